@@ -1,0 +1,99 @@
+#include "engine/core/GameObject.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Process.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {
+  auto t = std::make_shared<Transform>();
+  transform_ = t.get();
+  t->owner_ = this;
+  components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+  // The scene detaches objects before it releases them; this only guards against dangling links
+  // from an object released some other way.
+  if (transform_) {
+    transform_->DetachFromParent();
+    for (Transform* c : transform_->children_) c->parent_ = nullptr;
+    transform_->children_.clear();
+  }
+}
+
+GameObject& GameObject::Create(const std::string& name, Transform* parent) {
+  Scene& scene = parent ? *parent->gameObject().scene() : Process::Current().scenes().activeScene();
+  return scene.CreateGameObject(name, parent);
+}
+
+void GameObject::Destroy(GameObject& obj) {
+  if (obj.scene_) obj.scene_->MarkForDestroy(obj);
+}
+
+void GameObject::Destroy(Component& component) {
+  if (dynamic_cast<Transform*>(&component)) {
+    spdlog::warn("a transform cannot be destroyed on its own; destroy its object instead");
+    return;
+  }
+  GameObject& owner = component.gameObject();
+  if (owner.scene_) owner.scene_->MarkForDestroy(component);
+}
+
+GameObject* GameObject::Find(const std::string& nameOrPath) {
+  if (!Process::Running()) return nullptr;
+  for (Scene* s : Process::Current().scenes().loadedScenes()) {
+    if (GameObject* g = s->Find(nameOrPath)) return g;
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+  if (!Process::Running()) return nullptr;
+  for (Scene* s : Process::Current().scenes().loadedScenes()) {
+    for (auto& o : s->objects()) {
+      if (!o->pendingDestroy() && o->tag() == tag && o->activeInHierarchy()) return o.get();
+    }
+  }
+  return nullptr;
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = transform_; t; t = t->parent()) {
+    if (!t->gameObject().activeSelf_) return false;
+  }
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  bool was = activeInHierarchy();
+  activeSelf_ = active;
+  PropagateActive(was);
+}
+
+void GameObject::PropagateActive(bool wasActive) {
+  bool now = activeInHierarchy();
+  if (now == wasActive || pendingDestroy()) return;
+  // Copies: a hook may add components or children.
+  auto comps = components_;
+  for (auto& c : comps) {
+    if (!c->pendingDestroy()) c->OnActiveChanged(now);
+  }
+  auto kids = transform_->children();
+  for (Transform* child : kids) {
+    GameObject& g = child->gameObject();
+    if (g.activeSelf_) g.PropagateActive(wasActive);
+  }
+}
+
+void GameObject::Attach(std::shared_ptr<Component> c) {
+  c->owner_ = this;
+  Component& ref = *c;
+  components_.push_back(std::move(c));
+  ref.OnAttached();
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/core/Process.h"
+
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/core/Random.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
+
+namespace engine {
+
+namespace {
+// The one process object of the running game; everything else hangs off it.
+std::unique_ptr<Process>& CurrentSlot() {
+  static std::unique_ptr<Process> current;
+  return current;
+}
+
+std::uint64_t SeedFrom(std::uint64_t seed) {
+  if (seed != 0) return seed;
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
+Process::Process(ProcessOptions options) : options_(std::move(options)) {
+  std::error_code ec;
+  std::filesystem::create_directories(options_.dataDir, ec);
+  if (ec) spdlog::error("cannot create the data folder {}: {}", options_.dataDir.string(), ec.message());
+  prefs_ = std::make_unique<PrefStore>(options_.dataDir / "prefs.sqlite");
+  platform_ = std::make_unique<class Platform>(options_.dataDir, options_.assetsDir,
+                                               options_.appVersion, options_.systemLanguage);
+  clock_ = std::make_unique<class Clock>(options_.headless, options_.wallClockStart);
+  random_ = std::make_unique<class Random>(SeedFrom(options_.seed));
+  scenes_ = std::make_unique<SceneManager>();
+}
+
+Process::~Process() {
+  // Scenes first: their behaviours may still reach the singletons while they are destroyed.
+  if (scenes_) scenes_->UnloadAll();
+  while (!order_.empty()) {
+    void* p = order_.back().get();
+    std::erase_if(singletons_, [p](auto& kv) { return kv.second.get() == p; });
+    order_.pop_back();
+  }
+  scenes_.reset();
+}
+
+Process& Process::Start(ProcessOptions options) {
+  auto& slot = CurrentSlot();
+  if (slot) throw std::logic_error("a run is already started; end it first");
+  slot = std::make_unique<Process>(std::move(options));
+  return *slot;
+}
+
+void Process::End() {
+  auto& slot = CurrentSlot();
+  if (!slot) return;
+  // Tear down while Current() still answers, so that hooks run during the teardown can reach it.
+  slot->scenes_->UnloadAll();
+  while (!slot->order_.empty()) {
+    void* p = slot->order_.back().get();
+    std::erase_if(slot->singletons_, [p](auto& kv) { return kv.second.get() == p; });
+    slot->order_.pop_back();
+  }
+  slot.reset();
+}
+
+bool Process::Running() { return static_cast<bool>(CurrentSlot()); }
+
+Process& Process::Current() {
+  auto& slot = CurrentSlot();
+  if (!slot) throw std::logic_error("no run is started");
+  return *slot;
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/FrameLoop.h"
+
+namespace engine {
+
+class PrefStore;
+class Platform;
+class Clock;
+class Random;
+class SceneManager;
+
+// Settings of one run of the game.
+struct ProcessOptions {
+  std::filesystem::path dataDir;    // the player's data folder (created when missing)
+  std::filesystem::path assetsDir;  // the packaged assets folder (read only)
+  bool headless = true;             // simulated clock, no window
+  std::uint64_t seed = 0;           // 0: seeded from the wall clock
+  std::string appVersion = DEEPFIN_VERSION;
+  std::string systemLanguage = "English";
+  std::int64_t wallClockStart = 0;  // Unix seconds for the simulated wall clock; 0: real now
+};
+
+// The process object: owns every process-wide singleton and cache of one run of the game, so that a
+// test can end a run and start the next on the same data folder. Nothing in the game keeps mutable
+// state in a static; it asks the current process instead.
+class Process {
+ public:
+  explicit Process(ProcessOptions options);
+  ~Process();
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  // Starts a run and makes it the current one. Only one run exists at a time.
+  static Process& Start(ProcessOptions options);
+  // Ends the current run: destroys scenes, singletons and closes every file the run opened.
+  static void End();
+  static bool Running();
+  static Process& Current();
+
+  const ProcessOptions& Options() const { return options_; }
+  PrefStore& prefs() { return *prefs_; }
+  Platform& platform() { return *platform_; }
+  Clock& clock() { return *clock_; }
+  Random& random() { return *random_; }
+  SceneManager& scenes() { return *scenes_; }
+  FrameLoop& loop() { return loop_; }
+
+  // A process-wide singleton of type T, made with its default constructor on first use and destroyed
+  // (in reverse order of creation) when the run ends. This is where the game's "static" instances,
+  // catalogue caches and managers live.
+  template <class T>
+  T& Get() {
+    auto it = singletons_.find(std::type_index(typeid(T)));
+    if (it != singletons_.end()) return *static_cast<T*>(it->second.get());
+    auto owned = std::shared_ptr<void>(std::make_shared<T>());
+    T* raw = static_cast<T*>(owned.get());
+    singletons_.emplace(std::type_index(typeid(T)), owned);
+    order_.push_back(std::move(owned));
+    return *raw;
+  }
+  template <class T>
+  T* Find() {
+    auto it = singletons_.find(std::type_index(typeid(T)));
+    return it == singletons_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  void Reset() {
+    auto it = singletons_.find(std::type_index(typeid(T)));
+    if (it == singletons_.end()) return;
+    void* p = it->second.get();
+    singletons_.erase(it);
+    std::erase_if(order_, [p](const std::shared_ptr<void>& o) { return o.get() == p; });
+  }
+
+ private:
+  ProcessOptions options_;
+  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<SceneManager> scenes_;
+  FrameLoop loop_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> singletons_;
+  std::vector<std::shared_ptr<void>> order_;
+};
+
+}  // namespace engine

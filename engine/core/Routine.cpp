@@ -1,0 +1,138 @@
+#include "engine/core/Routine.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "engine/core/Process.h"
+#include "engine/time/Clock.h"
+
+namespace engine {
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(handle_type h) noexcept {
+  auto& p = h.promise();
+  p.finished = true;
+  if (p.parent) {
+    if (p.leaf) *p.leaf = p.parent;
+    p.parent.promise().wait = {};
+    return p.parent;
+  }
+  return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    spdlog::error("routine stopped by an error: {}", e.what());
+  } catch (...) {
+    spdlog::error("routine stopped by an unknown error");
+  }
+}
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+  if (this != &o) {
+    if (handle_) handle_.destroy();
+    handle_ = std::exchange(o.handle_, {});
+  }
+  return *this;
+}
+
+Routine::~Routine() {
+  if (handle_) handle_.destroy();
+}
+
+std::coroutine_handle<> Routine::await_suspend(handle_type awaiting) noexcept {
+  auto& child = handle_.promise();
+  child.parent = awaiting;
+  child.leaf = awaiting.promise().leaf;
+  if (child.leaf) *child.leaf = handle_;
+  return handle_;
+}
+
+namespace {
+double Now(bool realtime) {
+  if (!Process::Running()) return 0;
+  auto& c = Process::Current().clock();
+  return realtime ? c.unscaledTime() : c.time();
+}
+}  // namespace
+
+WaitFor WaitForSeconds(float seconds) {
+  double end = Now(false) + seconds;
+  return WaitFor{[end] { return Now(false) >= end - 1e-6; }};
+}
+
+WaitFor WaitForSecondsRealtime(float seconds) {
+  double end = Now(true) + seconds;
+  return WaitFor{[end] { return Now(true) >= end - 1e-6; }};
+}
+
+WaitFor NextFrame() { return WaitFor{}; }
+
+WaitFor WaitUntil(std::function<bool()> predicate) { return WaitFor{std::move(predicate)}; }
+
+WaitFor WaitWhile(std::function<bool()> predicate) {
+  return WaitFor{[p = std::move(predicate)] { return !p(); }};
+}
+
+void RoutineRunner::Advance(Root& root) {
+  Routine::handle_type leaf = *root.leaf;
+  if (!leaf || leaf.done()) return;
+  leaf.promise().wait = {};
+  leaf.resume();
+}
+
+RoutineRunner::Id RoutineRunner::Start(Routine routine) {
+  if (!routine.valid()) return 0;
+  Root root{next_++, std::move(routine), std::make_unique<Routine::handle_type>()};
+  *root.leaf = root.routine.handle_;
+  root.routine.handle_.promise().leaf = root.leaf.get();
+  bool outer = !ticking_;
+  ticking_ = true;
+  Advance(root);
+  if (outer) ticking_ = false;
+  if (root.routine.handle_.done()) {
+    if (outer) std::erase_if(roots_, [](const Root& r) { return r.id < 0; });
+    return 0;
+  }
+  Id id = root.id;
+  roots_.push_back(std::move(root));
+  if (outer) std::erase_if(roots_, [](const Root& r) { return r.id < 0; });
+  return id;
+}
+
+void RoutineRunner::Stop(Id id) {
+  for (auto& r : roots_) {
+    if (r.id == id) r.id = -1;  // released after the current tick
+  }
+  if (!ticking_) std::erase_if(roots_, [](const Root& r) { return r.id < 0; });
+}
+
+void RoutineRunner::StopAll() {
+  for (auto& r : roots_) r.id = -1;
+  if (!ticking_) roots_.clear();
+}
+
+bool RoutineRunner::Running(Id id) const {
+  return id > 0 && std::any_of(roots_.begin(), roots_.end(), [id](const Root& r) { return r.id == id; });
+}
+
+void RoutineRunner::Tick() {
+  if (ticking_) return;
+  ticking_ = true;
+  // Routines started during this tick are appended and wait for the next one.
+  size_t count = roots_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (roots_[i].id < 0) continue;
+    Routine::handle_type leaf = *roots_[i].leaf;
+    if (!leaf || leaf.done()) continue;
+    auto& ready = leaf.promise().wait.ready;
+    if (ready && !ready()) continue;
+    Advance(roots_[i]);
+  }
+  ticking_ = false;
+  std::erase_if(roots_, [](const Root& r) { return r.id < 0 || r.routine.handle_.done(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Vector3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(const Vector3& p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+Quaternion Transform::rotation() const {
+  return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+}
+
+void Transform::setRotation(const Quaternion& q) {
+  localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+}
+
+Vector3 Transform::lossyScale() const {
+  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+  Vector3 p = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
+  return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+  Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+  p = localRotation_.inverse() * (p - localPosition_);
+  auto safeDiv = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
+  return {safeDiv(p.x, localScale_.x), safeDiv(p.y, localScale_.y), safeDiv(p.z, localScale_.z)};
+}
+
+void Transform::Translate(const Vector3& delta, bool worldSpace) {
+  if (worldSpace)
+    setPosition(position() + delta);
+  else
+    setPosition(position() + rotation() * delta);
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
+  Quaternion r = Quaternion::Euler(eulerDegrees);
+  if (worldSpace)
+    setRotation(r * rotation());
+  else
+    localRotation_ = (localRotation_ * r).normalized();
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& up) {
+  Vector3 dir = target - position();
+  if (dir.sqrMagnitude() < 1e-12f) return;
+  setRotation(Quaternion::LookRotation(dir, up));
+}
+
+void Transform::DetachFromParent() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  if (newParent == parent_) return;
+  if (newParent && (newParent == this || newParent->IsChildOf(*this))) return;  // no cycles
+  bool wasActive = gameObject().activeInHierarchy();
+  Vector3 worldPos = position();
+  Quaternion worldRot = rotation();
+  Vector3 worldScale = lossyScale();
+  DetachFromParent();
+  if (newParent) {
+    parent_ = newParent;
+    newParent->children_.push_back(this);
+  }
+  if (worldPositionStays) {
+    setPosition(worldPos);
+    setRotation(worldRot);
+    Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
+    auto safeDiv = [](float v, float s) { return s != 0 ? v / s : v; };
+    localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
+                   safeDiv(worldScale.z, ps.z)};
+  }
+  gameObject().PropagateActive(wasActive);
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return children_[static_cast<size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  auto& s = parent_->children_;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& s = parent_->children_;
+  s.erase(std::remove(s.begin(), s.end(), this), s.end());
+  index = std::clamp(index, 0, static_cast<int>(s.size()));
+  s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+Transform* Transform::Find(const std::string& path) const {
+  const Transform* cur = this;
+  size_t start = 0;
+  while (cur && start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const Transform* next = nullptr;
+    for (Transform* c : cur->children_) {
+      if (!c->gameObject().pendingDestroy() && c->gameObject().name() == part) {
+        next = c;
+        break;
+      }
+    }
+    cur = next;
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return const_cast<Transform*>(cur);
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &other) return true;
+  return false;
+}
+
+}  // namespace engine

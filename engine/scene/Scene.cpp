@@ -1,0 +1,251 @@
+#include "engine/scene/Scene.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
+
+Scene::BuildScope::~BuildScope() {
+  if (--scene_.buildDepth_ == 0) scene_.RunDeferredAwakes();
+}
+
+Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+
+Scene::~Scene() { DestroyAll(); }
+
+GameObject& Scene::CreateGameObject(const std::string& name, Transform* parent) {
+  auto obj = std::make_shared<GameObject>(name, this);
+  GameObject& ref = *obj;
+  objects_.push_back(std::move(obj));
+  if (parent) ref.transform().SetParent(parent, false);
+  return ref;
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+  std::vector<GameObject*> roots;
+  for (auto& o : objects_)
+    if (!o->pendingDestroy() && !o->transform().parent()) roots.push_back(o.get());
+  return roots;
+}
+
+GameObject* Scene::Find(const std::string& nameOrPath) const {
+  auto slash = nameOrPath.find('/');
+  if (slash != std::string::npos) {
+    std::string first = nameOrPath.substr(0, slash);
+    std::string rest = nameOrPath.substr(slash + 1);
+    for (GameObject* r : GetRootGameObjects()) {
+      if (r->name() != first || !r->activeInHierarchy()) continue;
+      if (Transform* t = r->transform().Find(rest)) {
+        if (t->gameObject().activeInHierarchy()) return &t->gameObject();
+      }
+    }
+    return nullptr;
+  }
+  for (auto& o : objects_)
+    if (!o->pendingDestroy() && o->name() == nameOrPath && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+void Scene::RegisterBehaviour(Behaviour& b) {
+  behaviours_.push_back(std::weak_ptr<Behaviour>(std::static_pointer_cast<Behaviour>(b.shared_from_this())));
+}
+
+void Scene::DeferAwake(Behaviour& b) {
+  deferredAwake_.push_back(std::weak_ptr<Behaviour>(std::static_pointer_cast<Behaviour>(b.shared_from_this())));
+}
+
+void Scene::QueueStart(Behaviour& b) {
+  pendingStart_.push_back(std::weak_ptr<Behaviour>(std::static_pointer_cast<Behaviour>(b.shared_from_this())));
+}
+
+void Scene::RunDeferredAwakes() {
+  // Awake in creation order, then OnEnable, object by object (behaviours added while waking join
+  // the end of the list).
+  for (size_t i = 0; i < deferredAwake_.size(); ++i) {
+    auto b = deferredAwake_[i].lock();
+    if (!b || b->pendingDestroy()) continue;
+    if (b->gameObject().activeInHierarchy()) b->OnActiveChanged(true);
+  }
+  deferredAwake_.clear();
+}
+
+std::vector<std::weak_ptr<Behaviour>> Scene::SnapshotBehaviours() {
+  std::erase_if(behaviours_, [](const std::weak_ptr<Behaviour>& w) { return w.expired(); });
+  return behaviours_;
+}
+
+void Scene::RunStarts() {
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    auto b = pendingStart_[i].lock();
+    if (!b || b->started_ || b->pendingDestroy() || !b->isActiveAndEnabled()) continue;
+    b->started_ = true;
+    b->Start();
+  }
+  std::erase_if(pendingStart_, [](const std::weak_ptr<Behaviour>& w) {
+    auto b = w.lock();
+    return !b || b->started_;
+  });
+}
+
+namespace {
+template <class Fn>
+void ForEachRunning(const std::vector<std::weak_ptr<Behaviour>>& list, Fn fn) {
+  for (auto& w : list) {
+    auto b = w.lock();
+    if (b && b->started() && b->isActiveAndEnabled()) fn(*b);
+  }
+}
+}  // namespace
+
+void Scene::RunFixedUpdate() {
+  ForEachRunning(SnapshotBehaviours(), [](Behaviour& b) { b.FixedUpdate(); });
+}
+
+void Scene::RunUpdate() {
+  ForEachRunning(SnapshotBehaviours(), [](Behaviour& b) { b.Update(); });
+}
+
+void Scene::RunLateUpdate() {
+  ForEachRunning(SnapshotBehaviours(), [](Behaviour& b) { b.LateUpdate(); });
+}
+
+void Scene::RunRoutines() {
+  for (auto& w : SnapshotBehaviours()) {
+    auto b = w.lock();
+    if (b && !b->pendingDestroy() && !b->routines_.empty() && b->gameObject().activeInHierarchy())
+      b->routines_.Tick();
+  }
+}
+
+void Scene::BroadcastApplicationPause(bool paused) {
+  for (auto& w : SnapshotBehaviours())
+    if (auto b = w.lock(); b && b->isActiveAndEnabled()) b->OnApplicationPause(paused);
+}
+
+void Scene::BroadcastApplicationQuit() {
+  for (auto& w : SnapshotBehaviours())
+    if (auto b = w.lock(); b && !b->pendingDestroy()) b->OnApplicationQuit();
+}
+
+void Scene::CollectSubtree(GameObject& obj, std::vector<GameObject*>& out) {
+  out.push_back(&obj);
+  for (Transform* c : obj.transform().children()) CollectSubtree(c->gameObject(), out);
+}
+
+void Scene::MarkForDestroy(GameObject& obj) {
+  if (obj.pendingDestroy()) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(obj, subtree);
+  for (GameObject* g : subtree) {
+    g->MarkPendingDestroy();
+    for (auto& c : g->components_) c->MarkPendingDestroy();
+  }
+  pendingDestroyObjects_.push_back(std::static_pointer_cast<GameObject>(obj.shared_from_this()));
+}
+
+void Scene::MarkForDestroy(Component& component) {
+  if (component.pendingDestroy()) return;
+  component.MarkPendingDestroy();
+  pendingDestroyComponents_.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
+}
+
+void Scene::DestroyComponentNow(Component& c) {
+  c.OnComponentDestroyed();
+  c.MarkDestroyed();
+}
+
+void Scene::DestroyNow(GameObject& root) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(root, subtree);
+  // Hooks first, while the whole subtree is still in place.
+  for (GameObject* g : subtree) {
+    auto comps = g->components_;
+    for (auto& c : comps)
+      if (!c->destroyed()) DestroyComponentNow(*c);
+  }
+  root.transform().DetachFromParent();
+  for (GameObject* g : subtree) g->MarkDestroyed();
+  // Keep the objects alive until they are out of the list, then let them go.
+  std::vector<std::shared_ptr<GameObject>> released;
+  std::erase_if(objects_, [&](std::shared_ptr<GameObject>& o) {
+    if (!o->destroyed()) return false;
+    released.push_back(o);
+    return true;
+  });
+  for (auto& g : released) {
+    g->transform_->parent_ = nullptr;
+    g->transform_->children_.clear();
+  }
+}
+
+bool Scene::FlushDestroyed() {
+  bool any = false;
+  // A hook may destroy more objects; keep going until nothing is pending.
+  for (int round = 0; round < 64; ++round) {
+    if (pendingDestroyObjects_.empty() && pendingDestroyComponents_.empty()) break;
+    auto objects = std::move(pendingDestroyObjects_);
+    pendingDestroyObjects_.clear();
+    auto components = std::move(pendingDestroyComponents_);
+    pendingDestroyComponents_.clear();
+    for (auto& w : components) {
+      auto c = w.lock();
+      if (!c || c->destroyed()) continue;
+      GameObject& owner = c->gameObject();
+      if (owner.pendingDestroy()) continue;  // goes with its object
+      DestroyComponentNow(*c);
+      std::erase_if(owner.components_, [&](const std::shared_ptr<Component>& x) { return x == c; });
+      any = true;
+    }
+    for (auto& w : objects) {
+      auto o = w.lock();
+      if (!o || o->destroyed() || o->scene_ != this) continue;
+      DestroyNow(*o);
+      any = true;
+    }
+  }
+  return any;
+}
+
+void Scene::DestroyAll() {
+  for (GameObject* r : GetRootGameObjects()) MarkForDestroy(*r);
+  for (auto& o : objects_) MarkForDestroy(*o);
+  FlushDestroyed();
+  objects_.clear();
+  behaviours_.clear();
+  pendingStart_.clear();
+  deferredAwake_.clear();
+}
+
+void Scene::MoveRootTo(GameObject& root, Scene& target) {
+  if (&target == this) return;
+  if (root.transform().parent()) root.transform().SetParent(nullptr, true);
+  std::vector<GameObject*> subtree;
+  CollectSubtree(root, subtree);
+  auto inSubtree = [&](const GameObject* g) {
+    return std::find(subtree.begin(), subtree.end(), g) != subtree.end();
+  };
+  std::erase_if(objects_, [&](std::shared_ptr<GameObject>& o) {
+    if (!inSubtree(o.get())) return false;
+    target.objects_.push_back(o);
+    o->scene_ = &target;
+    return true;
+  });
+  auto moveList = [&](std::vector<std::weak_ptr<Behaviour>>& from, std::vector<std::weak_ptr<Behaviour>>& to) {
+    std::erase_if(from, [&](std::weak_ptr<Behaviour>& w) {
+      auto b = w.lock();
+      if (!b || !inSubtree(&b->gameObject())) return false;
+      to.push_back(w);
+      return true;
+    });
+  };
+  moveList(behaviours_, target.behaviours_);
+  moveList(pendingStart_, target.pendingStart_);
+  moveList(deferredAwake_, target.deferredAwake_);
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class Behaviour;
+
+// The objects of one loaded scene, in creation order. The scene owns them; a destroyed object is
+// released at the end of the frame.
+class Scene {
+ public:
+  Scene(std::string name, int buildIndex);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+
+  GameObject& CreateGameObject(const std::string& name, Transform* parent = nullptr);
+  std::vector<GameObject*> GetRootGameObjects() const;
+  const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+  GameObject* Find(const std::string& nameOrPath) const;
+
+  // Frame hooks, run by the frame loop in creation order.
+  void RunStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunRoutines();
+  void RunLateUpdate();
+  void BroadcastApplicationPause(bool paused);
+  void BroadcastApplicationQuit();
+
+  // While a scene or a template is being built, Awake and OnEnable wait until the whole build is
+  // done, so that a behaviour wakes with every object and component of the build in place.
+  class BuildScope {
+   public:
+    explicit BuildScope(Scene& scene);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Scene& scene_;
+  };
+  bool building() const { return buildDepth_ > 0; }
+
+  // Object bookkeeping used by GameObject and Behaviour.
+  void MarkForDestroy(GameObject& obj);
+  void MarkForDestroy(Component& component);
+  void RegisterBehaviour(Behaviour& b);
+  void DeferAwake(Behaviour& b);
+  void QueueStart(Behaviour& b);
+  // Releases everything marked for destruction. Returns true when anything was released.
+  bool FlushDestroyed();
+  // Destroys every object now (scene unload).
+  void DestroyAll();
+  // Moves a root object and its subtree into `target` (used for objects kept across loads).
+  void MoveRootTo(GameObject& root, Scene& target);
+
+ private:
+  void CollectSubtree(GameObject& obj, std::vector<GameObject*>& out);
+  void DestroyNow(GameObject& obj);
+  void DestroyComponentNow(Component& c);
+  void RunDeferredAwakes();
+  std::vector<std::weak_ptr<Behaviour>> SnapshotBehaviours();
+
+  std::string name_;
+  int buildIndex_;
+  std::vector<std::shared_ptr<GameObject>> objects_;
+  std::vector<std::weak_ptr<Behaviour>> behaviours_;     // creation order
+  std::vector<std::weak_ptr<Behaviour>> pendingStart_;   // in order of Awake
+  std::vector<std::weak_ptr<GameObject>> pendingDestroyObjects_;
+  std::vector<std::weak_ptr<Component>> pendingDestroyComponents_;
+  std::vector<std::weak_ptr<Behaviour>> deferredAwake_;
+  int buildDepth_ = 0;
+};
+
+}  // namespace engine
