@@ -28,16 +28,19 @@ struct Recorder : Behaviour {
 std::vector<std::string> Only(const std::vector<std::string>& log, const std::string& hook) {
   std::vector<std::string> out;
   for (auto& l : log)
-    if (l.size() > hook.size() && l.compare(l.size() - hook.size(), hook.size(), hook) == 0) out.push_back(l);
+    if (l.size() > hook.size() && l.compare(l.size() - hook.size(), hook.size(), hook) == 0)
+      out.push_back(l);
   return out;
 }
 
 }  // namespace
 
-using ObjectLifecycleTest = CoreFixture;
+class ObjectLifecycleTest : public CoreFixture {
+ protected:
+  std::vector<std::string> log;  // outlives the run, whose teardown still reports hooks
+};
 
 TEST_F(ObjectLifecycleTest, DestroyTakesEffectAtEndOfFrameAndHandlesReadAbsent) {
-  std::vector<std::string> log;
   GameObject& go = scene().CreateGameObject("A");
   auto& rec = go.AddComponent<Recorder>(&log);
   GameObject& child = scene().CreateGameObject("Child", &go.transform());
@@ -58,7 +61,6 @@ TEST_F(ObjectLifecycleTest, DestroyTakesEffectAtEndOfFrameAndHandlesReadAbsent) 
 }
 
 TEST_F(ObjectLifecycleTest, WakeAndStartFollowCreationOrderIncludingObjectsMadeInStart) {
-  std::vector<std::string> log;
   auto& a = scene().CreateGameObject("A").AddComponent<Recorder>(&log);
   scene().CreateGameObject("B").AddComponent<Recorder>(&log);
   a.onStart = [&] { scene().CreateGameObject("C").AddComponent<Recorder>(&log); };
@@ -69,7 +71,6 @@ TEST_F(ObjectLifecycleTest, WakeAndStartFollowCreationOrderIncludingObjectsMadeI
 }
 
 TEST_F(ObjectLifecycleTest, SceneBuildWakesAfterWholeBuild) {
-  std::vector<std::string> log;
   bool sawSibling = false;
   struct Peek : Behaviour {
     bool* saw = nullptr;
@@ -87,7 +88,6 @@ TEST_F(ObjectLifecycleTest, SceneBuildWakesAfterWholeBuild) {
 }
 
 TEST_F(ObjectLifecycleTest, DeactivateRunsDisableAndReactivateEnables) {
-  std::vector<std::string> log;
   GameObject& parent = scene().CreateGameObject("P");
   GameObject& child = scene().CreateGameObject("K", &parent.transform());
   child.AddComponent<Recorder>(&log);

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Aabb.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Shape.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody;
+
+// Base of the collider components. A collider takes part in contacts and queries while it is
+// enabled and its object is active in the hierarchy: it registers with the run's PhysicsWorld
+// then and unregisters when disabled, deactivated or destroyed. Its layer and tag are its
+// object's. `center` is in the object's local space; the shape follows the transform (position,
+// rotation and scale) at each fixed step and at each query.
+class Collider : public Component {
+ public:
+  ~Collider() override;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  bool isTrigger() const { return isTrigger_; }
+  void setIsTrigger(bool trigger) { isTrigger_ = trigger; }
+  Vector3 center() const { return center_; }
+  void setCenter(const Vector3& c) { center_ = c; }
+  int layer() const;
+
+  // The rigid body on this object or the nearest parent that has one, or null.
+  Rigidbody* attachedRigidbody() const;
+  // World bounds of the shape now.
+  Aabb bounds() const;
+  // Closest point of this collider to p (p itself when inside).
+  Vector3 ClosestPoint(const Vector3& p) const;
+  // A ray against this collider alone (a ray starting inside does not hit).
+  std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
+                                    float maxDistance) const;
+
+  // The shape in world space for the current transform.
+  virtual Shape WorldShape() const = 0;
+  // True while registered with a physics world (enabled, active, alive).
+  bool registered() const { return world_ != nullptr; }
+
+ protected:
+  void OnAttached() override;
+  void OnActiveChanged(bool activeInHierarchy) override;
+  void OnComponentDestroyed() override;
+  // Largest absolute component of the object's world scale.
+  float MaxScale() const;
+
+ private:
+  friend class PhysicsWorld;
+  void SyncRegistration(bool activeInHierarchy);
+
+  PhysicsWorld* world_ = nullptr;
+  std::uint32_t proxy_ = 0;
+  bool enabled_ = true;
+  bool isTrigger_ = false;
+  bool gone_ = false;
+  Vector3 center_;
+};
+
+}  // namespace engine

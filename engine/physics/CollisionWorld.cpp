@@ -1,0 +1,174 @@
+#include "engine/physics/CollisionWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+CollisionWorld::CollisionWorld() {
+  collisionMask_.fill(0xFFFFFFFFu);
+}
+
+CollisionWorld::ProxyId CollisionWorld::Add(const Proxy& proxy) {
+  ProxyId id;
+  if (!free_.empty()) {
+    id = free_.back();
+    free_.pop_back();
+  } else {
+    id = static_cast<ProxyId>(proxies_.size());
+    proxies_.emplace_back();
+  }
+  proxies_[id].used = true;
+  ++count_;
+  Update(id, proxy);
+  return id;
+}
+
+void CollisionWorld::Remove(ProxyId id) {
+  if (!Contains(id)) return;
+  proxies_[id] = Slot{};
+  free_.push_back(id);
+  --count_;
+}
+
+void CollisionWorld::Update(ProxyId id, const Proxy& proxy) {
+  if (!Contains(id)) return;
+  proxies_[id].proxy = proxy;
+  proxies_[id].bounds = narrowphase::Bounds(proxy.shape);
+}
+
+bool CollisionWorld::Contains(ProxyId id) const {
+  return id < proxies_.size() && proxies_[id].used;
+}
+
+void CollisionWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  int ia = LayerIndex(a), ib = LayerIndex(b);
+  if (ia < 0 || ib < 0) return;
+  if (ignore) {
+    collisionMask_[ia] &= ~(1u << ib);
+    collisionMask_[ib] &= ~(1u << ia);
+  } else {
+    collisionMask_[ia] |= 1u << ib;
+    collisionMask_[ib] |= 1u << ia;
+  }
+}
+
+bool CollisionWorld::GetIgnoreLayerCollision(int a, int b) const {
+  int ia = LayerIndex(a), ib = LayerIndex(b);
+  if (ia < 0 || ib < 0) return false;
+  return (collisionMask_[ia] & (1u << ib)) == 0;
+}
+
+const std::vector<CollisionWorld::Contact>& CollisionWorld::FindContacts() {
+  contacts_.clear();
+  grid_.Clear();
+  for (ProxyId id = 0; id < proxies_.size(); ++id)
+    if (proxies_[id].used && proxies_[id].proxy.collides) grid_.Insert(id, proxies_[id].bounds);
+  for (auto [x, y] : grid_.FindPairs()) {
+    ProxyId a = std::min(x, y), b = std::max(x, y);
+    const Proxy& pa = proxies_[a].proxy;
+    const Proxy& pb = proxies_[b].proxy;
+    if (pa.isStatic && pb.isStatic) continue;
+    if (pa.group != 0 && pa.group == pb.group) continue;
+    if (GetIgnoreLayerCollision(pa.layer, pb.layer)) continue;
+    if (auto c = narrowphase::Collide(pa.shape, pb.shape)) contacts_.push_back({a, b, *c});
+  }
+  std::sort(contacts_.begin(), contacts_.end(),
+            [](const Contact& l, const Contact& r) { return l.a != r.a ? l.a < r.a : l.b < r.b; });
+  return contacts_;
+}
+
+bool CollisionWorld::Queryable(const Slot& s, std::uint32_t layerMask, bool includeTriggers) const {
+  if (!s.used) return false;
+  if (s.proxy.trigger && !includeTriggers) return false;
+  int layer = LayerIndex(s.proxy.layer);
+  return layer >= 0 && (layerMask & (1u << layer)) != 0;
+}
+
+std::vector<CollisionWorld::QueryHit> CollisionWorld::Cast(const Vector3& origin,
+                                                           const Vector3& direction,
+                                                           float maxDistance, float inflate,
+                                                           std::uint32_t layerMask,
+                                                           bool includeTriggers) const {
+  std::vector<QueryHit> hits;
+  Vector3 dir = direction.normalized();
+  if (dir.sqrMagnitude() == 0 || !(maxDistance >= 0)) return hits;
+  float reach = std::isfinite(maxDistance) ? maxDistance : 1e30f;
+  // Bounds of the swept segment, to skip far proxies before the exact test.
+  Vector3 end = origin + dir * std::min(reach, 1e7f);
+  Aabb sweep = Aabb::Union({origin, origin}, {end, end}).Expanded(inflate);
+  for (ProxyId id = 0; id < proxies_.size(); ++id) {
+    const Slot& s = proxies_[id];
+    if (!Queryable(s, layerMask, includeTriggers)) continue;
+    if (reach <= 1e7f && !sweep.Overlaps(s.bounds)) continue;
+    if (auto h = narrowphase::Raycast(s.proxy.shape, origin, dir, reach, inflate))
+      hits.push_back({id, *h});
+  }
+  std::sort(hits.begin(), hits.end(), [](const QueryHit& l, const QueryHit& r) {
+    return l.hit.distance != r.hit.distance ? l.hit.distance < r.hit.distance : l.id < r.id;
+  });
+  return hits;
+}
+
+std::optional<CollisionWorld::QueryHit> CollisionWorld::Raycast(const Vector3& origin,
+                                                                const Vector3& direction,
+                                                                float maxDistance,
+                                                                std::uint32_t layerMask,
+                                                                bool includeTriggers) const {
+  auto hits = Cast(origin, direction, maxDistance, 0.0f, layerMask, includeTriggers);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+std::vector<CollisionWorld::QueryHit> CollisionWorld::RaycastAll(const Vector3& origin,
+                                                                 const Vector3& direction,
+                                                                 float maxDistance,
+                                                                 std::uint32_t layerMask,
+                                                                 bool includeTriggers) const {
+  return Cast(origin, direction, maxDistance, 0.0f, layerMask, includeTriggers);
+}
+
+std::optional<CollisionWorld::QueryHit> CollisionWorld::SphereCast(
+    const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+    std::uint32_t layerMask, bool includeTriggers) const {
+  auto hits =
+      Cast(origin, direction, maxDistance, std::max(radius, 0.0f), layerMask, includeTriggers);
+  if (hits.empty()) return std::nullopt;
+  QueryHit h = hits.front();
+  // Report the touching point on the shape rather than the swept sphere's centre.
+  h.hit.point = h.hit.point - h.hit.normal * radius;
+  return h;
+}
+
+std::vector<CollisionWorld::ProxyId> CollisionWorld::OverlapSphere(const Vector3& center,
+                                                                   float radius,
+                                                                   std::uint32_t layerMask,
+                                                                   bool includeTriggers) const {
+  std::vector<ProxyId> out;
+  Shape probe = Shape::Sphere(center, std::max(radius, 0.0f));
+  Aabb probeBounds = narrowphase::Bounds(probe);
+  for (ProxyId id = 0; id < proxies_.size(); ++id) {
+    const Slot& s = proxies_[id];
+    if (!Queryable(s, layerMask, includeTriggers) || !probeBounds.Overlaps(s.bounds)) continue;
+    Vector3 nearest = narrowphase::ClosestPoint(s.proxy.shape, center);
+    if ((nearest - center).sqrMagnitude() <= radius * radius) out.push_back(id);
+  }
+  return out;
+}
+
+std::vector<CollisionWorld::ProxyId> CollisionWorld::OverlapShape(const Shape& probe,
+                                                                  std::uint32_t layerMask,
+                                                                  bool includeTriggers) const {
+  if (probe.type == ShapeType::Sphere)
+    return OverlapSphere(probe.center, probe.radius, layerMask, includeTriggers);
+  std::vector<ProxyId> out;
+  Aabb probeBounds = narrowphase::Bounds(probe);
+  for (ProxyId id = 0; id < proxies_.size(); ++id) {
+    const Slot& s = proxies_[id];
+    if (!Queryable(s, layerMask, includeTriggers) || !probeBounds.Overlaps(s.bounds)) continue;
+    if (narrowphase::Collide(probe, s.proxy.shape)) out.push_back(id);
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/Narrowphase.h"
+#include "engine/physics/Shape.h"
+#include "engine/physics/UniformGrid.h"
+
+namespace engine {
+
+// The shape level of the collision layer: shapes placed in the world ("proxies") with a layer and
+// flags, the layer collision matrix, overlap detection over a uniform grid broad phase, and ray,
+// sphere-cast and overlap queries. It knows nothing of game objects; PhysicsWorld drives it from
+// the collider components. A physics engine would replace this class behind the same calls.
+class CollisionWorld {
+ public:
+  using ProxyId = std::uint32_t;
+  static constexpr int kLayerCount = 32;
+
+  struct Proxy {
+    Shape shape;
+    int layer = 0;
+    bool trigger = false;
+    // Static proxies (no rigid body) are never paired with each other.
+    bool isStatic = true;
+    // Proxies of one group (one rigid body) are never paired; 0 is no group.
+    std::uint32_t group = 0;
+    // False keeps the proxy out of contacts (queries still see it).
+    bool collides = true;
+  };
+  struct Contact {
+    ProxyId a;  // a < b
+    ProxyId b;
+    narrowphase::ShapeContact contact;  // normal from a towards b
+  };
+  struct QueryHit {
+    ProxyId id;
+    narrowphase::ShapeRayHit hit;
+  };
+
+  CollisionWorld();
+
+  ProxyId Add(const Proxy& proxy);
+  void Remove(ProxyId id);
+  void Update(ProxyId id, const Proxy& proxy);
+  bool Contains(ProxyId id) const;
+  const Proxy& Get(ProxyId id) const { return proxies_[id].proxy; }
+  std::size_t size() const { return count_; }
+
+  void setCellSize(float size) { grid_.setCellSize(size); }
+  float cellSize() const { return grid_.cellSize(); }
+
+  // Layer collision matrix (layers 0..31); out-of-range layers are ignored.
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  bool GetIgnoreLayerCollision(int a, int b) const;
+
+  // Overlapping proxy pairs that may collide (matrix, static and group rules), sorted by (a, b).
+  const std::vector<Contact>& FindContacts();
+
+  // Queries over the proxies on the layers of layerMask. Equal distances go to the lower id.
+  std::optional<QueryHit> Raycast(const Vector3& origin, const Vector3& direction,
+                                  float maxDistance, std::uint32_t layerMask,
+                                  bool includeTriggers) const;
+  std::vector<QueryHit> RaycastAll(const Vector3& origin, const Vector3& direction,
+                                   float maxDistance, std::uint32_t layerMask,
+                                   bool includeTriggers) const;
+  std::optional<QueryHit> SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                                     float maxDistance, std::uint32_t layerMask,
+                                     bool includeTriggers) const;
+  // Proxies overlapping the sphere, in id order.
+  std::vector<ProxyId> OverlapSphere(const Vector3& center, float radius, std::uint32_t layerMask,
+                                     bool includeTriggers) const;
+  // Proxies overlapping any shape (touching counts for spheres only), in id order.
+  std::vector<ProxyId> OverlapShape(const Shape& probe, std::uint32_t layerMask,
+                                    bool includeTriggers) const;
+
+ private:
+  struct Slot {
+    Proxy proxy;
+    Aabb bounds;
+    bool used = false;
+  };
+  bool Queryable(const Slot& s, std::uint32_t layerMask, bool includeTriggers) const;
+  std::vector<QueryHit> Cast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                             float inflate, std::uint32_t layerMask, bool includeTriggers) const;
+  static int LayerIndex(int layer) { return layer >= 0 && layer < kLayerCount ? layer : -1; }
+
+  std::vector<Slot> proxies_;
+  std::vector<ProxyId> free_;
+  std::size_t count_ = 0;
+  std::array<std::uint32_t, kLayerCount> collisionMask_;  // bit b of [a]: layers a and b collide
+  UniformGrid grid_;
+  std::vector<Contact> contacts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// A sphere of `radius` around `center`, scaled by the object's largest scale axis.
+class SphereCollider : public Collider {
+ public:
+  float radius() const { return radius_; }
+  void setRadius(float r) { radius_ = r < 0 ? 0 : r; }
+  Shape WorldShape() const override;
+
+ private:
+  float radius_ = 0.5f;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+// The run's shared placeholder meshes by shape name, built on first use (a process singleton).
+class MeshLibrary {
+ public:
+  std::shared_ptr<const Mesh> Get(const std::string& shape);
+  // Builds a fresh mesh of the shape; an unknown shape gives the box.
+  static std::shared_ptr<const Mesh> Build(const std::string& shape);
+  static bool Known(const std::string& shape);
+
+ private:
+  std::map<std::string, std::shared_ptr<const Mesh>> meshes_;
+};
+
+}  // namespace engine

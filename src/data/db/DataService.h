@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// One opened database file of the persistent data folder. On creation it copies the packaged file
+// of the same name from the assets folder when the file is absent or a replacement is asked for,
+// then opens one read-write connection to it.
+//
+// The copy is atomic: the packaged bytes are checked (an SQLite header and a passing quick check),
+// written beside the target, flushed and renamed over it, so a crash leaves the old file or the new
+// one. A packaged file that is missing or damaged is logged and the file on disk is kept; when
+// there is none, the connection opens an empty in-memory database so the next start tries again.
+class DataService {
+ public:
+  DataService(const std::string& DatabaseName, bool replaceDBFile);
+  ~DataService();
+  DataService(const DataService&) = delete;
+  DataService& operator=(const DataService&) = delete;
+
+  // The open connection; after Close() the next call opens the file again.
+  SQLite::Database& connection();
+  // True when this start wrote a new copy of the packaged file.
+  bool Copied() const { return copied_; }
+  // True when a copy was needed but the packaged file could not be used.
+  bool CopyFailed() const { return copyFailed_; }
+  void Close();
+
+  std::string filepath;  // data folder + "/" + file name
+  std::string dbPath;    // the path the connection was opened on
+
+  // Copies the packaged file `source` onto `target` atomically; false (with a log line) when the
+  // source is missing or is not a sound SQLite file, in which case `target` is untouched.
+  static bool CopyPackagedFile(const std::filesystem::path& source,
+                               const std::filesystem::path& target);
+
+ private:
+  std::unique_ptr<SQLite::Database> _connection;
+  bool copied_ = false;
+  bool copyFailed_ = false;
+};

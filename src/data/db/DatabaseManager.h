@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <memory>
+
+#include "src/data/db/DataService.h"
+
+// The two database connections of the process: the game-data file of the player's A/B bucket
+// ("scores-A.sqlite" or "scores-B.sqlite", `databaseBinary`) and the player file ("scores.sqlite",
+// `databaseDocument`). The one manager lives in the current engine::Process and is made by the
+// first database access of a run.
+class DatabaseManager {
+ public:
+  // The process's manager slot (the manager's "Instance").
+  struct Slot {
+    std::unique_ptr<DatabaseManager> Instance;
+  };
+
+  // The manager, created with Create(replaceDBFile) when the run has none yet; later calls ignore
+  // the argument.
+  static DatabaseManager& sharedManager(bool replaceDBFile);
+  static std::unique_ptr<DatabaseManager> Create(bool replaceDBFile);
+  static bool Exists();
+
+  // Shortcuts for the table models: the player and game-data connections of sharedManager(false).
+  static SQLite::Database& Player() { return sharedManager(false).databaseDocument(); }
+  static SQLite::Database& GameData() { return sharedManager(false).databaseBinary(); }
+
+  // The version check run when the home scene wakes: true (and "DBversion" updated) when the app's
+  // version, read as one decimal number, is greater than the stored "DBversion".
+  static bool CanReplaceDBFile();
+  // The A/B bucket from the "DomainId" preference: 2 or 4 give B (2), anything else A (1).
+  static int GetDomainType();
+
+  bool Init(bool replaceDBFile);
+
+  SQLite::Database& databaseDocument() { return dataService->connection(); }
+  SQLite::Database& databaseBinary() { return dataServiceLocal->connection(); }
+
+  // Closes both connections (application quit).
+  void Close();
+
+  std::unique_ptr<DataService> dataService;       // the player file
+  std::unique_ptr<DataService> dataServiceLocal;  // the game-data file
+};

@@ -1,0 +1,79 @@
+#include "src/data/fighters/FighterAttributes.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <string>
+
+#include "src/data/fighters/DBFighterInfo.h"
+#include "src/data/growth/DBFighterEvolve.h"
+#include "src/data/growth/DBFighterUpdate.h"
+#include "src/data/products/DBProductInfo.h"
+#include "src/shell/core/Log.h"
+
+FighterAttributes FighterAttributes::Defaults() {
+  FighterAttributes a;
+  a.power = 0;
+  a.attack = 100;
+  a.defence = 70;
+  a.health = 90;
+  a.speed = 50;
+  return a;
+}
+
+FighterAttributes FighterAttributes::Create(const std::shared_ptr<DBProductInfo>& productInfo,
+                                            const std::shared_ptr<DBFighterInfo>& fighterInfo,
+                                            int fighterLevel) {
+  FighterAttributes a;
+  a.Init(productInfo, fighterInfo, fighterLevel);
+  return a;
+}
+
+bool FighterAttributes::Init(const std::shared_ptr<DBProductInfo>& productInfo,
+                             const std::shared_ptr<DBFighterInfo>& fighterInfo, int fighterLevel) {
+  if (!productInfo || !fighterInfo) {
+    *this = Defaults();
+    return true;
+  }
+  power = fighterInfo->power;
+  attack = fighterInfo->attack;
+  defence = fighterInfo->defence;
+  speed = fighterInfo->speed;
+  health = fighterInfo->defence + fighterInfo->health;
+  Grow(productInfo->rarity, fighterLevel);
+  return true;
+}
+
+void FighterAttributes::Grow(int rarity, int fighterLevel) {
+  int remaining = fighterLevel - 1;
+  int previousCapacity = 0;
+  for (int tier = 0; tier <= kHighestTier; ++tier) {
+    const auto evolve = DBFighterEvolve::Create(tier, rarity);
+    const auto update = DBFighterUpdate::Create(tier, rarity);
+    if (remaining > 0 && evolve->level_capacity <= previousCapacity) {
+      // A missing or non-rising growth row: the creature keeps the stats reached so far.
+      spdlog::error("[data] no growth row for tier {} rarity {}; growth stops at this tier", tier,
+                    rarity);
+      return;
+    }
+    const int steps = std::min(evolve->level_capacity - previousCapacity, remaining);
+    previousCapacity = evolve->level_capacity;
+    remaining -= steps;
+    if (update) {
+      power += steps * update->power;
+      attack += steps * update->attack;
+      defence += steps * update->defence;
+      health += steps * update->health;
+      speed += steps * update->speed;
+    } else if (steps != 0) {
+      spdlog::error("[data] no fighter_update row for tier {} rarity {}; no per-level gains", tier,
+                    rarity);
+    }
+    if (remaining < 1) return;
+    power += evolve->power;
+    attack += evolve->attack;
+    defence += evolve->defence;
+    health += evolve->health;
+    speed += evolve->speed;
+  }
+}

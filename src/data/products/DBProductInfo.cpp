@@ -1,0 +1,127 @@
+#include "src/data/products/DBProductInfo.h"
+
+#include <string>
+
+#include "src/data/db/Catalogue.h"
+#include "src/data/db/DatabaseManager.h"
+#include "src/data/db/ModelRow.h"
+#include "src/data/products/ProductData.h"
+#include "src/data/products/product_info.h"
+#include "src/shell/core/AppDelegate.h"
+#include "src/shell/core/Log.h"
+
+namespace {
+
+constexpr int kHighestLoadedLevel = 47;
+constexpr int kHighestMarketLevel = 40;
+constexpr int kLowestJigsawLevel = 41;
+
+template <class Pred>
+DBProductInfo::List Filter(Pred pred) {
+  DBProductInfo::List out;
+  for (const auto& item : DBProductInfo::GetAllProductInfo()) {
+    if (pred(*item)) out.push_back(item);
+  }
+  return out;
+}
+
+}  // namespace
+
+DBProductInfo::List& DBProductInfo::GetAllProductInfo() {
+  auto& list = db::Catalogue<DBProductInfo>::Items();
+  if (!list.empty()) return list;
+  db::Select<product_info>()
+      .WhereAtMost(&product_info::level, kHighestLoadedLevel)
+      .OrderBy(&product_info::level)
+      .ForEach(DatabaseManager::GameData(), [&](const product_info& row) {
+        auto model = std::make_shared<DBProductInfo>();
+        db::RowToModel(row, *model);
+        list.push_back(std::move(model));
+      });
+  return list;
+}
+
+std::shared_ptr<DBProductInfo> DBProductInfo::FindProductInfo(int _productId) {
+  for (const auto& item : GetAllProductInfo()) {
+    if (item->productid == _productId) return item;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<DBProductInfo> DBProductInfo::GetProductInfo(int _productId) {
+  if (auto found = FindProductInfo(_productId)) return found;
+  if (auto start = FindProductInfo(AppDelegate::sharedManager().startProductId)) return start;
+  return Create();
+}
+
+DBProductInfo::List DBProductInfo::GetAllStoreProductsInfo() {
+  return Filter([](const DBProductInfo& p) {
+    return p.level <= kHighestMarketLevel || ProductData::IsMyProduct(p.productid);
+  });
+}
+
+DBProductInfo::List DBProductInfo::GetAllJigsawProductsInfo() {
+  return Filter([](const DBProductInfo& p) {
+    return p.level >= kLowestJigsawLevel && p.level <= kHighestLoadedLevel &&
+           !ProductData::IsMyProduct(p.productid);
+  });
+}
+
+DBProductInfo::List DBProductInfo::GetElementaLALLProducts(int _elementId, int _level) {
+  return Filter(
+      [&](const DBProductInfo& p) { return p.elementid == _elementId && p.level <= _level; });
+}
+
+DBProductInfo::List DBProductInfo::GetStarAllProducts(int _star, int _level) {
+  return Filter([&](const DBProductInfo& p) { return p.star == _star && p.level <= _level; });
+}
+
+DBProductInfo::List DBProductInfo::GetElementalWithStarALLProducts(int _elementId, int _star,
+                                                                   int _level) {
+  return Filter([&](const DBProductInfo& p) {
+    return p.elementid == _elementId && p.star == _star && p.level <= _level;
+  });
+}
+
+DBProductInfo::List DBProductInfo::GetRarityAllProducts(int _rarity) {
+  return Filter([&](const DBProductInfo& p) { return p.rarity == _rarity; });
+}
+
+std::shared_ptr<DBProductInfo> DBProductInfo::Create() {
+  auto model = std::make_shared<DBProductInfo>();
+  model->Init();
+  return model;
+}
+
+std::shared_ptr<DBProductInfo> DBProductInfo::Create(int) {
+  return std::make_shared<DBProductInfo>();
+}
+
+bool DBProductInfo::Init() {
+  db::SetDefaults(*this);
+  return true;
+}
+
+void DBProductInfo::showProductInfo() const {
+  const auto t = [](const db::Text& v) { return v.value_or(""); };
+  Log::L("-------------------------");
+  Log::L("productid " + std::to_string(productid));
+  Log::L("catergoryid " + std::to_string(catergoryid));
+  Log::L("product_name " + t(product_name));
+  Log::L("level " + std::to_string(level));
+  Log::L("elementid " + std::to_string(elementid));
+  Log::L("rarity " + std::to_string(rarity));
+  Log::L("star " + std::to_string(star));
+  Log::L("tier " + std::to_string(tier));
+  Log::L("pieces " + std::to_string(pieces));
+  Log::L("buy_price " + t(buy_price));
+  Log::L("sell_price " + t(sell_price));
+  Log::L("levelup_price " + t(levelup_price));
+  Log::L("sound " + std::to_string(sound));
+  Log::L("description " + t(description));
+  Log::L("adult_time " + t(adult_time));
+  Log::L("fusionCreation " + t(fusionCreation));
+  Log::L("collect_coins_amount " + t(collect_coins_amount));
+  Log::L("collect_coins_time " + t(collect_coins_time));
+  Log::L("c5 " + t(weapon));
+}

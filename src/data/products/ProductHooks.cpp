@@ -1,0 +1,7 @@
+#include "src/data/products/ProductHooks.h"
+
+#include "engine/core/Process.h"
+
+ProductHooks& ProductHooks::Current() {
+  return engine::Process::Current().Get<ProductHooks>();
+}

@@ -1,0 +1,18 @@
+#include "src/shell/core/DeveloperSettings.h"
+
+#include <cstdlib>
+
+#include "engine/core/Process.h"
+
+namespace {
+constexpr const char* kDefaultCodeWord = "quilmo";
+}
+
+DeveloperSettings::DeveloperSettings() {
+  const char* fromEnvironment = std::getenv(kCodeWordVariable);
+  codeWord_ = fromEnvironment != nullptr ? fromEnvironment : kDefaultCodeWord;
+}
+
+DeveloperSettings& DeveloperSettings::Current() {
+  return engine::Process::Current().Get<DeveloperSettings>();
+}

@@ -1,0 +1,31 @@
+#include "src/shell/core/Log.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Process.h"
+
+namespace {
+
+// The run's state of the logger.
+struct LogState {
+  bool enabled = false;
+};
+
+}  // namespace
+
+bool Log::LOGGING_ENABLED() {
+  if (!engine::Process::Running()) return false;
+  return engine::Process::Current().Get<LogState>().enabled;
+}
+
+void Log::SetLoggingEnabled(bool enabled) {
+  engine::Process::Current().Get<LogState>().enabled = enabled;
+}
+
+void Log::L(std::string_view msg) {
+  if (LOGGING_ENABLED()) spdlog::info("{}", msg);
+}
+
+void Log::E(std::string_view msg) {
+  if (LOGGING_ENABLED()) spdlog::error("{}", msg);
+}

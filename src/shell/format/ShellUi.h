@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+
+// Small builders for the shell's own screens (placeholder panels, the alert popup): a rect under
+// a parent, an image, a label and a captioned button, all in reference-canvas units.
+class ShellUi {
+ public:
+  // A new object with a rect transform under parent, anchored at the centre of the parent.
+  static engine::GameObject& Rect(const std::string& name, engine::Transform* parent,
+                                  engine::Vector2 position, engine::Vector2 size);
+  // A new object that fills its parent.
+  static engine::GameObject& Fill(const std::string& name, engine::Transform* parent);
+  static engine::Image& AddImage(engine::GameObject& obj, engine::Color color,
+                                 const std::string& sprite = "");
+  static engine::Text& AddText(engine::GameObject& obj, const std::string& text, int fontSize);
+  static engine::Text& Label(const std::string& name, engine::Transform* parent,
+                             engine::Vector2 position, engine::Vector2 size,
+                             const std::string& text, int fontSize);
+  // A button with an image and a "Text" label child carrying the caption.
+  static engine::Button& CaptionButton(const std::string& name, engine::Transform* parent,
+                                       engine::Vector2 position, engine::Vector2 size,
+                                       const std::string& caption);
+};

@@ -1,0 +1,176 @@
+#include "src/shell/settings/SettingsLayer.h"
+
+#include <string>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/tween/DOTween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/shell/core/AppDelegate.h"
+#include "src/shell/core/Constants.h"
+#include "src/shell/format/ShellUi.h"
+#include "src/shell/home/Panel.h"
+#include "src/shell/home/UIManager.h"
+#include "src/shell/localization/LocalizationManager.h"
+#include "src/shell/ports/ShellPorts.h"
+#include "src/shell/sound/SoundManager.h"
+
+namespace {
+struct SharedInstance {
+  engine::Handle<SettingsLayer> instance;
+};
+SharedInstance& Shared() { return engine::Process::Current().Get<SharedInstance>(); }
+
+// Drawer geometry on the 1080x1920 reference canvas: the body slides along the right edge.
+constexpr engine::Vector2 kBodySize{440, 1000};
+constexpr engine::Vector2 kOpen{300, 150};
+constexpr engine::Vector2 kClosed{780, 150};
+
+std::string Localized(const char* key) { return LocalizationManager::GetInstance().getLocalizedString(key); }
+
+engine::Handle<engine::Button> DrawerButton(const char* name, engine::Transform* parent, float y,
+                                            const char* captionKey) {
+  return ShellUi::CaptionButton(name, parent, {0, y}, {360, 120}, Localized(captionKey))
+      .handle<engine::Button>();
+}
+
+void OpenPanel(Panel panel) {
+  if (UIManager* manager = UIManager::sharedManager()) manager->LoadStorePanel(PanelId(panel));
+}
+}  // namespace
+
+SettingsLayer* SettingsLayer::SharedManager() {
+  if (!engine::Process::Running()) return nullptr;
+  return Shared().instance.get();
+}
+
+engine::GameObject& SettingsLayer::Build(engine::Transform* parent) {
+  engine::GameObject& root = ShellUi::Fill("SettingsLayer", parent);
+  auto& layer = root.AddComponent<SettingsLayer>();
+  engine::GameObject& closed = ShellUi::Rect("StartPos", &root.transform(), kClosed, kBodySize);
+  engine::GameObject& open = ShellUi::Rect("DesiredPos", &root.transform(), kOpen, kBodySize);
+  layer.startPos = engine::RectTransform::Of(closed).handle<engine::RectTransform>();
+  layer.desiredPos = engine::RectTransform::Of(open).handle<engine::RectTransform>();
+
+  engine::GameObject& body = ShellUi::Rect("UnderLayer", &root.transform(), kClosed, kBodySize);
+  ShellUi::AddImage(body, engine::Color::FromRGBA8(12, 48, 92, 235));
+  layer.imgUnderLayer = body.handle<engine::GameObject>();
+  engine::Transform* inside = &body.transform();
+  ShellUi::Label("Title", inside, {0, 410}, {400, 100}, Localized("Settings"), 56)
+      .setColor(engine::Color::white());
+  layer.btnSoundOn = DrawerButton("SoundOn", inside, 250, "Sound On");
+  layer.btnSoundOff = DrawerButton("SoundOff", inside, 250, "Sound Off");
+  layer.btnVibrationOn = DrawerButton("VibrationOn", inside, 90, "Vibration On");
+  layer.btnVibrationOff = DrawerButton("VibrationOff", inside, 90, "Vibration Off");
+  layer.btnRestore = DrawerButton("Restore", inside, -70, "User Name");
+  engine::Button& vip =
+      ShellUi::CaptionButton("VIPStatus", inside, {0, -230}, {360, 120}, Localized("VIP"));
+  layer.btnVIPStatus = vip.handle<engine::Button>();
+  layer.txtVipLvl =
+      ShellUi::Label("VipLvl", &vip.transform(), {130, 0}, {90, 90}, "1", 44).handle<engine::Text>();
+  return root;
+}
+
+void SettingsLayer::Start() {
+  Shared().instance = handle<SettingsLayer>();
+  Bind(btnSoundOn, &SettingsLayer::btnSoundOnCallBack);
+  Bind(btnSoundOff, &SettingsLayer::btnSoundOffCallBack);
+  Bind(btnVibrationOn, &SettingsLayer::btnVibrationOnCallBack);
+  Bind(btnVibrationOff, &SettingsLayer::btnVibrationOffCallBack);
+  Bind(btnRestore, &SettingsLayer::btnRestoreCallBack);
+  Bind(btnVIPStatus, &SettingsLayer::StatusCallBack);
+  if (auto* vip = btnVIPStatus.get(); vip && AppDelegate::sharedManager().IsChineseVersion())
+    vip->gameObject().SetActive(false);
+  RestoreToggles();
+  SetVIPStatusButton();
+}
+
+void SettingsLayer::Bind(const ButtonRef& button, void (SettingsLayer::*handler)()) {
+  engine::Button* target = button.get();
+  if (!target) return;
+  auto self = handle<SettingsLayer>();
+  target->onClick.AddListener([self, handler] {
+    if (SettingsLayer* layer = self.get()) (layer->*handler)();
+  });
+}
+
+void SettingsLayer::RestoreToggles() {
+  if (engine::PlayerPrefs::HasKey(Constants::vibration)) {
+    const int value = engine::PlayerPrefs::GetInt(Constants::vibration);
+    if (value == 0) btnVibrationOnCallBack();
+    if (value == 1) btnVibrationOffCallBack();
+  } else {
+    btnVibrationOffCallBack();
+  }
+  if (engine::PlayerPrefs::HasKey(Constants::sound)) {
+    const int value = engine::PlayerPrefs::GetInt(Constants::sound);
+    if (value == 0) btnSoundOnCallBack();
+    if (value == 1) btnSoundOffCallBack();
+  } else {
+    btnSoundOffCallBack();
+  }
+}
+
+void SettingsLayer::ShowPair(const ButtonRef& shown, const ButtonRef& hidden) {
+  if (auto* button = shown.get()) button->gameObject().SetActive(true);
+  if (auto* button = hidden.get()) button->gameObject().SetActive(false);
+}
+
+void SettingsLayer::btnSoundOnCallBack() {
+  engine::AudioListener::setVolume(0);
+  ShowPair(btnSoundOff, btnSoundOn);
+  engine::PlayerPrefs::SetInt(Constants::sound, 0);
+}
+
+void SettingsLayer::btnSoundOffCallBack() {
+  engine::AudioListener::setVolume(1);
+  ShowPair(btnSoundOn, btnSoundOff);
+  engine::PlayerPrefs::SetInt(Constants::sound, 1);
+}
+
+void SettingsLayer::btnVibrationOnCallBack() {
+  ShowPair(btnVibrationOff, btnVibrationOn);
+  engine::PlayerPrefs::SetInt(Constants::vibration, 0);
+}
+
+void SettingsLayer::btnVibrationOffCallBack() {
+  ShowPair(btnVibrationOn, btnVibrationOff);
+  engine::PlayerPrefs::SetInt(Constants::vibration, 1);
+}
+
+void SettingsLayer::btnRestoreCallBack() { OpenPanel(Panel::PanelUser); }
+
+void SettingsLayer::StatusCallBack() {
+  OpenPanel(Panel::VIPInfoPanel);
+  SoundManager::PlayShared(&SoundManager::btnVipTap);
+}
+
+void SettingsLayer::SetVIPStatusButton() {
+  if (engine::Text* text = txtVipLvl.get())
+    text->setText(std::to_string(ShellPorts::Current().vip().GetVIPLevel() + 1));
+}
+
+void SettingsLayer::SettingsCallBack() { PlaySettingAnim(); }
+
+void SettingsLayer::PlaySettingAnim() {
+  SoundManager::PlayShared(&SoundManager::TapButton);
+  engine::GameObject* body = imgUnderLayer.get();
+  engine::RectTransform* target = (isSettingsOn ? startPos : desiredPos).get();
+  if (body && target) {
+    auto rect = engine::RectTransform::Of(*body).handle<engine::RectTransform>();
+    engine::DOTween::Kill(*body);
+    engine::DOTween::To(
+        [rect] { return rect ? rect->position() : engine::Vector2{}; },
+        [rect](engine::Vector2 p) {
+          if (rect) rect->setPosition(p);
+        },
+        target->position(), kSlideSeconds)
+        .SetTarget(*body);
+  }
+  isSettingsOn = !isSettingsOn;
+}

@@ -1,0 +1,146 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "data/support/DataFixture.h"
+#include "engine/prefs/PrefStore.h"
+#include "src/data/db/DatabaseManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Marker(SQLite::Database& db) {
+  SQLite::Statement s(db, "SELECT name FROM marker ORDER BY markerid DESC LIMIT 1");
+  return s.executeStep() ? s.getColumn(0).getString() : std::string();
+}
+
+std::string MarkerOnDisk(const fs::path& file) {
+  SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+  return Marker(db);
+}
+
+void Touch(const fs::path& file, const std::string& name) {
+  SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+  SQLite::Statement s(db, "INSERT INTO marker (name) VALUES (?)");
+  s.bind(1, name);
+  s.exec();
+}
+
+// One start of the home scene: the version check, then the first database access.
+DatabaseManager& HomeStart() {
+  return DatabaseManager::sharedManager(DatabaseManager::CanReplaceDBFile());
+}
+
+class DatabaseFilesTest : public ::testing::Test {
+ protected:
+  ~DatabaseFilesTest() override { folders.End(); }
+  datatest::DataFolders folders;
+};
+
+TEST_F(DatabaseFilesTest, CopyRulesAcrossRuns) {
+  // First run: no files, no stored version: variant A (no bucket yet) and the player file are
+  // copied.
+  folders.Start("1.2");
+  auto& first = HomeStart();
+  EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("DBversion"), 1.2f);
+  EXPECT_EQ(Marker(first.databaseBinary()), "A-package");
+  EXPECT_EQ(Marker(first.databaseDocument()), "player-package");
+  EXPECT_TRUE(fs::exists(folders.data() / "scores-A.sqlite"));
+  EXPECT_FALSE(fs::exists(folders.data() / "scores-B.sqlite"));
+  EXPECT_EQ(first.dataServiceLocal->filepath, (folders.data() / "scores-A.sqlite").string());
+  // sharedManager(true) once the manager exists changes nothing.
+  EXPECT_EQ(&DatabaseManager::sharedManager(true), &first);
+  folders.End();
+
+  // Player progress and a local change of the game data.
+  Touch(folders.data() / "scores.sqlite", "player-progress");
+  Touch(folders.data() / "scores-A.sqlite", "A-local");
+
+  // Same version: nothing is copied.
+  folders.Start("1.2");
+  HomeStart();
+  folders.End();
+  EXPECT_EQ(MarkerOnDisk(folders.data() / "scores-A.sqlite"), "A-local");
+  EXPECT_EQ(MarkerOnDisk(folders.data() / "scores.sqlite"), "player-progress");
+
+  // Newer version: only the game-data file is replaced; the player file never is.
+  folders.Start("1.3");
+  auto& third = HomeStart();
+  EXPECT_EQ(Marker(third.databaseBinary()), "A-package");
+  EXPECT_EQ(Marker(third.databaseDocument()), "player-progress");
+  EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("DBversion"), 1.3f);
+  folders.End();
+  EXPECT_FALSE(fs::exists(folders.data() / "scores-A.sqlite.copying"));
+}
+
+TEST_F(DatabaseFilesTest, VersionsCompareAsOneDecimalNumber) {
+  folders.Start("1.9");
+  HomeStart();
+  folders.End();
+  Touch(folders.data() / "scores-A.sqlite", "A-local");
+  folders.Start("1.10");  // 1.10 < 1.9 as numbers: no copy
+  EXPECT_FALSE(DatabaseManager::CanReplaceDBFile());
+  folders.Start("1.2.3");  // not one decimal number: no copy, with a log line
+  EXPECT_FALSE(DatabaseManager::CanReplaceDBFile());
+  folders.End();
+  EXPECT_EQ(MarkerOnDisk(folders.data() / "scores-A.sqlite"), "A-local");
+}
+
+TEST_F(DatabaseFilesTest, BucketChoosesVariantAndALaterBucketTakesEffectNextStart) {
+  struct Case {
+    int domainId;
+    const char* marker;
+  };
+  for (const Case c :
+       {Case{0, "A-package"}, Case{3, "A-package"}, Case{2, "B-package"}, Case{4, "B-package"}}) {
+    folders.Start("1.2");
+    engine::PlayerPrefs::SetInt("DomainId", c.domainId);
+    EXPECT_EQ(Marker(DatabaseManager::sharedManager(false).databaseBinary()), c.marker)
+        << c.domainId;
+  }
+  folders.End();
+  EXPECT_TRUE(fs::exists(folders.data() / "scores-A.sqlite"));  // kept, not opened
+  EXPECT_TRUE(fs::exists(folders.data() / "scores-B.sqlite"));
+}
+
+TEST_F(DatabaseFilesTest, DamagedPackageKeepsTheFileOnDiskAndRetriesNextStart) {
+  folders.Start("1.2");
+  HomeStart();
+  folders.End();
+  Touch(folders.data() / "scores-A.sqlite", "A-local");
+  { std::ofstream(folders.assets() / "scores-A.sqlite", std::ios::trunc) << "not a database"; }
+
+  folders.Start("1.3");
+  auto& manager = HomeStart();
+  EXPECT_TRUE(manager.dataServiceLocal->CopyFailed());
+  EXPECT_EQ(Marker(manager.databaseBinary()), "A-local");
+  // The new version was not installed, so the next start tries again.
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("DBversion"));
+  folders.End();
+  EXPECT_FALSE(fs::exists(folders.data() / "scores-A.sqlite.copying"));
+}
+
+TEST_F(DatabaseFilesTest, MissingPackageOnFirstRunRunsOnAnEmptyDatabaseWithoutCrashing) {
+  fs::remove(folders.assets() / "scores.sqlite");
+  folders.Start("1.2");
+  auto& manager = HomeStart();
+  EXPECT_EQ(manager.dataService->dbPath, ":memory:");
+  EXPECT_FALSE(fs::exists(folders.data() / "scores.sqlite"));  // nothing empty left to stick
+  folders.End();
+}
+
+TEST_F(DatabaseFilesTest, InterruptedCopyLeavesTheOldFile) {
+  folders.Start("1.2");
+  HomeStart();
+  folders.End();
+  Touch(folders.data() / "scores-A.sqlite", "A-local");
+  // What a crash during a copy leaves: a partial temporary file beside the intact old one.
+  { std::ofstream(folders.data() / "scores-A.sqlite.copying") << "SQLite format 3"; }
+  folders.Start("1.2");
+  EXPECT_EQ(Marker(HomeStart().databaseBinary()), "A-local");
+  folders.End();
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "data/support/DataFixture.h"
+#include "src/data/db/DatabaseManager.h"
+#include "src/data/fighters/DBFighterInfo.h"
+#include "src/data/fighters/DBMyFighter.h"
+#include "src/data/fighters/FighterAttributes.h"
+#include "src/data/growth/DBFighterEvolve.h"
+#include "src/data/growth/DBFighterUpdate.h"
+#include "src/data/products/DBMyProduct.h"
+#include "src/data/products/DBProductInfo.h"
+#include "src/data/products/Objects.h"
+#include "src/data/products/ProductData.h"
+#include "src/data/products/ProductHooks.h"
+#include "src/data/resources/RPGRewardData.h"
+#include "src/data/resources/ResourcesData.h"
+#include "src/shell/core/AppDelegate.h"
+
+namespace {
+
+int Count(const char* sql) {
+  SQLite::Statement s(DatabaseManager::Player(), sql);
+  s.executeStep();
+  return s.getColumn(0).getInt();
+}
+
+int StoredAmount(int resid) {
+  SQLite::Statement s(DatabaseManager::Player(), "SELECT amount FROM resources WHERE resid = ?");
+  s.bind(1, resid);
+  return s.executeStep() ? s.getColumn(0).getInt() : -1;
+}
+
+class CreatureAndWalletTest : public ::testing::Test {
+ protected:
+  CreatureAndWalletTest() { Start(); }
+  ~CreatureAndWalletTest() override { folders.End(); }
+  void Start() {
+    folders.Start("1.2");
+    DatabaseManager::sharedManager(DatabaseManager::CanReplaceDBFile());
+    ProductData::ReloadProductData();
+  }
+  datatest::DataFolders folders;
+};
+
+TEST_F(CreatureAndWalletTest, WalletListsApplyWholeOrNotAtAll) {
+  auto& wallet = ResourcesData::sharedManager();
+  int events = 0;
+  ResourcesData::onUpdateResource().Subscribe([&] { ++events; });
+  EXPECT_TRUE(wallet.AddResource("1,100;-1,50;3,2"));
+  EXPECT_EQ(wallet.AmountOfResources(1), 1900);
+  EXPECT_EQ(wallet.AmountOfResources(3), 26);
+  EXPECT_EQ(events, 2);
+  EXPECT_EQ(StoredAmount(1), 1900);
+
+  // Unreadable lists change nothing (no partial grant, no charge).
+  for (const char* bad : {"1,100;3,x", "1,100,5", "abc", "1;2"}) {
+    EXPECT_FALSE(wallet.AddResource(bad)) << bad;
+    EXPECT_FALSE(wallet.AddResourceToBuy(bad)) << bad;
+    EXPECT_FALSE(wallet.CheckResourceAvailable(bad, false)) << bad;
+  }
+  EXPECT_EQ(wallet.AmountOfResources(1), 1900);
+  EXPECT_TRUE(wallet.AddResource("2,5;"));  // a trailing separator is harmless
+  EXPECT_EQ(wallet.AmountOfResources(2), 505);
+
+  // A price the wallet cannot pay in full is refused whole.
+  EXPECT_FALSE(wallet.AddResourceToBuy("1,100;3,1000"));
+  EXPECT_EQ(wallet.AmountOfResources(1), 1900);
+  EXPECT_TRUE(wallet.AddResourceToBuy("1,100;3,6"));
+  EXPECT_EQ(wallet.AmountOfResources(1), 1800);
+  EXPECT_EQ(StoredAmount(3), 20);
+
+  // Grants never overflow.
+  EXPECT_TRUE(wallet.AddResource(1, 2147483647, false));
+  EXPECT_EQ(wallet.AmountOfResources(1), 2147483647);
+
+  EXPECT_EQ(wallet.AmountOfResources(7), 0);
+  EXPECT_EQ(wallet.GetResourceInfo(7)->resid, 0);
+  EXPECT_EQ(ResourcesData::GetAmountResource("1,10;1,20", 1), 20);
+  EXPECT_EQ(ResourcesData::GetAmountResource("2,5", 1), 0);
+}
+
+TEST_F(CreatureAndWalletTest, BattleRewardKeepsEvolutionMaterialApart) {
+  const auto reward = RPGRewardData::Create("4,30;1,10;-1,7;2,5;");
+  EXPECT_EQ(reward.coinsValue, 10);
+  EXPECT_EQ(reward.evoMaterialsValue, 30);
+  EXPECT_EQ(reward.xpValue, 7);
+  EXPECT_EQ(reward.foodsValue, 5);
+  EXPECT_EQ(RPGRewardData::Create("1,x").coinsValue, 0);
+}
+
+TEST_F(CreatureAndWalletTest, TeamTextTransforms) {
+  struct Case {
+    const char* before;
+    bool join;
+    int type;
+    int order;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"0", true, 1, 2, "1,1,2"},
+      {"1,1,2", true, 1, 5, "1,1,5"},
+      {"1,1,2", false, 1, 0, "1,0,-1"},
+      {"2,1,1;1,1,3", false, 1, 0, "2,1,1;1,0,-1"},
+      {"1,1,4;0", true, 2, 1, "1,1,4;2,1,1"},
+      {"0", false, 1, 0, "1,0,-1"},
+  };
+  for (const auto& c : cases) {
+    DBMyFighter fighter;
+    fighter.team_info = std::string(c.before);
+    if (c.join) {
+      fighter.AddFighterInTeam(c.type, c.order);
+    } else {
+      fighter.RemoveFighterFromTeam(c.type);
+    }
+    EXPECT_EQ(fighter.team_info.value_or(""), c.after) << c.before;
+  }
+  DBMyFighter fighter;
+  fighter.team_info = std::string("2,1,1;1,0,-1");
+  EXPECT_EQ(fighter.GetFighterOrder(2), 1);
+  EXPECT_EQ(fighter.GetFighterOrder(1), -1);
+
+  DBFighterInfo info;
+  info.skill_damage = 90;
+  EXPECT_EQ(DBMyFighter::GetElementalValue(1, info), 116);
+  info.skill_damage = 7;
+  EXPECT_EQ(DBMyFighter::GetElementalValue(10, info), 28);
+  EXPECT_EQ(DBMyFighter::GetElementalValue(0, info), 7);
+}
+
+TEST_F(CreatureAndWalletTest, PriceTableAgeStagesAndCatalogueFallbacks) {
+  DBMyProduct p;
+  const std::pair<int, const char*> prices[] = {
+      {0, "2,0;1,0"},           {5, "2,40;1,5"},       {6, "2,45;1,7"},
+      {11, "2,122;1,10"},       {99, "2,134000;1,20"}, {100, "2,134000;1,186000"},
+      {-1, "2,134000;1,186000"}};
+  for (const auto& [level, price] : prices) {
+    p.my_level = level;
+    EXPECT_EQ(p.getUpdatePrice(), price) << level;
+  }
+  DBFighterInfo info;
+  EXPECT_EQ(Objects::ProductAgeSuffix(Objects::ProductAgeLevel(10, info)), "a");
+  EXPECT_EQ(Objects::ProductAgeLevel(11, info), 4);
+  EXPECT_EQ(Objects::ProductAgeLevel(21, info), 7);
+  EXPECT_EQ(Objects::ProductAgeSuffix(0), "b");
+
+  EXPECT_EQ(&DBProductInfo::GetAllProductInfo(), &DBProductInfo::GetAllProductInfo());
+  EXPECT_EQ(DBProductInfo::GetProductInfo(2900),
+            DBProductInfo::GetProductInfo(2808));  // level 48 not loaded
+  EXPECT_EQ(DBFighterInfo::GetFighterInfo(1), DBFighterInfo::GetFighterInfo(2808));
+  EXPECT_EQ(DBFighterInfo::Create(1)->productid, 0);
+  EXPECT_FALSE(DBFighterInfo::Create(1)->skills.has_value());
+  EXPECT_EQ(DBFighterInfo::Create()->skills.value_or(""), "0");
+  EXPECT_EQ(DBFighterInfo::GetFighterInfo(2808)->c9.value_or(""), "x9");
+  const auto jigsaw = DBProductInfo::GetAllJigsawProductsInfo();
+  ASSERT_EQ(jigsaw.size(), 1u);
+  EXPECT_EQ(jigsaw[0]->productid, 2850);
+}
+
+TEST_F(CreatureAndWalletTest, GrowthLookupsAndLevels) {
+  EXPECT_EQ(DBFighterUpdate::Create(0, 1)->power, 1);  // the lower id wins
+  EXPECT_EQ(DBFighterUpdate::Create(5, 1), nullptr);
+  EXPECT_EQ(DBFighterEvolve::Create(1, 1)->power, 1000);  // the last row wins
+  EXPECT_EQ(DBFighterEvolve::Create(4, 1)->level_capacity, 0);
+  EXPECT_EQ(DBFighterEvolve::Create(0, 1), DBFighterEvolve::Create(0, 1));
+
+  const auto product = DBProductInfo::GetProductInfo(2808);
+  const auto fighter = DBFighterInfo::GetFighterInfo(2808);
+  const auto at1 = FighterAttributes::Create(product, fighter, 1);
+  EXPECT_EQ(at1.attack, 100);
+  EXPECT_EQ(at1.health, 160);
+  EXPECT_EQ(FighterAttributes::Create(product, fighter, 0).attack, 98);  // one tier-0 step less
+  // Level 11 = 10 tier-0 steps, no bonus; level 12 adds the tier-0 bonus and one tier-1 step.
+  EXPECT_EQ(FighterAttributes::Create(product, fighter, 11).attack, 100 + 10 * 2);
+  EXPECT_EQ(FighterAttributes::Create(product, fighter, 12).attack, 100 + 10 * 2 + 100 + 20);
+  EXPECT_EQ(FighterAttributes::Create(nullptr, fighter, 5).attack, 100);  // defaults
+}
+
+TEST_F(CreatureAndWalletTest, CreationFillsTeamSlotsAndRefusesUnknownIds) {
+  auto& app = AppDelegate::sharedManager();
+  for (int i = 0; i < 7; ++i)
+    ASSERT_NE(ProductData::CreateProductInDatabase(2808, false, 1, ""), nullptr);
+  ASSERT_EQ(app.allProductData.size(), 7u);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(app.allProductData[i]->myFighter->GetFighterOrder(1), i + 1);
+  EXPECT_EQ(app.allProductData[6]->myFighter->GetFighterOrder(1), -1);
+  EXPECT_EQ(app.allProductData[0]->myFighter->skills.value_or(""), "8001-1");
+
+  const int rows = Count("SELECT COUNT(*) FROM my_product");
+  EXPECT_EQ(ProductData::CreateProductInDatabase(4242, false, 1, ""), nullptr);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM my_product"), rows);
+  EXPECT_FALSE(ProductData::IsMyProduct(4242));
+
+  const auto egg = ProductData::CreateProductInDatabase(2810, true, 1, "");
+  ASSERT_NE(egg, nullptr);
+  EXPECT_EQ(egg->myProduct->slot_info.value_or(""), "0,1");
+  EXPECT_FALSE(ProductData::IsMyProduct(2810));
+  EXPECT_EQ(ProductData::TotalActiveProductCount(2810), 1);
+}
+
+TEST_F(CreatureAndWalletTest, PurchaseChargesOnceAndRewardIsFree) {
+  auto& wallet = ResourcesData::sharedManager();
+  const auto eel = DBProductInfo::GetProductInfo(2810);  // "1,300;3,2"
+  EXPECT_TRUE(ProductData::BuyProductFinal(eel, false));
+  EXPECT_EQ(wallet.AmountOfResources(1), 1500);
+  EXPECT_EQ(wallet.AmountOfResources(3), 22);
+  EXPECT_TRUE(
+      ProductData::BuyProductFinal(DBProductInfo::GetProductInfo(2850), true));  // reward: free
+  EXPECT_EQ(wallet.AmountOfResources(3), 22);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM my_fighter WHERE ownership = 1"), 2);
+
+  // Short of bucks: panel 107 opens with the price, nothing changes.
+  int opened = 0;
+  ProductHooks::Current().loadStorePanel = [&](int id) { opened = id; };
+  EXPECT_FALSE(ProductData::BuyProductFinal(DBProductInfo::GetProductInfo(2850), false));
+  EXPECT_EQ(opened, 107);
+  EXPECT_EQ(AppDelegate::sharedManager().ProductBuyPrice, "3,50");
+  // An unreadable price neither charges nor creates.
+  EXPECT_FALSE(ProductData::BuyProductFinal(DBProductInfo::GetProductInfo(2811), false));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM my_product"), 2);
+}
+
+TEST_F(CreatureAndWalletTest, KilledPurchaseLeavesAllOrNothing) {
+  for (const char* step : {"paid", "my_product", "my_fighter"}) {
+    folders.End();  // the child opens its own run on the same data folder
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      Start();
+      ProductHooks::Current().writeStep = [step](std::string_view at) {
+        if (at == step) ::kill(::getpid(), SIGKILL);
+      };
+      ProductData::BuyProductFinal(DBProductInfo::GetProductInfo(2810), false);
+      ::_exit(0);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << step;
+    Start();
+    EXPECT_EQ(StoredAmount(1), 1800) << step;
+    EXPECT_EQ(StoredAmount(3), 24) << step;
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM my_product"), 0) << step;
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM my_fighter"), 0) << step;
+  }
+  EXPECT_TRUE(ProductData::BuyProductFinal(DBProductInfo::GetProductInfo(2810), false));
+  folders.End();
+  Start();
+  EXPECT_EQ(StoredAmount(1), 1500);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM my_product"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM my_fighter"), 1);
+  EXPECT_EQ(AppDelegate::sharedManager().allProductData.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Process.h"
+#include "engine/prefs/PrefStore.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using engine::PrefStore;
+
+std::vector<std::filesystem::path> DamagedFiles(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> out;
+  for (auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().starts_with("prefs.sqlite.damaged-")) out.push_back(e.path());
+  return out;
+}
+
+// Captures what the default logger writes while the object lives.
+class LogCapture {
+ public:
+  LogCapture() : previous_(spdlog::default_logger()) {
+    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(out_);
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", sink));
+  }
+  ~LogCapture() { spdlog::set_default_logger(previous_); }
+  std::string text() const { return out_.str(); }
+
+ private:
+  std::ostringstream out_;
+  std::shared_ptr<spdlog::logger> previous_;
+};
+
+TEST(PrefStore, TypedValuesReadBackAfterReopen) {
+  testsupport::TempDir dir;
+  auto file = dir / "prefs.sqlite";
+  {
+    PrefStore s(file);
+    s.SetInt("coins", 1250);
+    s.SetFloat("volume", 0.35f);
+    s.SetString("name", "Fin O'Neil; DROP TABLE prefs; --");
+    s.SetString("empty", "");
+    s.SetInt("gone", 1);
+    s.DeleteKey("gone");
+  }
+  PrefStore s(file);
+  EXPECT_EQ(s.GetInt("coins"), 1250);
+  EXPECT_EQ(s.GetFloat("volume"), 0.35f);
+  EXPECT_EQ(s.GetString("name"), "Fin O'Neil; DROP TABLE prefs; --");
+  EXPECT_TRUE(s.HasKey("empty"));
+  EXPECT_EQ(s.GetString("empty", "x"), "");
+  EXPECT_FALSE(s.HasKey("gone"));
+  EXPECT_EQ(s.GetInt("gone", -1), -1);
+}
+
+TEST(PrefStore, ReadOfAnotherTypeGivesTheDefault) {
+  testsupport::TempDir dir;
+  PrefStore s(dir / "prefs.sqlite");
+  s.SetInt("level", 3);
+  s.SetFloat("speed", 2.5f);
+  s.SetString("lang", "English");
+  EXPECT_EQ(s.GetFloat("level", -1.0f), -1.0f);
+  EXPECT_EQ(s.GetString("level", "d"), "d");
+  EXPECT_EQ(s.GetInt("speed", 7), 7);
+  EXPECT_EQ(s.GetInt("lang", 9), 9);
+  // A write of another type replaces the key's type.
+  s.SetString("level", "three");
+  EXPECT_EQ(s.GetInt("level", 0), 0);
+  EXPECT_EQ(s.GetString("level"), "three");
+  EXPECT_EQ(s.GetInt("missing", 42), 42);
+}
+
+TEST(PrefStore, DeleteAllEmptiesTheFile) {
+  testsupport::TempDir dir;
+  {
+    PrefStore s(dir / "prefs.sqlite");
+    s.SetInt("a", 1);
+    s.SetString("b", "x");
+    s.DeleteAll();
+    EXPECT_FALSE(s.HasKey("a"));
+  }
+  PrefStore s(dir / "prefs.sqlite");
+  EXPECT_FALSE(s.HasKey("a"));
+  EXPECT_FALSE(s.HasKey("b"));
+}
+
+// A write returns only once it is on disk: a child that writes and then dies by SIGKILL (no
+// destructors, no flush) leaves every value readable by the next run.
+TEST(PrefStore, WritesSurviveKillNine) {
+  testsupport::TempDir dir;
+  auto file = dir / "prefs.sqlite";
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    PrefStore s(file);
+    for (int i = 0; i < 50; ++i) s.SetInt("k" + std::to_string(i), i * 3);
+    s.SetFloat("f", 1.5f);
+    s.SetString("last", "written");
+    raise(SIGKILL);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+  PrefStore s(file);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(s.GetInt("k" + std::to_string(i), -1), i * 3) << i;
+  EXPECT_EQ(s.GetFloat("f"), 1.5f);
+  EXPECT_EQ(s.GetString("last"), "written");
+  EXPECT_TRUE(DamagedFiles(dir.path()).empty());
+}
+
+struct DamageCase {
+  const char* name;
+  void (*damage)(const std::filesystem::path& file);
+};
+
+void WriteGarbage(const std::filesystem::path& file) {
+  std::ofstream(file, std::ios::binary) << "this is certainly not an SQLite database, just text\n";
+}
+
+void TruncateGoodDatabase(const std::filesystem::path& file) {
+  {
+    PrefStore s(file);
+    for (int i = 0; i < 200; ++i) s.SetString("k" + std::to_string(i), std::string(200, 'x'));
+  }
+  std::error_code ec;
+  std::filesystem::remove(std::filesystem::path(file.string() + "-wal"), ec);
+  std::filesystem::remove(std::filesystem::path(file.string() + "-shm"), ec);
+  auto size = std::filesystem::file_size(file);
+  std::filesystem::resize_file(file, size / 3);
+}
+
+void DamageHeader(const std::filesystem::path& file) {
+  {
+    PrefStore s(file);  // a real database first, closed (and checkpointed) before the damage
+    s.SetInt("x", 1);
+  }
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(0);
+  f << "SQLite format 9";
+}
+
+class PrefStoreDamage : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(PrefStoreDamage, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
+  testsupport::TempDir dir;
+  auto file = dir / "prefs.sqlite";
+  GetParam().damage(file);
+  LogCapture log;
+  {
+    PrefStore s(file);
+    EXPECT_FALSE(s.HasKey("x"));
+    EXPECT_FALSE(s.HasKey("k0"));
+    s.SetInt("fresh", 5);
+  }
+  auto damaged = DamagedFiles(dir.path());
+  ASSERT_EQ(damaged.size(), 1u) << log.text();
+  EXPECT_NE(log.text().find("damaged"), std::string::npos) << log.text();
+  PrefStore again(file);
+  EXPECT_EQ(again.GetInt("fresh"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrefStoreDamage,
+                         ::testing::Values(DamageCase{"garbage", WriteGarbage},
+                                           DamageCase{"truncated", TruncateGoodDatabase},
+                                           DamageCase{"header", DamageHeader}),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST(PlayerPrefs, ForwardsToTheCurrentRunAndPersistsAcrossRuns) {
+  testsupport::TempDir dir;
+  engine::ProcessOptions options;
+  options.dataDir = dir.path();
+  options.assetsDir = testsupport::AssetsDir();
+  engine::Process::Start(options);
+  engine::PlayerPrefs::SetInt("tutorial_done", 1);
+  engine::PlayerPrefs::SetString("user_name", "Nemo");
+  EXPECT_TRUE(engine::PlayerPrefs::HasKey("tutorial_done"));
+  engine::Process::End();
+
+  engine::Process::Start(options);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("tutorial_done"), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("user_name"), "Nemo");
+  EXPECT_EQ(engine::PlayerPrefs::GetFloat("tutorial_done", 2.0f), 2.0f);
+  engine::Process::End();
+}
+
+}  // namespace

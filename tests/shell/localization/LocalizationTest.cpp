@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "src/shell/localization/CSVLoader.h"
+#include "src/shell/localization/LocalizationManager.h"
+#include "src/shell/localization/LocalizationReplacer.h"
+#include "tests/shell/settings/ShellRun.h"
+
+namespace {
+
+using settingstest::LogLines;
+
+struct SplitCase {
+  std::string line;
+  std::vector<std::string> fields;
+};
+
+TEST(CSVLoaderSplit, QuotesCommasSpacesAndCarriageReturns) {
+  const std::vector<SplitCase> cases = {
+      {R"("k","Hello, world")", {"k", "Hello, world"}},
+      {R"("k","a, b, c","x")", {"k", "a, b, c", "x"}},
+      {"k,plain,text\r", {"k", "plain", "text"}},
+      {R"(  "k",  "spaced")", {"k", "spaced"}},
+      {R"("k","")", {"k", ""}},
+      {"", {""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CSVLoader::SplitFields(c.line), c.fields) << c.line;
+}
+
+TEST(LocalizationText, PlaceholdersAndReversal) {
+  EXPECT_EQ(LocalizationManager::getParseAbleString("%@ of %@"), "{0} of {0}");
+  EXPECT_EQ(LocalizationManager::GetRTLString("abc"), "cba");
+  // Characters, not bytes: a multi-byte character stays whole.
+  EXPECT_EQ(LocalizationManager::GetRTLString("a\xC3\xA9z"), "z\xC3\xA9"
+                                                               "a");
+  EXPECT_EQ(LocalizationManager::GetRTLString(""), "");
+}
+
+// Runs whose assets folder holds only a localization table written by the test.
+class LocalizationRun : public settingstest::ShellRun {
+ protected:
+  void StartWith(const std::string& table, const std::string& language) {
+    if (!table.empty()) std::ofstream(assets_.path() / "Localization.csv", std::ios::binary) << table;
+    assetsDir = assets_.path();
+    systemLanguage = language;
+    StartRun();
+  }
+  static std::string Text(const std::string& key) {
+    return LocalizationManager::GetInstance().getLocalizedString(key);
+  }
+  testsupport::TempDir assets_{"deepfin-localization-assets"};
+};
+
+const std::string kTable =
+    "\"key\",\"english\",\"french\",\"arabic\"\r\n"
+    "\"Play\",\"Play\",\"Jouer\",\"abc\"\r\n"
+    "\"Greeting\",\"Hello, world\",\"Bonjour, le monde\",\"xyz\"\r\n"
+    "\"Play\",\"Second play\",\"Second\",\"z\"\r\n"
+    "\"Short\",\"Only english\"\r\n"
+    "\n";
+
+TEST_F(LocalizationRun, SystemLanguageColumnOrEnglish) {
+  struct Case {
+    std::string language;
+    std::string play, greeting;
+  };
+  const std::vector<Case> cases = {
+      {"English", "Play", "Hello, world"},
+      {"French", "Jouer", "Bonjour, le monde"},
+      {"Arabic", "cba", "zyx"},  // reversed
+      {"Klingon", "Play", "Hello, world"},
+  };
+  for (const auto& c : cases) {
+    StartWith(kTable, c.language);
+    EXPECT_EQ(Text("Play"), c.play) << c.language;  // the first line of a key wins
+    EXPECT_EQ(Text("Greeting"), c.greeting) << c.language;
+    engine::Process::End();
+  }
+}
+
+TEST_F(LocalizationRun, UnknownLanguageFallsBackToEnglishWithTheLogLine) {
+  LogLines log;
+  StartWith(kTable, "Klingon");
+  EXPECT_EQ(LocalizationManager::GetInstance().localeLanguage, "english");
+  EXPECT_EQ(log.Count("inside else, maybe I could not have found the language"), 1);
+}
+
+TEST_F(LocalizationRun, MissingKeyShowsTheKeyAndLogsOnce) {
+  LogLines log;
+  StartWith(kTable, "English");
+  EXPECT_EQ(Text("No Such Key"), "No Such Key");
+  EXPECT_EQ(Text("No Such Key"), "No Such Key");
+  EXPECT_EQ(log.Count("No Such Key"), 1);
+}
+
+TEST_F(LocalizationRun, ShortRowIsSkippedForTheColumnsItLacks) {
+  LogLines log;
+  StartWith(kTable, "French");
+  EXPECT_EQ(Text("Short"), "Short");
+  EXPECT_EQ(log.Count("line 5 has 2 fields"), 1);
+  engine::Process::End();
+  StartWith(kTable, "English");
+  EXPECT_EQ(Text("Short"), "Only english");
+}
+
+TEST_F(LocalizationRun, DamagedTablesGiveKeysNotCrashes) {
+  struct Case {
+    std::string name, table, language, expected;
+  };
+  const std::vector<Case> cases = {
+      // A header spelled with capitals is still found.
+      {"capitals", "\"Key\",\"English\",\"French\"\n\"Play\",\"Play!\",\"Jouer\"\n", "French", "Jouer"},
+      // A header without quotes reads like a quoted one.
+      {"unquoted", "key,english,french\nPlay,Play!,Jouer\n", "French", "Jouer"},
+      // No column for the language and none for English: every text is its key.
+      {"no english", "\"key\",\"german\"\n\"Play\",\"Spielen\"\n", "French", "Play"},
+      {"header only", "\"key\",\"english\"", "English", "Play"},
+      {"empty file", " ", "English", "Play"},
+      {"missing file", "", "English", "Play"},
+      // A row cut short mid-quote keeps what it has.
+      {"open quote", "\"key\",\"english\"\n\"Play\",\"Play, now\n", "English", "Play"},
+      // An empty system language never picks the key column.
+      {"no language", "\"key\",\"english\"\n\"Play\",\"Play!\"\n", "", "Play!"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(assets_.path() / "Localization.csv");
+    StartWith(c.table, c.language);
+    EXPECT_EQ(Text("Play"), c.expected) << c.name;
+    engine::Process::End();
+  }
+}
+
+TEST_F(LocalizationRun, LoadsOncePerRunAndAgainInTheNext) {
+  StartWith(kTable, "French");
+  EXPECT_EQ(Text("Play"), "Jouer");
+  std::ofstream(assets_.path() / "Localization.csv") << "\"key\",\"french\"\n\"Play\",\"Lancer\"\n";
+  EXPECT_EQ(Text("Play"), "Jouer");  // the table was read when the run first asked
+  engine::Process::End();
+  StartRun();
+  EXPECT_EQ(Text("Play"), "Lancer");
+}
+
+TEST_F(LocalizationRun, ReplacerPicksTheLanguagePicture) {
+  struct Case {
+    std::string language;
+    std::vector<LocalizationImageSet> sets;
+    std::string sprite;
+  };
+  const std::vector<LocalizationImageSet> three = {{"en", "pic"}, {"hans", "pic-hans"}, {"hant", "pic-hant"}};
+  const std::vector<Case> cases = {
+      {"ChineseSimplified", three, "pic-hans"},
+      {"ChineseTraditional", three, "pic-hant"},
+      {"English", three, "pic"},
+      {"ChineseSimplified", {{"en", "pic"}}, "pic"},  // no entry 1: entry 0
+  };
+  for (const auto& c : cases) {
+    StartWith(kTable, c.language);
+    engine::GameObject& obj = engine::GameObject::Create("Logo");
+    auto& image = obj.AddComponent<engine::Image>();
+    obj.AddComponent<LocalizationReplacer>().localizationDatas = c.sets;
+    Step();
+    EXPECT_EQ(image.sprite(), c.sprite) << c.language << " " << c.sets.size();
+    engine::Process::End();
+  }
+}
+
+// The shipped table: quoted header, every row complete, the shell's keys in English.
+TEST_F(LocalizationRun, ShippedTableCoversTheShellKeys) {
+  LogLines log;
+  assetsDir.clear();
+  systemLanguage = "English";
+  StartRun();
+  auto& manager = LocalizationManager::GetInstance();
+  EXPECT_EQ(manager.localeLanguage, "english");
+  for (const char* key : {"Snipe", "Brawl", "Settings", "Sound On", "Sound Off", "Vibration On",
+                          "Vibration Off", "User Name", "Submit", "VIP", "Own the %d"})
+    EXPECT_TRUE(manager.valueMap.count(key)) << key;
+  EXPECT_EQ(log.Count("skipped"), 0);
+  const std::size_t rows = manager.valueMap.size();
+  for (const char* language : {"french", "japanese", "chinesesimplified", "chinesetraditional"})
+    EXPECT_EQ(manager.csvLoader.GetDictionaryValues(language).size(), rows) << language;
+}
+
+}  // namespace
