@@ -45,5 +45,5 @@ function(deepfin_test name dir)
   target_compile_definitions(${name} PRIVATE
     DEEPFIN_ASSETS_DIR="${DEEPFIN_ASSETS_OUT}"
     DEEPFIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

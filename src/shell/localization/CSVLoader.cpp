@@ -31,8 +31,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool CSVLoader::LoadCSV() {
   csvFile.clear();
-  const auto file = engine::Process::Current().platform().AssetsPath() /
-                    (std::string(kResourceName) + ".csv");
+  const auto file =
+      engine::Process::Current().platform().AssetsPath() / (std::string(kResourceName) + ".csv");
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     spdlog::warn("[Localization] the table {} is missing; every text shows its key", file.string());
@@ -83,8 +83,9 @@ bool CSVLoader::CheckAvailableLanguage(const std::string& attributeID) const {
   const auto header = SplitFields(lines.front());
   const std::string wanted = Lower(attributeID);
   if (wanted.empty()) return false;
-  return std::any_of(header.begin() + 1, header.end(),
-                     [&](const std::string& name) { return Lower(name).find(wanted) != std::string::npos; });
+  return std::any_of(header.begin() + 1, header.end(), [&](const std::string& name) {
+    return Lower(name).find(wanted) != std::string::npos;
+  });
 }
 
 int CSVLoader::FindColumn(const std::vector<std::string>& header,

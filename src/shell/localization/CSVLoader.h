@@ -34,9 +34,9 @@ class CSVLoader {
   // The trimmed fields of one line.
   static std::vector<std::string> SplitFields(std::string_view line);
 
-  std::string csvFile;             // the loaded table text
-  char lineSeperator = '\n';       // between records
-  char surround = '"';             // quotes a field holding a comma
+  std::string csvFile;                   // the loaded table text
+  char lineSeperator = '\n';             // between records
+  char surround = '"';                   // quotes a field holding a comma
   std::string fieldSeparator = "\",\"";  // between the quoted fields of the header
 
  private:

@@ -25,7 +25,9 @@ std::size_t SequenceLength(unsigned char lead) {
 }
 }  // namespace
 
-LocalizationManager::LocalizationManager() { init(); }
+LocalizationManager::LocalizationManager() {
+  init();
+}
 
 LocalizationManager& LocalizationManager::GetInstance() {
   return engine::Process::Current().Get<LocalizationManager>();
@@ -76,7 +78,8 @@ std::string LocalizationManager::GetRTLString(const std::string& text) {
   std::vector<std::string_view> characters;
   std::string_view rest(text);
   while (!rest.empty()) {
-    const std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(rest.front())), rest.size());
+    const std::size_t n =
+        std::min(SequenceLength(static_cast<unsigned char>(rest.front())), rest.size());
     characters.push_back(rest.substr(0, n));
     rest.remove_prefix(n);
   }
@@ -86,4 +89,6 @@ std::string LocalizationManager::GetRTLString(const std::string& text) {
   return out;
 }
 
-bool LocalizationManager::IsRightToLeft() const { return Lower(currentLanguageCode) == "arabic"; }
+bool LocalizationManager::IsRightToLeft() const {
+  return Lower(currentLanguageCode) == "arabic";
+}

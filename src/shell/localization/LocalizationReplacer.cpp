@@ -13,7 +13,8 @@ std::size_t LocalizationReplacer::EntryFor(const std::string& systemLanguage) {
 
 void LocalizationReplacer::Start() {
   if (!MyImage)
-    if (auto* own = gameObject().GetComponent<engine::Image>()) MyImage = own->handle<engine::Image>();
+    if (auto* own = gameObject().GetComponent<engine::Image>())
+      MyImage = own->handle<engine::Image>();
   engine::Image* image = MyImage.get();
   if (!image || localizationDatas.empty()) return;
   std::size_t index = EntryFor(engine::Process::Current().platform().SystemLanguage());

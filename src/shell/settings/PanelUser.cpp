@@ -26,8 +26,8 @@ engine::InputField& NameField(engine::Transform* parent, PanelUser& panel) {
   auto& field = obj.AddComponent<engine::InputField>();
   field.setCharacterLimit(24);
   engine::Text& text = ShellUi::AddText(ShellUi::Fill("Text", &obj.transform()), "", 48);
-  engine::Text& placeholder =
-      ShellUi::AddText(ShellUi::Fill("Placeholder", &obj.transform()), PanelUser::kEmptyPlaceholder, 44);
+  engine::Text& placeholder = ShellUi::AddText(ShellUi::Fill("Placeholder", &obj.transform()),
+                                               PanelUser::kEmptyPlaceholder, 44);
   placeholder.setColor(engine::Color::FromRGBA8(120, 120, 120));
   field.setTextComponent(&text);
   field.setPlaceholder(&placeholder);
@@ -45,9 +45,9 @@ engine::GameObject& PanelUser::Build(engine::Transform* parent) {
   ShellUi::Label("Title", &box.transform(), {0, 200}, {700, 100}, Localized("User Name"), 56)
       .setColor(engine::Color::white());
   panel.ifUserName = NameField(&box.transform(), panel).handle<engine::InputField>();
-  panel.btnSubmit = ShellUi::CaptionButton("Submit", &box.transform(), {0, -180}, {360, 120},
-                                           Localized("Submit"))
-                        .handle<engine::Button>();
+  panel.btnSubmit =
+      ShellUi::CaptionButton("Submit", &box.transform(), {0, -180}, {360, 120}, Localized("Submit"))
+          .handle<engine::Button>();
   panel.btnCross = ShellUi::CaptionButton("Cross", &box.transform(), {350, 220}, {100, 100}, "X")
                        .handle<engine::Button>();
   return root;
@@ -63,10 +63,12 @@ void PanelUser::Start() {
       if (auto* panel = self.get()) panel->OnSelectCallBack(text);
     });
   }
-  if (auto* button = btnSubmit.get()) button->onClick.AddListener([self] {
+  if (auto* button = btnSubmit.get())
+    button->onClick.AddListener([self] {
       if (auto* panel = self.get()) panel->SubmitCallBack();
     });
-  if (auto* button = btnCross.get()) button->onClick.AddListener([self] {
+  if (auto* button = btnCross.get())
+    button->onClick.AddListener([self] {
       if (auto* panel = self.get()) panel->CrossCallBack();
     });
   InitCurrentUser();
@@ -79,7 +81,8 @@ void PanelUser::InitCurrentUser() {
 }
 
 void PanelUser::OnSelectCallBack(const std::string&) {
-  if (auto* field = ifUserName.get()) field->SetTextWithoutNotify(AppDelegate::GetCurrentUserName());
+  if (auto* field = ifUserName.get())
+    field->SetTextWithoutNotify(AppDelegate::GetCurrentUserName());
 }
 
 void PanelUser::OnEndEditCallBack(const std::string& userName) {
@@ -96,4 +99,6 @@ void PanelUser::SubmitCallBack() {
   CrossCallBack();
 }
 
-void PanelUser::CrossCallBack() { engine::GameObject::Destroy(gameObject()); }
+void PanelUser::CrossCallBack() {
+  engine::GameObject::Destroy(gameObject());
+}

@@ -24,14 +24,18 @@ namespace {
 struct SharedInstance {
   engine::Handle<SettingsLayer> instance;
 };
-SharedInstance& Shared() { return engine::Process::Current().Get<SharedInstance>(); }
+SharedInstance& Shared() {
+  return engine::Process::Current().Get<SharedInstance>();
+}
 
 // Drawer geometry on the 1080x1920 reference canvas: the body slides along the right edge.
 constexpr engine::Vector2 kBodySize{440, 1000};
-constexpr engine::Vector2 kOpen{300, 150};
-constexpr engine::Vector2 kClosed{780, 150};
+constexpr engine::Vector2 kOpen{300, 40};
+constexpr engine::Vector2 kClosed{780, 40};
 
-std::string Localized(const char* key) { return LocalizationManager::GetInstance().getLocalizedString(key); }
+std::string Localized(const char* key) {
+  return LocalizationManager::GetInstance().getLocalizedString(key);
+}
 
 engine::Handle<engine::Button> DrawerButton(const char* name, engine::Transform* parent, float y,
                                             const char* captionKey) {
@@ -71,8 +75,8 @@ engine::GameObject& SettingsLayer::Build(engine::Transform* parent) {
   engine::Button& vip =
       ShellUi::CaptionButton("VIPStatus", inside, {0, -230}, {360, 120}, Localized("VIP"));
   layer.btnVIPStatus = vip.handle<engine::Button>();
-  layer.txtVipLvl =
-      ShellUi::Label("VipLvl", &vip.transform(), {130, 0}, {90, 90}, "1", 44).handle<engine::Text>();
+  layer.txtVipLvl = ShellUi::Label("VipLvl", &vip.transform(), {130, 0}, {90, 90}, "1", 44)
+                        .handle<engine::Text>();
   return root;
 }
 
@@ -143,7 +147,9 @@ void SettingsLayer::btnVibrationOffCallBack() {
   engine::PlayerPrefs::SetInt(Constants::vibration, 1);
 }
 
-void SettingsLayer::btnRestoreCallBack() { OpenPanel(Panel::PanelUser); }
+void SettingsLayer::btnRestoreCallBack() {
+  OpenPanel(Panel::PanelUser);
+}
 
 void SettingsLayer::StatusCallBack() {
   OpenPanel(Panel::VIPInfoPanel);
@@ -155,7 +161,9 @@ void SettingsLayer::SetVIPStatusButton() {
     text->setText(std::to_string(ShellPorts::Current().vip().GetVIPLevel() + 1));
 }
 
-void SettingsLayer::SettingsCallBack() { PlaySettingAnim(); }
+void SettingsLayer::SettingsCallBack() {
+  PlaySettingAnim();
+}
 
 void SettingsLayer::PlaySettingAnim() {
   SoundManager::PlayShared(&SoundManager::TapButton);
@@ -164,12 +172,11 @@ void SettingsLayer::PlaySettingAnim() {
   if (body && target) {
     auto rect = engine::RectTransform::Of(*body).handle<engine::RectTransform>();
     engine::DOTween::Kill(*body);
-    engine::DOTween::To(
-        [rect] { return rect ? rect->position() : engine::Vector2{}; },
-        [rect](engine::Vector2 p) {
-          if (rect) rect->setPosition(p);
-        },
-        target->position(), kSlideSeconds)
+    engine::DOTween::To([rect] { return rect ? rect->position() : engine::Vector2{}; },
+                        [rect](engine::Vector2 p) {
+                          if (rect) rect->setPosition(p);
+                        },
+                        target->position(), kSlideSeconds)
         .SetTarget(*body);
   }
   isSettingsOn = !isSettingsOn;

@@ -17,8 +17,8 @@ class Transform;
 // Each toggle is a pair of buttons of which one is visible: btnSoundOn while sound is on (tapping
 // it turns sound off), btnSoundOff while it is off (tapping it turns sound on); the vibration pair
 // works the same way. The state is stored in the preference ints "sound" and "virbration" (1 on,
-// 0 off) and applied again each time a drawer starts: sound sets the run's listener volume (1 or 0).
-// A missing key turns the setting on and stores 1; another stored value changes nothing.
+// 0 off) and applied again each time a drawer starts: sound sets the run's listener volume (1 or
+// 0). A missing key turns the setting on and stores 1; another stored value changes nothing.
 class SettingsLayer : public engine::Behaviour {
  public:
   using ButtonRef = engine::Handle<engine::Button>;

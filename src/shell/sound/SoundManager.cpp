@@ -15,11 +15,14 @@ namespace {
 struct SharedInstance {
   engine::Handle<SoundManager> instance;
 };
-SharedInstance& Shared() { return engine::Process::Current().Get<SharedInstance>(); }
+SharedInstance& Shared() {
+  return engine::Process::Current().Get<SharedInstance>();
+}
 
 SoundManager::ClipList Variants(const std::string& name, int count) {
   SoundManager::ClipList list;
-  for (int i = 1; i <= count; ++i) list.push_back(engine::AudioClip::Load(name + std::to_string(i)));
+  for (int i = 1; i <= count; ++i)
+    list.push_back(engine::AudioClip::Load(name + std::to_string(i)));
   return list;
 }
 }  // namespace
@@ -97,13 +100,21 @@ void SoundManager::PlayMusic(const Clip& clip) {
   source->Play();
 }
 
-void SoundManager::PlayMainMenuAudio() { PlayMusic(menubgm); }
+void SoundManager::PlayMainMenuAudio() {
+  PlayMusic(menubgm);
+}
 
-void SoundManager::PlayBackGroundAudio() { PlayMusic(bg); }
+void SoundManager::PlayBackGroundAudio() {
+  PlayMusic(bg);
+}
 
-void SoundManager::PauseBackGroundAudio() { engine::AudioListener::setPause(true); }
+void SoundManager::PauseBackGroundAudio() {
+  engine::AudioListener::setPause(true);
+}
 
-void SoundManager::ResumeBackGroundAudio() { engine::AudioListener::setPause(false); }
+void SoundManager::ResumeBackGroundAudio() {
+  engine::AudioListener::setPause(false);
+}
 
 void SoundManager::PlaySFX(const Clip& audioClip) {
   if (engine::AudioSource* source = sfxAuidoSource.get(); source && audioClip)

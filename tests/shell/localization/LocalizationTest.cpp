@@ -36,8 +36,9 @@ TEST(LocalizationText, PlaceholdersAndReversal) {
   EXPECT_EQ(LocalizationManager::getParseAbleString("%@ of %@"), "{0} of {0}");
   EXPECT_EQ(LocalizationManager::GetRTLString("abc"), "cba");
   // Characters, not bytes: a multi-byte character stays whole.
-  EXPECT_EQ(LocalizationManager::GetRTLString("a\xC3\xA9z"), "z\xC3\xA9"
-                                                               "a");
+  EXPECT_EQ(LocalizationManager::GetRTLString("a\xC3\xA9z"),
+            "z\xC3\xA9"
+            "a");
   EXPECT_EQ(LocalizationManager::GetRTLString(""), "");
 }
 
@@ -45,7 +46,8 @@ TEST(LocalizationText, PlaceholdersAndReversal) {
 class LocalizationRun : public settingstest::ShellRun {
  protected:
   void StartWith(const std::string& table, const std::string& language) {
-    if (!table.empty()) std::ofstream(assets_.path() / "Localization.csv", std::ios::binary) << table;
+    if (!table.empty())
+      std::ofstream(assets_.path() / "Localization.csv", std::ios::binary) << table;
     assetsDir = assets_.path();
     systemLanguage = language;
     StartRun();
@@ -114,7 +116,8 @@ TEST_F(LocalizationRun, DamagedTablesGiveKeysNotCrashes) {
   };
   const std::vector<Case> cases = {
       // A header spelled with capitals is still found.
-      {"capitals", "\"Key\",\"English\",\"French\"\n\"Play\",\"Play!\",\"Jouer\"\n", "French", "Jouer"},
+      {"capitals", "\"Key\",\"English\",\"French\"\n\"Play\",\"Play!\",\"Jouer\"\n", "French",
+       "Jouer"},
       // A header without quotes reads like a quoted one.
       {"unquoted", "key,english,french\nPlay,Play!,Jouer\n", "French", "Jouer"},
       // No column for the language and none for English: every text is its key.
@@ -151,7 +154,8 @@ TEST_F(LocalizationRun, ReplacerPicksTheLanguagePicture) {
     std::vector<LocalizationImageSet> sets;
     std::string sprite;
   };
-  const std::vector<LocalizationImageSet> three = {{"en", "pic"}, {"hans", "pic-hans"}, {"hant", "pic-hant"}};
+  const std::vector<LocalizationImageSet> three = {
+      {"en", "pic"}, {"hans", "pic-hans"}, {"hant", "pic-hant"}};
   const std::vector<Case> cases = {
       {"ChineseSimplified", three, "pic-hans"},
       {"ChineseTraditional", three, "pic-hant"},

@@ -1,0 +1,21 @@
+#include "src/services/standins/analytics/AnalyticsSettings.h"
+
+#include "engine/core/Process.h"
+#include "engine/platform/Platform.h"
+
+namespace Tovrik {
+
+AnalyticsSettings& AnalyticsSettings::Current() {
+  return engine::Process::Current().Get<AnalyticsSettings>();
+}
+
+std::filesystem::path AnalyticsSettings::RemoteConfigPath() const {
+  if (!remoteConfigFile.empty()) return remoteConfigFile;
+  return engine::Process::Current().platform().PersistentDataPath() / kRemoteConfigFileName;
+}
+
+std::filesystem::path AnalyticsSettings::EventsPath() {
+  return engine::Process::Current().platform().PersistentDataPath() / kEventsFileName;
+}
+
+}  // namespace Tovrik

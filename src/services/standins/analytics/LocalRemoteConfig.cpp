@@ -1,0 +1,82 @@
+#include "src/services/standins/analytics/LocalRemoteConfig.h"
+
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "src/services/standins/analytics/AnalyticsSettings.h"
+#include "src/services/standins/analytics/DelayedCalls.h"
+
+namespace Tovrik {
+
+namespace {
+std::optional<RemoteValue> FromJson(const nlohmann::json& value) {
+  if (value.is_boolean()) return RemoteValue{value.get<bool>()};
+  if (value.is_number_integer()) return RemoteValue{value.get<std::int64_t>()};
+  if (value.is_number()) return RemoteValue{value.get<double>()};
+  if (value.is_string()) return RemoteValue{value.get<std::string>()};
+  return std::nullopt;
+}
+}  // namespace
+
+void LocalRemoteConfig::SetDefaults(std::vector<std::pair<std::string, RemoteValue>> defaults) {
+  defaultList_ = std::move(defaults);
+  defaults_.clear();
+  for (const auto& [key, value] : defaultList_) defaults_[key] = value;
+}
+
+void LocalRemoteConfig::Fetch(int cacheExpirationSeconds, std::function<void(FetchStatus)> done) {
+  ++fetches_;
+  lastExpiration_ = cacheExpirationSeconds;
+  DelayedCalls::Current().Post(AnalyticsSettings::Current().fetchSeconds,
+                               [weak = weak_from_this(), done = std::move(done)] {
+                                 auto self = weak.lock();
+                                 if (!self) return;
+                                 const FetchStatus status =
+                                     self->forced_ ? *self->forced_ : self->ReadFile();
+                                 if (done) done(status);
+                               });
+}
+
+FetchStatus LocalRemoteConfig::ReadFile() {
+  const auto path = AnalyticsSettings::Current().RemoteConfigPath();
+  std::ifstream in(path);
+  if (!in) {
+    fetched_.clear();
+    hasFetched_ = true;
+    return FetchStatus::Completed;
+  }
+  const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    spdlog::warn("remote config: {} is not a JSON object; the fetch failed", path.string());
+    return FetchStatus::Faulted;
+  }
+  fetched_.clear();
+  for (const auto& [key, value] : root.items()) {
+    if (auto converted = FromJson(value)) {
+      fetched_[key] = *converted;
+    } else {
+      spdlog::warn("remote config: the value of \"{}\" is neither a number, a switch nor a text; "
+                   "it is left out",
+                   key);
+    }
+  }
+  hasFetched_ = true;
+  return FetchStatus::Completed;
+}
+
+void LocalRemoteConfig::Activate(std::function<void(bool)> done) {
+  ++activations_;
+  const bool changed = hasFetched_ && fetched_ != active_;
+  if (hasFetched_) active_ = fetched_;
+  if (done) DelayedCalls::Current().Post(0, [done = std::move(done), changed] { done(changed); });
+}
+
+std::optional<RemoteValue> LocalRemoteConfig::GetValue(const std::string& key) const {
+  if (auto it = active_.find(key); it != active_.end()) return it->second;
+  if (auto it = defaults_.find(key); it != defaults_.end()) return it->second;
+  return std::nullopt;
+}
+
+}  // namespace Tovrik

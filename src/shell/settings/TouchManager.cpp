@@ -1,0 +1,43 @@
+#include "src/shell/settings/TouchManager.h"
+
+#include "engine/core/Process.h"
+#include "engine/input/Input.h"
+#include "engine/time/Clock.h"
+#include "src/shell/format/Helper.h"
+
+namespace {
+struct SharedInstance {
+  engine::Handle<TouchManager> instance;
+};
+SharedInstance& Shared() {
+  return engine::Process::Current().Get<SharedInstance>();
+}
+}  // namespace
+
+TouchManager* TouchManager::Instance() {
+  if (!engine::Process::Running()) return nullptr;
+  return Shared().instance.get();
+}
+
+void TouchManager::Start() {
+  if (!Shared().instance) Shared().instance = handle<TouchManager>();
+}
+
+void TouchManager::Update() {
+  engine::Process& process = engine::Process::Current();
+  const engine::Input& input = process.Get<engine::Input>();
+  const float frame = process.clock().deltaTime();
+  if (input.GetMouseButtonDown(0)) {
+    isCountingTime = true;
+    clickTimer += frame;
+  } else if (input.GetMouseButtonUp(0)) {
+    isCountingTime = false;
+    clickTimer = 0;
+  } else if (isCountingTime) {
+    clickTimer += frame;
+  }
+}
+
+bool TouchManager::IsPointerOverUIObject() {
+  return Helper::IsPointerOverUIObject();
+}
