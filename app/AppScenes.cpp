@@ -1,8 +1,12 @@
 #include "app/AppScenes.h"
 
 #include "app/EngineTestScene.h"
+#include "engine/core/Process.h"
 #include "engine/scene/SceneManager.h"
+#include "src/services/ServiceRegistry.h"
+#include "src/services/standins/analytics/AnalyticsSettings.h"
 #include "src/shell/home/HomeScene.h"
+#include "src/shell/hub/HubSetup.h"
 #include "src/shell/settings/SettingsSetup.h"
 
 namespace app {
@@ -12,9 +16,13 @@ namespace {
 constexpr int kEngineTestBuildIndex = 99;
 }  // namespace
 
-void RegisterScenes(engine::SceneManager& scenes) {
-  // Every subsystem registers its scenes, panels and services for this run.
+void InstallGame(engine::Process& process, const GameOptions& options) {
+  if (!options.remoteConfigFile.empty())
+    Tovrik::AnalyticsSettings::Current().remoteConfigFile = options.remoteConfigFile;
+  Tovrik::ServiceRegistry::Install(process);
   SettingsSetup::Register();
+  HubSetup::Register();
+  auto& scenes = process.scenes();
   RegisterShellScenes(scenes);
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);
 }

@@ -32,6 +32,7 @@ struct Options {
   std::string screenshotDir;
   std::string scene;
   bool verbose = false;
+  app::GameOptions game;
 };
 
 fs::path DefaultDataDir() {
@@ -75,7 +76,7 @@ int RunGame(const Options& o) {
   spdlog::info("deepfin {}: data {}, assets {}{}", DEEPFIN_VERSION, p.dataDir.string(),
                p.assetsDir.string(), o.headless ? ", headless" : "");
 
-  app::RegisterScenes(process.scenes());
+  app::InstallGame(process, o.game);
   std::string first = o.scene.empty() ? app::StartScene() : o.scene;
   if (!process.scenes().HasScene(first)) {
     engine::Process::End();
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   cli.add_option("--screenshot-dir", o.screenshotDir, "folder for script screenshots");
   cli.add_option("--scene", o.scene, "start in this scene instead of the first one");
+  cli.add_option("--remote-config", o.game.remoteConfigFile,
+                 "JSON file of remote configuration values (default: remote-config.json in the data folder)");
   cli.add_flag("-v,--verbose", o.verbose, "debug logging");
   CLI11_PARSE(cli, argc, argv);
 

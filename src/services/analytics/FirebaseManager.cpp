@@ -163,8 +163,7 @@ void FirebaseManager::LogAnalyticsEvent(const std::string& eventName) {
 void FirebaseManager::LogAnalyticsEvent(const std::string& eventName, const std::string& paramName,
                                         const std::string& paramValue) {
   if (!firebaseInitialized) return;
-  analytics().LogEvent(Underscored(eventName),
-                       {{Underscored(paramName), Underscored(paramValue)}});
+  analytics().LogEvent(Underscored(eventName), {{Underscored(paramName), Underscored(paramValue)}});
 }
 
 void FirebaseManager::Analytics_LevelFinished(const std::string& levelCounter) {

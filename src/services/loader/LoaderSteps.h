@@ -8,14 +8,15 @@ namespace Tovrik {
 // run. Each service fills its own step when it is installed at start-up; an empty step is skipped,
 // so the overlay runs (and completes on time) before its neighbours exist.
 //
-//   Tovrik::LoaderSteps::Current().initPurchases = [] { Tovrik::IAPManager::GetInstance().Init(); };
+//   auto& steps = Tovrik::LoaderSteps::Current();
+//   steps.initPurchases = [] { Tovrik::IAPManager::GetInstance().Init(); };
 struct LoaderSteps {
   static LoaderSteps& Current();
 
   // Start-up, in this order (analytics and the second facade are started by the overlay itself,
   // before these; the progression statistics after setGameStatus):
-  std::function<void()> initVideoAds;         // VideoAdsManager.Instance.Init()
-  std::function<void()> setGameStatus;        // Networking.getInstance().SetGameStatus()
+  std::function<void()> initVideoAds;   // VideoAdsManager.Instance.Init()
+  std::function<void()> setGameStatus;  // Networking.getInstance().SetGameStatus()
   // ... 0.1 s later:
   std::function<void()> initPurchases;        // IAPManager.GetInstance().Init() (not in China)
   std::function<void()> createNotifications;  // NotificationManager.Instance

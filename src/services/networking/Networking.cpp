@@ -316,8 +316,8 @@ void Networking::sendDataToServer(const std::string& tableName, const std::strin
 void Networking::sendDataToServer(const std::string& tableName, const std::string& udid,
                                   const QueryText& data) {
   if (udid == "0") return;
-  std::string target = serverPath() + tableName + "?udid=" +
-                       QueryText::PercentEncode(QueryText::RemoveBlanks(udid)) + "&" +
+  std::string target = serverPath() + tableName +
+                       "?udid=" + QueryText::PercentEncode(QueryText::RemoveBlanks(udid)) + "&" +
                        data.Encoded();
   // The completion runs on the transport's thread: it reads nothing of the run and writes only
   // log lines, never the address (it holds the device id).

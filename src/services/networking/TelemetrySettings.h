@@ -15,8 +15,8 @@ struct TelemetrySettings {
   TelemetrySettings();
   static TelemetrySettings& Current();
 
-  std::string host;             // empty: telemetry off
-  int port = 0;                 // 0: the scheme's default port
+  std::string host;  // empty: telemetry off
+  int port = 0;      // 0: the scheme's default port
   bool plainHttpToLoopback = false;
 
   bool UsesPlainHttp() const;

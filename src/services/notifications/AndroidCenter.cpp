@@ -46,13 +46,12 @@ void AndroidCenter::OnNotificationReceived(const std::string& intentData) {
 }
 
 void AndroidCenter::SetMinutelyNotification(int id, const std::string& title,
-                                            const std::string& body, int minutes,
-                                            bool largeIcon) {
+                                            const std::string& body, int minutes, bool largeIcon) {
   Schedule(id, title, body, minutes * kMinute, largeIcon);
 }
 
-void AndroidCenter::SetHourlyNotification(int id, const std::string& title,
-                                          const std::string& body, int hrs, bool largeIcon) {
+void AndroidCenter::SetHourlyNotification(int id, const std::string& title, const std::string& body,
+                                          int hrs, bool largeIcon) {
   Schedule(id, title, body, hrs * kHour, largeIcon);
 }
 
@@ -118,8 +117,8 @@ void AndroidCenter::SetService(std::shared_ptr<ILocalNotificationService> servic
 ILocalNotificationService& AndroidCenter::service() {
   if (!service_) {
     const auto& dataDir = engine::Process::Current().platform().PersistentDataPath();
-    service_ = std::make_shared<FileNotificationService>(
-        dataDir / FileNotificationService::kFileName);
+    service_ =
+        std::make_shared<FileNotificationService>(dataDir / FileNotificationService::kFileName);
   }
   return *service_;
 }

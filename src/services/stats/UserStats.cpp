@@ -151,9 +151,11 @@ void UserStats::SetCurrentSessionTime() {
 
 void UserStats::SetPlayTime() {
   const std::int64_t session = GetSessionTime();
-  const std::int64_t added = std::max<std::int64_t>(0, session - currentSessionTimeRegisteredAsPlayTime);
+  const std::int64_t added =
+      std::max<std::int64_t>(0, session - currentSessionTimeRegisteredAsPlayTime);
   PlayerPrefs::SetInt(kPlayTimeKey, PlayerPrefs::GetInt(kPlayTimeKey, 0) + static_cast<int>(added));
-  currentSessionTimeRegisteredAsPlayTime = std::max(session, currentSessionTimeRegisteredAsPlayTime);
+  currentSessionTimeRegisteredAsPlayTime =
+      std::max(session, currentSessionTimeRegisteredAsPlayTime);
 }
 
 std::int64_t UserStats::GetPlayTime() {

@@ -25,7 +25,9 @@ namespace {
 struct Shared {
   engine::Handle<ResourceClaimAnimation> instance;
 };
-Shared& State() { return engine::Process::Current().Get<Shared>(); }
+Shared& State() {
+  return engine::Process::Current().Get<Shared>();
+}
 
 constexpr float kBurstSeconds = 0.6f;
 constexpr float kIconGap = 0.05f;
@@ -104,8 +106,8 @@ void ResourceClaimAnimation::OnDestroy() {
 }
 
 int ResourceClaimAnimation::PendingGrants() const {
-  return static_cast<int>(std::count_if(grants_.begin(), grants_.end(),
-                                        [](const auto& g) { return !g->settled; }));
+  return static_cast<int>(
+      std::count_if(grants_.begin(), grants_.end(), [](const auto& g) { return !g->settled; }));
 }
 
 int ResourceClaimAnimation::IconCount() const {
@@ -153,8 +155,7 @@ engine::GameObject* ResourceClaimAnimation::CreateIcon(Fly& fly, engine::Vector2
   return &icon;
 }
 
-void ResourceClaimAnimation::MoveIcon(engine::GameObject& icon, engine::Vector2 to,
-                                      float seconds) {
+void ResourceClaimAnimation::MoveIcon(engine::GameObject& icon, engine::Vector2 to, float seconds) {
   auto rect = engine::RectTransform::Of(icon).handle<engine::RectTransform>();
   engine::DOTween::To([rect] { return rect ? rect->position() : engine::Vector2{}; },
                       [rect](engine::Vector2 p) {
@@ -175,8 +176,7 @@ void ResourceClaimAnimation::FinishFly(Fly& fly, const Callback& done) {
 }
 
 void ResourceClaimAnimation::PlayResourceClaimAnimation(int _type, int _total, RectRef _startPos,
-                                                        RectRef _endPos,
-                                                        engine::Transform* canvas,
+                                                        RectRef _endPos, engine::Transform* canvas,
                                                         Callback funcTocall, bool heptic,
                                                         bool IsScreenSpace) {
   auto fly = NewFly(_type, _total, _startPos, _endPos, canvas);
@@ -323,10 +323,9 @@ engine::Routine ResourceClaimAnimation::BoardFly(FlyPtr fly, Callback done) {
           .OnComplete([this, iconRef, target, second] {
             if (iconRef) MoveIcon(*iconRef, target, second);
           });
-      engine::DOLocalRotate(icon->transform(), {0, 180, 0}, 0.5f)
-          .OnComplete([iconRef] {
-            if (iconRef) engine::DOLocalRotate(iconRef->transform(), {0, 360, 0}, 0.5f);
-          });
+      engine::DOLocalRotate(icon->transform(), {0, 180, 0}, 0.5f).OnComplete([iconRef] {
+        if (iconRef) engine::DOLocalRotate(iconRef->transform(), {0, 360, 0}, 0.5f);
+      });
     }
     co_await engine::WaitForSeconds(kIconGap);
   }
@@ -340,8 +339,7 @@ void ResourceClaimAnimation::SpinningAnimation(engine::Transform& t, float speed
   spinning_ = StartCoroutine([](engine::Handle<engine::GameObject> obj, float speed,
                                 float time) -> engine::Routine {
     if (obj)
-      engine::DOLocalRotate(obj->transform(), {0, 0, 360}, speed,
-                            engine::RotateMode::LocalAxisAdd)
+      engine::DOLocalRotate(obj->transform(), {0, 0, 360}, speed, engine::RotateMode::LocalAxisAdd)
           .SetEase(engine::Ease::Linear)
           .SetLoops(-1, engine::LoopType::Incremental);
     co_await engine::WaitForSeconds(time);

@@ -57,13 +57,11 @@ class ResourceClaimAnimation : public engine::Behaviour {
   void PlayResourceClaimAnimation(int _type, int _total, RectRef _startPos, RectRef _endPos,
                                   engine::Transform* canvas, Callback funcTocall, bool heptic,
                                   bool IsScreenSpace);
-  void PlayResourceClaimAnimationModified(int _type, int _total, RectRef _startPos,
-                                          RectRef _endPos, engine::Transform* canvas,
-                                          TextRef textToJumpGO, int resourceAmount,
-                                          Callback funcTocall, bool heptic);
-  void PlayResourceClaimAnimationPGBoard(int _type, int _total, RectRef _startPos,
-                                         RectRef _endPos, engine::Transform* canvas,
-                                         Callback funcTocall);
+  void PlayResourceClaimAnimationModified(int _type, int _total, RectRef _startPos, RectRef _endPos,
+                                          engine::Transform* canvas, TextRef textToJumpGO,
+                                          int resourceAmount, Callback funcTocall, bool heptic);
+  void PlayResourceClaimAnimationPGBoard(int _type, int _total, RectRef _startPos, RectRef _endPos,
+                                         engine::Transform* canvas, Callback funcTocall);
 
   // Rotates t by 360 degrees about z every `speed` seconds without end; a new call stops the
   // previous spinner's routine (its rotation keeps running).

@@ -13,12 +13,18 @@ engine::Color FromHsv(float h, float s, float v) {
   const float hp = std::fmod(h / 60.0f, 6.0f);
   const float x = c * (1 - std::fabs(std::fmod(hp, 2.0f) - 1));
   float r = 0, g = 0, b = 0;
-  if (hp < 1) r = c, g = x;
-  else if (hp < 2) r = x, g = c;
-  else if (hp < 3) g = c, b = x;
-  else if (hp < 4) g = x, b = c;
-  else if (hp < 5) r = x, b = c;
-  else r = c, b = x;
+  if (hp < 1)
+    r = c, g = x;
+  else if (hp < 2)
+    r = x, g = c;
+  else if (hp < 3)
+    g = c, b = x;
+  else if (hp < 4)
+    g = x, b = c;
+  else if (hp < 5)
+    r = x, b = c;
+  else
+    r = c, b = x;
   const float m = v - c;
   return {r + m, g + m, b + m, 1};
 }

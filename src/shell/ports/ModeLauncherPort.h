@@ -44,6 +44,5 @@ class NullModeLauncherPort : public ModeLauncherPort {
   int TotalGameCount() const override { return 0; }
   engine::GameObject* ProductHolder() const override { return nullptr; }
   void LoadModeScene(const std::string& sceneName) override;
-  std::shared_ptr<engine::AsyncOperation> LoadModeSceneAsync(
-      const std::string& sceneName) override;
+  std::shared_ptr<engine::AsyncOperation> LoadModeSceneAsync(const std::string& sceneName) override;
 };

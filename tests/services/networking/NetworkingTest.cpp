@@ -181,7 +181,8 @@ TEST_F(NetworkingTest, AdReportGoldenForRewardedAndInterstitialCounters) {
                          Coins() +
                          "&user_foods=0&user_level=1&request_sent_timestamp=0&c1=701&c2=1&c3=rw"
                          "&c4=1&c5=1");
-  EXPECT_TRUE(Contains(sent[3], "?udid=" + Udid() + "&adid=100000&total_session=1&total_ad_show=5&"));
+  EXPECT_TRUE(
+      Contains(sent[3], "?udid=" + Udid() + "&adid=100000&total_session=1&total_ad_show=5&"));
   EXPECT_TRUE(Contains(sent[3], "&c3=int&"));
 }
 

@@ -16,7 +16,9 @@ TEST(QueryText, BlanksAreRemovedAndReservedCharactersEncoded) {
       {"a&b=c", "a%26b%3Dc"},
       {"#+?%", "%23%2B%3F%25"},
       {"Session-brelmund-1-qvrn-x_y.z~", "Session-brelmund-1-qvrn-x_y.z~"},
-      {"Fran\xC3\xA7" "ais", "Fran%C3%A7ais"},
+      {"Fran\xC3\xA7"
+       "ais",
+       "Fran%C3%A7ais"},
       {"", ""},
   };
   for (const auto& c : cases) {

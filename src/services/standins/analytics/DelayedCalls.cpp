@@ -46,7 +46,8 @@ DelayedCalls& DelayedCalls::Current() {
 
 void DelayedCalls::Post(double delaySeconds, std::function<void()> call) {
   const double now = engine::Process::Current().clock().unscaledTime();
-  queue_->entries.push_back({now + std::max(0.0, delaySeconds), queue_->nextOrder++, std::move(call)});
+  queue_->entries.push_back(
+      {now + std::max(0.0, delaySeconds), queue_->nextOrder++, std::move(call)});
 }
 
 void DelayedCalls::RunDue() {

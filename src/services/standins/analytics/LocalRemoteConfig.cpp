@@ -29,14 +29,13 @@ void LocalRemoteConfig::SetDefaults(std::vector<std::pair<std::string, RemoteVal
 void LocalRemoteConfig::Fetch(int cacheExpirationSeconds, std::function<void(FetchStatus)> done) {
   ++fetches_;
   lastExpiration_ = cacheExpirationSeconds;
-  DelayedCalls::Current().Post(AnalyticsSettings::Current().fetchSeconds,
-                               [weak = weak_from_this(), done = std::move(done)] {
-                                 auto self = weak.lock();
-                                 if (!self) return;
-                                 const FetchStatus status =
-                                     self->forced_ ? *self->forced_ : self->ReadFile();
-                                 if (done) done(status);
-                               });
+  DelayedCalls::Current().Post(
+      AnalyticsSettings::Current().fetchSeconds, [weak = weak_from_this(), done = std::move(done)] {
+        auto self = weak.lock();
+        if (!self) return;
+        const FetchStatus status = self->forced_ ? *self->forced_ : self->ReadFile();
+        if (done) done(status);
+      });
 }
 
 FetchStatus LocalRemoteConfig::ReadFile() {
@@ -57,9 +56,10 @@ FetchStatus LocalRemoteConfig::ReadFile() {
     if (auto converted = FromJson(value)) {
       fetched_[key] = *converted;
     } else {
-      spdlog::warn("remote config: the value of \"{}\" is neither a number, a switch nor a text; "
-                   "it is left out",
-                   key);
+      spdlog::warn(
+          "remote config: the value of \"{}\" is neither a number, a switch nor a text; "
+          "it is left out",
+          key);
     }
   }
   hasFetched_ = true;

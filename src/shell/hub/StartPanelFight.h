@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+class ProductData;
+
+// The home hub (panel 1 of the home scene): the three play buttons (Brawl, Snipe, Breach), the
+// market and page buttons of the creature showcase, the coin and bucks counters and, through the
+// home overlay it creates, the reward-feature buttons. A play tap runs the showcase's random pick
+// over the team page, stores the picked creature and then starts the mode through the run's
+// ModeLauncher. When start-up loading completes, a player of the very first session goes straight
+// to the Sniper scene.
+class StartPanelFight : public engine::Behaviour {
+ public:
+  using ButtonRef = engine::Handle<engine::Button>;
+  using TextRef = engine::Handle<engine::Text>;
+  using ObjectRef = engine::Handle<engine::GameObject>;
+  using Template = std::function<engine::GameObject&(engine::Transform* parent)>;
+
+  static constexpr const char* kSniperScene = "Longsight";
+  static constexpr const char* kBreachScene = "ReefgulpIO";
+  static constexpr const char* LoadSnipe = "LoadSnipe";
+  static constexpr float kQuestDelay = 0.5f;
+
+  static StartPanelFight* Instance();
+  static StartPanelFight* SharedManager() { return Instance(); }
+  // The hub panel (registered for panel 1).
+  static engine::GameObject& Build(engine::Transform* parent);
+
+  // Set on the panel.
+  ButtonRef btnPlay, btnLongsight, btnMaulfin, btnMarket, btnSettings, btnLeft, btnRight;
+  TextRef btnSnipeTxt, btnBrawlTxt, txtBucksValue;
+  ObjectRef leftRightBtnHolder, resourceBarPrefabs, miniGameList;
+  engine::Handle<engine::Image> imgBg;
+  // The creature level-up view (village); none until it is registered.
+  Template prePanelLevelUp;
+  // Filled at start.
+  ObjectRef objStartPanelProduct, settingsLayer, panelHomeHelper;
+  ButtonRef btnPGBoard, btnQuest, btnSpinWheel, btnJigsaw, btnPass, btnCoinPlus;
+  TextRef txtCoinsValue;
+
+  int gameCounter = 0;
+  int currentBrawlLevel = 0;
+  int activeProductIndex = 0;
+  bool isAndroid_11 = false;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void UpdateScoreBar();
+  void CheckLeftRightBtn(int pageNO);
+  void SetLowerButtons();
+  void AddNewProduct(const std::shared_ptr<ProductData>& productData);
+  void ShowAllProducts();
+  void HideAllUIStuff();
+  void HideAllProducts();
+  void PlayCallBack();
+  void LongsightCallBack();
+  void MaulfinCallBack();
+  void StartGame();
+  void LoadGame();
+  void CoinPlusCallback();
+  void ChestCallback();
+  void MarketCallBack();
+  void QuestCallBack();
+  void LoadQuest();
+  void OnloadingComplete();
+  void SettingsCallBack();
+  void ChangeBgForSelectionPage();
+  void SetVIPStatusButton() {}
+  void BattleCallBack() {}
+  void PageForward() { TurnPage(+1); }
+  void PageBack() { TurnPage(-1); }
+
+  void SetRightButtonVisible(bool visible);
+  void SetResourceBarVisible(bool visible);
+  // True from a play tap until the mode starts.
+  bool launching() const { return launching_; }
+
+ private:
+  void Launch(int loadSceneNo);
+  void TurnPage(int step);
+  void BindButtons();
+  void JumpToSniper(bool firstSession);
+  static void SendProgressionOnce(const char* key, bool logLine);
+
+  int walletListener_ = 0;
+  int loadingListener_ = 0;
+  bool launching_ = false;
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+class ProductData;
+
+// The creature model factory: one placeholder template per creature of the catalogue, named by
+// the creature's product id, each a body mesh of the creature's own shape and colour. A model is
+// a copy of a template dressed for an age stage: its skin texture "Animal/<id>/<id><a|b|c>" (the
+// age tint of the colour) and the age scale of its first child ("Body"). An id without a template
+// gets the first template (the starting creature 2808) with 2808's texture.
+//
+// The factory survives scene loads: the first one to wake stays for the run, a later one destroys
+// its own object. Instance() finds it; Ensure() makes it when there is none.
+class AnimPreFabsList : public engine::Behaviour {
+ public:
+  // An object template of a creature.
+  struct AnimPrefab {
+    std::string name;  // the product id as decimal text
+    std::string shape;
+    engine::Color color;
+    float stretchX = 1, stretchY = 1, stretchZ = 1;
+  };
+  using ObjectRef = engine::Handle<engine::GameObject>;
+
+  static AnimPreFabsList* Instance();
+  static AnimPreFabsList* SharedManager() { return Instance(); }
+  // The run's factory, made in the persistent scene when none is alive.
+  static AnimPreFabsList& Ensure();
+
+  std::vector<AnimPrefab> animPrefabs;  // the first entry is the fallback
+  ObjectRef productHolder;              // the arena's creature stand (taken from the arena)
+  std::vector<engine::Color> indicatorColors;
+  // The arena dresses every bot it asks for: its creature controller (PlayerController type 1 with
+  // the bot's product id and the name label) and its off-screen indicator in the colour drawn
+  // from indicatorColors; unset until the arena installs it.
+  std::function<void(engine::GameObject& bot, int productId, engine::Color indicator)> onBotBuilt;
+
+  void Awake() override;
+  void Start() override;
+
+  // Fills animPrefabs from the catalogue (2808 first); done on first use, so that the home start's
+  // user-row load stays the run's first database access.
+  void LoadTemplates();
+  void EnsureTemplates() const;
+
+  const AnimPrefab& GetProductPrefab(const std::string& productId) const;
+  // productId when a template of that name exists, else the starting creature 2808.
+  int GetProductId(int productId) const;
+  engine::GameObject& SetPlayerTexture(engine::GameObject& animObject, int productId,
+                                       int myAgelevel) const;
+  static void SetAnimScale(engine::GameObject& animObject, int myAgelevel);
+  static float AgeScale(int myAgelevel);
+  // The age stage (1, 4, 7) of an owned creature; 1 without an owned row.
+  static int AgeLevelOf(const ProductData& productData);
+  static std::string TexturePath(int productId, int myAgelevel);
+
+  engine::GameObject& GetAnimObject(int productId, int myAgelevel, bool isProductHolder,
+                                    engine::Transform* parent);
+  engine::GameObject& GetAnimObject(const AnimPrefab& obj, int myAgelevel) const;
+  engine::GameObject& GetAnimObject(const ProductData& productData, bool isProductHolder);
+  // The selected creature ("SelectedProdcutId"), else the first owned one; null when none is owned.
+  engine::GameObject* GetRunningAnimObject(bool isProductHolder);
+  int GetRunningProductLevel() const;
+  static int GetMaxProductLevel();
+  engine::GameObject& GetFighterObject(int productId, int myAgelevel,
+                                       const engine::Transform& position, bool isProductHolder,
+                                       engine::Transform* parent);
+  static std::string GetAnimPrefabsPath(int productId, int myAgelevel);
+  // An inactive arena bot from template selectedBot; null (with a log line) for an index outside
+  // the list.
+  engine::GameObject* GetBotObject(int myAgelevel, engine::Transform* parent, int selectedBot);
+  static int GetCurrentActiveScene();
+
+  // Builds a bare copy of a template under parent (null: the scene root).
+  static engine::GameObject& Instantiate(const AnimPrefab& prefab, engine::Transform* parent);
+
+ private:
+  engine::Transform* HolderTransform();
+};

@@ -1,0 +1,392 @@
+#include "src/shell/showcase/StartPanelProduct.h"
+
+#include <spdlog/spdlog.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshView.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/data/fighters/DBMyFighter.h"
+#include "src/data/products/DBMyProduct.h"
+#include "src/data/products/DBProductInfo.h"
+#include "src/data/products/ProductData.h"
+#include "src/shell/core/AppDelegate.h"
+#include "src/shell/core/Constants.h"
+#include "src/shell/format/ShellUi.h"
+#include "src/shell/home/UIManager.h"
+#include "src/shell/hub/StartPanelFight.h"
+#include "src/shell/models/AnimPreFabsList.h"
+#include "src/shell/ports/HubServices.h"
+#include "src/shell/ports/ModeLauncher.h"
+#include "src/shell/showcase/Outline.h"
+#include "src/shell/showcase/SpriteClickChecker.h"
+#include "src/shell/sound/SoundManager.h"
+
+namespace {
+struct Shared {
+  engine::Handle<StartPanelProduct> instance;
+};
+Shared& State() {
+  return engine::Process::Current().Get<Shared>();
+}
+
+constexpr int kTeam = 1;
+constexpr float kModelScale = 1.6f;  // the home stand shows the creatures large
+
+int OrderOf(const ProductData& product) {
+  return product.myFighter ? product.myFighter->GetFighterOrder(kTeam) : -1;
+}
+
+engine::Transform* PageHolder() {
+  auto* manager = UIManager::sharedManager();
+  return manager && manager->pageProductHolder ? &manager->pageProductHolder->transform() : nullptr;
+}
+
+void SetCaption(const engine::Handle<engine::Button>& button, const char* caption) {
+  if (!button) return;
+  if (auto* label = button->gameObject().transform().Find("Text"))
+    if (auto* text = label->gameObject().GetComponent<engine::Text>()) text->setText(caption);
+}
+}  // namespace
+
+StartPanelProduct* StartPanelProduct::Instance() {
+  if (!engine::Process::Running()) return nullptr;
+  return State().instance.get();
+}
+
+engine::Vector3 StartPanelProduct::SlotWorldPosition(int slot) {
+  static constexpr std::array<engine::Vector3, MaxSlot> kSlots = {
+      engine::Vector3{0, 0.2f, -3.0f}, engine::Vector3{-1.3f, 1.3f, -2.0f},
+      engine::Vector3{1.3f, 1.3f, -2.0f}, engine::Vector3{-1.4f, 2.4f, 0},
+      engine::Vector3{1.4f, 2.4f, 0}};
+  return kSlots[static_cast<std::size_t>(slot % MaxSlot)];
+}
+
+engine::GameObject& StartPanelProduct::Build(engine::Transform* parent) {
+  engine::GameObject& root = ShellUi::Fill("StartPanelProduct", parent);
+  root.SetActive(false);
+  auto& showcase = root.AddComponent<StartPanelProduct>();
+  for (int k = 0; k < MaxSlot; ++k) {
+    // The slot buttons sit over the slot positions as the home camera shows them.
+    const engine::Vector3 world = SlotWorldPosition(k);
+    const float depth = world.z + 10.0f;
+    const float x = world.x / depth * 10.0f * 166.0f;
+    const float y = (world.y - 1.0f) / depth * 10.0f * 166.0f;
+    engine::Button& button =
+        ShellUi::CaptionButton(std::to_string(k + 1), &root.transform(), {x, y}, {190, 170}, "+");
+    if (auto* image = button.gameObject().GetComponent<engine::Graphic>())
+      image->setColor({1, 1, 1, 0.12f});
+    button.onClick.AddListener([&showcase, k] { showcase.OpenMyProductPanelCallBack(k); });
+    showcase.btnSelectedFighters.push_back(button.handle<engine::Button>());
+  }
+  root.SetActive(true);
+  return root;
+}
+
+void StartPanelProduct::Awake() {
+  State().instance = handle<StartPanelProduct>();
+}
+
+void StartPanelProduct::OnDestroy() {
+  if (goAddProductSignHolder) engine::GameObject::Destroy(*goAddProductSignHolder);
+}
+
+void StartPanelProduct::CreateMarkers() {
+  engine::GameObject& holder = engine::GameObject::Create("AddProductSignHolder");
+  goAddProductSignHolder = holder.handle<engine::GameObject>();
+  for (int k = 0; k < MaxSlot; ++k) {
+    engine::GameObject& sign =
+        engine::GameObject::Create(std::to_string(k + 1) + "s", &holder.transform());
+    sign.transform().setLocalPosition(SlotWorldPosition(k) + engine::Vector3{0, -0.5f, -5.0f});
+    sign.transform().setLocalScale({0.6f, 0.05f, 0.6f});
+    sign.AddComponent<SpriteClickChecker>();
+    auto& mesh = sign.AddComponent<engine::MeshView>("Cylinder", engine::Color::white());
+    spriteSelectedFighters.push_back(mesh.handle<engine::MeshView>());
+  }
+  for (int k = 0; k < MaxSlot; ++k) {
+    engine::GameObject& marker = engine::GameObject::Create("SlotPosition" + std::to_string(k + 1));
+    const engine::Vector3 p = holder.transform().GetChild(k)->position();
+    marker.transform().setLocalPosition({p.x, p.y + 0.5f, p.z + 5.0f});
+    marker.transform().setLocalEulerAngles({0, k % 2 == 0 ? 150.0f : 210.0f, 0});
+    sharkFighterPositions.push_back(marker.handle<engine::GameObject>());
+    selectedFighterPositions.push_back(marker.handle<engine::GameObject>());
+    marker.transform().SetParent(&holder.transform());
+  }
+}
+
+void StartPanelProduct::Start() {
+  CreateMarkers();
+  selectedFightersData.assign(MaxSlot, nullptr);
+  selectedFighters3D.assign(MaxSlot, ObjectRef{});
+  selected.fill(0);
+  AppDelegate& app = AppDelegate::sharedManager();
+  if (app.isFromPanelVictoryIAP) {
+    LoadNewPage();
+    app.isFromPanelVictoryIAP = false;
+  } else {
+    for (const auto& member : ProductData::GetFighterList(kTeam)) AddNewProduct(member);
+  }
+  // The marker holder is hidden; the team page stays in view (the home shows the team).
+  if (goAddProductSignHolder) goAddProductSignHolder->SetActive(false);
+  if (auto* holder = PageHolder()) holder->gameObject().SetActive(true);
+}
+
+void StartPanelProduct::AddNewProduct(const std::shared_ptr<ProductData>& productData) {
+  if (!productData) return;
+  const int order = OrderOf(*productData);
+  if (order < 1) return;
+  if (order > MaxSlot) {
+    spdlog::info("[showcase] team order {} is past the {} slots; shown on its own page", order,
+                 MaxSlot);
+    return;
+  }
+  AddSelectedFighter(order, productData);
+}
+
+void StartPanelProduct::AddSelectedFighter(int fighterOrder,
+                                           const std::shared_ptr<ProductData>& productData) {
+  const int k = fighterOrder - 1;
+  ClearSlot(k);
+  auto& factory = AnimPreFabsList::Ensure();
+  const int id = productData->productInfo ? productData->productInfo->productid : 0;
+  const int age = fighterAgeLevels[static_cast<std::size_t>(k)] =
+      AnimPreFabsList::AgeLevelOf(*productData);
+  const engine::Transform& marker =
+      selectedFighterPositions[static_cast<std::size_t>(k)]
+          ? selectedFighterPositions[static_cast<std::size_t>(k)]->transform()
+          : gameObject().transform();
+  engine::GameObject& model = factory.GetFighterObject(id, age, marker, true, nullptr);
+  model.transform().setLocalScale({kModelScale, kModelScale, kModelScale});
+  model.AddComponent<Outline>();
+  selectedFighters3D[static_cast<std::size_t>(k)] = model.handle<engine::GameObject>();
+  selectedFightersData[static_cast<std::size_t>(k)] = productData;
+  selected[static_cast<std::size_t>(k)] = 1;
+  SetMarkerAlpha(k, 0);
+  SetCaption(btnSelectedFighters.size() > static_cast<std::size_t>(k)
+                 ? btnSelectedFighters[static_cast<std::size_t>(k)]
+                 : engine::Handle<engine::Button>{},
+             "");
+  if (auto* holder = PageHolder()) model.transform().SetParent(holder, true);
+}
+
+void StartPanelProduct::ClearSlot(int k) {
+  const auto index = static_cast<std::size_t>(k);
+  if (index < selectedFighters3D.size() && selectedFighters3D[index])
+    engine::GameObject::Destroy(*selectedFighters3D[index]);
+  if (index < selectedFighters3D.size()) selectedFighters3D[index] = {};
+  if (index < selectedFightersData.size()) selectedFightersData[index] = nullptr;
+  selected[index] = 0;
+  SetMarkerAlpha(k, 1);
+  if (index < btnSelectedFighters.size()) SetCaption(btnSelectedFighters[index], "+");
+}
+
+void StartPanelProduct::SetMarkerAlpha(int k, float alpha) {
+  const auto index = static_cast<std::size_t>(k);
+  if (index >= spriteSelectedFighters.size()) return;
+  if (auto* mesh = spriteSelectedFighters[index].get()) {
+    mesh->color.a = alpha;
+    mesh->enabled = alpha > 0;
+  }
+}
+
+float StartPanelProduct::MarkerAlpha(int slot) const {
+  const auto index = static_cast<std::size_t>(slot);
+  if (index >= spriteSelectedFighters.size() || !spriteSelectedFighters[index]) return 1;
+  return spriteSelectedFighters[index]->color.a;
+}
+
+void StartPanelProduct::RemoveSelectedFighter(int fighterOrder) {
+  if (fighterOrder < 1 || fighterOrder > MaxSlot) return;
+  ClearSlot(fighterOrder - 1);
+}
+
+void StartPanelProduct::UpdateSelectedFighter(const std::shared_ptr<ProductData>& productData) {
+  if (!productData) return;
+  const int order = OrderOf(*productData);
+  if (order < 1 || order > MaxSlot) return;
+  AddSelectedFighter(order, productData);
+}
+
+void StartPanelProduct::LoadNewPage() {
+  for (int k = 0; k < MaxSlot; ++k) {
+    const auto index = static_cast<std::size_t>(k);
+    if (!selected[index]) continue;
+    if (const auto& data = selectedFightersData[index]; data && data->myFighter)
+      data->myFighter->RemoveFighterFromTeam(kTeam);
+    ClearSlot(k);
+  }
+  const int page = engine::PlayerPrefs::GetInt(Constants::startPanelProductPage, 0);
+  const auto& owned = AppDelegate::sharedManager().allProductData;
+  const int first = page * MaxSlot;
+  for (int i = first; i < first + MaxSlot; ++i) {
+    if (i < static_cast<int>(owned.size())) {
+      const auto& product = owned[static_cast<std::size_t>(i)];
+      if (!product->myFighter) continue;
+      product->myFighter->AddFighterInTeam(kTeam, GetEmptySlot() + 1);
+      AddNewProduct(product);
+    } else if (auto* hub = StartPanelFight::Instance()) {
+      hub->SetRightButtonVisible(false);
+    }
+  }
+}
+
+int StartPanelProduct::GetEmptySlot() const {
+  for (int k = 0; k < MaxSlot; ++k)
+    if (selected[static_cast<std::size_t>(k)] == 0) return k;
+  return -1;
+}
+
+int StartPanelProduct::GetPreProduct(const ProductData& productData) const {
+  for (int k = OrderOf(productData) - 2; k >= 0; --k)
+    if (k < MaxSlot && selected[static_cast<std::size_t>(k)]) return k;
+  return -1;
+}
+
+int StartPanelProduct::GetNextProduct(const ProductData& productData) const {
+  for (int k = OrderOf(productData); k >= 0 && k < MaxSlot; ++k)
+    if (selected[static_cast<std::size_t>(k)]) return k;
+  return -1;
+}
+
+int StartPanelProduct::FilledSlotCount() const {
+  int n = 0;
+  for (int s : selected) n += s;
+  return n;
+}
+
+void StartPanelProduct::OpenMyProductPanelCallBack(int i) {
+  if (i < 0 || i >= MaxSlot) return;
+  const HubServices& services = HubServices::Current();
+  if (services.chooseTeamOpen && services.chooseTeamOpen()) return;
+  StartPanelFight* hub = StartPanelFight::Instance();
+  if (hub) hub->activeProductIndex = i;
+  const auto index = static_cast<std::size_t>(i);
+  if (!selected[index]) {
+    SoundManager::PlayShared(&SoundManager::btnTapAdd);
+    if (hub) hub->MarketCallBack();
+  } else {
+    SoundManager::PlayShared(&SoundManager::TapButton);
+    if (hub) {
+      hub->HideAllProducts();
+      hub->SetResourceBarVisible(true);
+    }
+    selectedProductIndex = i;
+    auto* manager = UIManager::sharedManager();
+    engine::Transform* canvas =
+        manager && manager->AnimationCanvas ? &manager->AnimationCanvas->transform() : nullptr;
+    engine::GameObject* model = selectedFighters3D[index].get();
+    if (engine::Camera* camera = engine::Camera::main(); camera && model) {
+      auto cam = camera->gameObject().handle<engine::GameObject>();
+      engine::DOTween::To(
+          [cam] { return cam ? cam->GetComponent<engine::Camera>()->fieldOfView : 60.0f; },
+          [cam](float v) {
+            if (cam) cam->GetComponent<engine::Camera>()->fieldOfView = v;
+          },
+          40.0f, 1.0f)
+          .SetTarget(camera->gameObject());
+      camera->gameObject().transform().LookAt(model->transform().position());
+    }
+    if (hub && hub->prePanelLevelUp && canvas) {
+      engine::GameObject& view = hub->prePanelLevelUp(canvas);
+      panelLevelUpIns = view.handle<engine::GameObject>();
+      const auto& data = selectedFightersData[index];
+      if (services.assignProductUpgrade && model && data && data->myProduct)
+        services.assignProductUpgrade(view, *model, data->myProduct->my_productid);
+    }
+    if (model) model->SetActive(true);
+  }
+  services.StopCrossPromo();
+}
+
+void StartPanelProduct::HideAllProducts() {
+  for (auto& model : selectedFighters3D)
+    if (model) model->SetActive(false);
+  if (goAddProductSignHolder) goAddProductSignHolder->SetActive(false);
+}
+
+void StartPanelProduct::ShowAllProducts() {
+  for (auto& model : selectedFighters3D)
+    if (model) model->SetActive(true);
+}
+
+void StartPanelProduct::DestroyAllProduct() {
+  for (auto& model : selectedFighters3D)
+    if (model) engine::GameObject::Destroy(*model);
+  if (goAddProductSignHolder) engine::GameObject::Destroy(*goAddProductSignHolder);
+}
+
+int StartPanelProduct::PickSlot(int previous) const {
+  std::vector<int> filled;
+  for (int k = 0; k < MaxSlot; ++k)
+    if (selected[static_cast<std::size_t>(k)] && k != previous) filled.push_back(k);
+  if (filled.empty()) return previous;
+  const int r = engine::Process::Current().random().Range(0, static_cast<int>(filled.size()));
+  return filled[static_cast<std::size_t>(r)];
+}
+
+engine::Routine StartPanelProduct::PlayerSelectionAnimation(engine::Handle<StartPanelProduct> self,
+                                                            int loadSceneNo) {
+  if (!self) co_return;
+  if (auto* hub = StartPanelFight::Instance()) hub->ChangeBgForSelectionPage();
+  const int n = self->FilledSlotCount();
+  if (n == 0) {
+    spdlog::warn("[showcase] the team page is empty; nothing to pick, no mode starts");
+    co_return;
+  }
+  self->pickHistory.clear();
+  const int rounds = n == 1 ? 1 : kRounds;
+  int pick = -1;
+  Outline* outline = nullptr;
+  for (int r = 0; r < rounds; ++r) {
+    if (!self) co_return;
+    pick = self->PickSlot(pick);
+    self->pickHistory.push_back(pick);
+    engine::GameObject* model = self->selectedFighters3D[static_cast<std::size_t>(pick)].get();
+    outline = model ? model->GetComponent<Outline>() : nullptr;
+    if (!outline && model) outline = &model->AddComponent<Outline>();
+    if (outline) outline->SetEnabled(true);
+    SoundManager::PlayShared(&SoundManager::TapButton);
+    auto outlineRef = model ? model->handle<engine::GameObject>() : ObjectRef{};
+    co_await engine::WaitForSeconds(kRoundSeconds);
+    if (r != rounds - 1 && outlineRef)
+      if (auto* o = outlineRef->GetComponent<Outline>()) o->SetEnabled(false);
+  }
+  if (!self) co_return;
+  const auto& data = self->selectedFightersData[static_cast<std::size_t>(pick)];
+  engine::GameObject* model = self->selectedFighters3D[static_cast<std::size_t>(pick)].get();
+  if (model)
+    if (auto* o = model->GetComponent<Outline>()) o->SetColor(engine::Color::green());
+  const int productId = data && data->productInfo ? data->productInfo->productid : 0;
+  engine::PlayerPrefs::SetInt(Constants::SelectedProductId, productId);
+  AppDelegate::sharedManager().selectedSharkId = productId;
+  if (model) {
+    engine::DOShakeScale(model->transform(), 1.0f, 0.1f, 10, 90, true);
+    if (model->transform().childCount() > 0)
+      engine::DOLocalRotate(*model->transform().GetChild(0), {28, 590, 23}, 0.75f,
+                            engine::RotateMode::FastBeyond360);
+  }
+  SoundManager::PlayShared(&SoundManager::CoinFlyFX);
+  co_await engine::WaitForSeconds(kFinalSeconds);
+  switch (loadSceneNo) {
+    case 0:
+      if (auto* hub = StartPanelFight::Instance()) hub->StartGame();
+      break;
+    case 1:
+      // The Snipe launch loads the Sniper scene by name; build index 1 is the campaign battle.
+      ModeLauncher::Current().LoadModeScene(StartPanelFight::kSniperScene);
+      break;
+    default:
+      AppDelegate::sharedManager().isBreachFromHome = true;
+      ModeLauncher::Current().LoadModeScene(StartPanelFight::kBreachScene);
+      break;
+  }
+}

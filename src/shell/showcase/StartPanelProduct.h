@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class MeshView;
+class Transform;
+}  // namespace engine
+class ProductData;
+
+// The home's creature team showcase: up to MaxSlot (5) creature models, one page of the owned
+// creatures at a time, kept equal to battle team 1 (slot k shows the member of team order k + 1;
+// a member with an order above MaxSlot is not shown, and is reached by turning to its page). It
+// runs the random pick before a mode starts, and a slot tap opens the creature's level-up view
+// (a filled slot) or the creature buy list (an empty one).
+class StartPanelProduct : public engine::Behaviour {
+ public:
+  using ObjectRef = engine::Handle<engine::GameObject>;
+  static constexpr int MaxSlot = 5;
+  static constexpr int kRounds = 10;
+  static constexpr float kRoundSeconds = 0.1f;
+  static constexpr float kFinalSeconds = 1.25f;
+
+  static StartPanelProduct* Instance();
+  static StartPanelProduct* SharedManager() { return Instance(); }
+  // The showcase template: the slot buttons "1".."5" over the slot positions.
+  static engine::GameObject& Build(engine::Transform* parent);
+  // World positions of the slot markers (front row first).
+  static engine::Vector3 SlotWorldPosition(int slot);
+
+  int battleType = 1;
+  std::array<int, MaxSlot> selected{};
+  std::vector<std::shared_ptr<ProductData>> selectedFightersData;
+  std::vector<ObjectRef> selectedFighters3D;
+  std::array<int, MaxSlot> fighterAgeLevels{};
+  std::vector<ObjectRef> sharkFighterPositions;
+  std::vector<ObjectRef> selectedFighterPositions;
+  ObjectRef goAddProductSignHolder;
+  std::vector<engine::Handle<engine::MeshView>> spriteSelectedFighters;
+  std::vector<engine::Handle<engine::Button>> btnSelectedFighters;
+  int selectedProductIndex = -1;
+  ObjectRef panelLevelUpIns;
+  // Slots highlighted by the last pick animation, in order (the last one is the pick).
+  std::vector<int> pickHistory;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void AddNewProduct(const std::shared_ptr<ProductData>& productData);
+  void RemoveSelectedFighter(int fighterOrder);
+  void UpdateSelectedFighter(const std::shared_ptr<ProductData>& productData);
+  void UpdateProductLevel(const std::shared_ptr<ProductData>&) {}
+  void LoadNewPage();
+  int GetEmptySlot() const;
+  int GetPreProduct(const ProductData& productData) const;
+  int GetNextProduct(const ProductData& productData) const;
+  void OpenMyProductPanelCallBack(int i);
+  void HideAllProducts();
+  void ShowAllProducts();
+  void DestroyAllProduct();
+  int FilledSlotCount() const;
+  // The marker alpha of a slot: 0 filled, 1 empty.
+  float MarkerAlpha(int slot) const;
+
+  // The random pick over the filled slots, run as a routine on the hub; then the launch by
+  // loadSceneNo (0 Brawl round, 1 Snipe, other Breach). Nothing is picked or launched when no slot
+  // is filled.
+  static engine::Routine PlayerSelectionAnimation(engine::Handle<StartPanelProduct> self,
+                                                  int loadSceneNo);
+
+ private:
+  void AddSelectedFighter(int fighterOrder, const std::shared_ptr<ProductData>& productData);
+  void ClearSlot(int k);
+  void SetMarkerAlpha(int k, float alpha);
+  void CreateMarkers();
+  int PickSlot(int previous) const;
+};

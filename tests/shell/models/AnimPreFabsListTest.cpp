@@ -1,0 +1,118 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshView.h"
+#include "engine/render/NullRenderer.h"
+#include "src/shell/models/AnimPreFabsList.h"
+#include "src/shell/models/CreatureSkin.h"
+#include "tests/shell/settings/ShellRun.h"
+
+namespace {
+
+class ModelsTest : public settingstest::ShellRun {
+ protected:
+  void SetUp() override { StartRun(); }
+  static AnimPreFabsList& Factory() { return AnimPreFabsList::Ensure(); }
+  static std::string TextureOf(engine::GameObject& model) {
+    return model.GetComponent<CreatureSkin>()->mainTexture();
+  }
+  static float BodyScale(engine::GameObject& model) {
+    return model.transform().GetChild(0)->localScale().x;
+  }
+};
+
+// Every creature of the shipped catalogues, at every age stage, is a drawn model of its own.
+TEST_F(ModelsTest, EveryShippedCreatureAndAgeResolvesToItsModel) {
+  std::set<std::tuple<float, float, float>> colours;
+  for (const char* file : {"scores-A.sqlite", "scores-B.sqlite"}) {
+    SQLite::Database db((testsupport::AssetsDir() / file).string());
+    SQLite::Statement rows(db, "SELECT productid FROM product_info");
+    int count = 0;
+    while (rows.executeStep()) {
+      const int id = rows.getColumn(0).getInt();
+      ++count;
+      for (int age : {1, 4, 7}) {
+        engine::GameObject& model = Factory().GetAnimObject(id, age, false, nullptr);
+        EXPECT_EQ(model.name(), std::to_string(id));
+        EXPECT_EQ(TextureOf(model), AnimPreFabsList::TexturePath(id, age));
+        EXPECT_FLOAT_EQ(BodyScale(model), AnimPreFabsList::AgeScale(age));
+        auto* mesh = model.GetComponentInChildren<engine::MeshView>();
+        ASSERT_NE(mesh, nullptr) << id;
+        EXPECT_TRUE(mesh->mesh() != nullptr) << id;
+        if (age == 4) colours.insert({mesh->color.r, mesh->color.g, mesh->color.b});
+        engine::GameObject::Destroy(model);
+      }
+    }
+    EXPECT_GT(count, 40) << file;
+  }
+  EXPECT_GT(colours.size(), 40u);  // a colour per creature
+  Step();
+}
+
+TEST_F(ModelsTest, AgeScaleAndTexturePaths) {
+  const std::pair<int, float> table[] = {{1, 0.75f}, {2, 1.0f},  {3, 1.0f}, {4, 0.9f}, {5, 1.0f},
+                                         {6, 1.0f},  {7, 1.05f}, {0, 1.0f}, {8, 1.0f}};
+  for (auto [age, scale] : table) EXPECT_FLOAT_EQ(AnimPreFabsList::AgeScale(age), scale) << age;
+  EXPECT_EQ(AnimPreFabsList::TexturePath(2808, 7), "Animal/2808/2808c");
+  EXPECT_EQ(AnimPreFabsList::TexturePath(2808, 1), "Animal/2808/2808a");
+  EXPECT_EQ(AnimPreFabsList::GetAnimPrefabsPath(2808, 7), "2808b");
+}
+
+TEST_F(ModelsTest, MissingIdFallsBackToTheStartingCreature) {
+  EXPECT_EQ(Factory().GetProductId(99999), 2808);
+  engine::GameObject& model = Factory().GetAnimObject(99999, 4, false, nullptr);
+  EXPECT_EQ(model.name(), "2808");
+  EXPECT_EQ(TextureOf(model), "Animal/2808/2808b");
+  EXPECT_EQ(Factory().animPrefabs.front().name, "2808");
+}
+
+TEST_F(ModelsTest, FactoryIsOnePerRunAndSurvivesSceneLoads) {
+  AnimPreFabsList* first = &Factory();
+  engine::GameObject::Create("Second").AddComponent<AnimPreFabsList>();
+  Step();
+  EXPECT_EQ(AnimPreFabsList::Instance(), first);
+  engine::Process::Current().scenes().LoadScene("Bench");
+  Step(2);
+  EXPECT_EQ(AnimPreFabsList::Instance(), first);
+}
+
+TEST_F(ModelsTest, BotIsAnInactiveTaggedKinematicModel) {
+  int builtId = 0;
+  Factory().onBotBuilt = [&](engine::GameObject&, int id, engine::Color) { builtId = id; };
+  engine::GameObject* bot = Factory().GetBotObject(4, nullptr, 1);
+  ASSERT_NE(bot, nullptr);
+  EXPECT_FALSE(bot->activeSelf());
+  EXPECT_EQ(bot->tag(), "Bot");
+  EXPECT_EQ(builtId, std::stoi(Factory().animPrefabs[1].name));
+  auto* body = bot->GetComponent<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->isKinematic());
+  EXPECT_FALSE(body->useGravity());
+  int triggers = 0;
+  for (auto* collider : bot->GetComponentsInChildren<engine::Collider>(true)) {
+    EXPECT_EQ(collider->gameObject().tag(), collider->isTrigger() ? "BotEatCollider" : "Bot");
+    triggers += collider->isTrigger();
+  }
+  EXPECT_EQ(triggers, 1);
+  EXPECT_EQ(Factory().GetBotObject(4, nullptr, 999), nullptr);
+}
+
+TEST_F(ModelsTest, ModelIsInTheRenderedWorld) {
+  engine::GameObject& cam = engine::GameObject::Create("Main Camera");
+  cam.setTag("MainCamera");
+  cam.transform().setPosition({0, 0, -6});
+  cam.AddComponent<engine::Camera>();
+  Factory().GetAnimObject(2808, 4, false, nullptr);
+  engine::NullRenderer renderer;
+  renderer.RenderFrame();
+  EXPECT_GT(renderer.lastFrame().world.size(), 0u);
+}
+
+}  // namespace
