@@ -3,8 +3,10 @@
 #include "app/EngineTestScene.h"
 #include "engine/core/Process.h"
 #include "engine/scene/SceneManager.h"
+#include "src/modes/arena/brawl/BrawlSetup.h"
 #include "src/services/ServiceRegistry.h"
 #include "src/services/standins/analytics/AnalyticsSettings.h"
+#include "src/services/standins/notifications/NotificationLaunch.h"
 #include "src/shell/home/HomeScene.h"
 #include "src/shell/hub/HubSetup.h"
 #include "src/shell/settings/SettingsSetup.h"
@@ -19,11 +21,14 @@ constexpr int kEngineTestBuildIndex = 99;
 void InstallGame(engine::Process& process, const GameOptions& options) {
   if (!options.remoteConfigFile.empty())
     Tovrik::AnalyticsSettings::Current().remoteConfigFile = options.remoteConfigFile;
+  if (!options.openedByNotification.empty())
+    Tovrik::NotificationLaunch::SetOpenedByNotification(options.openedByNotification);
   Tovrik::ServiceRegistry::Install(process);
   SettingsSetup::Register();
   HubSetup::Register();
   auto& scenes = process.scenes();
   RegisterShellScenes(scenes);
+  BrawlSetup::Register(scenes);
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);
 }
 

@@ -116,6 +116,8 @@ int main(int argc, char** argv) {
   cli.add_option("--scene", o.scene, "start in this scene instead of the first one");
   cli.add_option("--remote-config", o.game.remoteConfigFile,
                  "JSON file of remote configuration values (default: remote-config.json in the data folder)");
+  cli.add_option("--opened-by-notification", o.game.openedByNotification,
+                 "start as if the local notification with this id was tapped");
   cli.add_flag("-v,--verbose", o.verbose, "debug logging");
   CLI11_PARSE(cli, argc, argv);
 

@@ -3,11 +3,18 @@
 #include <memory>
 
 #include "engine/core/Process.h"
+#include "src/services/ads/AdServices.h"
 #include "src/services/analytics/FirebaseRemoteConfigSource.h"
+#include "src/services/attribution/TenjinManager.h"
+#include "src/services/consent/IDFAAccessController.h"
+#include "src/services/haptics/HapticTestPanels.h"
 #include "src/services/loader/GameLoaderShellPort.h"
 #include "src/services/loader/LoaderSteps.h"
 #include "src/services/loader/LoadingOverlay.h"
 #include "src/services/networking/Networking.h"
+#include "src/services/notifications/NotificationManager.h"
+#include "src/services/purchases/IAPManager.h"
+#include "src/services/rating/RateGame.h"
 #include "src/shell/core/TagManager.h"
 #include "src/shell/ports/HomeSceneHooks.h"
 #include "src/shell/ports/ShellPorts.h"
@@ -32,6 +39,13 @@ void ServiceRegistry::Install(engine::Process& process) {
 
   LoaderSteps& steps = LoaderSteps::Current();
   steps.setGameStatus = [] { Networking::getInstance().SetGameStatus(); };
+  AdServices::Install();
+  NotificationManager::Install();
+  IDFAAccessController::Install();
+  RateGame::Install();
+  TenjinManager::Install();
+  HapticTestPanels::Register();
+  IAPManager::InstallLoaderSteps();
 }
 
 }  // namespace Tovrik

@@ -5,7 +5,7 @@
 --   starting creature (AppDelegate.startProductId, PlayerHelper.DefaultProductId, arena selectedShark):
 --     2808
 --   store creature packs pack1..pack10:
---     2844, 2375, 2317, 2358, 2348, 2817, 2887, 2809, 2359
+--     2844, 2375, 2317, 3001, 2358, 2348, 2817, 2887, 2809, 2359
 --   store chests chest1..chest10:
 --     2865, 2870, 2818, 2831, 2806, 2829, 2823, 2841, 2860, 2862
 --   Brawl creature-unlock reward list (ProductForRewad.productList):
@@ -77,7 +77,8 @@ INSERT INTO product_info (productid, catergoryid, product_name, level, elementid
   (5933, 1, 'Ghost Shark', 44, 7, 2, 4, 5, 40, '1,29600', '1,7400', '2,20;1,5', 4, 'Ghost Shark: Ranger class, Magic element.', '14400', '0', '20', '60', '104', '0', '0', '0', '0'),
   (2990, 4, 'Orca', 45, 11, 1, 5, 5, 50, '1,52500', '1,13125', '2,20;1,5', 1, 'Orca: Mage class, King element.', '18000', '0', '25', '60', '105', '0', '0', '0', '0'),
   (5878, 4, 'Kraken', 46, 12, 1, 5, 5, 50, '1,53000', '1,13250', '2,20;1,5', 4, 'Kraken: Mage class, Legendary element.', '18000', '0', '25', '60', '105', '0', '0', '0', '0'),
-  (5928, 3, 'Leviathan', 47, 12, 1, 5, 5, 50, '1,53500', '1,13375', '2,20;1,5', 4, 'Leviathan: Mage class, Legendary element.', '18000', '0', '25', '60', '105', '0', '0', '0', '0');
+  (5928, 3, 'Leviathan', 47, 12, 1, 5, 5, 50, '1,53500', '1,13375', '2,20;1,5', 4, 'Leviathan: Mage class, Legendary element.', '18000', '0', '25', '60', '105', '0', '0', '0', '0'),
+  (3001, 4, 'Mega Whale', 40, 11, 1, 5, 5, 50, '1,52000', '1,13000', '2,20;1,5', 1, 'Mega Whale: Mage class, King element.', '18000', '0', '25', '60', '105', '0', '0', '0', '0');
 
 INSERT INTO fighter_info (productid, fighter_name, power, attack, defence, health, speed, skills, skill_damage, hit, dodge, crit, crit_damage, armor_break, control_immune, reduce_damage, holy_damage, c1, c2, c3, c4, c5, c6, c7, c8, c9) VALUES
   (2808, 'Blue Shark', 268, 103, 69, 96, 56, '8001,8013,8014', 90, 90, 5, 5, 150, 0, 0, 0, 0, '0', '0', '0', '0', '0', '0', '0', '0', '0'),
@@ -125,4 +126,5 @@ INSERT INTO fighter_info (productid, fighter_name, power, attack, defence, healt
   (5933, 'Ghost Shark', 395, 152, 104, 139, 64, '8007,8013,8015', 135, 90, 11, 14, 150, 6, 0, 6, 0, '0', '0', '0', '0', '0', '0', '0', '0', '0'),
   (2990, 'Orca', 448, 172, 124, 152, 62, '8011,8013,8015', 158, 90, 13, 17, 150, 8, 0, 8, 5, '0', '0', '0', '0', '0', '0', '0', '0', '0'),
   (5878, 'Kraken', 460, 177, 121, 162, 67, '8012,8013,8015', 158, 90, 13, 17, 150, 8, 0, 8, 5, '0', '0', '0', '0', '0', '0', '0', '0', '0'),
-  (5928, 'Leviathan', 445, 171, 124, 150, 61, '8012,8013,8015', 158, 90, 13, 17, 150, 8, 0, 8, 5, '0', '0', '0', '0', '0', '0', '0', '0', '0');
+  (5928, 'Leviathan', 445, 171, 124, 150, 61, '8012,8013,8015', 158, 90, 13, 17, 150, 8, 0, 8, 5, '0', '0', '0', '0', '0', '0', '0', '0', '0'),
+  (3001, 'Mega Whale', 452, 174, 123, 155, 63, '8011,8013,8015', 158, 90, 13, 17, 150, 8, 0, 8, 5, '0', '0', '0', '0', '0', '0', '0', '0', '0');

@@ -14,18 +14,6 @@
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  std::string::size_type start = 0;
-  while (true) {
-    const auto pos = text.find(sep, start);
-    parts.push_back(text.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
-    if (pos == std::string::npos) break;
-    start = pos + 1;
-  }
-  return parts;
-}
-
 struct TeamEntry {
   int type = 0;
   int inTeam = 0;
@@ -34,7 +22,7 @@ struct TeamEntry {
 
 // An entry of exactly three integers, or none.
 std::optional<TeamEntry> ParseEntry(const std::string& entry) {
-  const auto parts = Split(entry, ',');
+  const auto parts = StringParse::Split(entry, ',');
   if (parts.size() != 3) return std::nullopt;
   const auto a = StringParse::ToInt(parts[0]);
   const auto b = StringParse::ToInt(parts[1]);
@@ -109,7 +97,7 @@ std::string DBMyFighter::ReplaceTeamEntry(const std::string& teamInfo, int battl
                                           const std::string& entry) {
   std::string result;
   bool replaced = false;
-  for (const auto& piece : Split(teamInfo, ';')) {
+  for (const auto& piece : StringParse::Split(teamInfo, ';')) {
     const auto parsed = ParseEntry(piece);
     if (!parsed) continue;  // malformed entries are dropped
     if (parsed->type == battleType) {
@@ -136,7 +124,7 @@ void DBMyFighter::RemoveFighterFromTeam(int _battleType) {
 
 int DBMyFighter::GetFighterOrder(int _battleType) const {
   if (!team_info || team_info->empty()) return -1;
-  for (const auto& piece : Split(*team_info, ';')) {
+  for (const auto& piece : StringParse::Split(*team_info, ';')) {
     const auto parsed = ParseEntry(piece);
     if (parsed && parsed->type == _battleType && parsed->inTeam == 1) return parsed->order;
   }

@@ -45,17 +45,6 @@ ProductState& State() {
   return engine::Process::Current().Get<ProductState>();
 }
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  std::string::size_type start = 0;
-  while (true) {
-    const auto pos = text.find(sep, start);
-    parts.push_back(text.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
-    if (pos == std::string::npos) return parts;
-    start = pos + 1;
-  }
-}
-
 void Step(std::string_view name) {
   auto& hooks = ProductHooks::Current();
   if (hooks.writeStep) hooks.writeStep(name);
@@ -132,8 +121,8 @@ void ProductData::SetUpdateInfo() {
 void ProductData::setFighterUpdatePrice() {
   strFighterUpdatePrice.clear();
   if (!myProduct) return;
-  for (const auto& entry : Split(myProduct->getUpdatePrice(), ';')) {
-    const auto parts = Split(entry, ',');
+  for (const auto& entry : StringParse::Split(myProduct->getUpdatePrice(), ';')) {
+    const auto parts = StringParse::Split(entry, ',');
     if (parts.size() != 2) continue;
     const auto id = StringParse::ToInt(parts[0]);
     if (id && StringParse::ToInt(parts[1]) && *id == 1) strFighterUpdatePrice = entry;
@@ -143,10 +132,10 @@ void ProductData::setFighterUpdatePrice() {
 void ProductData::SetSkillData() {
   if (!myFighter || !fighterInfo) return;
   if (fighterInfo->skills.value_or("") != "0") {
-    const auto entries = Split(myFighter->skills.value_or(""), ',');
+    const auto entries = StringParse::Split(myFighter->skills.value_or(""), ',');
     const bool fits = entries.size() == 3 &&
                       std::all_of(entries.begin(), entries.end(), [](const std::string& e) {
-                        const auto parts = Split(e, '-');
+                        const auto parts = StringParse::Split(e, '-');
                         if (parts.size() != 2) return false;
                         const auto id = StringParse::ToInt(parts[0]);
                         return id && *id != 0;

@@ -1,26 +1,9 @@
 #include "src/data/skills/DBSkillInfo.h"
 
-#include <spdlog/spdlog.h>
-
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/Table.h"
-#include "src/data/fighters/DBFighterInfo.h"
-#include "src/data/fighters/DBMyFighter.h"
-#include "src/data/skills/SkillString.h"
+#include "src/data/skills/FighterSkills.h"
 #include "src/data/skills/weapons.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/StringParse.h"
-
-namespace {
-
-// The skill entries of the fighter row with that my_fighterid; none for a missing row.
-std::vector<SkillEntry> EntriesOfFighter(int fighterId) {
-  const auto fighter = DBMyFighter::Create(fighterId, true);
-  if (!fighter || !fighter->skills) return {};
-  return SkillString::Parse(*fighter->skills);
-}
-
-}  // namespace
 
 DBSkillInfo DBSkillInfo::Create(int pk) {
   DBSkillInfo model;
@@ -33,32 +16,15 @@ bool DBSkillInfo::init(int _pk) {
 }
 
 std::vector<DBSkillInfo> DBSkillInfo::SkillsForProducts(int _productId) {
-  std::vector<DBSkillInfo> out;
-  const auto info = DBFighterInfo::GetFighterInfo(_productId);
-  const std::string list = info && info->skills ? *info->skills : std::string("0");
-  for (const auto& piece : AppDelegate::ComponentsSeparatedByString(list, ",")) {
-    const auto id = StringParse::ToInt(piece);
-    if (!id)
-      spdlog::warn("[skills] skill id \"{}\" of creature {} is not a number", piece, _productId);
-    out.push_back(Create(id.value_or(0)));
-  }
-  return out;
+  return FighterSkills::ModelsOfSpecies<DBSkillInfo>(_productId);
 }
 
 std::vector<DBSkillInfo> DBSkillInfo::UnlockedSkillsOfFighter(int _fighterId) {
-  std::vector<DBSkillInfo> out;
-  for (const auto& entry : EntriesOfFighter(_fighterId)) {
-    auto model = Create(entry.id);
-    model.unlock_level = entry.level;
-    out.push_back(std::move(model));
-  }
-  return out;
+  return FighterSkills::ModelsOfFighter<DBSkillInfo>(_fighterId);
 }
 
 int DBSkillInfo::SkillLevelOfProduct(int _afid, int _skillid) {
-  for (const auto& entry : EntriesOfFighter(_afid))
-    if (entry.id == _skillid) return entry.level;
-  return 0;
+  return FighterSkills::LevelOfFighter(_afid, _skillid);
 }
 
 void DBSkillInfo::InsertSkillsInDatabase(weapons& _skill) {

@@ -1,13 +1,21 @@
 #include "src/services/networking/TelemetrySettings.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Process.h"
+#include "src/shell/core/StringParse.h"
 
 namespace Tovrik {
 
 TelemetrySettings::TelemetrySettings() {
   if (const char* fromEnvironment = std::getenv(kHostVariable)) host = fromEnvironment;
+  if (const char* fromEnvironment = std::getenv(kPortVariable)) {
+    port = StringParse::ToInt(fromEnvironment).value_or(0);
+  }
+  if (const char* fromEnvironment = std::getenv(kPlainLoopbackVariable)) {
+    plainHttpToLoopback = std::string(fromEnvironment) == "1";
+  }
 }
 
 TelemetrySettings& TelemetrySettings::Current() {
@@ -19,7 +27,7 @@ bool TelemetrySettings::UsesPlainHttp() const {
 }
 
 bool TelemetrySettings::IsLoopback(const std::string& name) {
-  return name == "127.0.0.1" || name == "::1" || name == "localhost";
+  return name == "127.0.0.1" || name == "localhost";
 }
 
 }  // namespace Tovrik

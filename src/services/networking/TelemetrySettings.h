@@ -5,12 +5,15 @@
 namespace Tovrik {
 
 // Where the telemetry requests go, held by the current run. The host name of the maker's web
-// service is a setting: the environment variable DEEPFIN_TELEMETRY_HOST when set, else none, and
-// with no host nothing is sent. Requests use HTTPS with the server certificate checked; plain HTTP
-// is allowed only when a test asks for it and only to a loopback address (127.0.0.1, ::1,
-// localhost).
+// service is a setting: the environment variable DEEPFIN_TELEMETRY_HOST when set (a port may follow
+// in DEEPFIN_TELEMETRY_PORT), else none, and with no host nothing is sent. Requests use HTTPS with
+// the server certificate checked; plain HTTP is allowed only to the loopback host (127.0.0.1 or
+// localhost) and only when asked for (by a test, or by DEEPFIN_TELEMETRY_PLAIN_LOOPBACK=1 to
+// watch the requests with a local server).
 struct TelemetrySettings {
   static constexpr const char* kHostVariable = "DEEPFIN_TELEMETRY_HOST";
+  static constexpr const char* kPortVariable = "DEEPFIN_TELEMETRY_PORT";
+  static constexpr const char* kPlainLoopbackVariable = "DEEPFIN_TELEMETRY_PLAIN_LOOPBACK";
 
   TelemetrySettings();
   static TelemetrySettings& Current();

@@ -70,6 +70,7 @@ void NotificationManager::OnDestroy() {
 void NotificationManager::OnApplicationLoaded() {
   if (!TagManager::LocalNotificationEnabled()) return;
   StartCoroutine(BindCenter());
+  if (notificationCenter == nullptr) notificationCenter = &AndroidCenter::Instance();  // inactive
   notificationCenter->Init();
   if (listenerToken_ == 0) {
     listenerToken_ = notificationCenter->AddNotificationReceivedListener(

@@ -72,6 +72,11 @@ engine::GameObject& RatingPanel::Build(engine::Transform* parent) {
   UiFactory::CreateText("Text", &thanks.transform(), "Thank you!", 56, {600, 120});
   thanks.gameObject().SetActive(false);
 
+  // The star panel waits hidden: nothing in the game opens it on its own, and the review ask is the
+  // store's prompt. Hidden, its backdrop does not catch the home screen's taps either.
+  dim.gameObject().SetActive(false);
+  panel.gameObject().SetActive(false);
+
   rate.ratePanel = panel.gameObject().handle<engine::GameObject>();
   rate.acceptButton = accept.handle<engine::Button>();
   rate.thanksPanel = thanks.gameObject().handle<engine::GameObject>();

@@ -40,3 +40,13 @@ std::optional<int> StringParse::WholeToInt(double value) {
   }
   return static_cast<int>(value);
 }
+
+std::vector<std::string> StringParse::Split(std::string_view text, char sep) {
+  std::vector<std::string> parts;
+  while (true) {
+    const auto pos = text.find(sep);
+    parts.emplace_back(text.substr(0, pos));
+    if (pos == std::string_view::npos) return parts;
+    text.remove_prefix(pos + 1);
+  }
+}

@@ -1,25 +1,20 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
-#include "engine/input/Input.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "src/services/ServiceRegistry.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/networking/ITelemetryClient.h"
@@ -27,10 +22,8 @@
 #include "src/services/standins/analytics/AnalyticsSettings.h"
 #include "src/services/standins/analytics/LocalAnalyticsService.h"
 #include "src/services/standins/analytics/LocalRemoteConfig.h"
-#include "src/shell/home/HomeScene.h"
-#include "src/shell/home/PanelRegistry.h"
-#include "src/shell/home/PanelTable.h"
-#include "tests/support/TempDir.h"
+#include "tests/shell/home/HomeRun.h"
+#include "tests/support/LogCapture.h"
 
 namespace servicestest {
 
@@ -67,54 +60,21 @@ class RecordingTelemetry : public Tovrik::ITelemetryClient {
   std::vector<std::string> targets_;
 };
 
-// Collects the console lines written while it lives.
-class LogCapture {
- public:
-  LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(1024)) {
-    spdlog::default_logger()->sinks().push_back(sink_);
-  }
-  ~LogCapture() {
-    auto& sinks = spdlog::default_logger()->sinks();
-    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
-  }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  std::vector<std::string> Lines() const { return sink_->last_formatted(); }
-  int Count(const std::string& text) const {
-    const auto lines = Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-      return l.find(text) != std::string::npos;
-    }));
-  }
+using testsupport::LogCapture;
 
- private:
-  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-};
-
-// Runs of the game on one data folder with the service layer installed, the home scene registered
-// and a recording screen for every panel id (an object "Panel<id>", its id appended to `opened`).
-// Each run gets the local analytics stand-ins (kept as `analytics` and `remote`) and a recording
+// The home runs of the shell's tests (home scene registered, a recording screen "Panel<id>" for
+// every panel id, its id appended to `opened` when built) with the service layer installed. Each
+// run gets the local analytics stand-ins (kept as `analytics` and `remote`) and a recording
 // telemetry transport.
-class ServicesRun : public ::testing::Test {
+class ServicesRun : public hometest::HomeRun {
  protected:
-  void TearDown() override {
-    if (engine::Process::Running()) engine::Process::End();
-  }
+  ServicesRun() : HomeRun("deepfin-services") {}
 
   engine::Process& StartRun(std::int64_t wallClock = kWallClock, std::uint64_t seed = 7) {
-    if (engine::Process::Running()) engine::Process::End();
-    engine::ProcessOptions options;
-    options.dataDir = DataDir();
-    options.assetsDir = testsupport::AssetsDir();
-    options.appVersion = "1.0";
-    options.seed = seed;
-    options.wallClockStart = wallClock;
-    engine::Process& process = engine::Process::Start(options);
-    process.Get<engine::Input>();
-    process.Get<engine::EventSystem>();
-    RegisterShellScenes(process.scenes());
-    for (const PanelEntry& entry : PanelTable::All()) RecordPanel(entry.id);
+    engine::Process::End();
+    engine::Process& process = HomeRun::StartRun(wallClock, true, seed);
     Tovrik::ServiceRegistry::Install(process);
+    RecordEveryPanel();  // the services register real screens (12, 13); record them all again
     analytics = std::make_shared<Tovrik::LocalAnalyticsService>();
     remote = std::make_shared<Tovrik::LocalRemoteConfig>();
     Tovrik::FirebaseManager::GetInstance().SetServices(analytics, remote);
@@ -123,7 +83,6 @@ class ServicesRun : public ::testing::Test {
     opened.clear();
     return process;
   }
-  void EndRun() { engine::Process::End(); }
 
   std::filesystem::path DataDir() const { return dir_.path() / "data"; }
   void WriteRemoteConfig(const std::string& json) {
@@ -131,35 +90,10 @@ class ServicesRun : public ::testing::Test {
     std::ofstream(DataDir() / Tovrik::AnalyticsSettings::kRemoteConfigFileName) << json;
   }
 
-  void LoadHome() {
-    engine::Process::Current().scenes().LoadSceneNow(HomeScene::kName);
-    Step();
-  }
-  void ReturnHome() {
-    engine::Process::Current().scenes().LoadScene(HomeScene::kBuildIndex);
-    Step();
-    Step();
-  }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine::Process::Current().loop().Step(kFrame);
-  }
   void Advance(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
   double Now() const { return engine::Process::Current().clock().time(); }
-
-  void RecordPanel(int id) {
-    PanelRegistry::Current().Register(
-        id, [this, id](engine::Transform* parent) -> engine::GameObject& {
-          opened.push_back(id);
-          engine::GameObject& panel =
-              engine::GameObject::Create("Panel" + std::to_string(id), parent);
-          engine::RectTransform::Of(panel).Stretch();
-          return panel;
-        });
-  }
   bool Opened(int id) const { return std::count(opened.begin(), opened.end(), id) > 0; }
 
-  testsupport::TempDir dir_{"deepfin-services"};
-  std::vector<int> opened;
   std::shared_ptr<Tovrik::LocalAnalyticsService> analytics;
   std::shared_ptr<Tovrik::LocalRemoteConfig> remote;
   std::shared_ptr<RecordingTelemetry> telemetry;

@@ -5,6 +5,7 @@
 
 #include "engine/prefs/PrefStore.h"
 #include "services/networking/NetworkingRun.h"
+#include "services/networking/SelfSignedServer.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/shell/core/Log.h"
 
@@ -253,6 +254,51 @@ TEST(NetworkingFailures, OtherStatusAndUnreachableHostLogAFailureWithoutTheAddre
   EXPECT_EQ(log.Count("rewarded_ad_status answered status 500"), 1);
   EXPECT_EQ(log.Count("cross_promo_ad_status failed"), 1);
   for (const auto& line : log.Lines()) EXPECT_FALSE(Contains(line, "abc123")) << line;
+  engine::Process::End();
+}
+
+TEST(NetworkingFailures, WithoutThePlainHttpPermissionTheRequestIsHttpsAndNeverFallsBack) {
+  testsupport::TempDir dir("deepfin-networking");
+  engine::ProcessOptions options;
+  options.dataDir = dir.path();
+  options.assetsDir = testsupport::AssetsDir();
+  engine::Process::Start(options);
+  servicestest::LoopbackServer server;  // speaks plain HTTP only
+  shelltest::LogCapture log;
+  {
+    Tovrik::TelemetrySettings settings;
+    settings.host = "127.0.0.1";
+    settings.port = server.port();
+    settings.plainHttpToLoopback = false;
+    auto client = std::make_shared<Tovrik::HttpTelemetryClient>(settings);
+    Networking::getInstance().SetClient(client);
+    Networking::sendDataToServer("send_unpaid_user_current_status", "abc123", "k=v");
+    ASSERT_TRUE(client->WaitIdle(std::chrono::seconds(20)));
+  }
+  EXPECT_TRUE(server.targets().empty());
+  EXPECT_EQ(log.Count("send_unpaid_user_current_status failed"), 1);
+  engine::Process::End();
+}
+
+TEST(NetworkingFailures, AServerWithAnUntrustedCertificateIsRefused) {
+  testsupport::TempDir dir("deepfin-networking");
+  engine::ProcessOptions options;
+  options.dataDir = dir.path();
+  options.assetsDir = testsupport::AssetsDir();
+  engine::Process::Start(options);
+  servicestest::SelfSignedServer server;
+  shelltest::LogCapture log;
+  {
+    Tovrik::TelemetrySettings settings;
+    settings.host = "127.0.0.1";
+    settings.port = server.port();
+    auto client = std::make_shared<Tovrik::HttpTelemetryClient>(settings);
+    Networking::getInstance().SetClient(client);
+    Networking::sendDataToServer("send_unpaid_user_current_status", "abc123", "k=v");
+    ASSERT_TRUE(client->WaitIdle(std::chrono::seconds(20)));
+  }
+  EXPECT_EQ(server.requests(), 0);
+  EXPECT_EQ(log.Count("send_unpaid_user_current_status failed"), 1);
   engine::Process::End();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/core/CoreRun.h"
+#include "src/services/ServiceRegistry.h"
 #include "src/services/consent/IDFAAccessController.h"
 #include "src/services/loader/LoadingOverlay.h"
 #include "src/services/notifications/NotificationManager.h"
@@ -21,7 +22,8 @@ namespace {
 // the service layer filled, and every service on its stand-in.
 class StartUpTest : public shelltest::CoreRun {
  protected:
-  void StartGame(const std::string& openedBy = "") {
+  void StartGame(const std::string& openedBy = "", bool serviceLayer = false) {
+    if (serviceLayer) Tovrik::ServiceRegistry::Install(engine::Process::Current());
     Tovrik::NotificationManager::Install();
     Tovrik::IDFAAccessController::Install();
     if (!openedBy.empty()) Tovrik::NotificationLaunch::SetOpenedByNotification(openedBy);
@@ -79,6 +81,20 @@ TEST_F(StartUpTest, OpenedByANotificationTheEventFollowsThreeSecondsAfterComplet
   Advance(8.0f);
   EXPECT_EQ(Count(LoggedEvents(), "NotificationClk_5d"), 1);
   EXPECT_EQ(Tovrik::TrackingConsentRecord::Current().asksAtBeginning, 1);
+}
+
+TEST_F(StartUpTest, TheDayListComesFromTheFetchedRemoteConfiguration) {
+  {
+    std::ofstream(engine::Process::Current().platform().PersistentDataPath() / "remote-config.json")
+        << R"({"NotificationDays": "2,7"})";
+  }
+  StartGame("", /*serviceLayer=*/true);
+  Advance(4.3f);
+  const std::string schedule = ScheduleFile();
+  EXPECT_NE(schedule.find("\"intentData\": \"30005\""), std::string::npos);
+  EXPECT_NE(schedule.find("\"intentData\": \"30007\""), std::string::npos);
+  EXPECT_EQ(schedule.find("\"intentData\": \"30004\""), std::string::npos);
+  EXPECT_EQ(schedule.find("\"intentData\": \"30006\""), std::string::npos);
 }
 
 }  // namespace

@@ -29,6 +29,12 @@ class RatingPanelTest : public servicestest::ServiceRun {
     Step();
     return *panel;
   }
+  // The star panel waits hidden; show it as its owner would before a person presses it.
+  static engine::GameObject& Shown(engine::GameObject& panel) {
+    panel.transform().Find("Dim")->gameObject().SetActive(true);
+    panel.transform().Find("RatePanel")->gameObject().SetActive(true);
+    return panel;
+  }
   static engine::Button& ButtonAt(engine::GameObject& panel, const std::string& path) {
     engine::GameObject* found =
         panel.transform().Find(path) ? &panel.transform().Find(path)->gameObject() : nullptr;
@@ -38,7 +44,7 @@ class RatingPanelTest : public servicestest::ServiceRun {
 };
 
 TEST_F(RatingPanelTest, StarsFillAcceptOpensTheStoreAboveThreeAndTheInstanceStaysItsOwn) {
-  engine::GameObject& panel = Open();
+  engine::GameObject& panel = Shown(Open());
   auto* rate = panel.GetComponent<RateGame>();
   ASSERT_NE(rate, nullptr);
   EXPECT_NE(&RateGame::Instance(), rate);  // the panel's copy never becomes the instance
@@ -56,12 +62,18 @@ TEST_F(RatingPanelTest, StarsFillAcceptOpensTheStoreAboveThreeAndTheInstanceStay
   ASSERT_EQ(engine::Process::Current().platform().OpenedUrls().size(), 1u);
 }
 
+TEST_F(RatingPanelTest, OpensHiddenSoTheHomeScreenStaysUsable) {
+  engine::GameObject& panel = Open();
+  EXPECT_FALSE(panel.transform().Find("Dim")->gameObject().activeSelf());
+  EXPECT_FALSE(panel.transform().Find("RatePanel")->gameObject().activeSelf());
+}
+
 TEST_F(RatingPanelTest, NeverMarksRatedWithoutTheStoreAndLaterPostpones) {
-  engine::GameObject& first = Open();
+  engine::GameObject& first = Shown(Open());
   ButtonAt(first, "RatePanel/LaterButton").Press();
   EXPECT_EQ(engine::PlayerPrefs::GetInt(RateGame::REMIND_RATING), 4);
   EXPECT_FALSE(first.activeSelf());
-  engine::GameObject& second = Open();
+  engine::GameObject& second = Shown(Open());
   ButtonAt(second, "RatePanel/NeverButton").Press();
   EXPECT_EQ(engine::PlayerPrefs::GetInt(RateGame::IS_APP_RATED), 1);
   EXPECT_TRUE(engine::Process::Current().platform().OpenedUrls().empty());

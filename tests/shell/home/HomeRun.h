@@ -29,14 +29,16 @@ constexpr std::int64_t kWallClock = 1709294400;
 // named "Panel<id>" and its id is appended to `opened` when it is built.
 class HomeRun : public ::testing::Test {
  protected:
+  explicit HomeRun(const std::string& folderPrefix = "deepfin-shell-home") : dir_(folderPrefix) {}
   void TearDown() override { engine::Process::End(); }
 
-  engine::Process& StartRun(std::int64_t wallClock = kWallClock, bool recordPanels = true) {
+  engine::Process& StartRun(std::int64_t wallClock = kWallClock, bool recordPanels = true,
+                            std::uint64_t seed = 7) {
     engine::ProcessOptions options;
     options.dataDir = dir_.path() / "data";
     options.assetsDir = testsupport::AssetsDir();
     options.appVersion = "1.0";
-    options.seed = 7;
+    options.seed = seed;
     options.wallClockStart = wallClock;
     engine::Process& process = engine::Process::Start(options);
     process.Get<engine::Input>();
@@ -89,7 +91,7 @@ class HomeRun : public ::testing::Test {
     return count;
   }
 
-  testsupport::TempDir dir_{"deepfin-shell-home"};
+  testsupport::TempDir dir_;
   std::vector<int> opened;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -15,10 +14,10 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Process.h"
 #include "engine/input/Input.h"
-#include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace settingstest {
@@ -65,29 +64,6 @@ class ShellRun : public ::testing::Test {
   testsupport::TempDir dir_{"deepfin-shell-settings"};
 };
 
-// Collects the console lines written while it lives.
-class LogLines {
- public:
-  LogLines() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)) {
-    engine::log::Get();  // the game's console logger is the default one from here on
-    spdlog::default_logger()->sinks().push_back(sink_);
-  }
-  ~LogLines() {
-    auto& sinks = spdlog::default_logger()->sinks();
-    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
-  }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-
-  int Count(const std::string& text) const {
-    const auto lines = sink_->last_formatted();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-      return l.find(text) != std::string::npos;
-    }));
-  }
-
- private:
-  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-};
+using LogLines = testsupport::LogCapture;
 
 }  // namespace settingstest

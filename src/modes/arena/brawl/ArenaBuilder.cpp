@@ -1,0 +1,334 @@
+#include "src/modes/arena/brawl/ArenaBuilder.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshView.h"
+#include "engine/scene/Scene.h"
+#include "src/modes/arena/brawl/Boat.h"
+#include "src/modes/arena/brawl/BotManager.h"
+#include "src/modes/arena/brawl/Bullet.h"
+#include "src/modes/arena/brawl/CameraController.h"
+#include "src/modes/arena/brawl/FXObjectPooler.h"
+#include "src/modes/arena/brawl/GameManager.h"
+#include "src/modes/arena/brawl/HumanSpawner.h"
+#include "src/modes/arena/brawl/MapManager.h"
+#include "src/modes/arena/brawl/NPC.h"
+#include "src/modes/arena/brawl/PointGenerator.h"
+#include "src/modes/arena/brawl/RoundTimer.h"
+#include "src/modes/arena/brawl/StartFiring.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+GameObject& Mesh(const std::string& name, Transform* parent, const std::string& shape, Color color,
+                 Vector3 scale, Vector3 local = {}) {
+  GameObject& obj = GameObject::Create(name, parent);
+  obj.transform().setLocalPosition(local);
+  obj.transform().setLocalScale(scale);
+  obj.AddComponent<engine::MeshView>(shape, color);
+  return obj;
+}
+
+void KinematicBody(GameObject& obj) {
+  auto& rb = obj.AddComponent<engine::Rigidbody>();
+  rb.setIsKinematic(true);
+  rb.setUseGravity(false);
+}
+
+struct PreyKind {
+  NPC::VictimType type;
+  const char* shape;
+  Color color;
+  Vector3 scale;
+  float speed;
+  bool marker;
+};
+
+PreyKind KindOf(int victimType) {
+  using T = NPC::VictimType;
+  switch (static_cast<T>(victimType)) {
+    case T::Surfer:
+      return {T::Surfer, "Box", Color::FromRGBA8(250, 190, 60, 255), {1.2f, 0.3f, 3}, 6, true};
+    case T::Swimmer_Male:
+      return {T::Swimmer_Male,    "Cylinder", Color::FromRGBA8(240, 170, 140, 255),
+              {0.9f, 1.2f, 0.9f}, 3,          true};
+    case T::Swimmer_Female:
+      return {T::Swimmer_Female,  "Cylinder", Color::FromRGBA8(250, 130, 170, 255),
+              {0.8f, 1.1f, 0.8f}, 3,          true};
+    case T::Idle:
+      return {T::Idle, "Sphere", Color::FromRGBA8(200, 120, 240, 255), {1.3f, 1.3f, 1.3f},
+              0,       false};
+    case T::Brindle:
+      return {T::Brindle,         "Fish", Color::FromRGBA8(190, 150, 90, 255),
+              {2.5f, 2.5f, 2.5f}, 3,      false};
+    case T::Police:
+      return {T::Police, "Box", Color::FromRGBA8(60, 90, 230, 255), {1, 1.4f, 1}, 4, false};
+    default:
+      return {T::Fish, "Fish", Color::FromRGBA8(255, 140, 40, 255), {2, 2, 2}, 4, false};
+  }
+}
+
+// The prey templates the spawner draws from (fish are the most common).
+const int kPreyMix[] = {6, 6, 6, 6, 0, 1, 2, 3, 4, 5};
+
+}  // namespace
+
+void ArenaBuilder::SetUpLayers() {
+  auto& world = engine::PhysicsWorld::Current();
+  // Cells about the size of a creature: a prey or a creature spans a few cells at most.
+  world.setCellSize(kCellSize);
+  world.SetLayerName(kPreyLayer, "ArenaPrey");
+  world.SetLayerName(kHullLayer, "ArenaHull");
+  world.SetLayerName(kBoatLayer, "ArenaBoat");
+  world.SetLayerName(kZoneLayer, "ArenaZone");
+  world.IgnoreLayerCollision(kPreyLayer, kPreyLayer);
+  world.IgnoreLayerCollision(kPreyLayer, kBoatLayer);
+  world.IgnoreLayerCollision(kPreyLayer, kZoneLayer);
+  for (int layer = 0; layer < 32; ++layer)
+    if (layer != kBoatLayer) world.IgnoreLayerCollision(kHullLayer, layer);
+  world.IgnoreLayerCollision(kBoatLayer, kBoatLayer);
+  world.IgnoreLayerCollision(kBoatLayer, kZoneLayer);
+  world.IgnoreLayerCollision(kZoneLayer, kZoneLayer);
+}
+
+GameObject& ArenaBuilder::MakePrey(int victimType, Transform* parent) {
+  const PreyKind kind = KindOf(victimType);
+  GameObject& prey = GameObject::Create("NPC", parent);
+  prey.setTag("NPC");
+  prey.setLayer(kPreyLayer);
+  Mesh("Model", &prey.transform(), kind.shape, kind.color, kind.scale, {0, 0.5f, 0});
+  auto& c = prey.AddComponent<engine::SphereCollider>();
+  c.setRadius(1.2f);
+  c.setIsTrigger(true);
+  KinematicBody(prey);
+  engine::Handle<GameObject> marker;
+  if (kind.marker) {
+    GameObject& m = Mesh("PanicUI", &prey.transform(), "Cone", Color::FromRGBA8(255, 40, 40, 255),
+                         {0.5f, 0.8f, 0.5f}, {0, 2, 0});
+    m.SetActive(false);
+    marker = m.handle<GameObject>();
+  }
+  auto& npc = prey.AddComponent<NPC>();
+  npc.type = kind.type;
+  npc.normalSpeed = kind.speed;
+  npc.PanicUI = marker;
+  return prey;
+}
+
+GameObject& ArenaBuilder::MakeMissile() {
+  GameObject& missile = GameObject::Create("Missile");
+  missile.setTag("Missile");
+  missile.setLayer(kZoneLayer);
+  KinematicBody(missile);
+  GameObject& body = Mesh("Body", &missile.transform(), "Cone",
+                          Color::FromRGBA8(230, 230, 230, 255), {0.6f, 0.6f, 1.6f});
+  body.setLayer(kZoneLayer);
+  auto& c = body.AddComponent<engine::SphereCollider>();
+  c.setRadius(0.6f);
+  c.setIsTrigger(true);
+  GameObject& blast = Mesh("BlastFX", &missile.transform(), "Sphere",
+                           Color::FromRGBA8(255, 150, 30, 255), {4, 4, 4});
+  blast.SetActive(false);
+  auto& bullet = missile.AddComponent<Bullet>();
+  bullet.BlastFX = blast.handle<GameObject>();
+  return missile;
+}
+
+GameObject& ArenaBuilder::MakeBoat(bool small, Transform* parent) {
+  GameObject& boat = GameObject::Create(small ? "SmallBoat" : "PoliceBoat", parent);
+  boat.setTag("Boat");
+  boat.setLayer(kBoatLayer);
+  const Vector3 size = small ? Vector3{3, 2, 7} : Vector3{4, 2.5f, 9};
+  Mesh("Hull", &boat.transform(), "Box",
+       small ? Color::FromRGBA8(235, 235, 225, 255) : Color::FromRGBA8(40, 60, 150, 255), size,
+       {0, 0.8f, 0});
+  boat.AddComponent<engine::BoxCollider>().setSize({size.x + 1, 3, size.z + 1});
+  KinematicBody(boat);
+  GameObject& splash = Mesh("SplashFX", &boat.transform(), "Sphere",
+                            Color::FromRGBA8(220, 240, 255, 255), {5, 1, 5});
+  splash.SetActive(false);
+  auto& b = boat.AddComponent<Boat>();
+  b.boatType = small ? Boat::BoatType::smallBoat : Boat::BoatType::PoliceBoat;
+  b.splashFX = splash.handle<GameObject>();
+  Transform* holder = parent;
+  b.wreck = [holder, small](const Vector3& at) -> GameObject& {
+    GameObject& w = Mesh(small ? "WreckedSmallBoat" : "WreckedPoliceBoat", holder, "Box",
+                         Color::FromRGBA8(90, 70, 50, 255), {3, 0.6f, 6});
+    w.transform().setPosition(at);
+    return w;
+  };
+  b.dropSplashFX = [holder](const Vector3& at) -> GameObject& {
+    GameObject& s =
+        Mesh("DropSplash", holder, "Sphere", Color::FromRGBA8(220, 240, 255, 255), {3, 0.5f, 3});
+    s.transform().setPosition(at);
+    return s;
+  };
+  b.swimmer = [](const Vector3& at) -> GameObject& {
+    GameObject* container = GameObject::Find("NPCContainer");
+    GameObject& s = MakePrey(static_cast<int>(NPC::VictimType::Swimmer_Male),
+                             container ? &container->transform() : nullptr);
+    s.transform().setPosition(at);
+    if (auto* npc = s.GetComponent<NPC>()) npc->UpdateSMR(true);
+    return s;
+  };
+  return boat;
+}
+
+void ArenaBuilder::MakeWalls(Transform* parent) {
+  const float inset = BrawlTuning::kWallInset, thick = 10, len = 240;
+  struct W {
+    const char* name;
+    Vector3 at;
+    Vector3 size;
+  };
+  const W walls[] = {{"WallNorth", {0, 0, inset + thick / 2}, {len, 20, thick}},
+                     {"WallSouth", {0, 0, -inset - thick / 2}, {len, 20, thick}},
+                     {"WallEast", {inset + thick / 2, 0, 0}, {thick, 20, len}},
+                     {"WallWest", {-inset - thick / 2, 0, 0}, {thick, 20, len}}};
+  for (const W& w : walls) {
+    GameObject& wall = GameObject::Create(w.name, parent);
+    wall.setTag("Wall");
+    wall.transform().setPosition(w.at);
+    auto& box = wall.AddComponent<engine::BoxCollider>();
+    box.setSize(w.size);
+    box.setIsTrigger(true);
+  }
+}
+
+void ArenaBuilder::MakeZone(Transform* parent, float x, float z) {
+  GameObject& zone = GameObject::Create("PoliceZone", parent);
+  zone.setLayer(kZoneLayer);
+  zone.transform().setPosition({x, 0, z});
+  auto& c = zone.AddComponent<engine::SphereCollider>();
+  c.setRadius(14);
+  c.setIsTrigger(true);
+  KinematicBody(zone);
+  GameObject& police = Mesh("Police", &zone.transform(), "Box", Color::FromRGBA8(30, 40, 120, 255),
+                            {1.5f, 3, 1.5f}, {0, 1.5f, 0});
+  GameObject& muzzle = GameObject::Create("BulletPoint", &police.transform());
+  muzzle.transform().setLocalPosition({0, 0.3f, 1});
+  Mesh("Ring", &zone.transform(), "Cylinder", Color::FromRGBA8(60, 80, 170, 255), {28, 0.05f, 28});
+  auto& firing = zone.AddComponent<StartFiring>();
+  firing.Police = police.handle<GameObject>();
+  firing.BulletPoint = muzzle.handle<GameObject>();
+  firing.missile = []() -> GameObject& { return MakeMissile(); };
+}
+
+void ArenaBuilder::MakeCameras(engine::Scene& scene, GameObject& managerObject) {
+  auto& manager = *managerObject.GetComponent<Tidebrawl::GameManager>();
+  if (GameObject* ui = scene.Find("Main Camera")) manager.uiCamera = ui->handle<GameObject>();
+  if (GameObject* holder = scene.Find("productHolder"))
+    manager.productHolder = holder->handle<GameObject>();
+  GameObject& cam = scene.CreateGameObject("GameCamera");
+  cam.setTag("MainCamera");
+  auto& camera = cam.AddComponent<engine::Camera>();
+  camera.depth = -1;
+  camera.fieldOfView = 50;
+  camera.backgroundColor = Color::FromRGBA8(5, 30, 55, 255);
+  cam.transform().setPosition({0, 55, -38});
+  auto& controller = cam.AddComponent<Tidebrawl::CameraController>();
+  GameObject& dash = Mesh("CameraDashFX", &cam.transform(), "Sphere",
+                          Color::FromRGBA8(200, 240, 255, 255), {0.3f, 0.3f, 0.3f}, {0, -0.6f, 2});
+  dash.SetActive(false);
+  controller.cameraDashFX = dash.handle<GameObject>();
+  cam.SetActive(false);
+  manager.gameCamera = cam.handle<GameObject>();
+  manager.cameraController = controller.handle<Tidebrawl::CameraController>();
+}
+
+GameObject& ArenaBuilder::Build(engine::Scene& scene, const ArenaSetup& setup) {
+  SetUpLayers();
+  GameObject& root = scene.CreateGameObject("BrawlArena");
+  Transform* r = &root.transform();
+
+  GameObject& managerObject = GameObject::Create("GameManager", r);
+  auto& manager = managerObject.AddComponent<Tidebrawl::GameManager>();
+  managerObject.AddComponent<MapManager>();
+  managerObject.AddComponent<PointGenerator>();
+  manager.roundTimer = managerObject.AddComponent<RoundTimer>().handle<RoundTimer>();
+
+  GameObject& poolObject = GameObject::Create("FXObjectPooler", r);
+  auto& pool = poolObject.AddComponent<FXObjectPooler>();
+  pool.BotFxList.resize(2);
+  pool.BotFxList[0].amountToPool = setup.fxPoolSize;
+  pool.BotFxList[0].objectToPool = [](Transform* p) -> GameObject& {
+    return Mesh("RisingDeathFx", p, "Sphere", Color::FromRGBA8(255, 255, 255, 255), {2, 2, 2});
+  };
+  pool.BotFxList[1].amountToPool = setup.fxPoolSize;
+  pool.BotFxList[1].objectToPool = [](Transform* p) -> GameObject& {
+    return Mesh("MagicCircleFx", p, "Cylinder", Color::FromRGBA8(170, 60, 255, 255), {5, 0.1f, 5});
+  };
+
+  GameObject& map = GameObject::Create("UnderWaterMap", r);
+  // The floor in tiles: the renderer draws large single triangles poorly.
+  constexpr int kTiles = 8;
+  constexpr float kTile = 240.0f / kTiles;
+  for (int i = 0; i < kTiles; ++i)
+    for (int j = 0; j < kTiles; ++j)
+      Mesh("Floor", &map.transform(), "Plane",
+           (i + j) % 2 ? Color::FromRGBA8(40, 120, 150, 255) : Color::FromRGBA8(36, 112, 142, 255),
+           {kTile, 1, kTile},
+           {-120 + kTile * (static_cast<float>(i) + 0.5f), -1,
+            -120 + kTile * (static_cast<float>(j) + 0.5f)});
+  for (int i = 0; i < 12; ++i) {
+    const float a = static_cast<float>(i) / 12 * 2 * std::numbers::pi_v<float>;
+    Mesh("Rock", &map.transform(), "Sphere", Color::FromRGBA8(60, 80, 90, 255), {9, 4, 9},
+         {std::cos(a) * 108, -1, std::sin(a) * 108});
+  }
+  map.SetActive(false);
+  manager.underWaterMap = map.handle<GameObject>();
+
+  GameObject& lightObject = GameObject::Create("ArenaLight", r);
+  lightObject.transform().LookAt({-0.3f, -1.0f, 0.5f});  // from above, a little from the side
+  lightObject.AddComponent<engine::Light>();
+
+  GameObject& container = scene.CreateGameObject("NPCContainer");
+  manager.NPCContainer = container.handle<GameObject>();
+  GameObject& spawnerObject = GameObject::Create("HumanSpawner", r);
+  auto& spawner = spawnerObject.AddComponent<HumanSpawner>();
+  spawner.NPCContainer = container.handle<GameObject>();
+  spawner.DesiredFishAmount = setup.preyCount;
+  for (int type : kPreyMix)
+    spawner.templates.push_back([type](Transform* p) -> GameObject& { return MakePrey(type, p); });
+
+  GameObject& bots = GameObject::Create("BotManager", r);
+  auto& botManager = bots.AddComponent<BotManager>();
+  botManager.botsList.resize(static_cast<std::size_t>(setup.botCount));
+  for (int i = 0; i < setup.botCount; ++i) {
+    const float a =
+        static_cast<float>(i) / static_cast<float>(setup.botCount) * 2 * std::numbers::pi_v<float>;
+    botManager.botsPosition.push_back({std::sin(a) * 55, 0, std::cos(a) * 55});
+  }
+  manager.botManager = botManager.handle<BotManager>();
+
+  MakeWalls(r);
+  // Boats and police zones belong to the underwater map: out of the home screen's view until the
+  // match shows the map.
+  GameObject& boats = GameObject::Create("Boats", &map.transform());
+  for (int i = 0; i < setup.smallBoats; ++i) {
+    GameObject& b = MakeBoat(true, &boats.transform());
+    b.transform().setPosition({-60.0f + 40.0f * i, 0, i % 2 ? -75.0f : 75.0f});
+    b.transform().setEulerAngles({0, 90, 0});
+  }
+  for (int i = 0; i < setup.policeBoats; ++i) {
+    GameObject& b = MakeBoat(false, &boats.transform());
+    b.transform().setPosition({0, 0, -40.0f + 80.0f * i});
+  }
+  for (int i = 0; i < setup.policeZones; ++i)
+    MakeZone(&map.transform(), i % 2 ? 70.0f : -70.0f, i % 2 ? -70.0f : 70.0f);
+
+  MakeCameras(scene, managerObject);
+  return root;
+}

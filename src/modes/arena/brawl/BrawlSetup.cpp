@@ -1,0 +1,37 @@
+#include "src/modes/arena/brawl/BrawlSetup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
+#include "src/modes/arena/brawl/ArenaAutoStart.h"
+#include "src/modes/arena/brawl/BrawlHudPlaceholder.h"
+#include "src/modes/arena/brawl/BrawlModeLauncher.h"
+#include "src/shell/home/PanelRegistry.h"
+#include "src/shell/ports/HomeSceneHooks.h"
+#include "src/shell/ports/ModeLauncher.h"
+
+void BrawlSetup::Register(engine::SceneManager& scenes) {
+  ModeLauncher::Set(std::make_shared<BrawlModeLauncher>());
+  PanelRegistry::Current().RegisterDefault(kHudPanel,
+                                           [](engine::Transform* parent) -> engine::GameObject& {
+                                             return BrawlHudPlaceholder::Build(parent);
+                                           });
+  HomeSceneHooks::Current().AddAfterManager(
+      [](engine::Scene& scene) { ArenaBuilder::Build(scene); });
+  scenes.Register(kArenaScene, kArenaSceneBuildIndex,
+                  [](engine::Scene& scene) { BuildArenaScene(scene, {}, -1); });
+}
+
+void BrawlSetup::BuildArenaScene(engine::Scene& scene, const ArenaSetup& setup, int mapIndex) {
+  PanelRegistry::Current().RegisterDefault(kHudPanel,
+                                           [](engine::Transform* parent) -> engine::GameObject& {
+                                             return BrawlHudPlaceholder::Build(parent);
+                                           });
+  engine::Scene::BuildScope building(scene);
+  engine::UiFactory::CreateCanvas("GameCanvas", 30);
+  ArenaBuilder::Build(scene, setup);
+  engine::GameObject& start = scene.CreateGameObject("ArenaAutoStart");
+  start.AddComponent<ArenaAutoStart>().mapIndex = mapIndex;
+}

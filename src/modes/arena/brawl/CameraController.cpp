@@ -1,0 +1,72 @@
+#include "src/modes/arena/brawl/CameraController.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/time/Clock.h"
+#include "engine/tween/TransformTweens.h"
+#include "src/modes/arena/brawl/ArenaContext.h"
+#include "src/modes/arena/brawl/PlayerController.h"
+
+namespace Tidebrawl {
+
+CameraController* CameraController::Instance() {
+  return ArenaContext::Current().cameraController.get();
+}
+
+void CameraController::Awake() {
+  auto& ctx = ArenaContext::Current();
+  if (!ctx.cameraController) ctx.cameraController = handle<CameraController>();
+  if (playerCanvas) playerCanvas->SetActive(false);
+}
+
+void CameraController::OnDestroy() {
+  auto& ctx = ArenaContext::Current();
+  if (ctx.cameraController.get() == this) ctx.cameraController.reset();
+}
+
+void CameraController::Start() {
+  defaultPos = transform().localPosition();
+  if (playerController && playerController->scale != 0) step = defaultPos / playerController->scale;
+}
+
+void CameraController::LateUpdate() {
+  if (!target) return;
+  if (!isTargetFound) {
+    isTargetFound = true;
+    if (playerCanvas) playerCanvas->SetActive(true);
+  }
+  const float dt = engine::Process::Current().clock().deltaTime();
+  const engine::Vector3 goal = target->transform().position();
+  const engine::Vector3 desired = goal + offset;
+  transform().setPosition(desired + (transform().position() - desired) *
+                                        std::clamp(smoothFactor * dt, 0.0f, 1.0f));
+  transform().LookAt(goal);
+}
+
+void CameraController::Shake(int vibrato, float randomness) {
+  ++shakes;
+  engine::DOShakePosition(transform(), 1.0f, {100, 50, 0}, vibrato, randomness, true);
+}
+
+void CameraController::ShakeCamera() {
+  Shake(15, 10);
+}
+
+void CameraController::BlastShake() {
+  Shake(10, 8);
+}
+
+void CameraController::PlayDashFx() {
+  if (!cameraDashFX) return;
+  cameraDashFX->SetActive(true);
+  StartCoroutine(HideDashFx());
+}
+
+engine::Routine CameraController::HideDashFx() {
+  co_await engine::WaitForSeconds(0.3f);
+  if (cameraDashFX) cameraDashFX->SetActive(false);
+}
+
+}  // namespace Tidebrawl

@@ -1,0 +1,189 @@
+#include "src/modes/arena/brawl/GameManager.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PrefStore.h"
+#include "src/modes/arena/brawl/ArenaContext.h"
+#include "src/modes/arena/brawl/BotManager.h"
+#include "src/modes/arena/brawl/BrawlTuning.h"
+#include "src/modes/arena/brawl/CameraController.h"
+#include "src/modes/arena/brawl/CreatureFactory.h"
+#include "src/modes/arena/brawl/MapManager.h"
+#include "src/modes/arena/brawl/NPC.h"
+#include "src/modes/arena/brawl/PlayerController.h"
+#include "src/modes/arena/brawl/RoundTimer.h"
+#include "src/services/networking/Networking.h"
+
+namespace Tidebrawl {
+
+namespace {
+constexpr const char* kGameTypeKey = "GameType";
+constexpr const char* kTotalGameCount = "TotalGameCount";
+constexpr const char* kTotalGameCountBrawl = "TotalGameCountBrawl";
+constexpr const char* kTotalBonusGameCount = "TotalBonusGameCount";
+constexpr int kBonusGameCountStart = 10991000;
+
+void Raise(const std::vector<std::function<void()>>& handlers) {
+  for (const auto& fn : std::vector<std::function<void()>>(handlers)) fn();
+}
+}  // namespace
+
+GameManager* GameManager::Instance() {
+  return ArenaContext::Current().gameManager.get();
+}
+
+void GameManager::Awake() {
+  auto& ctx = ArenaContext::Current();
+  if (!ctx.gameManager) ctx.gameManager = handle<GameManager>();
+  gameType =
+      engine::PlayerPrefs::GetString(kGameTypeKey) == "Bonus" ? GameType::Bonus : GameType::Regular;
+  TotalGameCount = engine::PlayerPrefs::GetInt(kTotalGameCount, 1);
+  // Boats are met by solid contacts between kinematic bodies.
+  engine::PhysicsWorld::Current().setKinematicContactEvents(true);
+}
+
+void GameManager::OnDestroy() {
+  auto& ctx = ArenaContext::Current();
+  if (ctx.gameManager.get() == this) ctx.gameManager.reset();
+}
+
+void GameManager::StartGame() {
+  if (isGameStarted) return;
+  Raise(onGameStart);
+  selectedShark = 2808;
+  CreatePlayer();
+  if (gameType == GameType::Bonus) {
+    if (botManager) botManager->gameObject().SetActive(false);
+  } else if (gameType == GameType::Regular) {
+    if (botManager) botManager->ActivateBots();
+  }
+  ActivateNPCRenderer();
+  isGameStarted = true;
+  if (uiCamera) uiCamera->SetActive(false);
+  if (gameCamera) gameCamera->SetActive(true);
+  if (const auto& remove = ArenaContext::Current().removeMiniCrossPromo) remove();
+  ReportStart();
+  if (roundTimer) roundTimer->Begin();
+}
+
+void GameManager::CreatePlayer() {
+  engine::GameObject& model = CreatureFactory::GetRunningAnimObject();
+  model.setTag("PlayerShark");
+  if (engine::Transform* hull = model.transform().Find("Hull"))
+    hull->gameObject().setTag("PlayerShark");
+  auto& controller = model.AddComponent<PlayerController>();
+  controller.playerType = PlayerController::PlayerType::Human;
+  playerClone = model.handle<engine::GameObject>();
+  if (cameraController) cameraController->playerController = controller.handle<PlayerController>();
+}
+
+void GameManager::ActivateUnderwater() {
+  if (underWaterMap) underWaterMap->SetActive(true);
+}
+
+void GameManager::ActivateNPCRenderer() {
+  if (!NPCContainer) return;
+  for (engine::Transform* child : NPCContainer->transform().children())
+    if (auto* npc = child->gameObject().GetComponent<NPC>()) npc->UpdateSMR(true);
+}
+
+PlayerController* GameManager::player() const {
+  return playerClone ? playerClone->GetComponent<PlayerController>() : nullptr;
+}
+
+std::vector<BrawlResult::Entry> GameManager::Ranking() const {
+  std::vector<BrawlResult::Entry> out;
+  auto add = [&out](PlayerController& c) {
+    if (c.isKilled || c.pendingDestroy()) return;
+    out.push_back({c.isHuman() ? "You" : c.PlayerName, c.score, c.level, c.isHuman(),
+                   c.handle<PlayerController>()});
+  };
+  if (botManager && gameType == GameType::Regular)
+    for (PlayerController* bot : botManager->Bots()) add(*bot);
+  if (PlayerController* p = player()) add(*p);
+  std::stable_sort(out.begin(), out.end(),
+                   [](const auto& a, const auto& b) { return a.score > b.score; });
+  return out;
+}
+
+void GameManager::GameOver(ResultType resultType) {
+  if (isGameOver) return;
+  isGameOver = true;
+  if (roundTimer) roundTimer->Stop();
+  ReportEnd(resultType);
+  int type = 0;
+  if (resultType == ResultType::KilledInAction) {
+    type = 2;
+  } else if (gameType == GameType::Bonus) {
+    type = 1;
+    if (auto* maps = MapManager::Instance()) maps->SetGameCount();
+    UpdateTotalBonusGameCount();
+  }
+  UpdateTotalGameCount();
+  UpdateTotalBrawlGameCount();
+  // A stored bonus type lasts for the one match it was meant for.
+  if (engine::PlayerPrefs::GetString(kGameTypeKey) == "Bonus" && type != 2)
+    engine::PlayerPrefs::SetString(kGameTypeKey, "");
+
+  result_ = {};
+  result_.resultType = resultType;
+  result_.gameType = gameType;
+  result_.panelType = type;
+  if (auto* maps = MapManager::Instance()) result_.mapIndex = maps->currentMapIndex;
+  if (PlayerController* p = player()) {
+    result_.score = p->score;
+    result_.preyEaten = p->humanKillCount;
+  }
+  result_.kills = botKills;
+  result_.ranking = Ranking();
+  for (const auto& fn : std::vector<std::function<void(const BrawlResult&)>>(onGameOver))
+    fn(result_);
+  StartCoroutine(ShowResult(type));
+}
+
+engine::Routine GameManager::ShowResult(int type) {
+  co_await engine::WaitForSeconds(BrawlTuning::kResultDelay);
+  ArenaContext::Current().gamePanel().LoadGameOver(type);
+}
+
+void GameManager::ReportStart() const {
+  auto& net = Tovrik::Networking::getInstance();
+  net.send_unpaid_user_battle_status(1, 0, 0, "Brawl", gameType);
+  const int n = engine::PlayerPrefs::GetInt(kTotalGameCount, 1);
+  if (n <= BrawlTuning::kReportActivityMaxGames)
+    net.sendUserActivity("BattleStart_" + std::to_string(n));
+}
+
+void GameManager::ReportEnd(ResultType resultType) const {
+  const bool win = resultType == ResultType::TimeOver;
+  auto& net = Tovrik::Networking::getInstance();
+  net.send_unpaid_user_battle_status(0, win ? 1 : 0, win ? 0 : 1, "Brawl", gameType);
+  const int n = engine::PlayerPrefs::GetInt(kTotalGameCount, 1);
+  if (n <= BrawlTuning::kReportActivityMaxGames)
+    net.sendUserActivity((win ? "BattleWin_" : "Battleloose_") + std::to_string(n));
+}
+
+int GameManager::getBrawlTotalGameCount() {
+  return engine::PlayerPrefs::GetInt(kTotalGameCountBrawl, 1);
+}
+
+int GameManager::GetTotalBonusGameCount() {
+  return engine::PlayerPrefs::GetInt(kTotalBonusGameCount, kBonusGameCountStart);
+}
+
+void GameManager::UpdateTotalBonusGameCount() {
+  engine::PlayerPrefs::SetInt(kTotalBonusGameCount, GetTotalBonusGameCount() + 1);
+}
+
+void GameManager::UpdateTotalBrawlGameCount() {
+  engine::PlayerPrefs::SetInt(kTotalGameCountBrawl, getBrawlTotalGameCount() + 1);
+}
+
+void GameManager::UpdateTotalGameCount() {
+  engine::PlayerPrefs::SetInt(kTotalGameCount, engine::PlayerPrefs::GetInt(kTotalGameCount, 1) + 1);
+}
+
+}  // namespace Tidebrawl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+// The arena's maps: which map the match is played on and the per-map game counting that turns
+// the 11th game of a map into its completion (a bonus match, then the next map unlocks).
+class MapManager : public engine::Behaviour {
+ public:
+  static MapManager* Instance();
+  static MapManager* SharedManager() { return Instance(); }
+
+  int GameCountUnderWater = 0;
+  int GameCount = 0;
+  int currentMapIndex = 0;
+  std::vector<std::function<void()>> OnNewMapLoaded;
+
+  // Starts the match on the map: an index outside the maps there are is brought to the nearest
+  // one (with a log line).
+  void LoadMap(int mapIndex);
+  void SetGameCount();
+  void ResetGameCount();
+  // The map index LoadMap uses for a requested one.
+  static int ClampMapIndex(int mapIndex);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OpenHud() const;
+};

@@ -1,0 +1,117 @@
+#include "src/modes/arena/brawl/NPC.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshView.h"
+#include "engine/time/Clock.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "src/modes/arena/brawl/BrawlTuning.h"
+#include "src/modes/arena/brawl/GameManager.h"
+
+namespace {
+float Dt() {
+  return engine::Process::Current().clock().deltaTime();
+}
+}  // namespace
+
+void NPC::Awake() {
+  SMR.clear();
+  for (auto* view : gameObject().GetComponentsInChildren<engine::MeshView>(true))
+    SMR.push_back(view->handle<engine::MeshView>());
+  UpdateSMR(false);
+}
+
+void NPC::Start() {
+  if (auto* manager = Tidebrawl::GameManager::Instance())
+    manager_ = manager->handle<Tidebrawl::GameManager>();
+  randomDirection = engine::Process::Current().random().Range(-1, 2);
+  currentSpeed = normalSpeed;
+  panicSpeed = normalSpeed * BrawlTuning::kPanicFactor;
+}
+
+void NPC::UpdateSMR(bool state) {
+  for (auto& view : SMR)
+    if (view) view->enabled = state;
+}
+
+bool NPC::Running() const {
+  const Tidebrawl::GameManager* manager = manager_.get();
+  return manager && manager->isGameStarted && !manager->isGameOver;
+}
+
+void NPC::Update() {
+  if (!Running()) return;
+  engine::Transform& t = transform();
+  const float step = currentSpeed * Dt();
+  switch (type) {
+    case VictimType::Police:
+      direction = t.right() * step;
+      break;
+    case VictimType::Brindle:
+      direction = (isPanicked ? -t.forward() : t.forward()) * step;
+      break;
+    case VictimType::Idle:
+      t.Rotate({0, rotateSpeed * Dt() * static_cast<float>(randomDirection) * 360.0f, 0});
+      return;
+    default:
+      direction = t.forward() * step;
+      break;
+  }
+  t.setPosition(t.position() + direction);
+}
+
+void NPC::OnTriggerEnter(engine::Collider& other) {
+  if (type == VictimType::Idle) return;
+  engine::GameObject& obj = other.gameObject();
+  if (obj.CompareTag("Wall")) Flip();
+  if ((obj.CompareTag("Player") || obj.CompareTag("PlayerShark")) && !isPanicked) {
+    isPanicked = true;
+    ShowPanicMarker();
+    Flip();
+  }
+}
+
+void NPC::ShowPanicMarker() {
+  if (!PanicUI) return;
+  PanicUI->SetActive(true);
+  engine::Transform& marker = PanicUI->transform();
+  const engine::Vector3 p = marker.position();
+  marker.setPosition({p.x, 0, p.z});
+  engine::DOMoveY(marker, 2.0f, 0.2f).SetEase(engine::Ease::OutElastic);
+}
+
+void NPC::Flip() {
+  if (flipped) return;
+  const bool swimmer = type == VictimType::Surfer || type == VictimType::Swimmer_Male ||
+                       type == VictimType::Swimmer_Female;
+  if (type == VictimType::Brindle) {
+    isPanicAnim = true;
+  } else {
+    transform().Rotate({0, 180, 0});
+    if (type == VictimType::Surfer && PanicTrail) {
+      PanicTrail->SetActive(true);
+      currentSpeed = panicSpeed;
+    }
+    if (swimmer) {
+      fastSwim = true;
+      currentSpeed = panicSpeed;
+    }
+  }
+  StartCoroutine(PanicTime());
+  flipped = true;
+}
+
+engine::Routine NPC::PanicTime() {
+  co_await engine::WaitForSeconds(BrawlTuning::kPanicDelay);
+  if (PanicUI) PanicUI->SetActive(false);
+  // Calm again whether or not the prey carries a marker, so that it can be scared again.
+  isPanicked = false;
+  isPanicAnim = false;
+  currentSpeed = normalSpeed;
+  if (type == VictimType::Surfer && PanicTrail) PanicTrail->SetActive(false);
+  fastSwim = false;
+  flipped = false;
+}

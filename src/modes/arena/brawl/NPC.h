@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+class MeshView;
+}  // namespace engine
+namespace Tidebrawl {
+class GameManager;
+}
+
+// A prey of the arena: swims (or spins, or patrols) while the match runs, turns at the walls and
+// panics when the player's creature touches it.
+class NPC : public engine::Behaviour {
+ public:
+  enum class VictimType {
+    Surfer = 0,
+    Swimmer_Male = 1,
+    Swimmer_Female = 2,
+    Idle = 3,
+    Brindle = 4,
+    Police = 5,
+    Fish = 6
+  };
+
+  VictimType type = VictimType::Fish;
+  float normalSpeed = 4.0f;
+  float currentSpeed = 0.0f;
+  float panicSpeed = 0.0f;
+  float rotateSpeed = 0.25f;
+  int randomDirection = 0;
+  engine::Vector3 direction;
+  bool flipped = false;
+  bool isPanicked = false;
+  bool isPanicAnim = false;  // a Brindle's "isPaniced"
+  bool fastSwim = false;     // the fast-swim animator's startPanic
+  engine::Handle<engine::GameObject> PanicUI, PanicTrail;
+  std::vector<engine::Handle<engine::MeshView>> SMR;
+
+  void UpdateSMR(bool state);
+  void Flip();
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+
+ private:
+  engine::Routine PanicTime();
+  void ShowPanicMarker();
+  bool Running() const;
+  engine::Handle<Tidebrawl::GameManager> manager_;  // the match this prey belongs to
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "src/modes/arena/brawl/CreatureRoster.h"
+
+// The owned creatures of AppDelegate (the selected one, else the first owned one).
+class OwnedCreatureRoster final : public CreatureRoster {
+ public:
+  int GetMaxProductLevel() const override;
+  int GetRunningProductLevel() const override;
+  int GetRunningProductId() const override;
+};

@@ -1,0 +1,50 @@
+#include "src/modes/arena/brawl/RoundTimer.h"
+
+#include "engine/log/Log.h"
+#include "src/modes/arena/brawl/GameManager.h"
+#include "src/shell/core/TagManager.h"
+
+void RoundTimer::Begin() {
+  Stop();
+  totalTime = TagManager::GetGamePlayTime();
+  if (totalTime <= 0) {
+    // A round of no time would end as a free win on the first step.
+    spdlog::warn("Brawl: round time {} is not a positive number of seconds; playing {}", totalTime,
+                 kDefaultRoundSeconds);
+    totalTime = kDefaultRoundSeconds;
+  }
+  running = true;
+  routine_ = StartCoroutine(Run());
+}
+
+void RoundTimer::Stop() {
+  if (routine_) StopCoroutine(routine_);
+  routine_ = 0;
+  running = false;
+}
+
+bool RoundTimer::matchOver() const {
+  auto* manager = Tidebrawl::GameManager::Instance();
+  return !manager || manager->isGameOver;
+}
+
+engine::Routine RoundTimer::Run() {
+  while (!matchOver()) {
+    --totalTime;
+    if (totalTime < 0) {
+      running = false;
+      routine_ = 0;  // ending the match stops the clock; this routine ends by itself
+      if (auto* manager = Tidebrawl::GameManager::Instance())
+        manager->GameOver(ResultType::TimeOver);
+      co_return;
+    }
+    for (const auto& fn : std::vector<std::function<void(int)>>(onTick)) fn(totalTime);
+    co_await engine::WaitForSeconds(1.0f);
+  }
+  running = false;
+}
+
+std::string RoundTimer::GetClockTimeString(int seconds) {
+  const std::string s = std::to_string(seconds < 0 ? 0 : seconds);
+  return "00:" + (seconds < 10 ? "0" + s : s);
+}

@@ -1,0 +1,324 @@
+#include "src/services/purchases/IAPManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Process.h"
+#include "engine/scene/SceneManager.h"
+#include "src/data/events/PurchaseHooks.h"
+#include "src/data/events/ResourceEventsManager.h"
+#include "src/data/products/ProductData.h"
+#include "src/services/analytics/FirebaseManager.h"
+#include "src/services/loader/LoaderSteps.h"
+#include "src/services/purchases/IAPController.h"
+#include "src/services/purchases/IAPNoAdsButton.h"
+#include "src/shell/core/AppDelegate.h"
+
+namespace Tovrik {
+
+namespace {
+
+struct Slot {
+  engine::Handle<IAPManager> instance;
+};
+
+Slot& CurrentSlot() {
+  return engine::Process::Current().Get<Slot>();
+}
+
+bool Empty(const InAppGrant& grant) {
+  return grant.resources.empty() && grant.creatureId <= 0 && !grant.noAds;
+}
+
+// Runs the purchase record's write with the VIP points held back, so that the points are credited
+// only once the record is committed (a crash in between loses the points, never doubles them).
+class HeldVipPoints {
+ public:
+  HeldVipPoints() : hooks_(PurchaseHooks::Current()), real_(hooks_.setVIPPoint) {
+    hooks_.setVIPPoint = [this](int point) { points_ += point; };
+  }
+  ~HeldVipPoints() { hooks_.setVIPPoint = real_; }
+  HeldVipPoints(const HeldVipPoints&) = delete;
+  HeldVipPoints& operator=(const HeldVipPoints&) = delete;
+  void Credit() {
+    if (points_ != 0 && real_) real_(points_);
+    points_ = 0;
+  }
+
+ private:
+  PurchaseHooks& hooks_;
+  std::function<void(int)> real_;
+  int points_ = 0;
+};
+
+}  // namespace
+
+IAPManager& IAPManager::GetInstance() {
+  if (IAPManager* held = Instance()) return *held;
+  engine::GameObject& object = engine::GameObject::Create("IAPManager");
+  engine::Process::Current().scenes().DontDestroyOnLoad(object);
+  IAPManager& created = object.AddComponent<IAPManager>();
+  CurrentSlot().instance = created.handle<IAPManager>();
+  return created;
+}
+
+IAPManager* IAPManager::Instance() {
+  if (!engine::Process::Running()) return nullptr;
+  return CurrentSlot().instance.get();
+}
+
+bool IAPManager::IsInitialized() {
+  const IAPManager* manager = Instance();
+  return manager && manager->initialized_;
+}
+
+std::string IAPManager::NoAdsProductID() {
+  const IAPManager* manager = Instance();
+  return manager ? manager->noAdsProductID_ : std::string();
+}
+
+void IAPManager::InstallLoaderSteps() {
+  auto& steps = LoaderSteps::Current();
+  steps.initPurchases = [] { GetInstance().Init(); };
+  steps.givePendingPurchases = [] { GetInstance().GivePendingRewardIfAvailable(); };
+}
+
+void IAPManager::Init() {
+  if (initialized_ || builder) return;
+  builder = std::make_unique<IAPBuilder>();
+  builder->AllProducts = InAppUnit::GetAllInAppUnits();
+  builder->OnTransactionRestoredCallback = [this](bool success) {
+    OnTransactionsRestored(success);
+  };
+  builder->OnInitializedCallback = [this](IAPInitializationStatus status) {
+    OnInitializedCallback(status);
+  };
+  builder->OnPurchaseCompleteCallback = [this](const PurchaseOutcome& outcome) {
+    return ProductPurchaseCompleteCallback(outcome);
+  };
+  noAdsProductID_.clear();
+  for (const auto& unit : builder->AllProducts) {
+    if (unit->inAppName.find("noads") != std::string::npos) {
+      noAdsProductID_ = unit->identifier;
+      break;
+    }
+  }
+  PurchaseLedger::Current();  // makes sure the pending list is readable before the store talks
+  IAPController::GetInstance().Initialize(*builder);
+  PurchaseCompleteCallbacks.clear();
+}
+
+bool IAPManager::PurchaseProduct(const std::string& productID, PurchaseCallback callback) {
+  if (!initialized_) return false;
+  PurchaseCompleteCallbacks[productID] = Request{std::move(callback), std::nullopt};
+  return PurchaseProduct(productID);
+}
+
+bool IAPManager::PurchaseProduct(const std::string& productID, PurchaseCallback callback,
+                                 InAppGrant offer) {
+  if (!initialized_) return false;
+  PurchaseCompleteCallbacks[productID] = Request{std::move(callback), std::move(offer)};
+  return PurchaseProduct(productID);
+}
+
+bool IAPManager::PurchaseProduct(const std::string& productID) {
+  return IAPController::GetInstance().PurchaseProduct(productID);
+}
+
+bool IAPManager::PurchaseNoAds(PurchaseCallback callback) {
+  return PurchaseProduct(noAdsProductID_, std::move(callback));
+}
+
+bool IAPManager::IsNoAdsPurchased() const {
+  return initialized_ && !noAdsProductID_.empty() &&
+         IAPController::GetInstance().IsProductPurchased(noAdsProductID_);
+}
+
+bool IAPManager::RestoreTransactions() {
+  return IAPController::GetInstance().RestoreTransactions();
+}
+
+const InAppUnit::List& IAPManager::GetAllInAppUnit() const {
+  static const InAppUnit::List kNone;
+  return builder ? builder->AllProducts : kNone;
+}
+
+InAppUnit::Ptr IAPManager::GetInAppUnit(const std::string& productID) const {
+  for (const auto& unit : GetAllInAppUnit()) {
+    if (unit->identifier == productID) return unit;
+  }
+  return nullptr;
+}
+
+std::string IAPManager::GetLocalizedPriceString(const std::string& productID) const {
+  return IAPController::GetInstance().GetLocalizedPriceString(productID);
+}
+
+std::string IAPManager::GetLocalizedTitle(const std::string& productID) const {
+  return IAPController::GetInstance().GetLocalizedTitle(productID);
+}
+
+std::string IAPManager::GetLocalizedDescription(const std::string& productID) const {
+  return IAPController::GetInstance().GetLocalizedDescription(productID);
+}
+
+void IAPManager::OnInitializedCallback(IAPInitializationStatus status) {
+  if (status == IAPInitializationStatus::Success) {
+    initialized_ = true;
+    IAPNoAdsButton::ShowOrHide();
+    FirebaseManager::GetInstance().LogAnalyticsEvent("iap_InitSuccess");
+  } else {
+    FirebaseManager::GetInstance().LogAnalyticsEvent("iap_InitFail");
+  }
+}
+
+void IAPManager::OnTransactionsRestored(bool success) {
+  if (success) IAPNoAdsButton::ShowOrHide();
+}
+
+InAppGrant IAPManager::GrantFor(const std::string& productID) const {
+  const auto request = PurchaseCompleteCallbacks.find(productID);
+  if (request != PurchaseCompleteCallbacks.end() && request->second.offer) {
+    return *request->second.offer;
+  }
+  if (const auto unit = InAppUnit::FindByIdentifier(productID)) return InAppGrant::Of(*unit);
+  return InAppGrant{};
+}
+
+PurchaseRecord IAPManager::RecordSuccess(const PurchaseOutcome& outcome, std::int64_t& seq) {
+  const InAppGrant grant = GrantFor(outcome.productID);
+  auto unit =
+      grant.inAppName.empty() ? nullptr : InAppUnit::LoadInAppForIdentifier(grant.inAppName);
+  if (!unit) unit = InAppUnit::FindByIdentifier(outcome.productID);
+  std::string transaction = outcome.transactionID;
+  if (transaction.empty()) {
+    // A store that names no transaction cannot be told from a redelivery; count each delivery.
+    transaction = PurchaseLedger::LocalTransactionId();
+  }
+  HeldVipPoints vip;
+  auto writeRecord = [&] {
+    // A restore gives back what was owned already: no new purchase record and no VIP points.
+    if (outcome.restored) return;
+    if (!unit) {
+      spdlog::warn("[purchases] {} is not in the catalogue; no purchase record written",
+                   outcome.productID);
+      return;
+    }
+    ResourceEventsManager::SharedManager().CreateAndGetEventForInapp(
+        *unit, AppDelegate::sharedManager().lastInAppClass);
+  };
+  switch (PurchaseLedger::Current().Record(transaction, outcome.productID, grant, outcome.restored,
+                                           writeRecord, &seq)) {
+    case PurchaseLedger::Recorded::New:
+      vip.Credit();
+      return PurchaseRecord::New;
+    case PurchaseLedger::Recorded::Duplicate:
+      spdlog::info("[purchases] {} delivered again; already recorded, nothing added",
+                   outcome.productID);
+      return PurchaseRecord::Duplicate;
+    case PurchaseLedger::Recorded::Failed:
+      break;
+  }
+  return PurchaseRecord::NotRecorded;
+}
+
+PurchaseRecord IAPManager::ProductPurchaseCompleteCallback(const PurchaseOutcome& outcome) {
+  if (outcome.status != PurchaseCompletionStatus::Success) {
+    LogPurchaseCompleteEvents(outcome.productID, outcome.status);
+    StartCoroutine(RespondToCaller(outcome.productID, outcome.status, 0));
+    return PurchaseRecord::NotRecorded;
+  }
+  std::int64_t seq = 0;
+  const PurchaseRecord record = RecordSuccess(outcome, seq);
+  switch (record) {
+    case PurchaseRecord::New:
+      LogPurchaseCompleteEvents(outcome.productID, outcome.status);
+      StartCoroutine(RespondToCaller(outcome.productID, outcome.status, seq));
+      break;
+    case PurchaseRecord::Duplicate:
+      // The first delivery answered already; a caller waiting now waits for its own purchase.
+      break;
+    case PurchaseRecord::NotRecorded:
+      // The store keeps the purchase and delivers it again at a later start.
+      StartCoroutine(
+          RespondToCaller(outcome.productID, PurchaseCompletionStatus::FailedDueToUnknown, 0));
+      break;
+  }
+  return record;
+}
+
+void IAPManager::LogPurchaseCompleteEvents(const std::string& productID,
+                                           PurchaseCompletionStatus status, const std::string&) {
+  auto& analytics = FirebaseManager::GetInstance();
+  if (status == PurchaseCompletionStatus::Success) {
+    analytics.LogAnalyticsEvent("iap_PurchaseSuccess", "product", productID);
+  } else {
+    analytics.LogAnalyticsEvent("iap_PurchaseFail", "product", productID);
+  }
+}
+
+engine::Routine IAPManager::RespondToCaller(std::string productID, PurchaseCompletionStatus status,
+                                            std::int64_t seq) {
+  co_await engine::WaitForSecondsRealtime(kRespondDelay);
+  PurchaseCallback callback;
+  if (auto it = PurchaseCompleteCallbacks.find(productID); it != PurchaseCompleteCallbacks.end()) {
+    callback = std::move(it->second.callback);
+    PurchaseCompleteCallbacks.erase(it);
+  }
+  if (callback) {
+    if (seq != 0) answered_[productID] = seq;
+    callback(productID, status);
+    co_return;
+  }
+  // Nobody waits (the store delivered it by itself): once this run's leftovers have been granted,
+  // grant it now rather than at the next start.
+  if (status == PurchaseCompletionStatus::Success && seq != 0 && leftoversGranted_) {
+    if (auto entry = PurchaseLedger::Current().PendingEntry(seq)) GrantEntry(*entry, true);
+  }
+}
+
+std::optional<IAPManager::Claimed> IAPManager::ClaimPurchase(const std::string& productID) {
+  auto& ledger = PurchaseLedger::Current();
+  std::optional<PurchaseLedger::Entry> entry;
+  if (const auto it = answered_.find(productID); it != answered_.end()) {
+    entry = ledger.PendingEntry(it->second);
+    answered_.erase(it);
+  }
+  if (!entry) entry = ledger.FirstPending(productID);
+  if (!entry) return std::nullopt;
+  return GrantEntry(*entry, false);
+}
+
+std::optional<IAPManager::Claimed> IAPManager::GrantEntry(const PurchaseLedger::Entry& entry,
+                                                          bool showOnHub) {
+  auto& ledger = PurchaseLedger::Current();
+  if (Empty(entry.grant)) {
+    spdlog::warn("[purchases] {} grants nothing known; taken off the pending list",
+                 entry.productId);
+    ledger.Drop(entry.seq);
+    return std::nullopt;
+  }
+  std::optional<InAppGrant::Credited> credited;
+  const auto settled = ledger.Grant(entry.seq, [&] {
+    credited = entry.grant.Credit();
+    return credited.has_value();
+  });
+  if (settled == PurchaseLedger::Settled::Failed) {
+    spdlog::error("[purchases] {} not granted; it stays pending", entry.productId);
+    return std::nullopt;
+  }
+  if (settled != PurchaseLedger::Settled::Done || !credited) return std::nullopt;
+  if (entry.grant.noAds) IAPNoAdsButton::ShowOrHide();
+  if (showOnHub) InAppGrant::ShowOnHub(credited->creature);
+  return Claimed{entry.productId, entry.grant, credited->creature};
+}
+
+void IAPManager::GivePendingRewardIfAvailable() {
+  auto& ledger = PurchaseLedger::Current();
+  for (const auto& entry : ledger.Pending()) GrantEntry(entry, true);
+  ledger.SyncPreference();
+  leftoversGranted_ = true;
+}
+
+}  // namespace Tovrik

@@ -1,0 +1,328 @@
+#include "src/services/standins/store/TestStore.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Platform.h"
+#include "src/services/standins/store/StoreConfirmDialog.h"
+#include "src/shop/catalogue/InAppUnit.h"
+
+namespace Tovrik {
+
+namespace {
+
+constexpr int kExistingPurchasePending = 1;
+constexpr int kProductUnavailable = 2;
+constexpr int kUserCancelled = 4;
+constexpr int kDuplicateTransaction = 6;
+
+std::string Token() {
+  static constexpr char kHex[] = "0123456789abcdef";
+  if (!engine::Process::Running()) return "0";
+  auto& random = engine::Process::Current().random();
+  std::string token;
+  for (int i = 0; i < 32; ++i) token += kHex[random.Range(0, 16)];
+  return token;
+}
+
+// A receipt in the shape stores give them, with a purchase token made up for it.
+std::string Receipt(const std::string& transactionId) {
+  return nlohmann::json{
+      {"Store", "TestStore"}, {"TransactionID", transactionId}, {"Payload", "token-" + Token()}}
+      .dump();
+}
+
+}  // namespace
+
+TestStore::TestStore()
+    : TestStore(engine::Process::Current().platform().PersistentDataPath() / kStateFile) {}
+
+TestStore::TestStore(std::filesystem::path stateFile) : file_(std::move(stateFile)) {
+  Load();
+  if (engine::Process::Running()) {
+    loop_ = &engine::Process::Current().loop();
+    system_ = loop_->AddSystem(engine::FramePhase::AfterUpdate, [this] { RunQueued(); });
+  }
+}
+
+TestStore::~TestStore() {
+  *alive_ = false;
+  if (loop_ && engine::Process::Running() && &engine::Process::Current().loop() == loop_) {
+    loop_->RemoveSystem(system_);
+    StoreConfirmDialog::Close(dialog_);
+  }
+}
+
+void TestStore::FailNextInitialization(int reason, std::string message) {
+  initFailure_ = std::make_pair(reason, std::move(message));
+}
+
+void TestStore::ScriptNext(Script script) {
+  scripts_.push_back(script);
+}
+
+void TestStore::SetRestoreStarts(StoreExtension extension, bool starts) {
+  restoreStarts_[extension] = starts;
+}
+
+void TestStore::SetOwned(const std::string& productId) {
+  if (IsOwned(productId)) return;
+  owned_.push_back(Pay(productId));
+  unconfirmed_.pop_back();
+  Save();
+}
+
+bool TestStore::IsOwned(const std::string& productId) const {
+  return std::any_of(owned_.begin(), owned_.end(),
+                     [&](const Paid& paid) { return paid.productId == productId; });
+}
+
+std::vector<std::string> TestStore::UnconfirmedTransactions() const {
+  std::vector<std::string> ids;
+  for (const auto& paid : unconfirmed_) ids.push_back(paid.transactionId);
+  return ids;
+}
+
+bool TestStore::DialogOpen() const {
+  return static_cast<bool>(dialog_);
+}
+
+void TestStore::Confirm() {
+  if (!inFlight_) return;
+  const std::string productId = *inFlight_;
+  inFlight_.reset();
+  StoreConfirmDialog::Close(dialog_);
+  Apply(productId, Script{Outcome::Succeed});
+}
+
+void TestStore::Cancel() {
+  if (!inFlight_) return;
+  const std::string productId = *inFlight_;
+  inFlight_.reset();
+  StoreConfirmDialog::Close(dialog_);
+  Apply(productId, Script{Outcome::Fail, kUserCancelled});
+}
+
+void TestStore::ResolveDeferred(bool paid, int reason) {
+  if (!deferred_) return;
+  const std::string productId = *deferred_;
+  deferred_.reset();
+  Apply(productId, paid ? Script{Outcome::Succeed} : Script{Outcome::Fail, reason});
+}
+
+void TestStore::Initialize(std::vector<StoreProductDefinition> products,
+                           std::weak_ptr<IStoreListener> listener) {
+  listener_ = std::move(listener);
+  products_.clear();
+  for (const auto& product : products) products_[product.id] = product.type;
+  if (initFailure_) {
+    const auto [reason, message] = *initFailure_;
+    initFailure_.reset();
+    Later([this, reason, message] {
+      if (auto l = listener_.lock()) l->OnInitializeFailed(reason, message);
+    });
+    return;
+  }
+  Later([this] {
+    initialized_ = true;
+    if (auto l = listener_.lock()) l->OnInitialized();
+    // What was paid and never consumed comes again.
+    for (const auto& paid : std::vector<Paid>(unconfirmed_)) Deliver(paid, false);
+  });
+}
+
+void TestStore::InitiatePurchase(const std::string& productId) {
+  auto fail = [this, productId](int reason) {
+    Later([this, productId, reason] {
+      if (auto l = listener_.lock()) l->OnPurchaseFailed(productId, reason);
+    });
+  };
+  if (!initialized_ || products_.count(productId) == 0) return fail(kProductUnavailable);
+  if (inFlight_ || deferred_) return fail(kExistingPurchasePending);
+  if (NonConsumable(productId) && IsOwned(productId)) return fail(kDuplicateTransaction);
+  if (!scripts_.empty()) {
+    const Script script = scripts_.front();
+    scripts_.pop_front();
+    return Apply(productId, script);
+  }
+  const auto unit = InAppUnit::FindByIdentifier(productId);
+  const std::string name = unit ? unit->strDisplayName : productId;
+  const std::string price = unit ? "$" + unit->price_current : "";
+  inFlight_ = productId;
+  std::weak_ptr<bool> alive = alive_;
+  dialog_ = StoreConfirmDialog::Open(name, price, [this, alive](bool confirmed) {
+    if (!alive.lock() || !*alive.lock()) return;
+    confirmed ? Confirm() : Cancel();
+  });
+}
+
+void TestStore::Apply(const std::string& productId, Script script) {
+  switch (script.outcome) {
+    case Outcome::Succeed: {
+      const Paid paid = Pay(productId);
+      Later([this, paid] { Deliver(paid, false); });
+      break;
+    }
+    case Outcome::DeliverTwice: {
+      const Paid paid = Pay(productId);
+      Later([this, paid] { Deliver(paid, false); });
+      Later([this, paid] { Deliver(paid, false); });
+      break;
+    }
+    case Outcome::Interrupt:
+      Pay(productId);
+      break;
+    case Outcome::Defer:
+      deferred_ = productId;
+      Later([this, productId] {
+        if (auto l = listener_.lock()) l->OnDeferred(productId);
+      });
+      break;
+    case Outcome::Fail:
+      Later([this, productId, reason = script.reason] {
+        if (auto l = listener_.lock()) l->OnPurchaseFailed(productId, reason);
+      });
+      break;
+  }
+}
+
+TestStore::Paid TestStore::Pay(const std::string& productId) {
+  Paid paid;
+  paid.productId = productId;
+  paid.transactionId = "TEST." + std::to_string(nextTransaction_++);
+  paid.receipt = Receipt(paid.transactionId);
+  unconfirmed_.push_back(paid);
+  lastTransaction_ = paid.transactionId;
+  Save();
+  return paid;
+}
+
+void TestStore::Deliver(const Paid& paid, bool restored) {
+  auto listener = listener_.lock();
+  if (!listener) return;
+  ++deliveries_;
+  delivered_[paid.transactionId] = paid;
+  const auto result = listener->ProcessPurchase(
+      StorePurchase{paid.productId, paid.transactionId, paid.receipt, restored});
+  if (result == PurchaseProcessingResult::Complete) Consume(paid.transactionId);
+}
+
+void TestStore::ConfirmPendingPurchase(const std::string& transactionId) {
+  Consume(transactionId);
+}
+
+void TestStore::Consume(const std::string& transactionId) {
+  const auto it = std::find_if(unconfirmed_.begin(), unconfirmed_.end(), [&](const Paid& paid) {
+    return paid.transactionId == transactionId;
+  });
+  if (it == unconfirmed_.end()) return;
+  if (NonConsumable(it->productId) && !IsOwned(it->productId)) owned_.push_back(*it);
+  unconfirmed_.erase(it);
+  Save();
+}
+
+void TestStore::RestoreTransactions(StoreExtension extension, std::function<void(bool)> done) {
+  const auto it = restoreStarts_.find(extension);
+  const bool starts = it == restoreStarts_.end() || it->second;
+  Later([this, starts, done = std::move(done)] {
+    if (done) done(starts);
+  });
+  // On this desktop stand-in the Google Play extension is the one that holds the purchases.
+  if (!starts || extension != StoreExtension::GooglePlay) return;
+  for (const auto& paid : owned_) {
+    Later([this, paid] { Deliver(paid, true); });
+  }
+}
+
+std::optional<StoreProduct> TestStore::GetProduct(const std::string& productId) const {
+  if (!initialized_ || products_.count(productId) == 0) return std::nullopt;
+  StoreProduct product;
+  product.id = productId;
+  if (const auto unit = InAppUnit::FindByIdentifier(productId)) {
+    product.localizedPriceString = "$" + unit->price_current;
+    product.localizedTitle = unit->strDisplayName;
+    product.localizedDescription = unit->strDisplayName;
+  }
+  product.hasReceipt = IsOwned(productId);
+  return product;
+}
+
+bool TestStore::NonConsumable(const std::string& productId) const {
+  const auto it = products_.find(productId);
+  return it != products_.end() && it->second == StoreProductType::NonConsumable;
+}
+
+void TestStore::Later(std::function<void()> task) {
+  queue_.push_back(std::move(task));
+}
+
+void TestStore::RunQueued() {
+  // A sheet closed from outside (its object destroyed) counts as a cancel.
+  if (inFlight_ && !dialog_) Cancel();
+  std::deque<std::function<void()>> tasks;
+  tasks.swap(queue_);
+  const std::weak_ptr<bool> alive = alive_;
+  for (auto& task : tasks) {
+    if (!alive.lock() || !*alive.lock()) return;
+    task();
+  }
+}
+
+void TestStore::Load() {
+  std::ifstream in(file_);
+  if (!in) return;
+  try {
+    const auto state = nlohmann::json::parse(in);
+    nextTransaction_ = state.value("nextTransaction", 1);
+    auto read = [](const nlohmann::json& list, std::vector<Paid>& into) {
+      for (const auto& item : list) {
+        const auto transaction = item.at("transaction").get<std::string>();
+        into.push_back(
+            Paid{item.at("product").get<std::string>(), transaction, Receipt(transaction)});
+      }
+    };
+    read(state.value("unconfirmed", nlohmann::json::array()), unconfirmed_);
+    read(state.value("owned", nlohmann::json::array()), owned_);
+  } catch (const nlohmann::json::exception& e) {
+    spdlog::error("[store] test store file {} unreadable ({}); starting empty", file_.string(),
+                  e.what());
+    unconfirmed_.clear();
+    owned_.clear();
+  }
+}
+
+void TestStore::Save() const {
+  auto write = [](const std::vector<Paid>& list) {
+    auto array = nlohmann::json::array();
+    // Receipts are not kept: each delivery gets a fresh one.
+    for (const auto& paid : list) {
+      array.push_back(
+          nlohmann::json{{"product", paid.productId}, {"transaction", paid.transactionId}});
+    }
+    return array;
+  };
+  const nlohmann::json state{{"nextTransaction", nextTransaction_},
+                             {"unconfirmed", write(unconfirmed_)},
+                             {"owned", write(owned_)}};
+  const auto temp = file_.string() + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    out << state.dump(2);
+    if (!out) {
+      spdlog::error("[store] test store file {} not written", file_.string());
+      return;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, file_, ec);
+  if (ec) spdlog::error("[store] test store file {} not written: {}", file_.string(), ec.message());
+}
+
+}  // namespace Tovrik
