@@ -4,6 +4,7 @@
 #include "engine/core/Process.h"
 #include "engine/scene/SceneManager.h"
 #include "src/modes/arena/brawl/BrawlSetup.h"
+#include "src/modes/arena/brawl/screens/BrawlScreens.h"
 #include "src/services/ServiceRegistry.h"
 #include "src/services/standins/analytics/AnalyticsSettings.h"
 #include "src/services/standins/notifications/NotificationLaunch.h"
@@ -29,6 +30,7 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   auto& scenes = process.scenes();
   RegisterShellScenes(scenes);
   BrawlSetup::Register(scenes);
+  RegisterBrawlScreens();
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);
 }
 

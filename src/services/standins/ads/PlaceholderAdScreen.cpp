@@ -33,8 +33,10 @@ PlaceholderAdScreen& PlaceholderAdScreen::Open(Options options) {
       UiFactory::CreateText("Title", &root.transform(),
                             options.rewarded ? "Rewarded ad (test)" : "Ad (test)", 64, {900, 120});
   RectTransform::Of(title.gameObject()).setAnchoredPosition({0, 300});
+  title.setColor(Color::white());
   engine::Text& countdown =
       UiFactory::CreateText("Countdown", &root.transform(), "", 56, {900, 100});
+  countdown.setColor(Color::white());
 
   engine::Button& close =
       UiFactory::CreateButton("CloseButton", &root.transform(), "Close", {260, 120});

@@ -1,0 +1,307 @@
+#include "src/modes/arena/brawl/screens/GamePanel.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/data/quests/QuestData.h"
+#include "src/modes/arena/brawl/ArenaContext.h"
+#include "src/modes/arena/brawl/BrawlResult.h"
+#include "src/modes/arena/brawl/GameManager.h"
+#include "src/modes/arena/brawl/GamePanelPort.h"
+#include "src/modes/arena/brawl/PlayerController.h"
+#include "src/modes/arena/brawl/RoundTimer.h"
+#include "src/modes/arena/brawl/screens/PanelGameOver.h"
+#include "src/services/analytics/FirebaseManager.h"
+#include "src/services/crosspromo/AdLoader.h"
+#include "src/services/stats/UserStats.h"
+#include "src/shell/core/AppDelegate.h"
+#include "src/shell/core/Constants.h"
+#include "src/shell/format/ShellUi.h"
+#include "src/shell/home/Panel.h"
+#include "src/shell/home/PanelRegistry.h"
+#include "src/shell/home/UIManager.h"
+#include "src/shell/localization/LocalizationManager.h"
+#include "src/shell/sound/SoundManager.h"
+
+namespace {
+
+struct GamePanelShared {
+  engine::Handle<GamePanel> instance;
+};
+
+constexpr int kQuestSharkKill = 103;
+constexpr int kQuestHumanKill = 104;
+constexpr int kQuestLevelComplete = 106;
+constexpr int kLevelEventsUpTo = 10;
+
+// The match's HUD calls, forwarded to the HUD while it lives.
+class HudPort final : public GamePanelPort {
+ public:
+  explicit HudPort(engine::Handle<GamePanel> hud) : hud_(std::move(hud)) {}
+  void LoadGameOver(int type) override {
+    if (auto* h = hud_.get()) h->LoadGameOver(type);
+  }
+  void UpdateKilledScore() override {
+    if (auto* h = hud_.get()) h->UpdateKilledScore();
+  }
+  void PlayScoreIndicatorTween() override {
+    if (auto* h = hud_.get()) h->PlayScoreIndicatorTween();
+  }
+  void PlayLevelUpTween() override {
+    if (auto* h = hud_.get()) h->PlayLevelUpTween();
+  }
+
+ private:
+  engine::Handle<GamePanel> hud_;
+};
+
+engine::Text& HudText(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                      engine::Vector2 size, const std::string& text, int fontSize) {
+  engine::Text& t = ShellUi::Label(name, parent, at, size, text, fontSize);
+  t.setColor(engine::Color::white());
+  return t;
+}
+
+}  // namespace
+
+GamePanel* GamePanel::SharedManager() {
+  if (!engine::Process::Running()) return nullptr;
+  return engine::Process::Current().Get<GamePanelShared>().instance.get();
+}
+
+engine::GameObject& GamePanel::Build(engine::Transform* parent) {
+  engine::GameObject& root = ShellUi::Fill("GamePanel", parent);
+  auto& hud = root.AddComponent<GamePanel>();
+  engine::GameObject& timer = ShellUi::Rect("TimeCounter", &root.transform(), {0, 860}, {360, 120});
+  ShellUi::AddImage(timer, engine::Color::FromRGBA8(0, 0, 0, 120)).setRaycastTarget(false);
+  hud.goTimeCounter = timer.handle<engine::GameObject>();
+  hud.txtTimeCounter =
+      HudText("txtTimeCounter", &timer.transform(), {0, 0}, {340, 110}, "00:30", 72)
+          .handle<engine::Text>();
+  hud.txtLast10Sec = HudText("txtLast10Sec", &root.transform(), {0, 300}, {400, 300}, "10", 240)
+                         .handle<engine::Text>();
+  hud.txtLast10Sec->gameObject().SetActive(false);
+  engine::GameObject& kills =
+      ShellUi::Rect("KilledScore", &root.transform(), {-400, 860}, {220, 110});
+  ShellUi::AddImage(kills, engine::Color::FromRGBA8(0, 0, 0, 120)).setRaycastTarget(false);
+  hud.goKilledScore = kills.handle<engine::GameObject>();
+  HudText("Label", &kills.transform(), {-50, 0}, {100, 100}, "K", 50);
+  hud.txtKilledScore = HudText("txtKilledScore", &kills.transform(), {40, 0}, {120, 100}, "0", 60)
+                           .handle<engine::Text>();
+  hud.txtScoreIndicator =
+      HudText("txtScoreIndicator", &root.transform(), {0, 120}, {300, 90}, "+1", 64)
+          .handle<engine::Text>();
+  hud.txtScoreIndicator->setAlpha(0);
+  hud.txtLevelUp = HudText("txtLevelUp", &root.transform(), {0, 200}, {600, 120}, "Level Up", 80)
+                       .handle<engine::Text>();
+  hud.txtLevelUp->setAlpha(0);
+  hud.txtBonusLevel =
+      HudText("txtBonusLevel", &root.transform(), {0, 400}, {800, 140}, "Bonus Level", 90)
+          .handle<engine::Text>();
+  hud.txtBonusLevel->setColor(engine::Color::FromRGBA8(255, 211, 0, 0));
+  return root;
+}
+
+void GamePanel::Awake() {
+  engine::Process::Current().Get<GamePanelShared>().instance = handle<GamePanel>();
+  port_ = std::make_shared<HudPort>(handle<GamePanel>());
+  ArenaContext::Current().SetGamePanel(port_);
+  if (auto* manager = Tidebrawl::GameManager::Instance())
+    manager->onGameOver.push_back([hud = handle<GamePanel>()](const BrawlResult& result) {
+      if (auto* h = hud.get()) h->OnMatchOver(result);
+    });
+}
+
+void GamePanel::OnDestroy() {
+  auto& ctx = ArenaContext::Current();
+  if (&ctx.gamePanel() == port_.get()) ctx.SetGamePanel(nullptr);
+  auto& shared = engine::Process::Current().Get<GamePanelShared>();
+  if (shared.instance.get() == this) shared.instance.reset();
+}
+
+void GamePanel::Start() {
+  isTimeCounterEnable = true;
+  auto* manager = Tidebrawl::GameManager::Instance();
+  // The arena's round timer counts; the HUD shows it (its first step has run: 00:29).
+  totalTime = manager && manager->roundTimer ? manager->roundTimer->totalTime
+                                             : RoundTimer::kDefaultRoundSeconds;
+  ShowTime(totalTime);
+  if (auto* t = txtKilledScore.get()) t->setText("0");
+  if (auto* t = txtLast10Sec.get()) t->setText("10");
+  OpenLeaderBoard();
+  if (auto* t = txtLevelUp.get())
+    t->setText(LocalizationManager::GetInstance().getLocalizedString("Level Up"));
+  if (manager && manager->gameType == GameType::Bonus && txtBonusLevel)
+    StartCoroutine(Pop(txtBonusLevel, levelUpAnimOffset, 1.25f, 1.8f));
+  if (IsNightLook(engine::PlayerPrefs::GetInt("GameCount", 0))) LoadNightMode();
+  if (AppDelegate::GetCurrentBrawlLevel() == 1) {
+    auto& stats = Tovrik::UserStats::GetInstance();
+    if (!stats.IsKeyPresent("first_brawl_start")) {
+      stats.SendUnpaidPlayerProgressionStatus("first_brawl_start");
+      stats.InsertKeyToEventsVault("first_brawl_start");
+    }
+  }
+}
+
+void GamePanel::Update() {
+  if (!isTimeCounterEnable) return;
+  auto* manager = Tidebrawl::GameManager::Instance();
+  if (!manager || !manager->roundTimer) return;
+  totalTime = manager->roundTimer->totalTime;
+  if (totalTime != shownTime_ && totalTime >= 0) ShowTime(totalTime);
+}
+
+void GamePanel::ShowTime(int seconds) {
+  shownTime_ = seconds;
+  if (auto* t = txtTimeCounter.get()) t->setText(GetClockTimeString(seconds));
+  if (seconds > 10) return;
+  if (!isCountdownSFXPlaying) {
+    isCountdownSFXPlaying = true;
+    SoundManager::PlayShared(&SoundManager::CountdownSFX);
+  }
+  if (auto* t = txtLast10Sec.get()) {
+    t->gameObject().SetActive(true);
+    t->setText(std::to_string(seconds));
+  }
+  if (auto* t = txtTimeCounter.get())
+    t->setColor(seconds % 2 == 1 ? engine::Color::white() : engine::Color::red());
+}
+
+void GamePanel::OnMatchOver(const BrawlResult& result) {
+  EndHud();
+  if (result.resultType == ResultType::TimeOver) SendLevelEvents();
+}
+
+void GamePanel::SendLevelEvents() {
+  const int n = AppDelegate::GetCurrentBrawlLevel();
+  auto& stats = Tovrik::UserStats::GetInstance();
+  const std::string key = "Brawl_Complete_" + std::to_string(n);
+  if (n <= kLevelEventsUpTo && !stats.IsKeyPresent(key)) {
+    stats.SendUnpaidPlayerProgressionStatus(key);
+    stats.InsertKeyToEventsVault(key);
+  }
+  Tovrik::FirebaseManager::GetInstance().LogAnalyticsEvent("BrawlLevel_" + std::to_string(n));
+  AppDelegate::SetCurrentBrawlLevel(n + 1);
+}
+
+void GamePanel::EndHud() {
+  isTimeCounterEnable = false;
+  if (auto* g = goTimeCounter.get()) g->SetActive(false);
+  if (auto* g = goKilledScore.get()) g->SetActive(false);
+  if (auto* t = txtLast10Sec.get()) t->gameObject().SetActive(false);
+}
+
+void GamePanel::LoadGameOver(int type) {
+  if (gameOverShown_) return;
+  gameOverShown_ = true;
+  EndHud();
+  engine::GameObject& panel = PanelGameOver::Build(GameCanvas());
+  goGameOver = panel.handle<engine::GameObject>();
+  if (auto* over = panel.GetComponent<PanelGameOver>()) over->AssignMyValues(type);
+  if (auto* loader = Tovrik::AdLoader::Instance()) loader->SelectCrossPromoMiniAd(0);
+}
+
+engine::Transform* GamePanel::GameCanvas() const {
+  if (UIManager* ui = UIManager::sharedManager(); ui && ui->GameCanvas)
+    return &ui->GameCanvas->transform();
+  if (engine::GameObject* canvas = engine::GameObject::Find("GameCanvas"))
+    return &canvas->transform();
+  return transform().parent();
+}
+
+void GamePanel::OpenLeaderBoard() {
+  constexpr int kBoard = PanelId(Panel::tbGameLeaderBoard);
+  engine::GameObject* board = nullptr;
+  if (UIManager* ui = UIManager::sharedManager()) {
+    ui->LoadStorePanel(kBoard);
+    board = ui->GetPanel(kBoard);
+    if (board == &ui->gameObject()) board = nullptr;
+  } else {
+    board = PanelRegistry::Current().Instantiate(kBoard, transform().parent());
+  }
+  if (board) goLeaderBoard = board->handle<engine::GameObject>();
+}
+
+void GamePanel::UpdateKilledScore() {
+  ++botKilledCount;
+  if (auto* t = txtKilledScore.get()) t->setText(std::to_string(botKilledCount));
+}
+
+void GamePanel::PlayScoreIndicatorTween() {
+  if (txtScoreIndicator) StartCoroutine(Pop(txtScoreIndicator, indicatorAnimOffset, 0.7f, 1.0f));
+}
+
+void GamePanel::PlayLevelUpTween() {
+  if (txtLevelUp) StartCoroutine(Pop(txtLevelUp, levelUpAnimOffset, 1.0f, 1.8f));
+}
+
+engine::Routine GamePanel::Pop(engine::Handle<engine::Text> text, float rise, float seconds,
+                               float grow) {
+  // Fades in, rises and grows, fades out, then goes back to its place, invisible.
+  auto& rect = engine::RectTransform::Of(text->gameObject());
+  const engine::Vector2 home = rect.anchoredPosition();
+  float t = 0.0f;
+  while (t < seconds) {
+    auto* label = text.get();
+    if (!label) co_return;
+    const float k = t / seconds;
+    label->setAlpha(k < 0.3f ? k / 0.3f : (k > 0.7f ? (1.0f - k) / 0.3f : 1.0f));
+    engine::RectTransform::Of(label->gameObject()).setAnchoredPosition({home.x, home.y + rise * k});
+    const float s = 1.0f + (grow - 1.0f) * std::min(1.0f, k * 1.5f);
+    label->transform().setLocalScale({s, s, 1});
+    co_await engine::NextFrame();
+    t += engine::Process::Current().clock().deltaTime();
+  }
+  if (auto* label = text.get()) {
+    label->setAlpha(0);
+    engine::RectTransform::Of(label->gameObject()).setAnchoredPosition(home);
+    label->transform().setLocalScale({1, 1, 1});
+  }
+}
+
+void GamePanel::LoadNightMode() const {
+  auto* manager = Tidebrawl::GameManager::Instance();
+  if (!manager || !manager->gameCamera) return;
+  if (auto* camera = manager->gameCamera->GetComponent<engine::Camera>())
+    camera->backgroundColor = engine::Color::FromRGBA8(10, 45, 70, 0);
+}
+
+void GamePanel::UpdateBrawlSharkKillQuest() const {
+  QuestData::CheckQuestCompletion(kQuestSharkKill, botKilledCount, "");
+}
+
+void GamePanel::UpdateBrawlLevelCompleteQuest() const {
+  QuestData::CheckQuestCompletion(kQuestLevelComplete, 1, "");
+}
+
+void GamePanel::UpdateMatchProgressionData() const {
+  QuestData::CheckQuestCompletion(kQuestSharkKill, botKilledCount, "");
+  auto* manager = Tidebrawl::GameManager::Instance();
+  const PlayerController* player = manager ? manager->player() : nullptr;
+  QuestData::CheckQuestCompletion(kQuestHumanKill, player ? player->humanKillCount : 0, "");
+}
+
+void GamePanel::CrossCallBack() {
+  engine::PlayerPrefs::SetInt(Constants::levelUnderWater,
+                              engine::PlayerPrefs::GetInt(Constants::levelUnderWater, 0) + 1);
+  engine::Process::Current().scenes().LoadScene(0);
+}
+
+std::string GamePanel::GetClockTimeString(int seconds) {
+  const std::string s = std::to_string(seconds);
+  return seconds > 9 ? "00:" + s : "00:0" + s;
+}
+
+bool GamePanel::IsNightLook(int gameCount) {
+  return gameCount >= 1 && gameCount % 3 == 0;
+}

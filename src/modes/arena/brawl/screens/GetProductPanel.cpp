@@ -1,0 +1,230 @@
+#include "src/modes/arena/brawl/screens/GetProductPanel.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "src/data/products/ProductData.h"
+#include "src/modes/arena/brawl/BotManager.h"
+#include "src/modes/arena/brawl/GameManager.h"
+#include "src/services/analytics/FirebaseManager.h"
+#include "src/shell/format/ShellUi.h"
+#include "src/shell/localization/LocalizationManager.h"
+#include "src/shell/sound/SoundManager.h"
+#include "src/shop/reward/RewardAds.h"
+
+namespace {
+std::string L(const std::string& key) {
+  return LocalizationManager::GetInstance().getLocalizedString(key);
+}
+void Show(const engine::Handle<engine::Button>& b, bool show) {
+  if (auto* button = b.get()) button->gameObject().SetActive(show);
+}
+engine::Handle<engine::Text> CaptionOf(engine::Button& button) {
+  engine::Transform* label = button.transform().Find("Text");
+  auto* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
+  return text ? text->handle<engine::Text>() : engine::Handle<engine::Text>{};
+}
+std::string Percent(int value) {
+  return std::to_string(value) + "%";
+}
+}  // namespace
+
+engine::GameObject& GetProductPanel::Build(engine::Transform* parent) {
+  engine::GameObject& root = ShellUi::Fill("GetProductPanel", parent);
+  ShellUi::AddImage(root, engine::Color::FromRGBA8(12, 30, 70, 240));
+  auto& panel = root.AddComponent<GetProductPanel>();
+  engine::Transform* r = &root.transform();
+  panel.txtTitle =
+      ShellUi::Label("txtTitle", r, {0, 700}, {900, 140}, "", 100).handle<engine::Text>();
+  panel.txtTitle->setColor(engine::Color::FromRGBA8(255, 211, 0));
+  engine::GameObject& bar = ShellUi::Rect("PercentageBar", r, {0, -100}, {800, 80});
+  ShellUi::AddImage(bar, engine::Color::FromRGBA8(30, 30, 50)).setRaycastTarget(false);
+  auto& fill = ShellUi::AddImage(ShellUi::Fill("Fill", &bar.transform()),
+                                 engine::Color::FromRGBA8(90, 220, 90));
+  fill.setType(engine::Image::Type::Filled);
+  fill.setFillMethod(engine::Image::FillMethod::Horizontal);
+  fill.setFillAmount(0);
+  fill.setRaycastTarget(false);
+  panel.percentageBarHolder = bar.handle<engine::GameObject>();
+  panel.imgPercentageBar = fill.handle<engine::Image>();
+  panel.txtPrecentageInBar =
+      ShellUi::Label("txtPrecentageInBar", &bar.transform(), {0, 0}, {300, 80}, "0%", 50)
+          .handle<engine::Text>();
+  panel.txtCongrats =
+      ShellUi::Label("txtCongrats", r, {0, 150}, {900, 120}, "", 80).handle<engine::Text>();
+  panel.txtCongrats->setColor(engine::Color::white());
+  panel.txtCongrats->gameObject().SetActive(false);
+  engine::Button& ad = ShellUi::CaptionButton("AdButton", r, {0, -400}, {420, 150}, "+0%");
+  panel.btnAd = ad.handle<engine::Button>();
+  panel.txtPrecentageInButton = CaptionOf(ad);
+  engine::Button& claim = ShellUi::CaptionButton("ClaimButton", r, {0, -400}, {420, 150}, "CLAIM");
+  panel.btnClaim = claim.handle<engine::Button>();
+  panel.txtClaim = CaptionOf(claim);
+  panel.btnLoseit = ShellUi::CaptionButton("LoseItButton", r, {0, -600}, {320, 100}, "Lose It")
+                        .handle<engine::Button>();
+  panel.btnNothanks =
+      ShellUi::CaptionButton("NoThanksButton", r, {0, -600}, {320, 100}, "No thanks")
+          .handle<engine::Button>();
+  claim.gameObject().SetActive(false);
+  panel.btnLoseit->gameObject().SetActive(false);
+  return root;
+}
+
+void GetProductPanel::Awake() {
+  // The arena view goes: the UI camera comes back over the map, the bots and the player.
+  auto* manager = Tidebrawl::GameManager::Instance();
+  if (!manager) return;
+  if (manager->uiCamera) manager->uiCamera->SetActive(true);
+  if (manager->gameCamera) manager->gameCamera->SetActive(false);
+  if (manager->underWaterMap) manager->underWaterMap->SetActive(false);
+  if (manager->botManager) manager->botManager->gameObject().SetActive(false);
+  if (manager->playerClone) manager->playerClone->SetActive(false);
+}
+
+void GetProductPanel::Start() {
+  AssignMyValues();
+  if (leaving_) return;
+  if (auto* t = txtTitle.get()) t->setText(L("Rewards"));
+  if (auto* t = txtCongrats.get()) t->setText(L("Congratulations"));
+  if (auto* t = txtClaim.get()) t->setText(L("CLAIM"));
+  if (auto* b = btnNothanks.get()) {
+    b->onClick.AddListener([this] { NoThanksButtonCallback(); });
+    if (auto caption = CaptionOf(*b)) caption->setText(L("No thanks"));
+  }
+  if (auto* b = btnLoseit.get())
+    if (auto caption = CaptionOf(*b)) caption->setText(L("Lose It"));
+  if (auto* b = btnAd.get()) b->onClick.AddListener([this] { AdButtonCallback(); });
+  if (auto* b = btnClaim.get()) b->onClick.AddListener([this] { ClaimButtonCallback(); });
+  if (auto* b = btnLoseit.get()) b->onClick.AddListener([this] { LoseItButtonCallback(); });
+}
+
+void GetProductPanel::AssignMyValues() {
+  const ProductRewardProgress::Offer offer = ProductRewardProgress::Open();
+  if (!offer.found) {
+    GoHome();
+    return;
+  }
+  isFoundForGiving = true;
+  productID = offer.productId;
+  previousValue = offer.previousValue;
+  valueToAdd = offer.valueToAdd;
+  SoundManager::PlayShared(&SoundManager::rewardProgress);
+  FillImage(previousValue, previousValue + valueToAdd);
+  if (offer.claimable) {
+    ShowClaimOffer();
+    return;
+  }
+  if (auto* t = txtPrecentageInButton.get()) t->setText("+" + Percent(valueToAdd));
+  StartCoroutine(ShowLater(btnNothanks, 3.0f));
+}
+
+void GetProductPanel::ShowClaimOffer() {
+  Show(btnAd, false);
+  Show(btnNothanks, false);
+  Show(btnClaim, true);
+  StartCoroutine(ShowLater(btnLoseit, 3.0f));
+}
+
+void GetProductPanel::AdButtonCallback() {
+  if (adRunning_ || leaving_) return;
+  adRunning_ = true;
+  RewardAds::Current().ShowRewarded(
+      [self = handle<GetProductPanel>()](bool ok) {
+        if (auto* p = self.get()) p->OnAdCompleteForBonus(ok);
+      },
+      kAdPlacement);
+}
+
+void GetProductPanel::OnAdCompleteForBonus(bool isCompleted) {
+  if (!adRunning_) return;
+  adRunning_ = false;
+  if (!isCompleted) return;  // the panel stays with its buttons
+  SoundManager::PlayShared(&SoundManager::rewardProgress);
+  Show(btnAd, false);
+  Show(btnNothanks, false);
+  previousValue = ProductRewardProgress::Progress(productID);
+  const int value = ProductRewardProgress::AddStep(productID, valueToAdd);
+  FillImage(previousValue, value);
+  if (value < 100) {
+    StartCoroutine(Later(1.5f));
+    return;
+  }
+  ShowClaimOffer();
+}
+
+void GetProductPanel::ClaimButtonCallback() {
+  if (adRunning_ || claimed_ || leaving_) return;
+  adRunning_ = true;
+  RewardAds::Current().ShowRewarded(
+      [self = handle<GetProductPanel>()](bool ok) {
+        if (auto* p = self.get()) p->OnAdCompleteForClaim(ok);
+      },
+      kAdPlacement);
+}
+
+void GetProductPanel::OnAdCompleteForClaim(bool isCompleted) {
+  if (!adRunning_) return;
+  adRunning_ = false;
+  if (!isCompleted || claimed_) return;
+  claimed_ = true;
+  SoundManager::PlayShared(&SoundManager::rewardProgressDone);
+  Show(btnClaim, false);
+  Show(btnLoseit, false);
+  if (auto* g = percentageBarHolder.get()) g->SetActive(false);
+  // The flag first: a run cut short after the creature is made never offers it again.
+  ProductRewardProgress::Claim(productID);
+  if (!ProductData::CreateProductInDatabase(productID, false, 1, ""))
+    spdlog::warn("[brawl] unlock reward: creature {} could not be created", productID);
+  if (auto* t = txtCongrats.get()) t->gameObject().SetActive(true);
+  StartCoroutine(Later(3.0f));
+}
+
+void GetProductPanel::LoseItButtonCallback() {
+  if (adRunning_ || claimed_ || leaving_) return;
+  ProductRewardProgress::GiveUp(productID);
+  Tovrik::FirebaseManager::GetInstance().LogAnalyticsEvent("GameEndNextBtnClicked");
+  GoHome();
+}
+
+void GetProductPanel::NoThanksButtonCallback() {
+  if (adRunning_) return;
+  GoHome();
+}
+
+void GetProductPanel::GoHome() {
+  if (leaving_) return;
+  leaving_ = true;
+  SoundManager::PlayShared(&SoundManager::TapButton);
+  engine::Process::Current().scenes().LoadScene(0);
+}
+
+void GetProductPanel::FillImage(int from, int to) {
+  StartCoroutine(FillRoutine(from, to));
+}
+
+engine::Routine GetProductPanel::FillRoutine(int from, int to) {
+  if (auto* img = imgPercentageBar.get()) img->setFillAmount(from / 100.0f);
+  const int steps = std::max(to - from, 1);
+  for (int v = from; v <= to; ++v) {
+    if (auto* t = txtPrecentageInBar.get()) t->setText(Percent(v));
+    if (auto* img = imgPercentageBar.get()) img->setFillAmount(v / 100.0f);
+    co_await engine::WaitForSeconds(0.5f / static_cast<float>(steps));
+  }
+}
+
+engine::Routine GetProductPanel::ShowLater(engine::Handle<engine::Button> button, float seconds) {
+  if (auto* b = button.get()) b->gameObject().SetActive(false);
+  co_await engine::WaitForSeconds(seconds);
+  if (leaving_ || claimed_) co_return;
+  if (auto* b = button.get()) b->gameObject().SetActive(true);
+}
+
+engine::Routine GetProductPanel::Later(float seconds) {
+  co_await engine::WaitForSeconds(seconds);
+  NoThanksButtonCallback();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "src/modes/arena/brawl/screens/ProductRewardProgress.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+
+// The creature-unlock reward panel (panel 120): each opening moves the current creature of the
+// reward list one step towards 100 %, a rewarded ad one more; at 100 % the creature is claimed for
+// one more ad, or given up ("Lose It") for the next one of the list. It goes home by itself.
+// Every ad answers once: the buttons stop answering while an ad runs, and the creature is created
+// once.
+class GetProductPanel : public engine::Behaviour {
+ public:
+  static constexpr const char* kAdPlacement = "ProductReward";
+
+  // The template "GetProductPanel" with "AdButton", "ClaimButton", "LoseItButton",
+  // "NoThanksButton", "PercentageBar/Fill" and "txtPrecentageInBar".
+  static engine::GameObject& Build(engine::Transform* parent);
+
+  int productID = 0;
+  int previousValue = 0;
+  int valueToAdd = 0;
+  bool isFoundForGiving = false;
+
+  engine::Handle<engine::GameObject> percentageBarHolder;
+  engine::Handle<engine::Image> imgPercentageBar;
+  engine::Handle<engine::Text> txtPrecentageInBar, txtPrecentageInButton, txtTitle, txtCongrats,
+      txtClaim;
+  engine::Handle<engine::Button> btnAd, btnClaim, btnLoseit, btnNothanks;
+
+  void AssignMyValues();
+  void AdButtonCallback();
+  void OnAdCompleteForBonus(bool isCompleted);
+  void ClaimButtonCallback();
+  void OnAdCompleteForClaim(bool isCompleted);
+  void LoseItButtonCallback();
+  void NoThanksButtonCallback();
+  void GoHome();
+  bool claimed() const { return claimed_; }
+
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void ShowClaimOffer();
+  void FillImage(int from, int to);
+  engine::Routine FillRoutine(int from, int to);
+  engine::Routine ShowLater(engine::Handle<engine::Button> button, float seconds);
+  engine::Routine Later(float seconds);
+
+  bool adRunning_ = false;
+  bool claimed_ = false;
+  bool leaving_ = false;
+};

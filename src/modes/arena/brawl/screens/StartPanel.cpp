@@ -1,0 +1,196 @@
+#include "src/modes/arena/brawl/screens/StartPanel.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "src/data/campaign/DBBattleInfo.h"
+#include "src/data/campaign/MapData.h"
+#include "src/data/fighters/DBMyFighter.h"
+#include "src/data/products/ProductData.h"
+#include "src/modes/arena/brawl/BrawlLauncher.h"
+#include "src/modes/arena/brawl/GameManager.h"
+#include "src/services/crosspromo/AdsLoaderMini.h"
+#include "src/shell/core/AppDelegate.h"
+#include "src/shell/core/Constants.h"
+#include "src/shell/core/TagManager.h"
+#include "src/shell/format/ShellUi.h"
+#include "src/shell/home/Panel.h"
+#include "src/shell/home/PanelRegistry.h"
+#include "src/shell/home/UIManager.h"
+#include "src/shell/hub/HubRules.h"
+#include "src/shell/hub/StartPanelFight.h"
+#include "src/shell/ports/HubServices.h"
+#include "src/shell/sound/SoundManager.h"
+
+namespace {
+struct StartPanelShared {
+  engine::Handle<StartPanel> instance;
+};
+}  // namespace
+
+StartPanel* StartPanel::SharedManager() {
+  if (!engine::Process::Running()) return nullptr;
+  return engine::Process::Current().Get<StartPanelShared>().instance.get();
+}
+
+engine::GameObject& StartPanel::Build(engine::Transform* parent) {
+  // A strip at the bottom of the home screen; the hub above it stays reachable.
+  engine::GameObject& root = ShellUi::Rect("StartPanel", parent, {0, -870}, {1080, 180});
+  auto& panel = root.AddComponent<StartPanel>();
+  panel.imgBackground =
+      ShellUi::AddImage(root, engine::Color::FromRGBA8(10, 40, 80, 230)).handle<engine::Image>();
+  engine::Transform* r = &root.transform();
+  const auto button = [r](const char* name, float x, float w, const char* caption) {
+    return ShellUi::CaptionButton(name, r, {x, 0}, {w, 130}, caption).handle<engine::Button>();
+  };
+  panel.btnBuyProduct = button("BuyProductButton", -440, 180, "Shop");
+  panel.btnQuest = button("QuestButton", -255, 170, "Quests");
+  panel.btnBattle = button("BattleButton", -80, 160, "Battle");
+  panel.btnPlay = button("PlayButton", 130, 240, "Play");
+  panel.btnInApp = button("InAppButton", 320, 130, "+$");
+  panel.btnPackChest = button("PackChestButton", 455, 120, "Pack");
+  panel.btnSettings = button("SettingsButton", 490, 40, "");
+  panel.btnSettings->gameObject().SetActive(false);
+  return root;
+}
+
+void StartPanel::Awake() {
+  engine::Process::Current().Get<StartPanelShared>().instance = handle<StartPanel>();
+  // A round started from any button (the hub's Play too) closes the start panel.
+  if (auto* manager = Tidebrawl::GameManager::Instance())
+    manager->onGameStart.push_back([self = handle<StartPanel>()] {
+      if (auto* p = self.get()) p->CrossCallBack();
+    });
+}
+
+void StartPanel::OnDestroy() {
+  auto& shared = engine::Process::Current().Get<StartPanelShared>();
+  if (shared.instance.get() == this) shared.instance.reset();
+}
+
+void StartPanel::Start() {
+  gameCounter = engine::PlayerPrefs::GetInt(Constants::SessionCounter, 0);
+  const auto wire = [](const engine::Handle<engine::Button>& b, auto fn) {
+    if (auto* button = b.get()) button->onClick.AddListener(fn);
+  };
+  wire(btnPlay, [this] { playCallBack(); });
+  wire(btnBuyProduct, [this] { buyProductCallBack(); });
+  wire(btnBookButton, [this] { bookCallback(); });
+  wire(btnQuest, [this] { QuestCallBack(); });
+  wire(btnSettings, [this] { btnSettingsCallBack(); });
+  wire(btnBattle, [this] { BattleCallBack(); });
+  wire(btnInApp, [this] { InAppCallBack(); });
+  wire(btnPackChest, [this] { PackChestButtonCallback(); });
+  if (auto* sound = SoundManager::SharedManager()) sound->PlayMainMenuAudio();
+}
+
+void StartPanel::Open(int panelId) {
+  if (UIManager* ui = UIManager::sharedManager()) ui->LoadStorePanel(panelId);
+}
+
+void StartPanel::playCallBack() {
+  if (closing_) return;
+  if (const auto& keepOn = HubServices::Current().keepScreenOn) keepOn();
+  const int level = engine::PlayerPrefs::GetInt(Constants::levelUnderWater, 0);
+  const int playCount = engine::PlayerPrefs::GetInt(Constants::GetMapIndexKey(level - 1), 0);
+  const auto start =
+      HubRules::DecideBrawlStart(gameCounter, TagManager::IsLandLayoutEnabled(), level, playCount,
+                                 AppDelegate::sharedManager().gameCountToNextLevel);
+  switch (start.kind) {
+    case HubRules::BrawlStartKind::MapList:
+      Open(PanelId(Panel::LandLayout));
+      return;
+    case HubRules::BrawlStartKind::Map0:
+      if (!BrawlLauncher::StartBrawl(0, false)) return;
+      break;
+    case HubRules::BrawlStartKind::Map:
+      if (!BrawlLauncher::StartBrawl(start.mapIndex, start.bonus)) return;
+      break;
+  }
+  LoadGame();
+}
+
+void StartPanel::LoadGame() {
+  EnterArena();
+  CrossCallBack();
+}
+
+void StartPanel::EnterArena() {
+  if (auto* manager = Tidebrawl::GameManager::Instance()) manager->ActivateUnderwater();
+  // The home hub leaves as after its own Play: its creatures and its panel go.
+  if (auto* hub = StartPanelFight::Instance()) hub->LoadGame();
+  SoundManager::PlayShared(&SoundManager::PlayButton);
+  if (auto* sound = SoundManager::SharedManager()) sound->PlayBackGroundAudio();
+}
+
+void StartPanel::CrossCallBack() {
+  if (closing_) return;
+  closing_ = true;
+  engine::GameObject::Destroy(gameObject());
+}
+
+void StartPanel::buyProductCallBack() {
+  Open(PanelId(Panel::tbBuyProduct));
+}
+void StartPanel::bookCallback() {
+  Open(PanelId(Panel::MyBook));
+}
+void StartPanel::QuestCallBack() {
+  Open(PanelId(Panel::Quest));
+}
+void StartPanel::PackChestButtonCallback() {
+  Open(PanelId(Panel::PackChest));
+}
+void StartPanel::InAppCallBack() {
+  Open(PanelId(Panel::IAP));
+  GoToPanel();
+}
+
+void StartPanel::btnSettingsCallBack() {
+  UIManager* ui = UIManager::sharedManager();
+  engine::Transform* canvas = ui && ui->Canvas ? &ui->Canvas->transform() : nullptr;
+  PanelRegistry::Current().InstantiateTemplate(PanelRegistry::kSettingsLayer, canvas);
+}
+
+void StartPanel::GoToPanel() {
+  if (auto* mini = Tovrik::AdsLoaderMini::Instance()) mini->MakeActive(false);
+  modelShown_ = false;
+}
+
+void StartPanel::ReturnFromPanel() {
+  if (auto* mini = Tovrik::AdsLoaderMini::Instance()) mini->MakeActive(true);
+  modelShown_ = true;
+}
+
+void StartPanel::BattleCallBack() {
+  auto map = MapData::GetCurrentMapData(false);
+  if (!map || !map->battleInfo) {
+    // Every campaign battle is claimed: there is nothing to fight.
+    spdlog::info("[brawl] start panel: no campaign battle left to fight");
+    return;
+  }
+  CrossCallBack();
+  DBMyFighter::DeleteOpponentDatabase();
+  const auto entries =
+      AppDelegate::ComponentsSeparatedByString(map->battleInfo->fighter_info.value_or(""), ";");
+  const int k = std::min(static_cast<int>(entries.size()), TagManager::MaxFighterInTeam(1));
+  for (int i = 0; i < k; ++i) {
+    const auto pair = AppDelegate::ComponentsSeparatedByString(entries[i], ",");
+    if (pair.size() != 2) continue;
+    try {
+      ProductData::CreateOpponentFighterInDatabase(std::stoi(pair[0]), std::stoi(pair[1]),
+                                                   map->battleInfo->battle_id);
+    } catch (const std::exception&) {
+      spdlog::warn("[brawl] start panel: opponent '{}' is not an id and a level", entries[i]);
+    }
+  }
+  AppDelegate& app = AppDelegate::sharedManager();
+  app.selectedMap = map->mapId;
+  app.selectedBattle = map->battleInfo->battle_id;
+  app.selectedBattleType = 1;
+  Open(PanelId(Panel::FightDragonAuto));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Transform;
+}  // namespace engine
+
+// The arena start panel (panel 101) of the home scene: starts a Brawl round on the map the rules
+// pick (map 0 in the first session, the map chooser when remote "LandLayoutEnabled" asks for it,
+// else the newest unlocked map, as a bonus round once its play count reached 10), and opens the
+// creature shop, the quests, the settings drawer, an RPG battle, the coin shop and the pack chest
+// offer. It closes itself when a round starts, from whichever button.
+class StartPanel : public engine::Behaviour {
+ public:
+  static StartPanel* SharedManager();
+  // The template "StartPanel" with "PlayButton", "BuyProductButton", "QuestButton",
+  // "SettingsButton", "BattleButton", "InAppButton" and "PackChestButton".
+  static engine::GameObject& Build(engine::Transform* parent);
+
+  int gameCounter = 0;
+  int currentAgeLevel = -1;
+  engine::Handle<engine::Button> btnPlay, btnBuyProduct, btnBookButton, btnQuest, btnSettings,
+      btnBattle, btnInApp, btnPackChest;
+  engine::Handle<engine::Image> imgBackground;
+  bool modelShown() const { return modelShown_; }
+
+  void playCallBack();
+  void buyProductCallBack();
+  void bookCallback();
+  void QuestCallBack();
+  void btnSettingsCallBack();
+  void BattleCallBack();
+  void InAppCallBack();
+  void PackChestButtonCallback();
+  void GoToPanel();
+  void ReturnFromPanel();
+  // The steps after a round was started: the arena shown, the panel closed, the sounds.
+  void LoadGame();
+  // The arena shown and the home hub closed (also after a map chosen in the map chooser).
+  static void EnterArena();
+  void CrossCallBack();
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  static void Open(int panelId);
+  bool modelShown_ = true;
+  bool closing_ = false;
+};

@@ -1,0 +1,134 @@
+#include "engine/ui/Image.h"
+#include "src/modes/arena/brawl/RoundTimer.h"
+#include "src/modes/arena/brawl/screens/GameLeaderBoard.h"
+#include "src/modes/arena/brawl/screens/GamePanel.h"
+#include "src/modes/arena/brawl/screens/LeaderboardEntry.h"
+#include "src/shell/core/AppDelegate.h"
+#include "src/shell/home/UIManager.h"
+#include "tests/modes/arena/brawl/screens/ScreensRun.h"
+
+namespace screenstest {
+namespace {
+
+constexpr const char* kClock = "GameCanvas/GamePanel/TimeCounter/txtTimeCounter";
+constexpr const char* kLast10 = "GameCanvas/GamePanel/txtLast10Sec";
+
+class RoundHud : public ScreensRun {
+ protected:
+  void SetUp() override {
+    remote->numbers["GamePlayTime"] = roundSeconds;
+    StartRun();
+    LoadHome();
+    ASSERT_TRUE(Press("AnimationCanvas/StartPanel/PlayButton"));
+    Step();
+  }
+  static engine::Color ClockColour() {
+    return engine::GameObject::Find(kClock)->GetComponent<engine::Text>()->color();
+  }
+};
+
+class RoundOfTwelve : public RoundHud {
+ protected:
+  RoundOfTwelve() { roundSeconds = 12; }
+};
+
+TEST_F(RoundOfTwelve, TheClockFollowsTheRoundTimerAndTheLastTenSecondsBlink) {
+  EXPECT_FALSE(Active("AnimationCanvas/StartPanel"));  // the start panel closed with the start
+  EXPECT_EQ(TextAt(kClock), "00:11");
+  EXPECT_FALSE(Active(kLast10));
+  Advance(1.0f);
+  EXPECT_EQ(TextAt(kClock), "00:10");
+  EXPECT_TRUE(Active(kLast10));
+  EXPECT_EQ(TextAt(kLast10), "10");
+  EXPECT_EQ(ClockColour(), engine::Color::red());
+  Advance(1.0f);
+  EXPECT_EQ(TextAt(kClock), "00:09");
+  EXPECT_EQ(TextAt(kLast10), "9");
+  EXPECT_EQ(ClockColour(), engine::Color::white());
+  EXPECT_TRUE(GamePanel::SharedManager()->isCountdownSFXPlaying);
+  Advance(9.0f);
+  EXPECT_EQ(TextAt(kClock), "00:00");
+  EXPECT_FALSE(Manager()->isGameOver);
+  Advance(1.0f);  // one second after 00:00 the round is over
+  EXPECT_TRUE(Manager()->isGameOver);
+  EXPECT_FALSE(Active("GameCanvas/GamePanel/TimeCounter"));
+  EXPECT_FALSE(Active(kLast10));
+}
+
+TEST_F(RoundHud, TheLiveBoardRanksTheCreaturesByScoreAndHighlightsThePlayer) {
+  auto* board = GameLeaderBoard::Sharedmanager();
+  ASSERT_NE(board, nullptr);
+  Advance(0.3f);
+  ASSERT_EQ(board->arrLeaderBoardEntry.size(), 5u);
+  // Four bots and the player.
+  ASSERT_EQ(board->playersList.size(), 5u);
+  Manager()->player()->score = 500;
+  Advance(0.25f);
+  auto& top = *board->arrLeaderBoardEntry[0];
+  EXPECT_EQ(top.txtPlayerIndex->text(), "1");
+  EXPECT_EQ(top.txtPlayerName->text(), "You");
+  EXPECT_EQ(top.txtPlayerScore->text(), "500");
+  EXPECT_EQ(top.background->color(), LeaderboardEntry::selectedColor);
+  for (std::size_t i = 1; i < board->playersList.size(); ++i)
+    EXPECT_GE(board->playersList[i - 1]->score, board->playersList[i]->score);
+  EXPECT_EQ(board->arrLeaderBoardEntry[1]->background->color(), LeaderboardEntry::defaultColor);
+}
+
+TEST_F(RoundHud, TimeOutSendsTheLevelEventsOnceAndTheResultScreenFreezesTheBoard) {
+  EXPECT_EQ(AppDelegate::GetCurrentBrawlLevel(), 1);
+  Advance(static_cast<float>(roundSeconds) + 0.5f);
+  EXPECT_TRUE(Manager()->isGameOver);
+  EXPECT_EQ(AppDelegate::GetCurrentBrawlLevel(), 2);
+  EXPECT_EQ(GameOver(), nullptr);  // the result waits 1.5 s
+  Advance(1.5f);
+  ASSERT_NE(GameOver(), nullptr);
+  EXPECT_EQ(GameOver()->rankingList.size(), 5u);
+  EXPECT_FALSE(GameLeaderBoard::Sharedmanager()->gameObject().activeInHierarchy());
+  EXPECT_TRUE(Active("GameCanvas/PanelGameOver/Rank1"));
+  EXPECT_TRUE(Active("GameCanvas/PanelGameOver/Rank5"));
+  EXPECT_EQ(TextAt("GameCanvas/PanelGameOver/Rank1/txtRankTitle"), "1st");
+  Advance(3.0f);
+  EXPECT_EQ(AppDelegate::GetCurrentBrawlLevel(), 2);
+}
+
+TEST_F(RoundHud, KillsAndPopsReachTheHud) {
+  auto& port = ArenaContext::Current().gamePanel();
+  port.UpdateKilledScore();
+  port.UpdateKilledScore();
+  port.PlayScoreIndicatorTween();
+  port.PlayLevelUpTween();
+  Step(5);
+  EXPECT_EQ(TextAt("GameCanvas/GamePanel/KilledScore/txtKilledScore"), "2");
+  EXPECT_EQ(GamePanel::SharedManager()->botKilledCount, 2);
+  EXPECT_EQ(TextAt("GameCanvas/GamePanel/txtLevelUp"), "Level Up");
+}
+
+}  // namespace
+}  // namespace screenstest
+
+namespace screenstest {
+namespace {
+
+class HubPlay : public ScreensRun {
+ protected:
+  void SetUp() override {
+    remote->numbers["GamePlayTime"] = roundSeconds;
+    StartRun();
+    LoadHome();
+  }
+};
+
+TEST_F(HubPlay, TheHubsPlayStartsTheRoundWithTheHudAndTheStartPanelCloses) {
+  ASSERT_TRUE(Active("AnimationCanvas/StartPanel"));
+  ASSERT_TRUE(Press("Canvas1080_1920/StartPanelFight/btnPlay"));
+  for (int i = 0; i < 200 && !Manager()->isGameStarted; ++i) Step();
+  ASSERT_TRUE(Manager()->isGameStarted);
+  Step(2);
+  EXPECT_FALSE(Active("AnimationCanvas/StartPanel"));
+  EXPECT_TRUE(Active("GameCanvas/GamePanel/TimeCounter"));
+  Advance(static_cast<float>(roundSeconds) + 2.0f);
+  EXPECT_NE(GameOver(), nullptr);
+}
+
+}  // namespace
+}  // namespace screenstest

@@ -1,0 +1,123 @@
+#include "src/data/products/DBProductInfo.h"
+#include "src/data/products/ProductData.h"
+#include "src/modes/arena/brawl/screens/GetProductPanel.h"
+#include "src/modes/arena/brawl/screens/ProductRewardProgress.h"
+#include "src/shell/core/AppDelegate.h"
+#include "src/shell/home/Panel.h"
+#include "src/shell/home/UIManager.h"
+#include "tests/modes/arena/brawl/screens/ScreensRun.h"
+
+namespace screenstest {
+namespace {
+
+using P = ProductRewardProgress;
+
+class UnlockPanel : public ScreensRun {
+ protected:
+  void SetUp() override {
+    StartRun();
+    LoadHome();
+  }
+  static int Owned(int productId) {
+    int n = 0;
+    for (const auto& p : AppDelegate::sharedManager().allProductData)
+      n += p && p->productInfo && p->productInfo->productid == productId;
+    return n;
+  }
+  static void Set(const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, value); }
+  GetProductPanel& OpenPanel() {
+    UIManager::sharedManager()->LoadStorePanel(PanelId(Panel::buyProductByPlay));
+    Step();
+    auto* obj = engine::GameObject::Find("AnimationCanvas/GetProductPanel");
+    EXPECT_NE(obj, nullptr);
+    return *obj->GetComponent<GetProductPanel>();
+  }
+};
+
+TEST_F(UnlockPanel, AFreshPlayerStartsTheFirstCreatureAtOneStepAndAnAdAddsOne) {
+  const auto offer = P::Open();
+  ASSERT_TRUE(offer.found);
+  EXPECT_EQ(offer.productId, 2375);
+  EXPECT_EQ(offer.previousValue, 0);
+  EXPECT_EQ(offer.valueToAdd, 10);
+  EXPECT_FALSE(offer.claimable);
+  EXPECT_EQ(P::Progress(2375), 10);
+  EXPECT_EQ(P::AddStep(2375, 10), 20);
+  EXPECT_EQ(P::Progress(2375), 20);
+}
+
+TEST_F(UnlockPanel, AtNinetyTheClaimOfferKeepsTheStoredProgress) {
+  Set("getProduct2375", 90);
+  const auto offer = P::Open();
+  EXPECT_TRUE(offer.claimable);
+  EXPECT_EQ(P::Progress(2375), 90);
+}
+
+TEST_F(UnlockPanel, AnOwnedCreatureIsMarkedClaimedAndTheNextIsOffered) {
+  ASSERT_TRUE(ProductData::CreateProductInDatabase(2375, false, 1, ""));
+  const auto offer = P::Open();
+  EXPECT_TRUE(P::Claimed(2375));
+  EXPECT_EQ(offer.productId, 2317);
+}
+
+TEST_F(UnlockPanel, WhenAllAreClaimedOrGivenUpTheGivenUpOnesRestart) {
+  Set("getProduct2375", 100);
+  Set("getProduct2375Claimed", 1);
+  Set("getProduct2317", 40);
+  Set("getProduct2317Ignored", 1);
+  Set("getProduct2864", 70);
+  Set("getProduct2864Ignored", 1);
+  const auto offer = P::Open();
+  EXPECT_EQ(offer.productId, 2317);
+  EXPECT_EQ(P::Progress(2317), 10);
+  EXPECT_EQ(P::Progress(2864), 0);
+  EXPECT_FALSE(P::Ignored(2864));
+  Set("getProduct2317Claimed", 1);
+  Set("getProduct2864Claimed", 1);
+  EXPECT_FALSE(P::Open().found);
+}
+
+TEST_F(UnlockPanel, TheResultScreensCheckMarksOwnedCreaturesUpToTheFirstToUnlock) {
+  ASSERT_TRUE(ProductData::CreateProductInDatabase(2375, false, 1, ""));
+  ASSERT_TRUE(ProductData::CreateProductInDatabase(2864, false, 1, ""));
+  P::MarkOwnedAsClaimed();
+  EXPECT_TRUE(P::Claimed(2375));
+  EXPECT_FALSE(P::Claimed(2864));  // 2317 is still to unlock: the check stops there
+}
+
+TEST_F(UnlockPanel, ClaimingByAdGivesTheCreatureOnceThenGoesHome) {
+  Set("getProduct2375", 90);
+  GetProductPanel& panel = OpenPanel();
+  EXPECT_TRUE(Active("AnimationCanvas/GetProductPanel/ClaimButton"));
+  EXPECT_FALSE(Active("AnimationCanvas/GetProductPanel/AdButton"));
+  ASSERT_TRUE(Press("AnimationCanvas/GetProductPanel/ClaimButton"));
+  panel.ClaimButtonCallback();
+  ASSERT_EQ(ads->pending.size(), 1u);
+  ads->Answer(true);
+  panel.OnAdCompleteForClaim(true);  // a duplicate answer
+  EXPECT_EQ(Owned(2375), 1);
+  EXPECT_TRUE(P::Claimed(2375));
+  Advance(3.5f);
+  EXPECT_EQ(engine::GameObject::Find("AnimationCanvas/GetProductPanel"), nullptr);
+  EXPECT_EQ(Owned(2375), 1);
+}
+
+TEST_F(UnlockPanel, AnAdThatDoesNotCompleteChangesNothingAndLoseItGivesUp) {
+  GetProductPanel& panel = OpenPanel();
+  EXPECT_EQ(P::Progress(2375), 10);
+  EXPECT_EQ(TextAt("AnimationCanvas/GetProductPanel/AdButton/Text"), "+10%");
+  ASSERT_TRUE(Press("AnimationCanvas/GetProductPanel/AdButton"));
+  ads->Answer(false);
+  EXPECT_EQ(P::Progress(2375), 10);
+  EXPECT_TRUE(Active("AnimationCanvas/GetProductPanel/AdButton"));
+  ASSERT_TRUE(Press("AnimationCanvas/GetProductPanel/AdButton"));
+  ads->Answer(true);
+  EXPECT_EQ(P::Progress(2375), 20);
+  Set("getProduct2375", 90);
+  panel.productID = 2375;
+  panel.LoseItButtonCallback();
+  EXPECT_TRUE(P::Ignored(2375));
+}
+
+}  // namespace
+}  // namespace screenstest
