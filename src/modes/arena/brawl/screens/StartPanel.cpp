@@ -38,8 +38,9 @@ StartPanel* StartPanel::SharedManager() {
 }
 
 engine::GameObject& StartPanel::Build(engine::Transform* parent) {
-  // A strip at the bottom of the home screen; the hub above it stays reachable.
-  engine::GameObject& root = ShellUi::Rect("StartPanel", parent, {0, -870}, {1080, 180});
+  // A strip under the home screen's counters, between them and the side buttons, so the hub's
+  // showcase, mode buttons and mini-game tiles stay visible and reachable.
+  engine::GameObject& root = ShellUi::Rect("StartPanel", parent, {0, 676}, {1080, 180});
   auto& panel = root.AddComponent<StartPanel>();
   panel.imgBackground =
       ShellUi::AddImage(root, engine::Color::FromRGBA8(10, 40, 80, 230)).handle<engine::Image>();
