@@ -108,7 +108,6 @@ void BM_PhysicsStep250(benchmark::State& state) {
   std::mt19937 rng(7);
   Arena arena = BuildArena(run.scene(), rng);
   PhysicsWorld& world = PhysicsWorld::Current();
-  world.setCellSize(static_cast<float>(state.range(0)));
   for (int i = 0; i < 10; ++i) {  // warm up: pairs and events settle
     Move(arena);
     world.Step(kDt);
@@ -120,7 +119,7 @@ void BM_PhysicsStep250(benchmark::State& state) {
   state.counters["colliders"] = static_cast<double>(world.colliderCount());
   state.counters["touching"] = static_cast<double>(world.touchingPairCount());
 }
-BENCHMARK(BM_PhysicsStep250)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep250)->Unit(benchmark::kMicrosecond);
 
 void BM_ShapeLevelContacts250(benchmark::State& state) {
   std::mt19937 rng(7);

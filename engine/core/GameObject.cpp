@@ -19,6 +19,7 @@ GameObject::~GameObject() {
   // from an object released some other way.
   if (transform_) {
     transform_->DetachFromParent();
+    if (!transform_->children_.empty()) Process::NoteHierarchyChange();
     for (Transform* c : transform_->children_) c->parent_ = nullptr;
     transform_->children_.clear();
   }

@@ -30,7 +30,8 @@ std::uint64_t SeedFrom(std::uint64_t seed) {
 Process::Process(ProcessOptions options) : options_(std::move(options)) {
   std::error_code ec;
   std::filesystem::create_directories(options_.dataDir, ec);
-  if (ec) spdlog::error("cannot create the data folder {}: {}", options_.dataDir.string(), ec.message());
+  if (ec)
+    spdlog::error("cannot create the data folder {}: {}", options_.dataDir.string(), ec.message());
   prefs_ = std::make_unique<PrefStore>(options_.dataDir / "prefs.sqlite");
   platform_ = std::make_unique<class Platform>(options_.dataDir, options_.assetsDir,
                                                options_.appVersion, options_.systemLanguage);
@@ -70,7 +71,13 @@ void Process::End() {
   slot.reset();
 }
 
-bool Process::Running() { return static_cast<bool>(CurrentSlot()); }
+bool Process::Running() {
+  return static_cast<bool>(CurrentSlot());
+}
+
+void Process::NoteHierarchyChange() {
+  if (auto& slot = CurrentSlot()) ++slot->hierarchyVersion_;
+}
 
 Process& Process::Current() {
   auto& slot = CurrentSlot();

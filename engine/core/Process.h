@@ -55,9 +55,16 @@ class Process {
   SceneManager& scenes() { return *scenes_; }
   FrameLoop& loop() { return loop_; }
 
-  // A process-wide singleton of type T, made with its default constructor on first use and destroyed
-  // (in reverse order of creation) when the run ends. This is where the game's "static" instances,
-  // catalogue caches and managers live.
+  // Counts changes that can move a lookup over an object's parents: a parent set or cleared, and
+  // what a component kind with cached lookups reports itself (a rigid body added or destroyed), so
+  // that such caches (a collider's rigid body) know when to look again.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // Counts one such change; does nothing when no run is started.
+  static void NoteHierarchyChange();
+
+  // A process-wide singleton of type T, made with its default constructor on first use and
+  // destroyed (in reverse order of creation) when the run ends. This is where the game's "static"
+  // instances, catalogue caches and managers live.
   template <class T>
   T& Get() {
     auto it = singletons_.find(std::type_index(typeid(T)));
@@ -90,6 +97,7 @@ class Process {
   std::unique_ptr<Random> random_;
   std::unique_ptr<SceneManager> scenes_;
   FrameLoop loop_;
+  std::uint64_t hierarchyVersion_ = 1;
   std::unordered_map<std::type_index, std::shared_ptr<void>> singletons_;
   std::vector<std::shared_ptr<void>> order_;
 };

@@ -26,7 +26,17 @@ int Collider::layer() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  return gameObject().GetComponentInParent<Rigidbody>();
+  if (!Process::Running()) return gameObject().GetComponentInParent<Rigidbody>();
+  // The answer changes with the parents, with a rigid body added or destroyed (both counted in the
+  // hierarchy version) and when the body found is marked for destroy (lookups skip it from then).
+  // A destroyed body counts before it is released, so the cached one is alive while the version
+  // holds.
+  std::uint64_t version = Process::Current().hierarchyVersion();
+  if (version != cachedBodyVersion_ || (cachedBody_ && cachedBody_->pendingDestroy())) {
+    cachedBody_ = gameObject().GetComponentInParent<Rigidbody>();
+    cachedBodyVersion_ = version;
+  }
+  return cachedBody_;
 }
 
 Aabb Collider::bounds() const {

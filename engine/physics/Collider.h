@@ -63,6 +63,9 @@ class Collider : public Component {
   bool isTrigger_ = false;
   bool gone_ = false;
   Vector3 center_;
+  // attachedRigidbody() as last looked up, valid while the run's hierarchy version is unchanged.
+  mutable Rigidbody* cachedBody_ = nullptr;
+  mutable std::uint64_t cachedBodyVersion_ = 0;
 };
 
 }  // namespace engine

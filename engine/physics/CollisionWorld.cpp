@@ -61,11 +61,11 @@ bool CollisionWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 const std::vector<CollisionWorld::Contact>& CollisionWorld::FindContacts() {
   contacts_.clear();
-  grid_.Clear();
+  broad_.Clear();
   for (ProxyId id = 0; id < proxies_.size(); ++id)
-    if (proxies_[id].used && proxies_[id].proxy.collides) grid_.Insert(id, proxies_[id].bounds);
-  for (auto [x, y] : grid_.FindPairs()) {
-    ProxyId a = std::min(x, y), b = std::max(x, y);
+    if (proxies_[id].used && proxies_[id].proxy.collides) broad_.Insert(id, proxies_[id].bounds);
+  // Pairs come as (lower id, higher id) in order, so the contacts are in (a, b) order too.
+  for (auto [a, b] : broad_.FindPairs()) {
     const Proxy& pa = proxies_[a].proxy;
     const Proxy& pb = proxies_[b].proxy;
     if (pa.isStatic && pb.isStatic) continue;
@@ -73,8 +73,6 @@ const std::vector<CollisionWorld::Contact>& CollisionWorld::FindContacts() {
     if (GetIgnoreLayerCollision(pa.layer, pb.layer)) continue;
     if (auto c = narrowphase::Collide(pa.shape, pb.shape)) contacts_.push_back({a, b, *c});
   }
-  std::sort(contacts_.begin(), contacts_.end(),
-            [](const Contact& l, const Contact& r) { return l.a != r.a ? l.a < r.a : l.b < r.b; });
   return contacts_;
 }
 

@@ -7,12 +7,12 @@
 
 #include "engine/physics/Narrowphase.h"
 #include "engine/physics/Shape.h"
-#include "engine/physics/UniformGrid.h"
+#include "engine/physics/SweepAndPrune.h"
 
 namespace engine {
 
 // The shape level of the collision layer: shapes placed in the world ("proxies") with a layer and
-// flags, the layer collision matrix, overlap detection over a uniform grid broad phase, and ray,
+// flags, the layer collision matrix, overlap detection over a sort-and-sweep broad phase, and ray,
 // sphere-cast and overlap queries. It knows nothing of game objects; PhysicsWorld drives it from
 // the collider components. A physics engine would replace this class behind the same calls.
 class CollisionWorld {
@@ -49,9 +49,6 @@ class CollisionWorld {
   bool Contains(ProxyId id) const;
   const Proxy& Get(ProxyId id) const { return proxies_[id].proxy; }
   std::size_t size() const { return count_; }
-
-  void setCellSize(float size) { grid_.setCellSize(size); }
-  float cellSize() const { return grid_.cellSize(); }
 
   // Layer collision matrix (layers 0..31); out-of-range layers are ignored.
   void IgnoreLayerCollision(int a, int b, bool ignore = true);
@@ -92,7 +89,7 @@ class CollisionWorld {
   std::vector<ProxyId> free_;
   std::size_t count_ = 0;
   std::array<std::uint32_t, kLayerCount> collisionMask_;  // bit b of [a]: layers a and b collide
-  UniformGrid grid_;
+  SweepAndPrune broad_;
   std::vector<Contact> contacts_;
 };
 

@@ -29,7 +29,7 @@ class Rigidbody;
 //
 // One step: dynamic bodies move (gravity, drag, forces, MovePosition), kinematic bodies take their
 // MovePosition/MoveRotation; every collider's shape is read from its transform; overlapping pairs
-// are found (uniform grid, then the exact shape test); solid contacts push dynamic bodies out;
+// are found (sort and sweep, then the exact shape test); solid contacts push dynamic bodies out;
 // enter/stay/exit events are queued and then delivered, after the step, from that snapshot.
 //
 // Event rules:
@@ -71,8 +71,6 @@ class PhysicsWorld {
   // Settings.
   Vector3 gravity() const { return gravity_; }
   void setGravity(const Vector3& g) { gravity_ = g; }
-  float cellSize() const { return collision_.cellSize(); }
-  void setCellSize(float size) { collision_.setCellSize(size); }
   bool queriesHitTriggers() const { return queriesHitTriggers_; }
   void setQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
   bool kinematicContactEvents() const { return kinematicContactEvents_; }

@@ -12,6 +12,7 @@ namespace engine {
 
 Rigidbody::~Rigidbody() {
   if (world_) world_->Unregister(*this);
+  Process::NoteHierarchyChange();  // colliders that cached this body look again
 }
 
 void Rigidbody::setIsKinematic(bool k) {
@@ -137,6 +138,7 @@ void Rigidbody::Integrate(float dt, const Vector3& gravity) {
 }
 
 void Rigidbody::OnAttached() {
+  Process::NoteHierarchyChange();  // colliders here and below may belong to this body now
   SyncRegistration(gameObject().activeInHierarchy());
 }
 
@@ -146,6 +148,7 @@ void Rigidbody::OnActiveChanged(bool activeInHierarchy) {
 
 void Rigidbody::OnComponentDestroyed() {
   gone_ = true;
+  Process::NoteHierarchyChange();
   if (world_) world_->Unregister(*this);
 }
 

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "engine/physics/Narrowphase.h"
-#include "engine/physics/UniformGrid.h"
+#include "engine/physics/SweepAndPrune.h"
 
 using namespace engine;
 using narrowphase::Collide;
@@ -212,31 +213,45 @@ TEST(NarrowphaseTest, RaysEnterShapesFromOutsideOnly) {
   }
 }
 
-TEST(UniformGridTest, ReportsEachOverlappingPairOnceLikeBruteForce) {
+TEST(SweepAndPruneTest, ReportsEachOverlappingPairOnceLikeBruteForceAcrossSteps) {
   std::mt19937 rng(42);
-  std::uniform_real_distribution<float> pos(-30, 30), half(0.2f, 3.0f);
+  std::uniform_real_distribution<float> pos(-30, 30), half(0.2f, 3.0f), move(-1.5f, 1.5f);
   std::vector<Aabb> boxes;
   for (int i = 0; i < 300; ++i) {
     Vector3 c{pos(rng), pos(rng) * 0.2f, pos(rng)};
     boxes.push_back(Aabb::Around(c, {half(rng), half(rng), half(rng)}));
   }
-  // Two large items (a floor and a wall) that go to the oversize list.
+  // A floor and a wall that span the whole sweep axis, and a box with a NaN that meets nothing.
   boxes.push_back(Aabb::Around({0, -1, 0}, {40, 0.5f, 40}));
   boxes.push_back(Aabb::Around({10, 0, 0}, {0.5f, 10, 40}));
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  boxes.push_back(Aabb::Around({nan, 0, 0}, {1, 1, 1}));
 
-  std::set<std::pair<std::uint32_t, std::uint32_t>> expected;
-  for (std::uint32_t i = 0; i < boxes.size(); ++i)
-    for (std::uint32_t j = i + 1; j < boxes.size(); ++j)
-      if (boxes[i].Overlaps(boxes[j])) expected.insert({i, j});
+  SweepAndPrune kept;  // carries its x order from step to step
+  for (int step = 0; step < 6; ++step) {
+    SCOPED_TRACE(step);
+    // Items leave and come back (every third one is out on odd steps).
+    auto present = [step](std::uint32_t i) { return step % 2 == 0 || i % 3 != 0; };
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> expected;
+    for (std::uint32_t i = 0; i < boxes.size(); ++i)
+      for (std::uint32_t j = i + 1; j < boxes.size(); ++j)
+        if (present(i) && present(j) && boxes[i].Overlaps(boxes[j])) expected.emplace_back(i, j);
 
-  for (float cell : {0.5f, 2.0f, 4.0f, 25.0f}) {
-    SCOPED_TRACE(cell);
-    UniformGrid grid(cell);
-    for (std::uint32_t i = 0; i < boxes.size(); ++i) grid.Insert(i, boxes[i]);
-    const auto& pairs = grid.FindPairs();
-    std::set<std::pair<std::uint32_t, std::uint32_t>> got;
-    for (auto [a, b] : pairs) got.insert({std::min(a, b), std::max(a, b)});
-    EXPECT_EQ(got.size(), pairs.size()) << "no pair twice";
-    EXPECT_EQ(got, expected);
+    SweepAndPrune fresh;
+    kept.Clear();
+    // Inserted in reverse on odd steps: the order of insertion does not matter.
+    for (std::uint32_t k = 0; k < boxes.size(); ++k) {
+      std::uint32_t i = step % 2 ? static_cast<std::uint32_t>(boxes.size()) - 1 - k : k;
+      if (!present(i)) continue;
+      kept.Insert(i, boxes[i]);
+      fresh.Insert(i, boxes[i]);
+    }
+    EXPECT_EQ(kept.FindPairs(), expected) << "sorted (lower, higher), each pair once";
+    EXPECT_EQ(fresh.FindPairs(), expected) << "no dependence on earlier steps";
+
+    for (std::size_t i = 0; i + 3 < boxes.size(); ++i) {
+      Vector3 d{move(rng), 0, move(rng)};
+      boxes[i] = {boxes[i].min + d, boxes[i].max + d};
+    }
   }
 }

@@ -87,8 +87,6 @@ const int kPreyMix[] = {6, 6, 6, 6, 0, 1, 2, 3, 4, 5};
 
 void ArenaBuilder::SetUpLayers() {
   auto& world = engine::PhysicsWorld::Current();
-  // Cells about the size of a creature: a prey or a creature spans a few cells at most.
-  world.setCellSize(kCellSize);
   world.SetLayerName(kPreyLayer, "ArenaPrey");
   world.SetLayerName(kHullLayer, "ArenaHull");
   world.SetLayerName(kBoatLayer, "ArenaBoat");

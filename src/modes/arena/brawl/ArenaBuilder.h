@@ -29,7 +29,6 @@ class ArenaBuilder {
   static constexpr int kHullLayer = 9;
   static constexpr int kBoatLayer = 10;
   static constexpr int kZoneLayer = 11;
-  static constexpr float kCellSize = 16.0f;
 
   static engine::GameObject& Build(engine::Scene& scene, const ArenaSetup& setup = {});
   // The arena's layer rules (prey ignore prey; hulls meet only boats ...).

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/Aabb.h"
+
+namespace engine {
+
+// Broad phase: sort and sweep along one axis. Items are set with their bounds before each
+// FindPairs; the order along the axis is kept from one call to the next, so that for items that
+// move a little per step re-sorting costs about one pass. The axis is the one along which the items
+// overlap least for their spread (a flat arena sweeps across its floor, not through it; long walls
+// are swept across), changed only when another axis is clearly better. FindPairs reports each pair
+// of items whose bounds overlap exactly once, as (lower id, higher id), sorted; the result depends
+// only on the items set, not on earlier calls. Bounds with a NaN overlap nothing.
+class SweepAndPrune {
+ public:
+  using Id = std::uint32_t;
+
+  // Forgets the items set for the next FindPairs (the kept x order stays).
+  void Clear();
+  void Insert(Id id, const Aabb& bounds);
+  const std::vector<std::pair<Id, Id>>& FindPairs();
+
+ private:
+  struct Entry {
+    float min;  // along the sweep axis
+    Id id;
+    bool operator<(const Entry& o) const { return min != o.min ? min < o.min : id < o.id; }
+  };
+  void ChooseAxis();
+  void RefreshOrder();
+
+  std::vector<Aabb> bounds_;           // by id
+  std::vector<std::uint8_t> present_;  // by id: set since the last Clear
+  std::vector<std::uint8_t> ordered_;  // by id: in order_
+  std::vector<Id> inserted_;           // ids set since the last Clear
+  std::vector<Entry> order_;           // present items by (min along the axis, id)
+  int axis_ = 0;
+  static constexpr std::uint32_t kAxisInterval = 64;  // FindPairs calls between axis checks
+  std::uint32_t callsSinceAxis_ = 0;
+  std::vector<std::pair<Id, Id>> pairs_;
+};
+
+}  // namespace engine
