@@ -33,29 +33,13 @@
 #include "src/shell/hub/HubSetup.h"
 #include "src/shell/settings/SettingsSetup.h"
 #include "src/shop/reward/RewardAds.h"
+#include "tests/modes/arena/brawl/ArenaRun.h"
 #include "tests/support/TempDir.h"
 
 namespace screenstest {
 
 // Remote values set by a test (ready from the start).
-class ScriptedRemote : public RemoteConfigSource {
- public:
-  std::map<std::string, double> numbers;
-  bool IsReady() const override { return true; }
-  bool HasKey(const std::string& key) const override { return numbers.count(key) > 0; }
-  std::optional<std::string> GetString(const std::string& key) const override {
-    if (!HasKey(key)) return std::nullopt;
-    return std::to_string(static_cast<int>(numbers.at(key)));
-  }
-  std::optional<double> GetNumber(const std::string& key) const override {
-    if (!HasKey(key)) return std::nullopt;
-    return numbers.at(key);
-  }
-  std::optional<bool> GetBool(const std::string& key) const override {
-    if (!HasKey(key)) return std::nullopt;
-    return numbers.at(key) != 0;
-  }
-};
+using arenatest::ScriptedRemote;
 
 // Rewarded ads and interstitials answered by the test.
 class ScriptedAds : public RewardAdsPort {
