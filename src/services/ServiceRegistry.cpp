@@ -15,7 +15,7 @@
 #include "src/services/notifications/NotificationManager.h"
 #include "src/services/purchases/IAPManager.h"
 #include "src/services/rating/RateGame.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/TagManager.h"
 #include "src/shell/ports/HomeSceneHooks.h"
 #include "src/shell/ports/ShellPorts.h"
 

@@ -9,8 +9,8 @@
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/ModelRow.h"
 #include "src/data/db/Select.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/StringParse.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/StringParse.h"
 
 const DBBattleInfo::List& DBBattleInfo::GetAllBattleInfo() {
   auto& list = db::Catalogue<DBBattleInfo>::Items();

@@ -9,8 +9,8 @@
 #include "src/data/resources/ResourceList.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/data/users/DBUserInfo.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/Log.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Log.h"
 
 namespace {
 

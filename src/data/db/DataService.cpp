@@ -13,7 +13,7 @@
 
 #include "engine/core/Process.h"
 #include "engine/platform/Platform.h"
-#include "src/shell/core/Log.h"
+#include "src/core/Log.h"
 
 namespace fs = std::filesystem;
 

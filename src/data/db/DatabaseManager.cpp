@@ -9,7 +9,8 @@
 #include "engine/core/Process.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
-#include "src/shell/core/Log.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Log.h"
 
 namespace {
 
@@ -62,8 +63,7 @@ bool DatabaseManager::CanReplaceDBFile() {
 }
 
 int DatabaseManager::GetDomainType() {
-  const int id = engine::PlayerPrefs::GetInt(kDomainIdKey, 0);
-  return (id == 2 || id == 4) ? kDomainB : kDomainA;
+  return AppDelegate::GetDomainType() == DomainType::B ? kDomainB : kDomainA;
 }
 
 bool DatabaseManager::Init(bool replaceDBFile) {

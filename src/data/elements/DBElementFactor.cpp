@@ -9,7 +9,7 @@
 #include "src/data/db/Select.h"
 #include "src/data/db/Table.h"
 #include "src/data/elements/element_factor.h"
-#include "src/shell/core/Log.h"
+#include "src/core/Log.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "src/data/db/ModelRow.h"
 #include "src/data/db/Select.h"
 #include "src/data/farms/farm_info.h"
-#include "src/shell/core/Log.h"
+#include "src/core/Log.h"
 
 const DBFarmInfo::List& DBFarmInfo::GetAllFarmInfo() {
   auto& list = db::Catalogue<DBFarmInfo>::Items();

@@ -10,9 +10,9 @@
 #include "src/data/db/Transaction.h"
 #include "src/data/farms/my_farm.h"
 #include "src/data/resources/ResourcesData.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/Log.h"
-#include "src/shell/core/StringParse.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Log.h"
+#include "src/core/StringParse.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/StringParse.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/StringParse.h"
 
 FoodDataFactor FoodDataFactor::Create(const std::string& percentages) {
   FoodDataFactor factors;

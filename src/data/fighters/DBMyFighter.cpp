@@ -8,9 +8,9 @@
 #include "src/data/db/ModelRow.h"
 #include "src/data/fighters/DBFighterInfo.h"
 #include "src/data/fighters/my_fighter.h"
-#include "src/shell/core/Log.h"
-#include "src/shell/core/StringParse.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/Log.h"
+#include "src/core/StringParse.h"
+#include "src/core/TagManager.h"
 
 namespace {
 

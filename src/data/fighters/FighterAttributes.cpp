@@ -9,7 +9,7 @@
 #include "src/data/growth/DBFighterEvolve.h"
 #include "src/data/growth/DBFighterUpdate.h"
 #include "src/data/products/DBProductInfo.h"
-#include "src/shell/core/Log.h"
+#include "src/core/Log.h"
 
 FighterAttributes FighterAttributes::Defaults() {
   FighterAttributes a;

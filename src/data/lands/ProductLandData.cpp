@@ -13,8 +13,8 @@
 #include "src/data/products/DBMyProduct.h"
 #include "src/data/products/ProductData.h"
 #include "src/data/resources/ResourcesData.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/StringParse.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/StringParse.h"
 
 namespace {
 

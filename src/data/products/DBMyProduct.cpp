@@ -3,7 +3,7 @@
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/ModelRow.h"
 #include "src/data/products/my_product.h"
-#include "src/shell/core/Log.h"
+#include "src/core/Log.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "src/data/db/ModelRow.h"
 #include "src/data/products/ProductData.h"
 #include "src/data/products/product_info.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/Log.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Log.h"
 
 namespace {
 

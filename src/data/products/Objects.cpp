@@ -2,7 +2,7 @@
 
 #include "src/data/fighters/DBFighterInfo.h"
 #include "src/data/products/DBMyProduct.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/TagManager.h"
 
 int Objects::ProductLevel(const DBMyProduct& myProduct) {
   return myProduct.my_level;

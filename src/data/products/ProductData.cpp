@@ -22,11 +22,11 @@
 #include "src/data/products/my_product.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/data/skills/DBSkillInfo.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/Constants.h"
-#include "src/shell/core/Log.h"
-#include "src/shell/core/StringParse.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/Log.h"
+#include "src/core/StringParse.h"
+#include "src/core/TagManager.h"
 
 namespace {
 

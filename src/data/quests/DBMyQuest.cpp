@@ -7,7 +7,7 @@
 #include "src/data/db/Select.h"
 #include "src/data/db/Table.h"
 #include "src/data/quests/my_quest.h"
-#include "src/shell/core/Log.h"
+#include "src/core/Log.h"
 
 DBMyQuest DBMyQuest::Create(int primarykey, int isMyQuestId) {
   DBMyQuest model;

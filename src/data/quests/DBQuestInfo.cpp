@@ -10,7 +10,7 @@
 #include "src/data/db/ModelRow.h"
 #include "src/data/db/Select.h"
 #include "src/data/quests/quest_info.h"
-#include "src/shell/core/Log.h"
+#include "src/core/Log.h"
 
 const DBQuestInfo::List& DBQuestInfo::GetAllQuestInfo() {
   auto& list = db::Catalogue<DBQuestInfo>::Items();

@@ -11,9 +11,9 @@
 #include "src/data/quests/QuestType.h"
 #include "src/data/resources/ResourceIndex.h"
 #include "src/data/resources/ResourcesData.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/Log.h"
-#include "src/shell/core/StringParse.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Log.h"
+#include "src/core/StringParse.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "src/shell/core/StringParse.h"
+#include "src/core/StringParse.h"
 
 std::optional<std::vector<ResourceList::Entry>> ResourceList::Parse(const std::string& text) {
   std::vector<Entry> entries;

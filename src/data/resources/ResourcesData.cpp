@@ -13,8 +13,8 @@
 #include "src/data/resources/WalletHooks.h"
 #include "src/data/resources/resources.h"
 #include "src/data/users/DBUserInfo.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/Log.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Log.h"
 
 namespace {
 

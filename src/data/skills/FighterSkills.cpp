@@ -6,8 +6,8 @@
 
 #include "src/data/fighters/DBFighterInfo.h"
 #include "src/data/fighters/DBMyFighter.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/StringParse.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/StringParse.h"
 
 std::vector<int> FighterSkills::SpeciesSkillIds(int productId) {
   std::vector<int> out;

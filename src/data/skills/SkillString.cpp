@@ -2,8 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/StringParse.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/StringParse.h"
 
 std::vector<SkillEntry> SkillString::Parse(const std::string& text) {
   std::vector<SkillEntry> out;

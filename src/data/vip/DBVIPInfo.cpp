@@ -10,7 +10,7 @@
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/ModelRow.h"
 #include "src/data/vip/vip_info.h"
-#include "src/shell/core/StringParse.h"
+#include "src/core/StringParse.h"
 
 namespace {
 

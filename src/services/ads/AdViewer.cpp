@@ -11,7 +11,7 @@
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/crosspromo/AdLoader.h"
 #include "src/services/networking/Networking.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/TagManager.h"
 #include "src/shell/sound/SoundManager.h"
 
 namespace Tovrik {

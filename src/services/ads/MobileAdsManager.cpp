@@ -10,8 +10,8 @@
 #include "src/services/analytics/FacebookManager.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/networking/Networking.h"
-#include "src/shell/core/Constants.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/Constants.h"
+#include "src/core/TagManager.h"
 #include "src/shell/ports/ShellPorts.h"
 
 namespace Tovrik {

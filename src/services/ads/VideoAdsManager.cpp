@@ -13,7 +13,7 @@
 #include "src/services/ads/MobileAdsManager.h"
 #include "src/services/analytics/FacebookManager.h"
 #include "src/services/networking/Networking.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/TagManager.h"
 
 namespace Tovrik {
 

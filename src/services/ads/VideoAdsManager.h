@@ -6,7 +6,7 @@
 
 #include "src/services/ads/IAds.h"
 #include "src/services/ads/VideoAdsType.h"
-#include "src/shell/core/Singleton.h"
+#include "src/core/Singleton.h"
 
 namespace Tovrik {
 

@@ -11,9 +11,9 @@
 #include "src/services/analytics/RemoteConfigDefaults.h"
 #include "src/services/standins/analytics/LocalAnalyticsService.h"
 #include "src/services/standins/analytics/LocalRemoteConfig.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/Constants.h"
-#include "src/shell/core/Log.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/Log.h"
 
 namespace Tovrik {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/shell/core/RemoteConfigSource.h"
+#include "src/core/RemoteConfigSource.h"
 
 namespace Tovrik {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "src/shell/core/StringParse.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/StringParse.h"
+#include "src/core/TagManager.h"
 
 namespace Tovrik {
 

@@ -17,8 +17,8 @@
 #include "src/services/attribution/ConversionValueRules.h"
 #include "src/services/networking/SystemInfo.h"
 #include "src/services/standins/attribution/RecordingAttributionClient.h"
-#include "src/shell/core/StringParse.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/StringParse.h"
+#include "src/core/TagManager.h"
 
 namespace Tovrik {
 

@@ -4,7 +4,7 @@
 #include "src/services/consent/PanelIDFAPrompt.h"
 #include "src/services/loader/LoaderSteps.h"
 #include "src/services/standins/consent/TrackingConsentRecord.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/TagManager.h"
 
 namespace Tovrik {
 

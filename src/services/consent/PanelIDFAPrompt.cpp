@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "src/services/consent/IDFAAccessController.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/TagManager.h"
 #include "src/shell/home/PanelRegistry.h"
 
 namespace Tovrik {

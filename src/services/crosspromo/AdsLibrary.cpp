@@ -7,7 +7,7 @@
 
 #include "engine/core/Process.h"
 #include "engine/platform/Platform.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 
 namespace Tovrik {
 namespace {

@@ -1,6 +1,6 @@
 #include "src/services/crosspromo/CrossPromoText.h"
 
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 
 namespace Tovrik {
 

@@ -17,9 +17,9 @@
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/loader/LoaderSteps.h"
 #include "src/services/stats/UserStats.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/Constants.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/TagManager.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/UIManager.h"
 

@@ -12,9 +12,9 @@
 #include "src/services/networking/SystemInfo.h"
 #include "src/services/networking/TelemetrySettings.h"
 #include "src/services/standins/telemetry/HttpTelemetryClient.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/Log.h"
-#include "src/shell/core/StringParse.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Log.h"
+#include "src/core/StringParse.h"
 
 namespace Tovrik {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Process.h"
-#include "src/shell/core/StringParse.h"
+#include "src/core/StringParse.h"
 
 namespace Tovrik {
 

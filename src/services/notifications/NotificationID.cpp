@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "src/shell/core/StringParse.h"
+#include "src/core/StringParse.h"
 
 namespace Tovrik {
 

@@ -12,9 +12,9 @@
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/loader/LoaderSteps.h"
 #include "src/services/notifications/AndroidCenter.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/StringParse.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/StringParse.h"
+#include "src/core/TagManager.h"
 
 namespace Tovrik {
 

@@ -13,7 +13,7 @@
 #include "src/services/loader/LoaderSteps.h"
 #include "src/services/purchases/IAPController.h"
 #include "src/services/purchases/IAPNoAdsButton.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 
 namespace Tovrik {
 

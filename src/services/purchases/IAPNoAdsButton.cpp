@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/purchases/IAPManager.h"
-#include "src/shell/core/Constants.h"
+#include "src/core/Constants.h"
 
 namespace Tovrik {
 

@@ -11,7 +11,7 @@
 #include "src/data/products/ProductData.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/services/purchases/PurchaseSteps.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 
 namespace Tovrik {
 

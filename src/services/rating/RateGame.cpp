@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "src/services/rating/RatingPanel.h"
 #include "src/services/standins/rating/LocalReviewService.h"
-#include "src/shell/core/Log.h"
+#include "src/core/Log.h"
 
 namespace Tovrik {
 

@@ -14,8 +14,8 @@
 #include "src/services/networking/Networking.h"
 #include "src/services/networking/QueryText.h"
 #include "src/services/networking/SystemInfo.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/TagManager.h"
 
 namespace Tovrik {
 

@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/data/resources/ResourcesData.h"
-#include "src/shell/core/Log.h"
+#include "src/core/Log.h"
 #include "src/shell/format/ResourceUtility.h"
 #include "src/shell/format/StorePanel.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Process.h"
-#include "src/shell/core/Constants.h"
+#include "src/core/Constants.h"
 
 namespace {
 struct ParsedEntry {

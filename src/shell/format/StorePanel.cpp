@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "src/shell/core/Constants.h"
+#include "src/core/Constants.h"
 
 namespace {
 // Two digits with a leading "0" when `leadingZero` is set, else the number as it is.

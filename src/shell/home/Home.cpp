@@ -4,7 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "src/data/campaign/MapData.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/UIManager.h"
 

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "src/shell/core/Constants.h"
+#include "src/core/Constants.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/minigames/MiniGameItem.h"
 #include "src/shell/ports/ModeLauncher.h"

@@ -7,9 +7,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "src/data/resources/ResourcesData.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/Constants.h"
-#include "src/shell/core/Log.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/Log.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/localization/LocalizationManager.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 #include "src/shell/stage/LevelDataList.h"
 
 namespace {

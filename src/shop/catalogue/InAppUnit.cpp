@@ -7,7 +7,7 @@
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
-#include "src/shell/core/StringParse.h"
+#include "src/core/StringParse.h"
 #include "src/shop/catalogue/InAppPlist.h"
 
 namespace {

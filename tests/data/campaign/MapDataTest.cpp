@@ -7,7 +7,7 @@
 #include "data/campaign/CatalogueRun.h"
 #include "src/data/campaign/MapData.h"
 #include "src/data/resources/ResourcesData.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 
 namespace {
 

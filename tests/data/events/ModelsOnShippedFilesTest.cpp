@@ -12,7 +12,7 @@
 #include "src/data/users/DBScreenInfo.h"
 #include "src/data/users/DBUserInfo.h"
 #include "src/data/vip/DBVIPInfo.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 #include "tests/support/TempDir.h"
 
 namespace {

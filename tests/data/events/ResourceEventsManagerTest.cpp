@@ -15,8 +15,8 @@
 #include "src/data/events/PurchaseHooks.h"
 #include "src/data/events/ResourceEventsManager.h"
 #include "src/data/users/DBUserInfo.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/Constants.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
 
 namespace {
 

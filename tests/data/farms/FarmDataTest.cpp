@@ -3,7 +3,7 @@
 #include "data/campaign/CatalogueRun.h"
 #include "src/data/farms/FarmData.h"
 #include "src/data/resources/ResourcesData.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "src/data/lands/ProductLandData.h"
 #include "src/data/products/DBMyProduct.h"
 #include "src/data/products/ProductData.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 
 namespace {
 

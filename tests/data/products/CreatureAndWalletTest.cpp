@@ -19,7 +19,7 @@
 #include "src/data/products/ProductHooks.h"
 #include "src/data/resources/RPGRewardData.h"
 #include "src/data/resources/ResourcesData.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 
 namespace {
 

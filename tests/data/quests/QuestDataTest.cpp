@@ -8,7 +8,7 @@
 #include "data/campaign/CatalogueRun.h"
 #include "src/data/quests/QuestData.h"
 #include "src/data/resources/ResourcesData.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
-#include "shell/core/CoreRun.h"
+#include "core/CoreRun.h"
 #include "src/services/ads/AdMediation.h"
 #include "src/services/ads/AdPlacement.h"
 #include "src/services/ads/VideoAdsManager.h"
@@ -22,7 +22,7 @@
 #include "src/services/networking/Networking.h"
 #include "src/services/standins/ads/LocalAdMediation.h"
 #include "src/services/standins/analytics/LocalAnalyticsService.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/TagManager.h"
 #include "tests/support/TempDir.h"
 
 namespace adstest {

@@ -4,7 +4,7 @@
 
 #include "services/ads/AdsRun.h"
 #include "src/services/ads/MobileAdsManager.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 #include "src/shell/ports/ShellPorts.h"
 #include "src/shell/ports/VipPort.h"
 

@@ -9,8 +9,8 @@
 #include "engine/prefs/PrefStore.h"
 #include "services/loader/ServicesRun.h"
 #include "src/services/analytics/FirebaseManager.h"
-#include "src/shell/core/Constants.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/Constants.h"
+#include "src/core/TagManager.h"
 
 namespace {
 

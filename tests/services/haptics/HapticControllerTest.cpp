@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
-#include "shell/core/CoreRun.h"
+#include "core/CoreRun.h"
 #include "src/services/haptics/HapticController.h"
 
 namespace {

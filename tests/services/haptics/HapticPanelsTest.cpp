@@ -7,7 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "shell/core/CoreRun.h"
+#include "core/CoreRun.h"
 #include "src/services/haptics/HapticTestPanels.h"
 #include "src/services/haptics/MySlider.h"
 #include "src/services/haptics/PanelHapticMagTester.h"

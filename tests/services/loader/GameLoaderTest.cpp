@@ -18,7 +18,7 @@
 #include "src/services/loader/LoaderSteps.h"
 #include "src/services/loader/LoadingOverlay.h"
 #include "src/services/stats/UserStats.h"
-#include "src/shell/core/Constants.h"
+#include "src/core/Constants.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/UIManager.h"
 #include "src/shell/ports/ShellPorts.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Process.h"
 #include "engine/platform/Platform.h"
 #include "services/networking/LoopbackServer.h"
-#include "shell/core/CoreRun.h"
+#include "core/CoreRun.h"
 #include "src/services/networking/ICountryCode.h"
 #include "src/services/networking/NativeWrapper.h"
 #include "src/services/networking/Networking.h"

@@ -7,7 +7,7 @@
 #include "services/networking/NetworkingRun.h"
 #include "services/networking/SelfSignedServer.h"
 #include "src/data/resources/ResourcesData.h"
-#include "src/shell/core/Log.h"
+#include "src/core/Log.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/Process.h"
-#include "shell/core/CoreRun.h"
+#include "core/CoreRun.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/standins/analytics/LocalAnalyticsService.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/TagManager.h"
 
 namespace servicestest {
 

@@ -6,7 +6,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
-#include "shell/core/CoreRun.h"
+#include "core/CoreRun.h"
 #include "src/services/ServiceRegistry.h"
 #include "src/services/consent/IDFAAccessController.h"
 #include "src/services/loader/LoadingOverlay.h"

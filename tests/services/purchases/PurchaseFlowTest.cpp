@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "services/purchases/PurchaseRun.h"
-#include "shell/core/CoreRun.h"
+#include "core/CoreRun.h"
 #include "src/services/purchases/IAPPendingRewardStatus.h"
 #include "src/services/purchases/PurchaseSteps.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "services/purchases/PurchaseRun.h"
-#include "shell/core/CoreRun.h"
+#include "core/CoreRun.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "services/notifications/ServiceRun.h"
 #include "src/services/rating/RateGame.h"
 #include "src/services/standins/rating/LocalReviewService.h"
-#include "src/shell/core/Log.h"
+#include "src/core/Log.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/stats/EventsVault.h"
 #include "src/services/stats/UserStats.h"
-#include "src/shell/core/Log.h"
+#include "src/core/Log.h"
 
 namespace {
 

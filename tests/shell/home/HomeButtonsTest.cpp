@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "shell/home/HomeRun.h"
 #include "src/data/campaign/MapData.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 #include "src/shell/home/Home.h"
 
 namespace {

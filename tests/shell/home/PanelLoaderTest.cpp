@@ -7,7 +7,7 @@
 #include "src/data/resources/ResourcesData.h"
 #include "src/shell/alerts/AlertView.h"
 #include "src/shell/alerts/AlertViewManager.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/ports/ShellPorts.h"
 

@@ -19,7 +19,7 @@
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
 #include "src/data/products/ProductHooks.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 #include "src/shell/home/HomeScene.h"
 #include "src/shell/home/UIManager.h"
 #include "src/shell/hub/HubSetup.h"

@@ -9,8 +9,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "src/data/resources/ResourcesData.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/DeveloperSettings.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/DeveloperSettings.h"
 #include "src/shell/settings/PanelUser.h"
 #include "tests/shell/settings/ShellRun.h"
 

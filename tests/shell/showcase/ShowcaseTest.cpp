@@ -2,8 +2,8 @@
 
 #include "engine/prefs/PrefStore.h"
 #include "src/data/fighters/DBMyFighter.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/Constants.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
 #include "src/shell/showcase/SpriteClickChecker.h"
 #include "tests/shell/hub/HubRun.h"
 

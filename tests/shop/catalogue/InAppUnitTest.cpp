@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "shell/core/CoreRun.h"
+#include "core/CoreRun.h"
 #include "src/shop/catalogue/InAppGrant.h"
 #include "src/shop/catalogue/InAppUnit.h"
 

@@ -15,7 +15,7 @@
 #include "src/modes/arena/brawl/MapManager.h"
 #include "src/modes/arena/brawl/PlayerCanvas.h"
 #include "src/modes/arena/brawl/PlayerController.h"
-#include "src/shell/core/Constants.h"
+#include "src/core/Constants.h"
 
 void BotManager::Start() {
   if (auto* maps = MapManager::Instance()) {

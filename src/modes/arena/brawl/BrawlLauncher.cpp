@@ -5,8 +5,8 @@
 #include "engine/prefs/PrefStore.h"
 #include "src/modes/arena/brawl/GameManager.h"
 #include "src/modes/arena/brawl/MapManager.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/Constants.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
 
 int BrawlLauncher::HomeMapIndex() {
   if (engine::PlayerPrefs::GetInt(Constants::SessionCounter, 0) == 0) return 0;

@@ -6,7 +6,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/GameManager.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/TagManager.h"
 
 void HumanSpawner::Start() {
   InitSpawner();

@@ -8,8 +8,8 @@
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BrawlTuning.h"
 #include "src/modes/arena/brawl/GameManager.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/Constants.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/home/UIManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "src/modes/arena/brawl/GameManager.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/TagManager.h"
 
 void RoundTimer::Begin() {
   Stop();

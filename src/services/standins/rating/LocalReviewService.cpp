@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "src/shell/core/StringParse.h"
+#include "src/core/StringParse.h"
 
 namespace Tovrik {
 

@@ -23,8 +23,8 @@
 #include "src/modes/arena/brawl/PlayerController.h"
 #include "src/services/networking/ITelemetryClient.h"
 #include "src/services/networking/Networking.h"
-#include "src/shell/core/RemoteConfigSource.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/RemoteConfigSource.h"
+#include "src/core/TagManager.h"
 #include "tests/support/TempDir.h"
 
 namespace arenatest {

@@ -8,8 +8,8 @@
 #include "src/modes/arena/brawl/BrawlLauncher.h"
 #include "src/modes/arena/brawl/screens/PanelLandLayout.h"
 #include "src/modes/arena/brawl/screens/StartPanel.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/Constants.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
 #include "src/shell/format/ShellUi.h"
 
 LandLayoutItem::CellState LandLayoutItem::StateFor(int mapIndex, int levelUnderWater, int playCount,

@@ -5,7 +5,7 @@
 #include "src/modes/arena/brawl/MapManager.h"
 #include "src/modes/arena/brawl/screens/BrawlRewardRules.h"
 #include "src/modes/arena/brawl/screens/ProgressFillBar.h"
-#include "src/shell/core/Constants.h"
+#include "src/core/Constants.h"
 #include "src/shell/format/ShellUi.h"
 
 engine::GameObject& MapProgression::Build(engine::Transform* parent) {

@@ -5,7 +5,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 
 namespace {
 using engine::PlayerPrefs;

@@ -1,7 +1,7 @@
 #include "src/modes/arena/brawl/screens/MapProgression.h"
 #include "src/modes/arena/brawl/screens/ProgressFillBar.h"
 #include "src/modes/arena/brawl/screens/StartPanel.h"
-#include "src/shell/core/Constants.h"
+#include "src/core/Constants.h"
 #include "src/shell/minigames/MiniGameItem.h"
 #include "src/shell/ports/PgBoardPort.h"
 #include "src/shell/ports/ShellPorts.h"

@@ -1,5 +1,5 @@
 #include "src/modes/arena/brawl/screens/LandLayoutItem.h"
-#include "src/shell/core/Constants.h"
+#include "src/core/Constants.h"
 #include "tests/modes/arena/brawl/screens/ScreensRun.h"
 
 namespace screenstest {

@@ -2,7 +2,7 @@
 #include "src/data/products/ProductData.h"
 #include "src/modes/arena/brawl/screens/GetProductPanel.h"
 #include "src/modes/arena/brawl/screens/ProductRewardProgress.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/UIManager.h"
 #include "tests/modes/arena/brawl/screens/ScreensRun.h"

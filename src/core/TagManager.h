@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "src/shell/core/RemoteConfigSource.h"
+#include "src/core/RemoteConfigSource.h"
 
 // How a remote value is read.
 enum class RemoteKeyType {

@@ -1,4 +1,4 @@
-#include "src/shell/core/Log.h"
+#include "src/core/Log.h"
 
 #include <spdlog/spdlog.h>
 

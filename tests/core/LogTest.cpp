@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/core/CoreRun.h"
-#include "src/shell/core/Log.h"
+#include "core/CoreRun.h"
+#include "src/core/Log.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PrefStore.h"
-#include "shell/core/CoreRun.h"
+#include "core/CoreRun.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/Table.h"
 #include "src/data/fighters/my_fighter.h"
@@ -9,7 +9,7 @@
 #include "src/data/products/my_product.h"
 #include "src/data/users/DBUserInfo.h"
 #include "src/data/users/users.h"
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 
 namespace {
 

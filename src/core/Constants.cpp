@@ -1,4 +1,4 @@
-#include "src/shell/core/Constants.h"
+#include "src/core/Constants.h"
 
 #include <algorithm>
 #include <random>

@@ -4,8 +4,8 @@
 #include <numeric>
 #include <set>
 
-#include "shell/core/CoreRun.h"
-#include "src/shell/core/Constants.h"
+#include "core/CoreRun.h"
+#include "src/core/Constants.h"
 
 namespace {
 

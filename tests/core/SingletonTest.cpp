@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "shell/core/CoreRun.h"
-#include "src/shell/core/Singleton.h"
+#include "core/CoreRun.h"
+#include "src/core/Singleton.h"
 
 namespace {
 

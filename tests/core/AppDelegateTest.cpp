@@ -6,10 +6,10 @@
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/Clock.h"
-#include "shell/core/CoreRun.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/DeveloperSettings.h"
-#include "src/shell/core/TagManager.h"
+#include "core/CoreRun.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/DeveloperSettings.h"
+#include "src/core/TagManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "src/shell/core/AppDelegate.h"
+#include "src/core/AppDelegate.h"
 
 #include <spdlog/spdlog.h>
 
@@ -11,16 +11,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/Clock.h"
-#include "src/data/db/DatabaseManager.h"
-#include "src/data/db/Table.h"
-#include "src/data/db/Transaction.h"
-#include "src/data/products/ProductData.h"
-#include "src/data/users/DBUserInfo.h"
-#include "src/data/users/users.h"
-#include "src/shell/core/Constants.h"
-#include "src/shell/core/DeveloperSettings.h"
-#include "src/shell/core/StringParse.h"
-#include "src/shell/core/TagManager.h"
+#include "src/core/Constants.h"
+#include "src/core/DeveloperSettings.h"
+#include "src/core/StringParse.h"
+#include "src/core/TagManager.h"
 
 namespace {
 
@@ -152,8 +146,9 @@ bool AppDelegate::CheckTagManagerStringInterestitialTagStatus() {
 }
 
 DomainType AppDelegate::GetDomainType() {
-  return DatabaseManager::GetDomainType() == static_cast<int>(DomainType::B) ? DomainType::B
-                                                                             : DomainType::A;
+  // Buckets 2 and 4 play the B game data, 1 and 3 (and a bucket not drawn yet) the A data.
+  const int bucket = engine::PlayerPrefs::GetInt(Constants::domainId, 0);
+  return (bucket == 2 || bucket == 4) ? DomainType::B : DomainType::A;
 }
 
 int AppDelegate::GetCurrentBrawlLevel() {
@@ -205,57 +200,4 @@ bool AppDelegate::IsChineseVersion() {
     engine::PlayerPrefs::SetInt(Constants::chineseVersion, isChineseVersion);
   }
   return isChineseVersion == 1;
-}
-
-void AppDelegate::LoadUserInfo(bool replaceDBFile) {
-  const auto now = static_cast<int>(GetTime());
-  userInfo.reset();
-  SQLite::Database& player = DatabaseManager::sharedManager(replaceDBFile).databaseDocument();
-  const auto rows = db::Table<users>::All(player);
-  if (!rows.empty()) {
-    userInfo = DBUserInfo::Create(rows.front().uid);
-    selectedTankIndex = userInfo->active_screenid - 1;
-    userInfo->last_visited = now;
-    userInfo->UpdateDatabase(false);
-  } else {
-    CreateDefaultUser(player);
-  }
-  if (engine::PlayerPrefs::GetInt(Constants::SelectedProductId, 0) == 0) {
-    engine::PlayerPrefs::SetInt(Constants::SelectedProductId, startProductId);
-  }
-}
-
-void AppDelegate::CreateDefaultUser(SQLite::Database& player) {
-  auto fresh = DBUserInfo::Create();
-  fresh->level = 1;
-  fresh->coins = 1800;
-  fresh->bucks = 24;
-  fresh->experience = 0;
-  fresh->active_screenid = 1;
-  fresh->UDID = "deviceUDID";
-  fresh->last_visited = static_cast<int>(GetTime());
-  fresh->exp_current = 0;
-  fresh->exp_remain = 47;
-
-  // The user row and the starting creature are one write: a run that stops in between leaves
-  // neither, and the next start creates both.
-  db::Transaction transaction(player);
-  const int uid = fresh->InsertIntoDatabase();
-  userInfo = DBUserInfo::Create(uid);
-  if (!AddDefaultObjects()) {
-    spdlog::error(
-        "AppDelegate: the starting creature {} could not be created; the new user is not "
-        "saved and the next start tries again",
-        startProductId);
-    fresh->uid = 0;
-    userInfo = fresh;  // this run still has a user to show
-    return;            // rolls back
-  }
-  transaction.Commit();
-}
-
-bool AppDelegate::AddDefaultObjects() {
-  if (!ProductData::CreateProductInDatabase(startProductId, false, 1, "")) return false;
-  engine::PlayerPrefs::SetInt(Constants::SelectedProductId, startProductId);
-  return true;
 }

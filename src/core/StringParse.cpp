@@ -1,4 +1,4 @@
-#include "src/shell/core/StringParse.h"
+#include "src/core/StringParse.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "src/shell/core/TagManager.h"
+#include "src/core/TagManager.h"
 
 #include <spdlog/spdlog.h>
 
@@ -6,8 +6,8 @@
 #include <set>
 
 #include "engine/core/Process.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/StringParse.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/StringParse.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "src/shell/core/StringParse.h"
+#include "src/core/StringParse.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Process.h"
-#include "src/shell/core/RemoteConfigSource.h"
+#include "src/core/RemoteConfigSource.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 

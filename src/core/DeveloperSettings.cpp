@@ -1,4 +1,4 @@
-#include "src/shell/core/DeveloperSettings.h"
+#include "src/core/DeveloperSettings.h"
 
 #include <cstdlib>
 

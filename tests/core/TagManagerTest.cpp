@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "shell/core/CoreRun.h"
-#include "src/shell/core/AppDelegate.h"
-#include "src/shell/core/StringParse.h"
-#include "src/shell/core/TagManager.h"
+#include "core/CoreRun.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/StringParse.h"
+#include "src/core/TagManager.h"
 
 namespace {
 
