@@ -9,13 +9,14 @@
 #include "engine/core/Process.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/data/events/DBUserEvents.h"
 #include "src/data/events/PurchaseHooks.h"
 #include "src/data/resources/ResourceIndex.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/data/users/DBUserInfo.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ int ToInt(std::int64_t value) {
 }  // namespace
 
 ResourceEventsManager& ResourceEventsManager::SharedManager() {
-  return engine::Process::Current().Get<ResourceEventsManager>();
+  return core::ProcessSingleton<ResourceEventsManager>::Get();
 }
 
 std::shared_ptr<DBUserEvents> ResourceEventsManager::BuildRecord(

@@ -15,12 +15,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/data/fighters/DBMyFighter.h"
 #include "src/data/products/DBMyProduct.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/home/UIManager.h"
 #include "src/shell/hub/StartPanelFight.h"
@@ -36,7 +37,7 @@ struct Shared {
   engine::Handle<StartPanelProduct> instance;
 };
 Shared& State() {
-  return engine::Process::Current().Get<Shared>();
+  return core::ProcessSingleton<Shared>::Get();
 }
 
 constexpr int kTeam = 1;

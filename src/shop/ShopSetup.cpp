@@ -1,0 +1,10 @@
+#include "src/shop/ShopSetup.h"
+
+#include <memory>
+
+#include "src/services/purchases/IAPCatalogue.h"
+#include "src/shop/catalogue/ShopCatalogue.h"
+
+void ShopSetup::Register() {
+  Tovrik::IAPCatalogue::Set(std::make_shared<ShopCatalogue>());
+}
