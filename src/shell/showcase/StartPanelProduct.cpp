@@ -33,13 +33,6 @@
 #include "src/shell/sound/SoundManager.h"
 
 namespace {
-struct Shared {
-  engine::Handle<StartPanelProduct> instance;
-};
-Shared& State() {
-  return core::ProcessSingleton<Shared>::Get();
-}
-
 constexpr int kTeam = 1;
 constexpr float kModelScale = 1.6f;  // the home stand shows the creatures large
 
@@ -60,8 +53,7 @@ void SetCaption(const engine::Handle<engine::Button>& button, const char* captio
 }  // namespace
 
 StartPanelProduct* StartPanelProduct::Instance() {
-  if (!engine::Process::Running()) return nullptr;
-  return State().instance.get();
+  return core::SceneInstance<StartPanelProduct>::Get();
 }
 
 engine::Vector3 StartPanelProduct::SlotWorldPosition(int slot) {
@@ -94,7 +86,7 @@ engine::GameObject& StartPanelProduct::Build(engine::Transform* parent) {
 }
 
 void StartPanelProduct::Awake() {
-  State().instance = handle<StartPanelProduct>();
+  core::SceneInstance<StartPanelProduct>::Set(*this);
 }
 
 void StartPanelProduct::OnDestroy() {
