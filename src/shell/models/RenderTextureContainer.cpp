@@ -20,6 +20,16 @@ int& RenderTextureContainer::previousValue() {
   return core::ProcessSingleton<Counter>::Get().previousValue;
 }
 
+engine::GameObject& RenderTextureContainer::Build(engine::Transform* parent) {
+  engine::GameObject& stage = engine::GameObject::Create("RenderTextureContainer", parent);
+  stage.SetActive(false);  // wakes once its stand is set
+  engine::GameObject& stand = engine::GameObject::Create("CharHolder", &stage.transform());
+  auto& container = stage.AddComponent<RenderTextureContainer>();
+  container.charHolderTr = stand.handle<engine::GameObject>();
+  stage.SetActive(true);
+  return stage;
+}
+
 void RenderTextureContainer::Awake() {
   int& previous = previousValue();
   previous += 1;

@@ -11,6 +11,11 @@ class RenderTextureContainer : public engine::Behaviour {
  public:
   // The farthest offset a stage takes.
   static constexpr int kMaxOffset = 499;
+  // The home scene's named template of a creature preview (PanelRegistry).
+  static constexpr const char* kTemplateName = "RenderTextureContainer";
+
+  // The preview template: the stage with its stand ("CharHolder").
+  static engine::GameObject& Build(engine::Transform* parent);
 
   engine::Handle<engine::GameObject> charHolderTr;  // where the creature stands
 

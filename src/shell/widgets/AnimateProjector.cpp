@@ -4,9 +4,9 @@
 #include "src/shell/widgets/MaterialBlock.h"
 
 void AnimateProjector::Start() {
-  if (frames.empty() || fps <= 0) return;
+  if (frames.empty()) return;
   MaterialBlock::On(gameObject()).textures["_ShadowTex"] = frames.front();
-  StartCoroutine(Cycle());
+  if (fps > 0) StartCoroutine(Cycle());  // no frame rate: the first frame stays
 }
 
 engine::Routine AnimateProjector::Cycle() {

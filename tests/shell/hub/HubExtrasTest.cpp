@@ -8,6 +8,8 @@
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shell/home/PanelRegistry.h"
+#include "src/shell/models/RenderTextureContainer.h"
 #include "tests/shell/hub/HubRun.h"
 
 namespace hubtest {
@@ -78,6 +80,20 @@ TEST_F(HubRun, ShowcaseEmptiesTheSlotOfACatalogueIdAndShowsTheMarkers) {
   showcase.arrowSprite = arrow.handle<engine::GameObject>();
   showcase.RemoveArrowSprite();
   EXPECT_FALSE(arrow.activeSelf());
+}
+
+TEST_F(HubRun, CreaturePreviewTemplateIsInstalledWithTheHome) {
+  StartRun();
+  LoadHome();
+  engine::GameObject* preview =
+      PanelRegistry::Current().InstantiateTemplate(RenderTextureContainer::kTemplateName, nullptr);
+  ASSERT_NE(preview, nullptr);
+  auto* container = preview->GetComponent<RenderTextureContainer>();
+  ASSERT_NE(container, nullptr);
+  EXPECT_GT(preview->transform().position().x, 1.0f);  // moved away from the home's models
+  engine::GameObject* model = container->ShowCharacter(2808);
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->transform().parent()->gameObject().name(), "CharHolder");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/shell/widgets/AnchorMover.h"
+#include "src/shell/widgets/AnimateProjector.h"
+#include "src/shell/widgets/CameraPinchZoom.h"
 #include "src/shell/widgets/Destroy.h"
 #include "src/shell/widgets/FPSDisplay.h"
 #include "src/shell/widgets/GunSystem.h"
@@ -207,6 +209,43 @@ TEST_F(EffectsTest, TextureAnimatorsMoveTheirMaterialSlots) {
   EXPECT_EQ(MaterialBlock::On(projector).textures["_MainTex"], "c" + std::to_string(frame));
   EXPECT_NEAR(MaterialBlock::On(belt).GetTextureOffset("_MainTex").x, -time * 0.5, 1e-3);
   EXPECT_NEAR(MaterialBlock::On(river).GetTextureOffset("_MainTex").x, 2.0f, 0.05f);
+}
+
+TEST_F(EffectsTest, ShadowFlipBookCyclesAtItsFrameRate) {
+  engine::GameObject& projector = engine::GameObject::Create("Shadows");
+  projector.SetActive(false);
+  auto& shadows = projector.AddComponent<AnimateProjector>();
+  shadows.fps = 10;
+  shadows.frames = {"s0", "s1", "s2"};
+  projector.SetActive(true);
+  Step();
+  auto& textures = MaterialBlock::On(projector).textures;
+  EXPECT_EQ(textures["_ShadowTex"], "s0");
+  Advance(0.1f);
+  EXPECT_EQ(textures["_ShadowTex"], "s1");
+  Advance(0.2f);
+  EXPECT_EQ(textures["_ShadowTex"], "s0");  // cycled
+}
+
+TEST_F(EffectsTest, PinchWidensAndSpreadNarrowsTheView) {
+  engine::GameObject& eye = engine::GameObject::Create("Eye");
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.orthographicSize = 30;
+  auto& zoom = eye.AddComponent<CameraPinchZoom>();
+  zoom.minFOV = 20;
+  zoom.maxFOV = 90;
+  input().InjectPointerDown(0, {100, 500});
+  input().InjectPointerDown(1, {500, 500});
+  Step();
+  EXPECT_FLOAT_EQ(camera.orthographicSize, 10.0f);  // kept in 2..10
+  input().InjectPointerMove(0, {200, 500});         // fingers 200 closer: pinch in
+  input().InjectPointerMove(1, {400, 500});
+  Step();
+  EXPECT_NEAR(camera.fieldOfView, 62.0f, 1e-3f);  // (100 - -100) x 0.01
+  input().InjectPointerMove(0, {100, 500});
+  input().InjectPointerMove(1, {500, 500});
+  Step();
+  EXPECT_NEAR(camera.fieldOfView, 60.0f, 1e-3f);
 }
 
 TEST_F(EffectsTest, WaterTilingIsClampedAndBothLayersDrift) {
