@@ -99,7 +99,7 @@ PlistReader::Dictionary ReadPairs(Cursor& cursor) {
     const Tag tag = cursor.Next();
     if (tag.closing && tag.name == "dict") return pairs;
     Expect(tag, "key", false);
-    std::string key = cursor.TextUntilClose("key");
+    std::string key = tag.empty ? std::string() : cursor.TextUntilClose("key");
     const Tag value = cursor.Next();
     if (value.closing) throw std::runtime_error("the key " + key + " has no value");
     if (value.name == "string" && !value.closing) {
@@ -123,10 +123,12 @@ std::optional<PlistReader::Languages> PlistReader::Parse(std::string_view docume
       const Tag tag = cursor.Next();
       if (tag.closing && tag.name == "dict") break;
       Expect(tag, "key", false);
-      std::string language = cursor.TextUntilClose("key");
+      std::string language = tag.empty ? std::string() : cursor.TextUntilClose("key");
       const Tag value = cursor.Next();
       if (value.closing) throw std::runtime_error("the language " + language + " has no value");
-      if (value.name == "dict" && !value.closing && !value.empty) {
+      if (value.name == "dict" && value.empty) {
+        languages[language] = {};  // a language without texts
+      } else if (value.name == "dict") {
         languages[language] = ReadPairs(cursor);
       } else {
         cursor.SkipElement(value);

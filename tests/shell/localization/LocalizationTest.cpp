@@ -10,6 +10,7 @@
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/localization/LocalizationReplacer.h"
 #include "src/shell/localization/LocalizationSystem.h"
+#include "src/shell/localization/PlistReader.h"
 #include "tests/shell/settings/ShellRun.h"
 
 namespace {
@@ -189,6 +190,29 @@ TEST_F(LocalizationRun, ShippedTableCoversTheShellKeys) {
   const std::size_t rows = manager.valueMap.size();
   for (const char* language : {"french", "japanese", "chinesesimplified", "chinesetraditional"})
     EXPECT_EQ(manager.csvLoader.GetDictionaryValues(language).size(), rows) << language;
+}
+
+TEST(PlistReaderParse, LanguagesPairsAndSkippedValues) {
+  const auto languages = PlistReader::Parse(
+      "<plist><dict>"
+      "<key>english</key><dict>"
+      "<key>A</key><string>x &lt;y&gt; &quot;z&quot;</string>"
+      "<key>N</key><integer>3</integer>"  // not a text: skipped
+      "<key>B</key><string></string>"
+      "</dict>"
+      "<key>french</key><dict/>"
+      "<key>note</key><string>not a language</string>"
+      "</dict></plist>");
+  ASSERT_TRUE(languages.has_value());
+  ASSERT_EQ(languages->size(), 2u);
+  const auto& english = languages->at("english");
+  EXPECT_EQ(english.at("A"), "x <y> \"z\"");
+  EXPECT_EQ(english.at("B"), "");
+  EXPECT_EQ(english.count("N"), 0u);
+  EXPECT_TRUE(languages->at("french").empty());
+  for (const char* bad :
+       {"<plist><dict><key>english</key></dict></plist>", "<plist><dict>", "<dict></dict>"})
+    EXPECT_FALSE(PlistReader::Parse(bad).has_value()) << bad;
 }
 
 // The older property-list source, added to the loaded texts by PopulateValue.
