@@ -6,6 +6,7 @@
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/hub/StartPanelFight.h"
 #include "src/shell/minigames/MiniGameManager.h"
+#include "src/shell/models/RenderTextureContainer.h"
 #include "src/shell/settings/PanelHomeHelper.h"
 #include "src/shell/showcase/StartPanelProduct.h"
 
@@ -37,6 +38,7 @@ void HubSetup::Register() {
   PanelRegistry& panels = PanelRegistry::Current();
   panels.Register(PanelId(Panel::Home), &StartPanelFight::Build);
   panels.RegisterTemplate(PanelRegistry::kResourceClaimAnimation, &ResourceClaimAnimation::Build);
+  panels.RegisterTemplate(RenderTextureContainer::kTemplateName, &RenderTextureContainer::Build);
   PanelHomeHelper::SetTotalUserLevelSource(&MiniGameManager::GetTotalUserLevel);
   InstallShowcaseHooks();
 }

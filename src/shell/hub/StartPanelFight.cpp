@@ -9,6 +9,9 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
@@ -122,6 +125,7 @@ engine::GameObject& StartPanelFight::Build(engine::Transform* parent) {
 void StartPanelFight::Awake() {
   core::SceneInstance<StartPanelFight>::Set(*this);
   isAndroid_11 = AppDelegate::GetAndroidOSVersion() == 11;
+  HideCoinPlusInChineseBuild();
 }
 
 void StartPanelFight::Start() {
@@ -445,4 +449,42 @@ void StartPanelFight::SettingsCallBack() {
 
 void StartPanelFight::ChangeBgForSelectionPage() {
   if (auto* bg = imgBg.get()) bg->setColor(engine::Color{0.05f, 0.2f, 0.35f, 0.25f});
+}
+
+void StartPanelFight::LoadGoalAnimation() {
+  engine::Image* arrow = imgGoalArrow.get();
+  if (goalAnimSequence.IsActive()) goalAnimSequence.Kill();
+  if (arrow == nullptr) return;
+  arrow->gameObject().SetActive(false);
+  engine::RectTransform& rect = arrow->rectTransform();
+  engine::Transform& t = arrow->gameObject().transform();
+  const float x = rect.anchoredPosition().x;
+  auto anchoredX = [arrowRef = imgGoalArrow, x] {
+    return arrowRef ? arrowRef->rectTransform().anchoredPosition().x : x;
+  };
+  auto setAnchoredX = [arrowRef = imgGoalArrow](float v) {
+    if (arrowRef) arrowRef->rectTransform().setAnchoredX(v);
+  };
+  goalAnimSequence = engine::DOTween::Sequence();
+  goalAnimSequence.Append(engine::DOTween::To(anchoredX, setAnchoredX, x + 20, 0.25f))
+      .Insert(0.26f, engine::DOTween::To(anchoredX, setAnchoredX, x, 0.24f))
+      .Insert(0.5f, engine::DOScale(t, engine::Vector3{-0.7f, 1.25f, 1}, 0.2f))
+      .Insert(0.7f, engine::DOScale(t, engine::Vector3{-1, 1, 1}, 0.2f))
+      .SetLoops(-1)
+      .SetTarget(arrow->gameObject());
+}
+
+void StartPanelFight::ChooseTeamCallBack() {
+  if (auto* badge = imgUserLevel.get()) badge->gameObject().SetActive(false);
+  if (auto* label = lblUserLevel.get()) label->gameObject().SetActive(false);
+  Show(btnMyBook, false);
+  if (!preChooseTeam) {
+    spdlog::warn("[StartPanelFight] no team choice panel registered; nothing opened");
+    return;
+  }
+  objChooseTeam = preChooseTeam(&transform()).handle<engine::GameObject>();
+}
+
+void StartPanelFight::HideCoinPlusInChineseBuild() {
+  if (AppDelegate::sharedManager().IsChineseVersion()) Show(btnCoinPlus, false);
 }

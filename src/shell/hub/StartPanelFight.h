@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/tween/Sequence.h"
 
 namespace engine {
 class Button;
@@ -88,6 +89,26 @@ class StartPanelFight : public engine::Behaviour {
   void SetResourceBarVisible(bool visible);
   // True from a play tap until the mode starts.
   bool launching() const { return launching_; }
+
+  // Scene-data controls of the hub: the goal pointer, the user-level badge and book button, the
+  // panel for choosing the battle team (created under the hub when the village registers it).
+  engine::Handle<engine::Image> imgUserLevel, imgGoalArrow;
+  TextRef lblUserLevel, lblGoal;
+  ButtonRef btnMyBook, btnChooseTeam, btnAdLand;
+  engine::Sequence goalAnimSequence;
+  Template preChooseTeam;
+  ObjectRef objChooseTeam;
+  // The endless wiggle of the goal pointer (x + 20 and back, then a flip of its scale).
+  void LoadGoalAnimation();
+  // Hides the badge and book button and opens the battle team choice under the hub.
+  void ChooseTeamCallBack();
+  void SetGoalAnimation(bool) {}
+  void RemoveGoalAssistence() {}
+  void GoalListCallback() {}
+  void MyBookCallback() {}
+  void AdLandCallback() {}
+  // In the Chinese build the hub's own coin-plus button is hidden (the overlay's stays).
+  void HideCoinPlusInChineseBuild();
 
  private:
   void Launch(int loadSceneNo);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "engine/core/Process.h"
@@ -92,4 +94,37 @@ std::string LocalizationManager::GetRTLString(const std::string& text) {
 
 bool LocalizationManager::IsRightToLeft() const {
   return Lower(currentLanguageCode) == "arabic";
+}
+
+void LocalizationManager::PopulateValue() {
+  const auto file = engine::Process::Current().platform().AssetsPath() / kPlistFile;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    spdlog::warn("[Localization] {} is missing; no texts added", file.string());
+    return;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  xmd = PlistReader::Parse(text.str());
+  if (!xmd) return;
+  const auto language = xmd->find(localeLanguage);
+  if (language == xmd->end()) {
+    setEnglishAsLocalLanguage();
+    return;
+  }
+  AddPairs(language->second);
+}
+
+void LocalizationManager::setEnglishAsLocalLanguage() {
+  const auto english = xmd->find(kDefaultLanguage);
+  if (english == xmd->end()) {
+    spdlog::warn("[Localization] {} has neither {} nor {}; no texts added", kPlistFile,
+                 localeLanguage, kDefaultLanguage);
+    return;
+  }
+  AddPairs(english->second);
+}
+
+void LocalizationManager::AddPairs(const PlistReader::Dictionary& pairs) {
+  for (const auto& [key, value] : pairs) valueMap.emplace(key, value);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
 
 #include "src/shell/localization/CSVLoader.h"
+#include "src/shell/localization/PlistReader.h"
 
 // The texts of the screens and modes, by key, from the localization table (CSVLoader). The column
 // of the device's system language is loaded once per run; English when the table has no column for
@@ -33,12 +35,22 @@ class LocalizationManager {
   // The text with its characters (code points) in reverse order.
   static std::string GetRTLString(const std::string& text);
 
+  // The older source, "localization.plist" in the packaged assets folder: adds the texts of
+  // localeLanguage to valueMap, or those of "english" when the document has no such language. A
+  // key valueMap already holds keeps its text. A missing or malformed file adds nothing (logged).
+  void PopulateValue();
+  static constexpr const char* kPlistFile = "localization.plist";
+
   std::string localeLanguage = kDefaultLanguage;  // lower-case column name in use
   std::string currentLanguageCode;                // the system language
   CSVLoader csvLoader;
   std::unordered_map<std::string, std::string> valueMap;
+  std::optional<PlistReader::Languages> xmd;  // the property-list document, once read
 
  private:
+  // Adds the texts of "english" from the property list.
+  void setEnglishAsLocalLanguage();
+  void AddPairs(const PlistReader::Dictionary& pairs);
   bool IsRightToLeft() const;
   std::set<std::string> reportedMissing_;
 };

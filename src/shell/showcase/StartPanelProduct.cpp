@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -382,4 +383,22 @@ engine::Routine StartPanelProduct::PlayerSelectionAnimation(engine::Handle<Start
       ModeLauncher::Current().LoadModeScene(StartPanelFight::kBreachScene);
       break;
   }
+}
+
+void StartPanelProduct::ShowAllProducts(int product_id) {
+  const int slots = std::min(MaxSlot, static_cast<int>(selectedFightersData.size()));
+  for (int k = 0; k < slots; ++k) {
+    const auto& data = selectedFightersData[static_cast<std::size_t>(k)];
+    if (data && data->productInfo && data->productInfo->productid == product_id) {
+      // The whole slot is emptied, so that a tap on it opens the buy list rather than the level-up
+      // view of a creature no longer shown.
+      ClearSlot(k);
+      break;
+    }
+  }
+  if (auto* holder = goAddProductSignHolder.get()) holder->SetActive(true);
+}
+
+void StartPanelProduct::RemoveArrowSprite() {
+  if (auto* arrow = arrowSprite.get()) arrow->SetActive(false);
 }

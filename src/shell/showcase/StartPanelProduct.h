@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/Sequence.h"
 
 namespace engine {
 class Button;
@@ -76,6 +77,16 @@ class StartPanelProduct : public engine::Behaviour {
   // is filled.
   static engine::Routine PlayerSelectionAnimation(engine::Handle<StartPanelProduct> self,
                                                   int loadSceneNo);
+
+  // Scene-data controls of the showcase: the slot that shows the creature of that catalogue id is
+  // emptied (model gone, marker back), then the marker holder is shown.
+  void ShowAllProducts(int product_id);
+  // Hides the arrow sprite (when set).
+  void RemoveArrowSprite();
+  // Declared for the scene data; the showcase builds its own holder, view and sounds.
+  ObjectRef FightersHolder, preArrowSprite, arrowSprite;
+  std::array<ObjectRef, MaxSlot> txtCurrentLevel;
+  engine::Sequence moveSequence;
 
  private:
   void AddSelectedFighter(int fighterOrder, const std::shared_ptr<ProductData>& productData);

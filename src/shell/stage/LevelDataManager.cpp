@@ -23,7 +23,7 @@ std::vector<LevelData>& LevelDataManager::allLevelData() {
 void LevelDataManager::LoadAllLevelData() {
   auto& levels = allLevelData();
   if (!levels.empty()) return;
-  for (const char* text : LevelDataList::allLevelList) {
+  for (const char* text : list) {
     const auto parts = AppDelegate::ComponentsSeparatedByString(text, ",");
     try {
       if (parts.size() < 3) throw std::invalid_argument("short");

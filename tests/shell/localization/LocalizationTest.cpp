@@ -9,6 +9,8 @@
 #include "src/shell/localization/CSVLoader.h"
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/localization/LocalizationReplacer.h"
+#include "src/shell/localization/LocalizationSystem.h"
+#include "src/shell/localization/PlistReader.h"
 #include "tests/shell/settings/ShellRun.h"
 
 namespace {
@@ -188,6 +190,111 @@ TEST_F(LocalizationRun, ShippedTableCoversTheShellKeys) {
   const std::size_t rows = manager.valueMap.size();
   for (const char* language : {"french", "japanese", "chinesesimplified", "chinesetraditional"})
     EXPECT_EQ(manager.csvLoader.GetDictionaryValues(language).size(), rows) << language;
+}
+
+TEST(PlistReaderParse, LanguagesPairsAndSkippedValues) {
+  const auto languages = PlistReader::Parse(
+      "<plist><dict>"
+      "<key>english</key><dict>"
+      "<key>A</key><string>x &lt;y&gt; &quot;z&quot;</string>"
+      "<key>N</key><integer>3</integer>"  // not a text: skipped
+      "<key>B</key><string></string>"
+      "</dict>"
+      "<key>french</key><dict/>"
+      "<key>note</key><string>not a language</string>"
+      "</dict></plist>");
+  ASSERT_TRUE(languages.has_value());
+  ASSERT_EQ(languages->size(), 2u);
+  const auto& english = languages->at("english");
+  EXPECT_EQ(english.at("A"), "x <y> \"z\"");
+  EXPECT_EQ(english.at("B"), "");
+  EXPECT_EQ(english.count("N"), 0u);
+  EXPECT_TRUE(languages->at("french").empty());
+  for (const char* bad :
+       {"<plist><dict><key>english</key></dict></plist>", "<plist><dict>", "<dict></dict>"})
+    EXPECT_FALSE(PlistReader::Parse(bad).has_value()) << bad;
+}
+
+// The older property-list source, added to the loaded texts by PopulateValue.
+const std::string kPlist =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"x\">\n"
+    "<plist version=\"1.0\"><dict>\n"
+    "  <key>english</key><dict>\n"
+    "    <key>Plist</key><string>From the list &amp; more</string>\n"
+    "    <key>Play</key><string>Overwritten?</string>\n"
+    "    <key>Empty</key><string/>\n"
+    "  </dict>\n"
+    "  <key>french</key><dict><key>Plist</key><string>De la liste</string></dict>\n"
+    "</dict></plist>\n";
+
+class PlistRun : public LocalizationRun {
+ protected:
+  void StartWithPlist(const std::string& plist, const std::string& language) {
+    std::ofstream(assets_.path() / "localization.plist", std::ios::binary) << plist;
+    StartWith(kTable, language);
+    LocalizationManager::GetInstance().PopulateValue();
+  }
+};
+
+TEST_F(PlistRun, AddsTheLanguageOrEnglishAndKeepsLoadedTexts) {
+  struct Case {
+    std::string language, plist, play;
+  };
+  const std::vector<Case> cases = {
+      {"French", "De la liste", "Jouer"},
+      {"Arabic", "etsil al ed & morf", "cba"},  // no arabic in the list: its English texts
+      {"English", "From the list & more", "Play"},
+  };
+  for (const auto& c : cases) {
+    StartWithPlist(kPlist, c.language);
+    SCOPED_TRACE(c.language);
+    if (c.language == "Arabic") {
+      EXPECT_EQ(Text("Plist"), "erom & tsil eht morF");
+    } else {
+      EXPECT_EQ(Text("Plist"), c.plist);
+    }
+    EXPECT_EQ(Text("Play"), c.play);  // a key the table holds keeps its text
+    engine::Process::End();
+  }
+}
+
+TEST_F(PlistRun, MalformedOrMissingListAddsNothing) {
+  for (const std::string plist :
+       {std::string("<plist><dict><key>english</key><dict><key>A</key>"),  // cut short
+        std::string("<html><body/></html>"), std::string("")}) {
+    LogLines logs;
+    StartWithPlist(plist, "English");
+    EXPECT_EQ(Text("Plist"), "Plist");
+    EXPECT_EQ(Text("Play"), "Play");
+    EXPECT_GE(logs.Count("localization.plist") + logs.Count("malformed"), 1) << plist;
+    engine::Process::End();
+  }
+}
+
+TEST_F(PlistRun, ShippedListHoldsTheTableTexts) {
+  assetsDir.clear();
+  systemLanguage = "French";
+  StartRun();
+  auto& texts = LocalizationManager::GetInstance();
+  const std::string fromTable = texts.getLocalizedString("Snipe");
+  texts.valueMap.clear();
+  texts.PopulateValue();
+  EXPECT_EQ(texts.getLocalizedString("Snipe"), fromTable);
+  EXPECT_EQ(fromTable, "Tir");
+}
+
+TEST_F(LocalizationRun, FixedLanguageLookup) {
+  StartWith(kTable, "Japanese");
+  EXPECT_EQ(LocalizationSystem::language(), LocalizationSystem::Language::French);
+  EXPECT_FALSE(LocalizationSystem::isInit());
+  EXPECT_EQ(LocalizationSystem::GetLocalisedValue("Play"), "Jouer");
+  EXPECT_TRUE(LocalizationSystem::isInit());
+  EXPECT_EQ(LocalizationSystem::GetLocalisedValue("Missing"), "");
+  LocalizationSystem::language() = LocalizationSystem::Language::English;
+  EXPECT_EQ(LocalizationSystem::GetLocalisedValue("Greeting"), "Hello, world");
+  LocalizationSystem::language() = LocalizationSystem::Language::Japanese;
+  EXPECT_EQ(LocalizationSystem::GetLocalisedValue("Play"), "Play");
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/shell/format/ShellUi.h"
+#include "src/shell/home/PanelRegistry.h"
+#include "src/shell/models/RenderTextureContainer.h"
+#include "tests/shell/hub/HubRun.h"
+
+namespace hubtest {
+namespace {
+
+TEST_F(HubRun, GoalPointerWigglesEndlesslyAndTeamChoiceOpensUnderTheHub) {
+  HomeWith(2);
+  StartPanelFight& hub = Hub();
+  engine::Transform* inside = &hub.transform();
+  engine::GameObject& arrow = ShellUi::Rect("GoalArrow", inside, {100, 0}, {50, 50});
+  hub.imgGoalArrow = ShellUi::AddImage(arrow, engine::Color::white()).handle<engine::Image>();
+  hub.LoadGoalAnimation();
+  EXPECT_FALSE(arrow.activeSelf());
+  Advance(0.25f);
+  EXPECT_NEAR(arrow.GetComponent<engine::RectTransform>()->anchoredPosition().x, 120.0f, 1.0f);
+  Advance(0.45f);  // the flip at 0.5 s ends at 0.7 s
+  EXPECT_NEAR(arrow.transform().localScale().x, -0.7f, 0.05f);
+  Advance(2.0f);  // still going
+  EXPECT_TRUE(hub.goalAnimSequence.IsActive());
+  hub.LoadGoalAnimation();  // a second call replaces the running one
+  EXPECT_TRUE(hub.goalAnimSequence.IsActive());
+
+  engine::GameObject& badge = ShellUi::Rect("UserLevel", inside, {0, 0}, {50, 50});
+  hub.imgUserLevel = ShellUi::AddImage(badge, engine::Color::white()).handle<engine::Image>();
+  hub.ChooseTeamCallBack();  // no panel registered: only the badge goes
+  EXPECT_FALSE(badge.activeSelf());
+  EXPECT_FALSE(hub.objChooseTeam);
+  hub.preChooseTeam = [](engine::Transform* parent) -> engine::GameObject& {
+    return engine::GameObject::Create("ChooseTeam", parent);
+  };
+  hub.ChooseTeamCallBack();
+  ASSERT_TRUE(hub.objChooseTeam);
+  EXPECT_EQ(hub.objChooseTeam->transform().parent(), &hub.transform());
+}
+
+TEST_F(HubRun, ChineseBuildHidesTheHubsOwnCoinPlus) {
+  for (const int chinese : {0, 1}) {
+    StartRun();
+    LoadHome();
+    engine::PlayerPrefs::SetInt(Constants::chineseVersion, chinese);
+    engine::GameObject& hubObject = engine::GameObject::Create("Hub");
+    hubObject.SetActive(false);
+    auto& hub = hubObject.AddComponent<StartPanelFight>();
+    engine::GameObject& plus = engine::GameObject::Create("btnCoinPlus");
+    hub.btnCoinPlus = plus.AddComponent<engine::Button>().handle<engine::Button>();
+    hub.HideCoinPlusInChineseBuild();
+    EXPECT_EQ(plus.activeSelf(), chinese == 0) << chinese;
+    engine::Process::End();
+  }
+}
+
+TEST_F(HubRun, ShowcaseEmptiesTheSlotOfACatalogueIdAndShowsTheMarkers) {
+  HomeWith(3);
+  StartPanelProduct& showcase = Showcase();
+  ASSERT_EQ(showcase.FilledSlotCount(), 3);
+  const int id = showcase.selectedFightersData[1]->productInfo->productid;
+  showcase.ShowAllProducts(id);
+  EXPECT_EQ(showcase.FilledSlotCount(), 2);
+  EXPECT_EQ(showcase.selected[1], 0);
+  EXPECT_EQ(showcase.MarkerAlpha(1), 1.0f);
+  ASSERT_TRUE(showcase.goAddProductSignHolder);
+  EXPECT_TRUE(showcase.goAddProductSignHolder->activeSelf());
+  showcase.ShowAllProducts(424242);  // no such creature shown: only the markers
+  EXPECT_EQ(showcase.FilledSlotCount(), 2);
+
+  engine::GameObject& arrow = engine::GameObject::Create("Arrow");
+  showcase.RemoveArrowSprite();  // none set
+  showcase.arrowSprite = arrow.handle<engine::GameObject>();
+  showcase.RemoveArrowSprite();
+  EXPECT_FALSE(arrow.activeSelf());
+}
+
+TEST_F(HubRun, CreaturePreviewTemplateIsInstalledWithTheHome) {
+  StartRun();
+  LoadHome();
+  engine::GameObject* preview =
+      PanelRegistry::Current().InstantiateTemplate(RenderTextureContainer::kTemplateName, nullptr);
+  ASSERT_NE(preview, nullptr);
+  auto* container = preview->GetComponent<RenderTextureContainer>();
+  ASSERT_NE(container, nullptr);
+  EXPECT_GT(preview->transform().position().x, 1.0f);  // moved away from the home's models
+  engine::GameObject* model = container->ShowCharacter(2808);
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->transform().parent()->gameObject().name(), "CharHolder");
+}
+
+}  // namespace
+}  // namespace hubtest
