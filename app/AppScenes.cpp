@@ -6,6 +6,7 @@
 #include "src/modes/arena/brawl/BrawlSetup.h"
 #include "src/modes/arena/brawl/screens/BrawlScreens.h"
 #include "src/services/ServiceRegistry.h"
+#include "src/services/hub/HubServicesSetup.h"
 #include "src/services/standins/analytics/AnalyticsSettings.h"
 #include "src/services/standins/notifications/NotificationLaunch.h"
 #include "src/shell/home/HomeScene.h"
@@ -27,6 +28,7 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   Tovrik::ServiceRegistry::Install(process);
   SettingsSetup::Register();
   HubSetup::Register();
+  Tovrik::HubServicesSetup::Register();
   auto& scenes = process.scenes();
   RegisterShellScenes(scenes);
   BrawlSetup::Register(scenes);
@@ -34,6 +36,8 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);
 }
 
-std::string StartScene() { return HomeScene::kName; }
+std::string StartScene() {
+  return HomeScene::kName;
+}
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/core/Process.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Log.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/ModelRow.h"
 #include "src/data/db/Transaction.h"
@@ -13,8 +15,6 @@
 #include "src/data/resources/WalletHooks.h"
 #include "src/data/resources/resources.h"
 #include "src/data/users/DBUserInfo.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Log.h"
 
 namespace {
 
@@ -134,10 +134,7 @@ bool ResourcesData::UpdateResource(int resid, int amount) {
     spdlog::error("[data] wallet change not saved: {}", e.what());
     return false;
   }
-  for (const auto& [item, value] : targets) {
-    item->amount = value;
-    if (onUpdateResource().HasListeners()) onUpdateResource().Invoke();
-  }
+  for (const auto& [item, value] : targets) item->amount = value;
   auto& hooks = WalletHooks::Current();
   if (hooks.refreshHubBar) hooks.refreshHubBar();
   return true;

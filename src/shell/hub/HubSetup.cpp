@@ -1,6 +1,7 @@
 #include "src/shell/hub/HubSetup.h"
 
 #include "src/data/products/ProductHooks.h"
+#include "src/data/resources/WalletHooks.h"
 #include "src/shell/claim/ResourceClaimAnimation.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/PanelRegistry.h"
@@ -39,4 +40,8 @@ void HubSetup::Register() {
   panels.RegisterTemplate(PanelRegistry::kResourceClaimAnimation, &ResourceClaimAnimation::Build);
   PanelHomeHelper::SetTotalUserLevelSource(&MiniGameManager::GetTotalUserLevel);
   InstallShowcaseHooks();
+  // A wallet set to an amount (not added to) refreshes the hub's counters directly.
+  WalletHooks::Current().refreshHubBar = [] {
+    if (auto* hub = StartPanelFight::Instance()) hub->UpdateScoreBar();
+  };
 }

@@ -8,15 +8,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "src/data/products/ProductHooks.h"
-#include "src/data/resources/ResourcesData.h"
-#include "src/data/users/DBUserInfo.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
 #include "src/core/TagManager.h"
+#include "src/data/products/ProductHooks.h"
+#include "src/data/resources/ResourcesData.h"
+#include "src/data/users/DBUserInfo.h"
 #include "src/shell/format/ResourceUtility.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/format/StorePanel.h"
@@ -51,6 +52,20 @@ void Show(const engine::Handle<engine::GameObject>& obj, bool visible) {
 
 void Open(Panel panel) {
   if (auto* manager = UIManager::sharedManager()) manager->LoadStorePanel(PanelId(panel));
+}
+
+// What a button opens may not be in this build yet: the tap then logs and leaves the hub as it is.
+bool PanelMissing(Panel panel, const char* button) {
+  if (PanelRegistry::Current().Has(PanelId(panel))) return false;
+  spdlog::warn("[hub] {}: panel {} is not in this build; the hub stays as it is", button,
+               PanelId(panel));
+  return true;
+}
+bool SceneMissing(const char* scene, const char* button) {
+  if (engine::Process::Current().scenes().HasScene(scene)) return false;
+  spdlog::warn("[hub] {}: scene \"{}\" is not in this build; the hub stays as it is", button,
+               scene);
+  return true;
 }
 
 void Bind(const engine::Handle<engine::Button>& button, std::function<void()> action) {
@@ -320,6 +335,7 @@ void StartPanelFight::Launch(int loadSceneNo) {
     spdlog::warn("[hub] the team page has no creature; no mode starts");
     return;
   }
+  if (!DestinationExists(loadSceneNo)) return;
   launching_ = true;
   const HubServices& services = HubServices::Current();
   services.StopCrossPromo();
@@ -338,6 +354,18 @@ void StartPanelFight::Launch(int loadSceneNo) {
   services.LogEvent(kEvents[loadSceneNo]);
   services.LogEvent("AllPlayBtnTap");
   if (loadSceneNo == 0) currentBrawlLevel = AppDelegate::GetCurrentBrawlLevel();
+}
+
+bool StartPanelFight::DestinationExists(int loadSceneNo) const {
+  switch (loadSceneNo) {
+    case 0:
+      return gameCounter == 0 || !TagManager::IsLandLayoutEnabled() ||
+             !PanelMissing(Panel::LandLayout, "Brawl");
+    case 1:
+      return !SceneMissing(kSniperScene, "Snipe");
+    default:
+      return !SceneMissing(kBreachScene, "Breach");
+  }
 }
 
 void StartPanelFight::StartGame() {
@@ -378,6 +406,7 @@ void StartPanelFight::LoadGame() {
 }
 
 void StartPanelFight::CoinPlusCallback() {
+  if (PanelMissing(Panel::IAP, "coin plus")) return;
   HideAllProducts();
   HubServices::Current().StopCrossPromo();
   SoundManager::PlayShared(&SoundManager::TapButton);
@@ -385,12 +414,14 @@ void StartPanelFight::CoinPlusCallback() {
 }
 
 void StartPanelFight::ChestCallback() {
+  if (PanelMissing(Panel::IAP, "chest")) return;
   Open(Panel::IAP);
   const HubServices& services = HubServices::Current();
   if (services.initializeIap) services.initializeIap(1);
 }
 
 void StartPanelFight::MarketCallBack() {
+  if (PanelMissing(Panel::BuyProduct, "market")) return;
   SoundManager::PlayShared(&SoundManager::btnTapAdd);
   AppDelegate::sharedManager().selectedBattleType = 1;
   Open(Panel::BuyProduct);
@@ -406,6 +437,8 @@ void StartPanelFight::SendProgressionOnce(const char* key, bool logLine) {
 }
 
 void StartPanelFight::QuestCallBack() {
+  // "daily_task_open" counts a quest screen that opened.
+  if (PanelMissing(Panel::Quest, "quest")) return;
   SoundManager::PlayShared(&SoundManager::TapButton);
   Open(Panel::Quest);
   HubServices::Current().StopCrossPromo();
