@@ -113,11 +113,13 @@ engine::GameObject& StartPanelFight::Build(engine::Transform* parent) {
   hub.imgBg->setRaycastTarget(false);
 
   hub.txtBucksValue = Counter("Bucks", 3, inside, {30, 840});
-  engine::GameObject& holder = ShellUi::Rect("LeftRight", inside, {0, 150}, {1080, 160});
+  // The page buttons sit in the free band above the play buttons, inside the side buttons' column
+  // and beside the front slot, so each can be tapped on its own.
+  engine::GameObject& holder = ShellUi::Rect("LeftRight", inside, {0, -130}, {1080, 160});
   hub.leftRightBtnHolder = holder.handle<engine::GameObject>();
-  hub.btnLeft = ShellUi::CaptionButton("btnLeft", &holder.transform(), {-470, 0}, {120, 150}, "<")
+  hub.btnLeft = ShellUi::CaptionButton("btnLeft", &holder.transform(), {-270, 0}, {120, 150}, "<")
                     .handle<engine::Button>();
-  hub.btnRight = ShellUi::CaptionButton("btnRight", &holder.transform(), {470, 0}, {120, 150}, ">")
+  hub.btnRight = ShellUi::CaptionButton("btnRight", &holder.transform(), {270, 0}, {120, 150}, ">")
                      .handle<engine::Button>();
   hub.btnMarket = ShellUi::CaptionButton("btnMarket", inside, {430, 500}, {190, 130}, "Market")
                       .handle<engine::Button>();

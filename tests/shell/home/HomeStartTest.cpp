@@ -119,7 +119,8 @@ TEST_F(HomeRun, TheShellHomeScreenShowsTheWallet) {
   EXPECT_EQ(*coins,
             StorePanel::GetStringFromValue(ResourcesData::sharedManager().AmountOfResources(1)));
 
-  ResourcesData::sharedManager().UpdateResource(1, 12'500);
+  ResourcesData& wallet = ResourcesData::sharedManager();
+  wallet.AddResource(1, 12'500 - wallet.AmountOfResources(1), true);
   EXPECT_EQ(engine::UiPath::TextOf("Canvas1080_1920/HomePanel/Resources/Coins/Value"), "12 K");
 }
 
