@@ -9,6 +9,8 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/UiPath.h"
 #include "src/core/AppDelegate.h"
+#include "src/data/products/DBProductInfo.h"
+#include "src/data/products/ProductData.h"
 #include "src/shell/hub/StartPanelFight.h"
 #include "src/shell/showcase/StartPanelProduct.h"
 #include "tests/support/LogCapture.h"
@@ -110,6 +112,19 @@ TEST_F(HubRoad, ALongPressOnTheShowcaseOpensNothing) {
   ASSERT_TRUE(game_.WaitFor(kBuyList, 0.5f));
   ASSERT_TRUE(game_.Tap(std::string(kBuyList) + "/Close"));
   ASSERT_TRUE(game_.WaitGone(kBuyList, 0.5f));
+}
+
+// The first creatures granted in the installed game send their once-per-install progression keys
+// through the events vault.
+TEST_F(HubRoad, TheFirstCreaturesGrantedStoreTheirProgressionKeys) {
+  game_.Start();
+  ASSERT_TRUE(game_.WaitGone(kOverlay, 5.0f));
+  ASSERT_TRUE(ProductData::BuyProductFinal(DBProductInfo::GetProductInfo(2317), true));
+  ASSERT_TRUE(ProductData::BuyProductFinal(DBProductInfo::GetProductInfo(2319), true));
+  const auto keys = game_.VaultKeys();
+  EXPECT_TRUE(Contains(keys, "BuyProduct_1"));
+  EXPECT_TRUE(Contains(keys, "BuyProduct_2"));
+  EXPECT_FALSE(Contains(keys, "BuyProduct_3"));
 }
 
 }  // namespace
