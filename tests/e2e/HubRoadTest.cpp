@@ -11,6 +11,8 @@
 #include "src/core/AppDelegate.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
+#include "src/modes/arena/brawl/GameManager.h"
+#include "src/services/crosspromo/AdsLoaderMini.h"
 #include "src/shell/hub/StartPanelFight.h"
 #include "src/shell/showcase/StartPanelProduct.h"
 #include "tests/support/LogCapture.h"
@@ -112,6 +114,25 @@ TEST_F(HubRoad, ALongPressOnTheShowcaseOpensNothing) {
   ASSERT_TRUE(game_.WaitFor(kBuyList, 0.5f));
   ASSERT_TRUE(game_.Tap(std::string(kBuyList) + "/Close"));
   ASSERT_TRUE(game_.WaitGone(kBuyList, 0.5f));
+}
+
+// With the small cross-promotion switched on, its panel opens when loading completes and a Brawl
+// round removes it when it starts.
+TEST_F(HubRoad, ARoundRemovesTheSmallCrossPromotion) {
+  game_.WriteRemoteConfig(R"({"CrossPromoMiniOn": 1})");
+  game_.Start();
+  ASSERT_TRUE(game_.WaitGone(kOverlay, 5.0f));
+  ASSERT_NE(Tovrik::AdsLoaderMini::Instance(), nullptr) << "the small panel did not open";
+  ASSERT_NO_FATAL_FAILURE(DismissRatingPrompt());
+  ASSERT_TRUE(game_.Tap(kPlay));
+  ASSERT_TRUE(game_.WaitUntil(
+      [] {
+        auto* manager = Tidebrawl::GameManager::Instance();
+        return manager && manager->isGameStarted;
+      },
+      4.0f));
+  game_.Step();
+  EXPECT_EQ(Tovrik::AdsLoaderMini::Instance(), nullptr) << "the small panel stayed over the round";
 }
 
 // The first creatures granted in the installed game send their once-per-install progression keys
