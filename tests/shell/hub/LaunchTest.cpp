@@ -110,6 +110,25 @@ TEST_F(HubRun, BrawlLaunchPicksOnTheClockThenStartsTheRound) {
   EXPECT_EQ(*(tap + 1), "AllPlayBtnTap");
 }
 
+// A session counted 0 (the hub started before the overlay counted the session) plays map 0,
+// whatever map is stored; one creature gives one pick round.
+TEST_F(HubRun, SessionCountedZeroPlaysMapZeroWithOneCreature) {
+  HomeWith(1);
+  engine::PlayerPrefs::SetInt(Constants::SessionCounter, 0);
+  engine::PlayerPrefs::SetInt(Constants::levelUnderWater, 3);
+  ReturnHome();
+  ASSERT_EQ(Hub().gameCounter, 0);
+  Click(Hub().btnPlay);
+  Advance(0.05f);
+  EXPECT_EQ(Showcase().pickHistory.size(), 1u);  // one creature: one round
+  Advance(1.5f);
+  ASSERT_NE(MapManager::Instance(), nullptr);
+  EXPECT_EQ(MapManager::Instance()->currentMapIndex, 0);
+  ASSERT_NE(Tidebrawl::GameManager::Instance(), nullptr);
+  EXPECT_EQ(Tidebrawl::GameManager::Instance()->gameType, GameType::Regular);
+  EXPECT_EQ(AppDelegate::sharedManager().selectedSharkId, 2808);
+}
+
 TEST_F(HubRun, SnipeAndBreachLoadTheirScenesAfterThePick) {
   HomeWith(2);
   const int jumps = Loads("Longsight");  // the first session's jump
