@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/Text.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
 #include "src/data/fighters/DBMyFighter.h"
+#include "src/data/resources/ResourcesData.h"
 #include "src/modes/arena/brawl/GameManager.h"
 #include "src/modes/arena/brawl/MapManager.h"
 #include "src/shell/hub/HubRules.h"
@@ -127,6 +129,19 @@ TEST_F(HubRun, SessionCountedZeroPlaysMapZeroWithOneCreature) {
   ASSERT_NE(Tidebrawl::GameManager::Instance(), nullptr);
   EXPECT_EQ(Tidebrawl::GameManager::Instance()->gameType, GameType::Regular);
   EXPECT_EQ(AppDelegate::sharedManager().selectedSharkId, 2808);
+}
+
+// A wallet set to an amount (the user panel's code word) raises no resource-updated event; the
+// hub's counter follows it all the same.
+TEST_F(HubRun, SettingTheWalletRefreshesTheHubWithoutAnEvent) {
+  HomeWith(1);
+  int events = 0;
+  const int id = ResourcesData::onUpdateResource().Subscribe([&events] { ++events; });
+  ASSERT_TRUE(ResourcesData::sharedManager().UpdateResource(1, 12'500));
+  ResourcesData::onUpdateResource().Unsubscribe(id);
+  EXPECT_EQ(events, 0);
+  ASSERT_TRUE(Hub().txtCoinsValue);
+  EXPECT_EQ(Hub().txtCoinsValue->text(), "12 K");
 }
 
 TEST_F(HubRun, SnipeAndBreachLoadTheirScenesAfterThePick) {
