@@ -6,6 +6,7 @@
 #include "src/modes/arena/brawl/BrawlSetup.h"
 #include "src/modes/arena/brawl/screens/BrawlScreens.h"
 #include "src/services/ServiceRegistry.h"
+#include "src/services/hub/HubServicesSetup.h"
 #include "src/services/standins/analytics/AnalyticsSettings.h"
 #include "src/services/standins/notifications/NotificationLaunch.h"
 #include "src/shell/home/HomeScene.h"
@@ -29,6 +30,7 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   SettingsSetup::Register();
   HubSetup::Register();
   ShopSetup::Register();
+  Tovrik::HubServicesSetup::Register();
   auto& scenes = process.scenes();
   RegisterShellScenes(scenes);
   BrawlSetup::Register(scenes);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Process.h"
 #include "engine/host/Host.h"
 #include "engine/host/InputScript.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
@@ -38,24 +40,21 @@ TEST(MainRoadScript, LoadsAndEndsWithItsScreenshots) {
   for (const char* shot : kShots) EXPECT_EQ(shots.count(shot), 1u) << shot;
 }
 
-// The script's every tap finds its button and the run ends by the script's quit, with the round's
-// reward and its ad's payment in the player file. The pictures go to $DEEPFIN_SHOT_DIR when it is
-// set (to look at), else to the test's folder.
-TEST(MainRoadScript, PlaysThroughInAFullRun) {
-  testsupport::TempDir dir{"deepfin-e2e-script"};
-  const char* env = std::getenv("DEEPFIN_SHOT_DIR");
-  const std::filesystem::path shots = env ? std::filesystem::path(env) : dir.path() / "shots";
-
+// Plays an input script in a full headless run on a data folder, as deepfin --headless --seed 7
+// --data-dir D --input-script S --screenshot-dir O does; the exit code of the run.
+int PlayScript(const std::filesystem::path& script, const std::filesystem::path& dataDir,
+               const std::filesystem::path& shots) {
   engine::HostOptions host;
   host.headless = true;
   host.screenshotDir = shots;
   host.audio = false;
   InputScript::Error error;
-  host.script = InputScript::Load(kScript, &error);
-  ASSERT_TRUE(host.script.has_value()) << error.message();
+  host.script = InputScript::Load(script, &error);
+  EXPECT_TRUE(host.script.has_value()) << error.message();
+  if (!host.script) return -1;
 
-  engine::ProcessOptions options;  // as deepfin --headless --seed 7 --data-dir D
-  options.dataDir = dir.path() / "data";
+  engine::ProcessOptions options;
+  options.dataDir = dataDir;
   options.assetsDir = testsupport::AssetsDir();
   options.headless = true;
   options.seed = 7;
@@ -66,15 +65,61 @@ TEST(MainRoadScript, PlaysThroughInAFullRun) {
   {
     engine::Host h(std::move(host));
     std::string why;
-    ASSERT_TRUE(h.Open(&why)) << why;
+    EXPECT_TRUE(h.Open(&why)) << why;
     code = h.Run();
   }
   engine::Process::End();
-  EXPECT_EQ(code, 0) << "a command of the script could not be carried out (see the log)";
-  for (const char* shot : kShots) EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+  return code;
+}
 
-  e2e::GameRun reader(options.dataDir);
+// Screenshots go to $DEEPFIN_SHOT_DIR/<name> when it is set (to look at), else to the test's
+// folder.
+std::filesystem::path ShotDir(const testsupport::TempDir& dir, const std::string& name) {
+  const char* env = std::getenv("DEEPFIN_SHOT_DIR");
+  return (env ? std::filesystem::path(env) : dir.path() / "shots") / name;
+}
+
+// The script's every tap finds its button and the run ends by the script's quit, with the round's
+// reward and its ad's payment in the player file.
+TEST(MainRoadScript, PlaysThroughInAFullRun) {
+  testsupport::TempDir dir{"deepfin-e2e-script"};
+  const auto shots = ShotDir(dir, "main-road");
+  EXPECT_EQ(PlayScript(kScript, dir.path() / "data", shots), 0)
+      << "a command of the script could not be carried out (see the log)";
+  for (const char* shot : kShots) EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+  e2e::GameRun reader(dir.path() / "data");
   EXPECT_GT(reader.ResourceAmount(1).value_or(0), 1800);  // the round's coins and the ad's
+}
+
+// The roads through the settings drawer and the user-name panel: every tap finds its button, and
+// what they set is kept for the next run.
+TEST(HomeScripts, TheSettingsAndUserNameRoadsPlayThrough) {
+  const std::filesystem::path e2eDir = std::filesystem::path(DEEPFIN_SOURCE_DIR) / "tests/e2e";
+  struct Road {
+    const char* script;
+    const char* lastShot;
+    std::function<void()> kept;  // read in a next run on the same data folder
+  } roads[] = {
+      {"settings-drawer.txt", "04-drawer-closed.png",
+       [] {
+         EXPECT_EQ(engine::PlayerPrefs::GetInt("sound", -1), 0);
+         EXPECT_EQ(engine::PlayerPrefs::GetInt("virbration", -1), 0);
+       }},
+      {"user-name.txt", "05-home-again.png",
+       [] { EXPECT_EQ(engine::PlayerPrefs::GetString("username"), "Nemo"); }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.script);
+    testsupport::TempDir dir{"deepfin-e2e-script"};
+    const auto shots = ShotDir(dir, std::filesystem::path(road.script).stem().string());
+    EXPECT_EQ(PlayScript(e2eDir / road.script, dir.path() / "data", shots), 0);
+    EXPECT_TRUE(std::filesystem::exists(shots / road.lastShot));
+    e2e::GameRun next(dir.path() / "data");
+    next.Start();
+    next.Step();
+    road.kept();
+    next.End();
+  }
 }
 
 }  // namespace

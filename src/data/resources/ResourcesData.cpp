@@ -134,10 +134,7 @@ bool ResourcesData::UpdateResource(int resid, int amount) {
     spdlog::error("[data] wallet change not saved: {}", e.what());
     return false;
   }
-  for (const auto& [item, value] : targets) {
-    item->amount = value;
-    if (onUpdateResource().HasListeners()) onUpdateResource().Invoke();
-  }
+  for (const auto& [item, value] : targets) item->amount = value;
   auto& hooks = WalletHooks::Current();
   if (hooks.refreshHubBar) hooks.refreshHubBar();
   return true;

@@ -21,7 +21,8 @@ class ResourcesData {
   int AmountOfResources(int resid) const;
   // The wallet's model of that id, or a model of zeros that the wallet does not keep.
   std::shared_ptr<DBResourceInfo> GetResourceInfo(int resid) const;
-  // Sets the amount of every model with that id; true when the rows were written.
+  // Sets the amount of every model with that id; true when the rows were written. Raises no
+  // resource-updated event: it refreshes the home hub's counters (WalletHooks) instead.
   bool UpdateResource(int resid, int amount);
   // Grants (or, with a negative amount, takes) one resource; true when the rows were written.
   bool AddResource(int resid, int amount, bool willUpdateData);

@@ -1,6 +1,7 @@
 #include "src/shell/hub/HubSetup.h"
 
 #include "src/data/products/ProductHooks.h"
+#include "src/data/resources/WalletHooks.h"
 #include "src/shell/claim/ResourceClaimAnimation.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/PanelRegistry.h"
@@ -41,4 +42,8 @@ void HubSetup::Register() {
   panels.RegisterTemplate(RenderTextureContainer::kTemplateName, &RenderTextureContainer::Build);
   PanelHomeHelper::SetTotalUserLevelSource(&MiniGameManager::GetTotalUserLevel);
   InstallShowcaseHooks();
+  // A wallet set to an amount (not added to) refreshes the hub's counters directly.
+  WalletHooks::Current().refreshHubBar = [] {
+    if (auto* hub = StartPanelFight::Instance()) hub->UpdateScoreBar();
+  };
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/tween/DOTween.h"
@@ -47,6 +48,20 @@ void Show(const engine::Handle<engine::GameObject>& obj, bool visible) {
 
 void Open(Panel panel) {
   if (auto* manager = UIManager::sharedManager()) manager->LoadStorePanel(PanelId(panel));
+}
+
+// What a button opens may not be in this build yet: the tap then logs and leaves the hub as it is.
+bool PanelMissing(Panel panel, const char* button) {
+  if (PanelRegistry::Current().Has(PanelId(panel))) return false;
+  spdlog::warn("[hub] {}: panel {} is not in this build; the hub stays as it is", button,
+               PanelId(panel));
+  return true;
+}
+bool SceneMissing(const char* scene, const char* button) {
+  if (engine::Process::Current().scenes().HasScene(scene)) return false;
+  spdlog::warn("[hub] {}: scene \"{}\" is not in this build; the hub stays as it is", button,
+               scene);
+  return true;
 }
 
 void Bind(const engine::Handle<engine::Button>& button, std::function<void()> action) {
@@ -93,11 +108,13 @@ engine::GameObject& StartPanelFight::Build(engine::Transform* parent) {
   hub.imgBg->setRaycastTarget(false);
 
   hub.txtBucksValue = Counter("Bucks", 3, inside, {30, 840});
-  engine::GameObject& holder = ShellUi::Rect("LeftRight", inside, {0, 150}, {1080, 160});
+  // The page buttons sit in the free band above the play buttons, inside the side buttons' column
+  // and beside the front slot, so each can be tapped on its own.
+  engine::GameObject& holder = ShellUi::Rect("LeftRight", inside, {0, -130}, {1080, 160});
   hub.leftRightBtnHolder = holder.handle<engine::GameObject>();
-  hub.btnLeft = ShellUi::CaptionButton("btnLeft", &holder.transform(), {-470, 0}, {120, 150}, "<")
+  hub.btnLeft = ShellUi::CaptionButton("btnLeft", &holder.transform(), {-270, 0}, {120, 150}, "<")
                     .handle<engine::Button>();
-  hub.btnRight = ShellUi::CaptionButton("btnRight", &holder.transform(), {470, 0}, {120, 150}, ">")
+  hub.btnRight = ShellUi::CaptionButton("btnRight", &holder.transform(), {270, 0}, {120, 150}, ">")
                      .handle<engine::Button>();
   hub.btnMarket = ShellUi::CaptionButton("btnMarket", inside, {430, 500}, {190, 130}, "Market")
                       .handle<engine::Button>();
@@ -316,6 +333,7 @@ void StartPanelFight::Launch(int loadSceneNo) {
     spdlog::warn("[hub] the team page has no creature; no mode starts");
     return;
   }
+  if (!DestinationExists(loadSceneNo)) return;
   launching_ = true;
   const HubServices& services = HubServices::Current();
   services.StopCrossPromo();
@@ -334,6 +352,18 @@ void StartPanelFight::Launch(int loadSceneNo) {
   services.LogEvent(kEvents[loadSceneNo]);
   services.LogEvent("AllPlayBtnTap");
   if (loadSceneNo == 0) currentBrawlLevel = AppDelegate::GetCurrentBrawlLevel();
+}
+
+bool StartPanelFight::DestinationExists(int loadSceneNo) const {
+  switch (loadSceneNo) {
+    case 0:
+      return gameCounter == 0 || !TagManager::IsLandLayoutEnabled() ||
+             !PanelMissing(Panel::LandLayout, "Brawl");
+    case 1:
+      return !SceneMissing(kSniperScene, "Snipe");
+    default:
+      return !SceneMissing(kBreachScene, "Breach");
+  }
 }
 
 void StartPanelFight::StartGame() {
@@ -374,6 +404,7 @@ void StartPanelFight::LoadGame() {
 }
 
 void StartPanelFight::CoinPlusCallback() {
+  if (PanelMissing(Panel::IAP, "coin plus")) return;
   HideAllProducts();
   HubServices::Current().StopCrossPromo();
   SoundManager::PlayShared(&SoundManager::TapButton);
@@ -381,12 +412,14 @@ void StartPanelFight::CoinPlusCallback() {
 }
 
 void StartPanelFight::ChestCallback() {
+  if (PanelMissing(Panel::IAP, "chest")) return;
   Open(Panel::IAP);
   const HubServices& services = HubServices::Current();
   if (services.initializeIap) services.initializeIap(1);
 }
 
 void StartPanelFight::MarketCallBack() {
+  if (PanelMissing(Panel::BuyProduct, "market")) return;
   SoundManager::PlayShared(&SoundManager::btnTapAdd);
   AppDelegate::sharedManager().selectedBattleType = 1;
   Open(Panel::BuyProduct);
@@ -402,6 +435,8 @@ void StartPanelFight::SendProgressionOnce(const char* key, bool logLine) {
 }
 
 void StartPanelFight::QuestCallBack() {
+  // "daily_task_open" counts a quest screen that opened.
+  if (PanelMissing(Panel::Quest, "quest")) return;
   SoundManager::PlayShared(&SoundManager::TapButton);
   Open(Panel::Quest);
   HubServices::Current().StopCrossPromo();

@@ -112,6 +112,8 @@ class StartPanelFight : public engine::Behaviour {
 
  private:
   void Launch(int loadSceneNo);
+  // Whether the scene or panel a launch ends in is in this build (logs when it is not).
+  bool DestinationExists(int loadSceneNo) const;
   void TurnPage(int step);
   void BindButtons();
   void JumpToSniper(bool firstSession);

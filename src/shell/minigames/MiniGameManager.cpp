@@ -166,7 +166,10 @@ void MiniGameManager::LoadRunnerScene(const std::string& sceneName) {
   PanelHomeHelper* overlay = PanelHomeHelper::Instance();
   if (overlay && overlay->fishRunLoading) overlay->fishRunLoading->SetActive(true);
   runnerLoad = ModeLauncher::Current().LoadModeSceneAsync(sceneName);
-  if (!runnerLoad) return;
+  if (!runnerLoad) {
+    if (overlay && overlay->fishRunLoading) overlay->fishRunLoading->SetActive(false);
+    return;
+  }
   runnerLoad->allowSceneActivation = false;
   StartCoroutine([](std::shared_ptr<engine::AsyncOperation> op) -> engine::Routine {
     while (!op->isDone()) {

@@ -13,3 +13,7 @@ void HubServices::LogEvent(const std::string& event) const {
 void HubServices::StopCrossPromo() const {
   if (stopCrossPromoMiniVideo) stopCrossPromoMiniVideo();
 }
+
+void HubServices::RemoveSmallAdPanel() const {
+  if (removeSmallAdPanel) removeSmallAdPanel();
+}

@@ -22,6 +22,8 @@ struct HubServices {
   // Tovrik.AdLoader: the small cross-promotion video.
   std::function<void()> showCrossPromoMiniAd;
   std::function<void()> stopCrossPromoMiniVideo;
+  // Tovrik.AdsLoaderMini.RemoveSmallAdPanel: a Brawl round removes the small panel when it starts.
+  std::function<void()> removeSmallAdPanel;
   // Tovrik.MobileAdsManager.ShowBanner.
   std::function<void()> showBanner;
   // The engine's screen sleep time-out set to never.
@@ -43,4 +45,5 @@ struct HubServices {
   // Null-safe calls.
   void LogEvent(const std::string& event) const;
   void StopCrossPromo() const;
+  void RemoveSmallAdPanel() const;
 };

@@ -6,12 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "src/data/resources/ResourcesData.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
 #include "src/core/Log.h"
+#include "src/data/resources/ResourcesData.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/localization/LocalizationManager.h"
+#include "src/shell/showcase/StartPanelProduct.h"
 
 namespace {
 constexpr int kCoins = 1;  // the coins' resource id
@@ -54,6 +55,8 @@ engine::GameObject& PanelUser::Build(engine::Transform* parent) {
 }
 
 void PanelUser::Start() {
+  // The creatures of the home stand behind the panel would show through its backdrop.
+  if (auto* showcase = StartPanelProduct::Instance()) showcase->HideAllProducts();
   auto self = handle<PanelUser>();
   if (auto* field = ifUserName.get()) {
     field->onEndEdit.AddListener([self](const std::string& text) {
@@ -100,5 +103,6 @@ void PanelUser::SubmitCallBack() {
 }
 
 void PanelUser::CrossCallBack() {
+  if (auto* showcase = StartPanelProduct::Instance()) showcase->ShowAllProducts();
   engine::GameObject::Destroy(gameObject());
 }

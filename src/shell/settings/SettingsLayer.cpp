@@ -25,6 +25,11 @@ namespace {
 constexpr engine::Vector2 kBodySize{440, 1000};
 constexpr engine::Vector2 kOpen{300, 40};
 constexpr engine::Vector2 kClosed{780, 40};
+// The drawer's own button is a tab on the body's left edge: at the screen's right edge while the
+// drawer is closed, moving with it.
+constexpr engine::Vector2 kTabAt{-265, 290};
+constexpr engine::Vector2 kTabSize{90, 130};
+constexpr const char* kGear = "\u2699";
 
 std::string Localized(const char* key) {
   return LocalizationManager::GetInstance().getLocalizedString(key);
@@ -57,6 +62,8 @@ engine::GameObject& SettingsLayer::Build(engine::Transform* parent) {
   ShellUi::AddImage(body, engine::Color::FromRGBA8(12, 48, 92, 235));
   layer.imgUnderLayer = body.handle<engine::GameObject>();
   engine::Transform* inside = &body.transform();
+  layer.btnSettigs = ShellUi::CaptionButton("btnSettigs", inside, kTabAt, kTabSize, kGear)
+                         .handle<engine::Button>();
   ShellUi::Label("Title", inside, {0, 410}, {400, 100}, Localized("Settings"), 56)
       .setColor(engine::Color::white());
   layer.btnSoundOn = DrawerButton("SoundOn", inside, 250, "Sound On");

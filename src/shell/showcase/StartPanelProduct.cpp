@@ -11,9 +11,11 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
+#include "engine/time/Clock.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/AppDelegate.h"
@@ -77,9 +79,12 @@ engine::GameObject& StartPanelProduct::Build(engine::Transform* parent) {
     const float y = (world.y - 1.0f) / depth * 10.0f * 166.0f;
     engine::Button& button =
         ShellUi::CaptionButton(std::to_string(k + 1), &root.transform(), {x, y}, {190, 170}, "+");
-    if (auto* image = button.gameObject().GetComponent<engine::Graphic>())
+    if (auto* image = button.gameObject().GetComponent<engine::Graphic>()) {
       image->setColor({1, 1, 1, 0.12f});
-    button.onClick.AddListener([&showcase, k] { showcase.OpenMyProductPanelCallBack(k); });
+      image->setRaycastTarget(false);
+    }
+    for (auto* caption : button.gameObject().GetComponentsInChildren<engine::Graphic>(true))
+      caption->setRaycastTarget(false);
     showcase.btnSelectedFighters.push_back(button.handle<engine::Button>());
   }
   root.SetActive(true);
@@ -91,6 +96,10 @@ void StartPanelProduct::Awake() {
 }
 
 void StartPanelProduct::OnDestroy() {
+  if (pointerListener_ != 0 && engine::Process::Running())
+    engine::Process::Current().Get<engine::EventSystem>().onWorldPointer.RemoveListener(
+        pointerListener_);
+  pointerListener_ = 0;
   if (goAddProductSignHolder) engine::GameObject::Destroy(*goAddProductSignHolder);
 }
 
@@ -119,6 +128,14 @@ void StartPanelProduct::CreateMarkers() {
 
 void StartPanelProduct::Start() {
   CreateMarkers();
+  auto self = handle<StartPanelProduct>();
+  pointerListener_ =
+      engine::Process::Current().Get<engine::EventSystem>().onWorldPointer.AddListener(
+          [self](const engine::WorldPointerEvent& e) {
+            if (e.kind != engine::WorldPointerEvent::Kind::Up || !self) return;
+            const double now = engine::Process::Current().clock().unscaledTime();
+            self->OnPointerReleased(e.position, static_cast<float>(now - e.pressTime));
+          });
   selectedFightersData.assign(MaxSlot, nullptr);
   selectedFighters3D.assign(MaxSlot, ObjectRef{});
   selected.fill(0);
@@ -251,6 +268,28 @@ int StartPanelProduct::GetNextProduct(const ProductData& productData) const {
   return -1;
 }
 
+int StartPanelProduct::SlotAt(engine::Vector2 screenPoint) const {
+  for (std::size_t k = 0; k < btnSelectedFighters.size(); ++k) {
+    const engine::Button* tile = btnSelectedFighters[k].get();
+    if (!tile || !tile->gameObject().activeInHierarchy()) continue;
+    if (engine::RectTransform::Of(tile->gameObject()).screenRect().Contains(screenPoint))
+      return static_cast<int>(k);
+  }
+  return -1;
+}
+
+bool StartPanelProduct::OnPointerReleased(engine::Vector2 screenPoint, float pressSeconds) {
+  if (!gameObject().activeInHierarchy()) return false;
+  const int slot = SlotAt(screenPoint);
+  if (slot < 0 || !goAddProductSignHolder) return false;
+  engine::Transform* marker = goAddProductSignHolder->transform().GetChild(slot);
+  auto* checker = marker ? marker->gameObject().GetComponent<SpriteClickChecker>() : nullptr;
+  if (!checker) return false;
+  const bool overUi =
+      engine::Process::Current().Get<engine::EventSystem>().RaycastUi(screenPoint) != nullptr;
+  return checker->OnReleased(overUi, pressSeconds);
+}
+
 int StartPanelProduct::FilledSlotCount() const {
   int n = 0;
   for (int s : selected) n += s;
@@ -268,6 +307,13 @@ void StartPanelProduct::OpenMyProductPanelCallBack(int i) {
     SoundManager::PlayShared(&SoundManager::btnTapAdd);
     if (hub) hub->MarketCallBack();
   } else {
+    if (!hub || !hub->prePanelLevelUp) {
+      spdlog::warn(
+          "[showcase] slot {}: the creature level-up view is not in this build; the hub "
+          "stays as it is",
+          i);
+      return;
+    }
     SoundManager::PlayShared(&SoundManager::TapButton);
     if (hub) {
       hub->HideAllProducts();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Sequence.h"
 
@@ -32,7 +33,9 @@ class StartPanelProduct : public engine::Behaviour {
 
   static StartPanelProduct* Instance();
   static StartPanelProduct* SharedManager() { return Instance(); }
-  // The showcase template: the slot buttons "1".."5" over the slot positions.
+  // The showcase template: the slot tiles "1".."5" over the slot positions. A tap on a tile falls
+  // through the UI to the creature behind it and reaches the slot's marker (SpriteClickChecker),
+  // so a long press, or a release over a button, opens nothing.
   static engine::GameObject& Build(engine::Transform* parent);
   // World positions of the slot markers (front row first).
   static engine::Vector3 SlotWorldPosition(int slot);
@@ -69,6 +72,10 @@ class StartPanelProduct : public engine::Behaviour {
   void ShowAllProducts();
   void DestroyAllProduct();
   int FilledSlotCount() const;
+  // A release of the pointer that no UI element took, at a screen point after a press of that
+  // many seconds: the marker of the slot under it decides (SpriteClickChecker). True when a slot
+  // opened.
+  bool OnPointerReleased(engine::Vector2 screenPoint, float pressSeconds);
   // The marker alpha of a slot: 0 filled, 1 empty.
   float MarkerAlpha(int slot) const;
 
@@ -94,4 +101,7 @@ class StartPanelProduct : public engine::Behaviour {
   void SetMarkerAlpha(int k, float alpha);
   void CreateMarkers();
   int PickSlot(int previous) const;
+  int SlotAt(engine::Vector2 screenPoint) const;
+
+  int pointerListener_ = 0;
 };

@@ -2,18 +2,18 @@
 
 #include <memory>
 
+#include "core/CoreRun.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiPath.h"
-#include "core/CoreRun.h"
 #include "shell/home/HomeRun.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/TagManager.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/Table.h"
 #include "src/data/products/my_product.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/data/users/users.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/TagManager.h"
 #include "src/shell/format/StorePanel.h"
 #include "src/shell/ports/ShellPorts.h"
 #include "src/shell/settings/SettingsLayer.h"
@@ -119,7 +119,8 @@ TEST_F(HomeRun, TheShellHomeScreenShowsTheWallet) {
   EXPECT_EQ(*coins,
             StorePanel::GetStringFromValue(ResourcesData::sharedManager().AmountOfResources(1)));
 
-  ResourcesData::sharedManager().UpdateResource(1, 12'500);
+  ResourcesData& wallet = ResourcesData::sharedManager();
+  wallet.AddResource(1, 12'500 - wallet.AmountOfResources(1), true);
   EXPECT_EQ(engine::UiPath::TextOf("Canvas1080_1920/HomePanel/Resources/Coins/Value"), "12 K");
 }
 

@@ -2,103 +2,65 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
-#include "engine/input/Input.h"
-#include "engine/prefs/PrefStore.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
-#include "src/data/products/ProductHooks.h"
-#include "src/core/AppDelegate.h"
 #include "src/shell/home/HomeScene.h"
 #include "src/shell/home/UIManager.h"
-#include "src/shell/hub/HubSetup.h"
 #include "src/shell/hub/StartPanelFight.h"
-#include "src/shell/ports/GameLoaderPort.h"
-#include "src/shell/ports/HubServices.h"
-#include "src/shell/ports/ModeLauncher.h"
-#include "src/shell/ports/ShellPorts.h"
-#include "src/shell/settings/SettingsSetup.h"
 #include "src/shell/showcase/StartPanelProduct.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/game/GameRun.h"
 
 namespace hubtest {
 
-// The arena as the hub sees it: records what it is asked; mode scenes load as registered.
-class FakeArena : public NullModeLauncherPort {
- public:
-  void SetGameType(int gameType) override { gameTypes.push_back(gameType); }
-  void LoadMap(int mapIndex) override { maps.push_back(mapIndex); }
-  void ActivateUnderwater() override { ++rounds; }
-  std::vector<int> gameTypes, maps;
-  int rounds = 0;
-};
-
-class LoadedOverlay : public GameLoaderPort {
- public:
-  bool loadCompleted() const override { return true; }
-};
-
-// Runs of the game with the home hub installed, on one data folder. Every mode scene is
-// registered as an empty scene whose loads are counted in `loads`.
+// The home hub in the game as the binary installs it (e2e::GameRun), on one data folder. The mode
+// scenes this build does not have yet are stand-ins whose loads are counted (Loads), so a test sees
+// where a launch goes.
 class HubRun : public ::testing::Test {
  protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+  static constexpr float kOverlaySeconds = 4.5f;  // the start-up overlay's 4 s and its close
+
   void TearDown() override {
-    if (engine::Process::Running()) engine::Process::End();
+    if (game_) game_->End();
   }
 
+  // The scenes a build of every mode would have; tests that want a mode missing leave it out.
+  void WithStandInScenes(std::vector<std::string> scenes) { standIns_ = std::move(scenes); }
+  // Home panels of features this build does not have yet, as stand-ins (e2e::GameRun::Options).
+  void WithStandInPanels(std::vector<int> panels) { standInPanels_ = std::move(panels); }
+
+  // Starts a run of the game; the home scene is loaded and runs from its first frame.
   engine::Process& StartRun() {
-    engine::ProcessOptions options;
-    options.dataDir = dir_.path() / "data";
-    options.assetsDir = testsupport::AssetsDir();
-    options.appVersion = "1.0";
-    options.seed = 5;
-    options.wallClockStart = 1709294400;
-    engine::Process& process = engine::Process::Start(options);
-    process.Get<engine::Input>();
-    process.Get<engine::EventSystem>();
-    SettingsSetup::Register();
-    HubSetup::Register();
-    RegisterShellScenes(process.scenes());
-    int index = 20;
-    for (const char* name : {"Longsight", "ReefgulpIO", "103", "Quakestride", "Tallyhorde",
-                             "Wall_Keep", "Stillfire"}) {
-      const std::string scene = name;
-      process.scenes().Register(scene, index++, [this, scene](engine::Scene&) { ++loads[scene]; });
+    if (!game_) {
+      e2e::GameRun::Options options;
+      options.frameSeconds = kFrame;
+      options.standInScenes = standIns_;
+      options.standInPanels = standInPanels_;
+      game_ = std::make_unique<e2e::GameRun>(dir_.path() / "data", options);
     }
-    arena = std::make_shared<FakeArena>();
-    ModeLauncher::Set(arena);
-    auto& services = HubServices::Current();
-    services.logAnalyticsEvent = [this](const std::string& e) { events.push_back(e); };
-    services.addFreePassStars = [this](int n) { stars += n; };
-    auto& hooks = ProductHooks::Current();
-    hooks.isKeyPresent = [this](const std::string& key) { return vault.count(key) > 0; };
-    hooks.sendProgressionStatus = [this](const std::string& key) { ++vault[key]; };
-    return process;
+    return game_->Start();
   }
-
-  void LoadHome() {
-    engine::Process::Current().scenes().LoadSceneNow(HomeScene::kName);
-    Step();
-  }
+  void EndRun() { game_->End(); }
+  // The home scene's first frame (the overlay starts its services, the hub starts).
+  void LoadHome() { Step(); }
+  // A later visit of the home scene in the same run (a mode's way home).
   void ReturnHome() {
     engine::Process::Current().scenes().LoadScene(HomeScene::kBuildIndex);
     Step(2);
   }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine::Process::Current().loop().Step(1.0f / 60.0f);
-  }
-  void Advance(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  void PassOverlay() { Advance(kOverlaySeconds); }
+  void Step(int frames = 1) { game_->Step(frames); }
+  void Advance(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
 
   // Owned creatures besides the starting one, in catalogue order.
   void AddCreatures(int n) {
@@ -110,11 +72,13 @@ class HubRun : public ::testing::Test {
       ++made;
     }
   }
-  // A home with `owned` creatures in all (2808 first), the team as creation left it.
+  // A home with `owned` creatures in all (2808 first), the team as creation left it, past the
+  // start-up overlay.
   void HomeWith(int owned) {
     StartRun();
     LoadHome();
     AddCreatures(owned - 1);
+    PassOverlay();
     ReturnHome();
   }
 
@@ -135,12 +99,28 @@ class HubRun : public ::testing::Test {
   static bool Visible(const engine::Handle<engine::Button>& button) {
     return button && button->gameObject().activeInHierarchy();
   }
+  // Whether every button of the hub that the launchers hide is on screen.
+  bool HubUsable() {
+    StartPanelFight& hub = Hub();
+    return Visible(hub.btnPlay) && Visible(hub.btnLongsight) && Visible(hub.btnMaulfin) &&
+           Visible(hub.btnQuest) && Visible(hub.btnCoinPlus) && !hub.launching();
+  }
+
+  int Loads(const std::string& scene) const { return game_->SceneLoads(scene); }
+  std::vector<std::string> Events() const { return game_->AnalyticsEvents(); }
+  bool InVault(const std::string& key) const {
+    const auto keys = game_->VaultKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+  }
+  e2e::GameRun& game() { return *game_; }
 
   testsupport::TempDir dir_{"deepfin-shell-hub"};
-  std::shared_ptr<FakeArena> arena;
-  std::map<std::string, int> loads, vault;
-  std::vector<std::string> events;
-  int stars = 0;
+
+ private:
+  std::vector<std::string> standIns_{"Longsight",  "ReefgulpIO", "103",      "Quakestride",
+                                     "Tallyhorde", "Wall_Keep",  "Stillfire"};
+  std::vector<int> standInPanels_;
+  std::unique_ptr<e2e::GameRun> game_;
 };
 
 }  // namespace hubtest

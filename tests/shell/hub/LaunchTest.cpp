@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/prefs/PrefStore.h"
-#include "src/data/fighters/DBMyFighter.h"
+#include "engine/ui/Text.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
+#include "src/data/fighters/DBMyFighter.h"
+#include "src/data/resources/ResourcesData.h"
+#include "src/modes/arena/brawl/GameManager.h"
+#include "src/modes/arena/brawl/MapManager.h"
 #include "src/shell/hub/HubRules.h"
 #include "tests/shell/hub/HubRun.h"
 
@@ -61,16 +68,17 @@ TEST(HubRulesTest, SniperJumpOnFirstSessionAndEverySessionSwitch) {
 }
 
 // The Play tap: 10 highlights 0.1 s apart over the filled slots, the pick stored at 1.0 s, the
-// round asked of the arena 1.25 s later.
-TEST_F(HubRun, BrawlLaunchPicksOnTheClockThenAsksTheArena) {
+// round started by the arena 1.25 s later on the stored map, a bonus round by its play count.
+TEST_F(HubRun, BrawlLaunchPicksOnTheClockThenStartsTheRound) {
   StartRun();
-  engine::PlayerPrefs::SetInt(Constants::SessionCounter, 1);
+  LoadHome();
   engine::PlayerPrefs::SetInt(Constants::levelUnderWater, 3);
   engine::PlayerPrefs::SetInt(Constants::GetMapIndexKey(2), 14);
-  LoadHome();
   AddCreatures(2);
+  PassOverlay();
   ReturnHome();
   ASSERT_EQ(Showcase().FilledSlotCount(), 3);
+  ASSERT_NE(Hub().gameCounter, 0);
 
   Click(Hub().btnPlay);
   EXPECT_FALSE(Visible(Hub().btnPlay));
@@ -79,9 +87,6 @@ TEST_F(HubRun, BrawlLaunchPicksOnTheClockThenAsksTheArena) {
   EXPECT_EQ(Showcase().pickHistory.size(), 6u);
   Advance(0.35f);  // 0.9 s: the tenth highlight
   ASSERT_EQ(Showcase().pickHistory.size(), 10u);
-  EXPECT_FALSE(engine::PlayerPrefs::HasKey(Constants::SelectedProductId) &&
-               engine::PlayerPrefs::GetInt(Constants::SelectedProductId) !=
-                   2808);  // not yet re-stored
   for (std::size_t i = 1; i < 10; ++i)
     EXPECT_NE(Showcase().pickHistory[i], Showcase().pickHistory[i - 1]);
   for (int slot : Showcase().pickHistory) EXPECT_TRUE(slot >= 0 && slot < 3);
@@ -92,42 +97,100 @@ TEST_F(HubRun, BrawlLaunchPicksOnTheClockThenAsksTheArena) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt(Constants::SelectedProductId), picked);
   EXPECT_EQ(AppDelegate::sharedManager().selectedSharkId, picked);
   Advance(1.1f);  // 2.15 s
-  EXPECT_TRUE(arena->maps.empty());
+  ASSERT_NE(StartPanelFight::Instance(), nullptr);
   Advance(0.15f);  // 2.3 s
-  EXPECT_EQ(arena->maps, std::vector<int>{2});
-  EXPECT_EQ(arena->gameTypes, std::vector<int>{1});  // bonus round by the play count
-  EXPECT_EQ(arena->rounds, 1);
-  EXPECT_EQ(events, (std::vector<std::string>{"UnderwaterHuntPlay", "AllPlayBtnTap"}));
   Step();
   EXPECT_EQ(StartPanelFight::Instance(), nullptr);  // the round replaced the home panels
+  ASSERT_NE(MapManager::Instance(), nullptr);
+  EXPECT_EQ(MapManager::Instance()->currentMapIndex, 2);
+  ASSERT_NE(Tidebrawl::GameManager::Instance(), nullptr);
+  EXPECT_EQ(Tidebrawl::GameManager::Instance()->gameType, GameType::Bonus);
+  const auto events = Events();
+  const auto tap = std::find(events.begin(), events.end(), "UnderwaterHuntPlay");
+  ASSERT_NE(tap, events.end());
+  ASSERT_NE(tap + 1, events.end());
+  EXPECT_EQ(*(tap + 1), "AllPlayBtnTap");
 }
 
-TEST_F(HubRun, FirstSessionCounterZeroPlaysMapZeroWithOneCreature) {
+// A session counted 0 (the hub started before the overlay counted the session) plays map 0,
+// whatever map is stored; one creature gives one pick round.
+TEST_F(HubRun, SessionCountedZeroPlaysMapZeroWithOneCreature) {
   HomeWith(1);
+  engine::PlayerPrefs::SetInt(Constants::SessionCounter, 0);
+  engine::PlayerPrefs::SetInt(Constants::levelUnderWater, 3);
+  ReturnHome();
+  ASSERT_EQ(Hub().gameCounter, 0);
   Click(Hub().btnPlay);
   Advance(0.05f);
   EXPECT_EQ(Showcase().pickHistory.size(), 1u);  // one creature: one round
   Advance(1.5f);
-  EXPECT_EQ(arena->maps, std::vector<int>{0});
-  EXPECT_TRUE(arena->gameTypes.empty());
+  ASSERT_NE(MapManager::Instance(), nullptr);
+  EXPECT_EQ(MapManager::Instance()->currentMapIndex, 0);
+  ASSERT_NE(Tidebrawl::GameManager::Instance(), nullptr);
+  EXPECT_EQ(Tidebrawl::GameManager::Instance()->gameType, GameType::Regular);
   EXPECT_EQ(AppDelegate::sharedManager().selectedSharkId, 2808);
+}
+
+// A wallet set to an amount (the user panel's code word) raises no resource-updated event; the
+// hub's counter follows it all the same.
+TEST_F(HubRun, SettingTheWalletRefreshesTheHubWithoutAnEvent) {
+  HomeWith(1);
+  int events = 0;
+  const int id = ResourcesData::onUpdateResource().Subscribe([&events] { ++events; });
+  ASSERT_TRUE(ResourcesData::sharedManager().UpdateResource(1, 12'500));
+  ResourcesData::onUpdateResource().Unsubscribe(id);
+  EXPECT_EQ(events, 0);
+  ASSERT_TRUE(Hub().txtCoinsValue);
+  EXPECT_EQ(Hub().txtCoinsValue->text(), "12 K");
 }
 
 TEST_F(HubRun, SnipeAndBreachLoadTheirScenesAfterThePick) {
   HomeWith(2);
+  const int jumps = Loads("Longsight");  // the first session's jump
   Click(Hub().btnLongsight);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("LoadSnipe"), 2);
   Advance(2.3f);
   Step();
-  EXPECT_EQ(loads["Longsight"], 1);
-  EXPECT_EQ(events.front(), "LongsightTap");
+  EXPECT_EQ(Loads("Longsight"), jumps + 1);
+  const auto events = Events();
+  EXPECT_NE(std::find(events.begin(), events.end(), "LongsightTap"), events.end());
 
   ReturnHome();
   Click(Hub().btnMaulfin);
   Advance(2.4f);
   EXPECT_TRUE(AppDelegate::sharedManager().isBreachFromHome);
-  EXPECT_EQ(loads["ReefgulpIO"], 1);
-  EXPECT_TRUE(arena->maps.empty());
+  EXPECT_EQ(Loads("ReefgulpIO"), 1);
+}
+
+// What a button opens may be missing from the build (the Sniper and Breach scenes, the coin shop,
+// the creature buy list, the level-up view): the tap logs and the hub stays as it was, every
+// button usable.
+TEST_F(HubRun, AMissingSceneOrPanelLeavesTheHubAsItWas) {
+  WithStandInScenes({});
+  HomeWith(2);
+  struct Case {
+    const char* button;
+    std::function<void()> tap;
+  } cases[] = {
+      {"Snipe", [&] { Click(Hub().btnLongsight); }},
+      {"Breach", [&] { Click(Hub().btnMaulfin); }},
+      {"coin plus", [&] { Click(Hub().btnCoinPlus); }},
+      {"market", [&] { Hub().MarketCallBack(); }},
+      {"empty showcase slot", [&] { Showcase().OpenMyProductPanelCallBack(4); }},
+      {"filled showcase slot", [&] { Showcase().OpenMyProductPanelCallBack(0); }},
+      {"quest", [&] { Click(Hub().btnQuest); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    ASSERT_TRUE(HubUsable());
+    c.tap();
+    Advance(2.5f);
+    ASSERT_NE(StartPanelFight::Instance(), nullptr);
+    EXPECT_TRUE(HubUsable());
+    EXPECT_TRUE(Showcase().gameObject().activeInHierarchy());
+  }
+  EXPECT_FALSE(InVault("daily_task_open"));  // no quest screen opened
+  EXPECT_FALSE(AppDelegate::sharedManager().isBreachFromHome);
 }
 
 TEST_F(HubRun, PlayWithAnEmptyTeamStartsNothing) {
@@ -136,37 +199,37 @@ TEST_F(HubRun, PlayWithAnEmptyTeamStartsNothing) {
     product->myFighter->RemoveFighterFromTeam(1);
   ReturnHome();
   ASSERT_EQ(Showcase().FilledSlotCount(), 0);
+  const int jumps = Loads("Longsight");
   Click(Hub().btnPlay);
   Click(Hub().btnLongsight);
   Advance(3.0f);
-  EXPECT_TRUE(arena->maps.empty());
-  EXPECT_EQ(arena->rounds, 0);
-  EXPECT_EQ(loads["Longsight"], 0);
-  EXPECT_TRUE(Visible(Hub().btnPlay));  // the home stays usable
-  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(Tidebrawl::GameManager::Instance() ? Tidebrawl::GameManager::Instance()->isGameStarted
+                                               : false,
+            false);
+  EXPECT_EQ(Loads("Longsight"), jumps);
+  EXPECT_TRUE(HubUsable());  // the home stays usable
+  const auto events = Events();
+  EXPECT_EQ(std::find(events.begin(), events.end(), "AllPlayBtnTap"), events.end());
 }
 
+// The start-up overlay's completion reaches the hub: in the first session the Sniper scene loads
+// and "first_sniper_open" is stored once; the next app start stays home.
 TEST_F(HubRun, FirstSessionJumpsToSniperOnceWhenLoadingCompletes) {
   StartRun();
-  ShellPorts::Current().SetGameLoader(std::make_shared<hubtest::LoadedOverlay>());
-  engine::PlayerPrefs::SetInt(Constants::SessionCounter, 1);
   LoadHome();
-  HubServices::Current().loadingComplete.Invoke();
-  Step();
-  EXPECT_EQ(loads["Longsight"], 1);
-  EXPECT_EQ(vault["first_sniper_open"], 1);
+  Advance(3.5f);
+  EXPECT_EQ(Loads("Longsight"), 0);  // before the overlay's 4 s
+  Advance(1.0f);
+  EXPECT_EQ(Loads("Longsight"), 1);
+  EXPECT_TRUE(InVault("first_sniper_open"));
   EXPECT_EQ(engine::PlayerPrefs::GetInt("LoadSnipe"), 1);
   EXPECT_TRUE(AppDelegate::sharedManager().isInFirstSession);
 
-  // The next app start, counter 2: the home stays.
-  engine::Process::End();
-  StartRun();
-  ShellPorts::Current().SetGameLoader(std::make_shared<hubtest::LoadedOverlay>());
-  engine::PlayerPrefs::SetInt(Constants::SessionCounter, 2);
+  EndRun();
+  StartRun();  // the session counter is 2 now
   LoadHome();
-  HubServices::Current().loadingComplete.Invoke();
-  Step();
-  EXPECT_EQ(loads["Longsight"], 1);  // only the first session's load
+  PassOverlay();
+  EXPECT_EQ(Loads("Longsight"), 1);  // only the first session's load
   EXPECT_NE(StartPanelFight::Instance(), nullptr);
 }
 

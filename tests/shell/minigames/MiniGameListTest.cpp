@@ -3,6 +3,8 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/core/AppDelegate.h"
+#include "src/modes/arena/brawl/GameManager.h"
 #include "src/shell/minigames/MiniGameItem.h"
 #include "src/shell/minigames/MiniGameManager.h"
 #include "src/shell/settings/PanelHomeHelper.h"
@@ -102,7 +104,7 @@ TEST_F(HubRun, RunnerTileLoadsInTheBackgroundWithItsBar) {
   EXPECT_TRUE(overlay->fishRunLoading->activeSelf());
   float last = 0;
   bool rose = false;
-  for (int i = 0; i < 120 && loads["Quakestride"] == 0; ++i) {
+  for (int i = 0; i < 120 && Loads("Quakestride") == 0; ++i) {
     Step();
     if (PanelHomeHelper::Instance() && PanelHomeHelper::Instance()->fillImage) {
       const float fill = PanelHomeHelper::Instance()->fillImage->fillAmount();
@@ -112,27 +114,44 @@ TEST_F(HubRun, RunnerTileLoadsInTheBackgroundWithItsBar) {
     }
   }
   EXPECT_TRUE(rose);
-  EXPECT_EQ(loads["Quakestride"], 1);
+  EXPECT_EQ(Loads("Quakestride"), 1);
 }
 
 TEST_F(HubRun, TileLaunchesByMode) {
   HomeWith(2);
   TileOf(GameName::Brawl)->MiniGameCallBack();
-  EXPECT_EQ(stars, 2);
   EXPECT_EQ(MiniGameItem::runningMiniGame(), "Brawl");
   EXPECT_FALSE(MiniGameManager::Instance()->gameObject().activeSelf());  // the team page shows
   Advance(2.4f);
-  EXPECT_EQ(arena->rounds, 1);
+  ASSERT_NE(Tidebrawl::GameManager::Instance(), nullptr);
+  EXPECT_TRUE(Tidebrawl::GameManager::Instance()->isGameStarted);
 
   ReturnHome();
   TileOf(GameName::Breach)->MiniGameCallBack();
   Step();
   EXPECT_TRUE(AppDelegate::sharedManager().isBreachFromHome);
-  EXPECT_EQ(loads["ReefgulpIO"], 1);
+  EXPECT_EQ(Loads("ReefgulpIO"), 1);
   ReturnHome();
   TileOf(GameName::SharkDefense)->MiniGameCallBack();
   Step();
-  EXPECT_EQ(loads["Wall_Keep"], 1);
+  EXPECT_EQ(Loads("Wall_Keep"), 1);
+}
+
+// Tiles of modes this build does not have leave the home as it was: the list, the hub, no
+// loading bar.
+TEST_F(HubRun, TilesOfMissingModesLeaveTheHome) {
+  WithStandInScenes({});
+  HomeWith(2);
+  for (GameName mode : {GameName::Sniper, GameName::FishRun, GameName::Submarine, GameName::Breach,
+                        GameName::FishCount}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    TileOf(mode)->MiniGameCallBack();
+    Advance(2.5f);
+    ASSERT_NE(MiniGameManager::Instance(), nullptr);
+    EXPECT_TRUE(MiniGameManager::Instance()->gameObject().activeInHierarchy());
+    EXPECT_TRUE(HubUsable());
+    EXPECT_FALSE(PanelHomeHelper::Instance()->fishRunLoading->activeSelf());
+  }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PrefStore.h"
-#include "src/data/fighters/DBMyFighter.h"
+#include "engine/ui/UiPath.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
+#include "src/data/fighters/DBMyFighter.h"
 #include "src/shell/showcase/SpriteClickChecker.h"
 #include "tests/shell/hub/HubRun.h"
 
@@ -86,14 +87,35 @@ TEST(SpriteClickCheckerTest, MarkerNamesGiveSlots) {
 }
 
 TEST_F(HubRun, EmptySlotTapOpensTheBuyList) {
+  WithStandInPanels({2});
   HomeWith(2);
   Showcase().OpenMyProductPanelCallBack(3);
   Step();
-  auto* manager = UIManager::sharedManager();
-  ASSERT_NE(manager, nullptr);
   EXPECT_EQ(Hub().activeProductIndex, 3);
+  EXPECT_TRUE(game().Has("StandInPanel2"));
   EXPECT_FALSE(Visible(Hub().btnPlay));      // the buy list hides the hub
   Showcase().OpenMyProductPanelCallBack(9);  // outside the slots: ignored
+  EXPECT_EQ(Hub().activeProductIndex, 3);
+}
+
+// A slot opens on a short tap that reaches the creature behind the UI; a press held over 0.3 s
+// opens nothing.
+TEST_F(HubRun, SlotTapsFollowTheTouchRule) {
+  WithStandInPanels({2});
+  HomeWith(2);
+  constexpr const char* kEmptySlot = "StartPanelProduct/4";
+  const auto centre = engine::UiPath::ScreenCenterOf(kEmptySlot);
+  ASSERT_TRUE(centre.has_value());
+  EXPECT_EQ(game().TopmostAt(kEmptySlot), "") << "a UI element lies over the slot";
+
+  game().host().Hold(*centre, 0.4f);
+  Step(2);
+  EXPECT_FALSE(game().Has("StandInPanel2")) << "a long press opened the slot";
+  EXPECT_TRUE(HubUsable());
+
+  ASSERT_TRUE(game().Tap(kEmptySlot));
+  Step(2);
+  EXPECT_TRUE(game().Has("StandInPanel2"));
   EXPECT_EQ(Hub().activeProductIndex, 3);
 }
 

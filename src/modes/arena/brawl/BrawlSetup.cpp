@@ -6,14 +6,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "src/modes/arena/brawl/ArenaAutoStart.h"
+#include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BrawlHudPlaceholder.h"
 #include "src/modes/arena/brawl/BrawlModeLauncher.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/ports/HomeSceneHooks.h"
+#include "src/shell/ports/HubServices.h"
 #include "src/shell/ports/ModeLauncher.h"
 
 void BrawlSetup::Register(engine::SceneManager& scenes) {
   ModeLauncher::Set(std::make_shared<BrawlModeLauncher>());
+  ArenaContext::Current().removeMiniCrossPromo = [] {
+    HubServices::Current().RemoveSmallAdPanel();
+  };
   PanelRegistry::Current().RegisterDefault(kHudPanel,
                                            [](engine::Transform* parent) -> engine::GameObject& {
                                              return BrawlHudPlaceholder::Build(parent);

@@ -1,33 +1,76 @@
-#include "tests/e2e/GameRun.h"
+#include "tests/support/game/GameRun.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <exception>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "app/AppScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiPath.h"
 #include "src/services/ads/AdMediation.h"
 #include "src/services/ads/AdPlacement.h"
 #include "src/services/standins/ads/LocalAdMediation.h"
+#include "src/shell/format/ShellUi.h"
+#include "src/shell/home/PanelRegistry.h"
 #include "tests/support/TempDir.h"
 
 namespace e2e {
 
-GameRun::GameRun(std::filesystem::path dataDir, std::uint64_t seed) : dataDir_(std::move(dataDir)) {
-  engine::TestHostOptions options;
-  options.assetsDir = testsupport::AssetsDir();
-  options.dataDir = dataDir_;
-  options.seed = seed;
-  options.frameSeconds = kFrameSeconds;
-  options.setup = [](engine::Process& process) { InstallGame(process); };
-  options.firstScene = app::StartScene();  // the home scene "RPGScene_Portrait"
-  host_ = std::make_unique<engine::TestHost>(std::move(options));
+namespace {
+// Build indexes of the stand-in scenes, past the game's own.
+constexpr int kFirstStandInIndex = 200;
+
+engine::GameObject& StandInPanel(int id, engine::Transform* parent) {
+  engine::GameObject& panel = ShellUi::Fill("StandInPanel" + std::to_string(id), parent);
+  ShellUi::AddImage(panel, engine::Color{0, 0, 0, 0.7f});
+  ShellUi::Label("Title", &panel.transform(), {0, 200}, {900, 120}, "Panel " + std::to_string(id),
+                 56)
+      .setColor(engine::Color::white());
+  auto ref = panel.handle<engine::GameObject>();
+  ShellUi::CaptionButton("Close", &panel.transform(), {0, -200}, {300, 120}, "Close")
+      .onClick.AddListener([ref] {
+        if (ref) engine::GameObject::Destroy(*ref);
+      });
+  return panel;
+}
+}  // namespace
+
+GameRun::GameRun(std::filesystem::path dataDir, std::uint64_t seed)
+    : GameRun(std::move(dataDir), Options{.seed = seed, .wallClockStart = 1'700'000'000}) {}
+
+GameRun::GameRun(std::filesystem::path dataDir, Options options) : dataDir_(std::move(dataDir)) {
+  engine::TestHostOptions host;
+  host.assetsDir = testsupport::AssetsDir();
+  host.dataDir = dataDir_;
+  host.seed = options.seed;
+  host.wallClockStart = options.wallClockStart;
+  host.frameSeconds = options.frameSeconds;
+  host.setup = [scenes = options.standInScenes, panels = options.standInPanels,
+                loads = loads_](engine::Process& process) {
+    InstallGame(process);
+    for (int id : panels)
+      PanelRegistry::Current().RegisterDefault(
+          id, [id](engine::Transform* parent) -> engine::GameObject& {
+            return StandInPanel(id, parent);
+          });
+    int index = kFirstStandInIndex;
+    for (const std::string& name : scenes)
+      process.scenes().Register(name, index++,
+                                [name, loads](engine::Scene&) { loads->push_back(name); });
+  };
+  host.firstScene = app::StartScene();  // the home scene "RPGScene_Portrait"
+  host_ = std::make_unique<engine::TestHost>(std::move(host));
 }
 
 GameRun::~GameRun() = default;
@@ -107,6 +150,33 @@ std::string GameRun::TopmostAt(std::string_view path) const {
 void GameRun::WriteRemoteConfig(const std::string& json) const {
   std::filesystem::create_directories(dataDir_);
   std::ofstream(dataDir_ / "remote-config.json", std::ios::trunc) << json;
+}
+
+std::vector<std::string> GameRun::AnalyticsEvents() const {
+  std::vector<std::string> names;
+  std::ifstream in(dataDir_ / "analytics-events.jsonl");
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto event = nlohmann::json::parse(line, nullptr, false);
+    if (event.is_object() && event.contains("name") && event["name"].is_string())
+      names.push_back(event["name"].get<std::string>());
+  }
+  return names;
+}
+
+std::vector<std::string> GameRun::VaultKeys() const {
+  std::ifstream in(dataDir_ / "eventsvault.json");
+  if (!in) return {};
+  const auto keys = nlohmann::json::parse(in, nullptr, false);
+  std::vector<std::string> out;
+  if (!keys.is_array()) return out;
+  for (const auto& key : keys)
+    if (key.is_string()) out.push_back(key.get<std::string>());
+  return out;
+}
+
+int GameRun::SceneLoads(const std::string& scene) const {
+  return static_cast<int>(std::count(loads_->begin(), loads_->end(), scene));
 }
 
 std::optional<long long> GameRun::ResourceAmount(int resid) const {

@@ -1,0 +1,139 @@
+// Every hook and port a lower layer declares is filled by the app's own installation
+// (app::InstallGame), except the few whose feature is not in this build yet.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Process.h"
+#include "src/data/products/ProductHooks.h"
+#include "src/data/resources/WalletHooks.h"
+#include "src/modes/arena/brawl/ArenaContext.h"
+#include "src/services/loader/LoaderSteps.h"
+#include "src/shell/ports/ChooseTeamPort.h"
+#include "src/shell/ports/GameLoaderPort.h"
+#include "src/shell/ports/HubServices.h"
+#include "src/shell/ports/ModeLauncher.h"
+#include "src/shell/ports/PgBoardPort.h"
+#include "src/shell/ports/ShellPorts.h"
+#include "src/shell/ports/VipPort.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/game/GameRun.h"
+
+namespace {
+
+// Hooks and ports left empty on purpose, with the reason. Anything else found empty fails.
+const std::map<std::string, std::string> kRightlyEmpty = {
+    {"HubServices.jigsawProductId", "the jigsaw is not built: the hub hides its button"},
+    {"HubServices.addFreePassStars", "the free pass is not built: no stars to add"},
+    {"HubServices.chooseTeamOpen", "the village's team choice is not built: never open"},
+    {"HubServices.assignProductUpgrade", "the village's level-up view is not built"},
+    {"ProductHooks.marketReload", "the village's market is not built"},
+    {"ProductHooks.buyListRefresh", "the village's creature buy list is not built"},
+    {"ProductHooks.detailPopupClose", "the village's creature detail popup is not built"},
+    {"ProductHooks.writeStep", "only tests stop a purchase half-way"},
+    {"WalletHooks.refreshLevelScoreBar", "the village's level score bar is not built"},
+    {"ShellPorts.pgBoard", "the shop's key-chest board is not built"},
+    {"ShellPorts.chooseTeam", "the village's team choice is not built"},
+    {"ShellPorts.vip", "the shop's VIP status is not built: level 0, no button"},
+    {"ArenaContext.keyFactory", "the shop's key-chest board (its key pick-up) is not built"},
+    {"ArenaContext.hideKeyBar", "the shop's key-chest board is not built"},
+};
+
+template <class F>
+bool Filled(const std::function<F>& hook) {
+  return static_cast<bool>(hook);
+}
+// A port is real when it is not the null one itself (a real one may build on the null one).
+template <class Null, class Port>
+bool Real(Port& port) {
+  return typeid(port) != typeid(Null);
+}
+
+// Each hook and port of the run, by name, and whether it holds a real implementation.
+std::map<std::string, bool> Installed() {
+  const HubServices& hub = HubServices::Current();
+  const ProductHooks& products = ProductHooks::Current();
+  const WalletHooks& wallet = WalletHooks::Current();
+  const Tovrik::LoaderSteps& steps = Tovrik::LoaderSteps::Current();
+  const ShellPorts& ports = ShellPorts::Current();
+  const ArenaContext& arena = ArenaContext::Current();
+  return {
+      {"HubServices.logAnalyticsEvent", Filled(hub.logAnalyticsEvent)},
+      {"HubServices.showCrossPromoMiniAd", Filled(hub.showCrossPromoMiniAd)},
+      {"HubServices.stopCrossPromoMiniVideo", Filled(hub.stopCrossPromoMiniVideo)},
+      {"HubServices.removeSmallAdPanel", Filled(hub.removeSmallAdPanel)},
+      {"HubServices.showBanner", Filled(hub.showBanner)},
+      {"HubServices.keepScreenOn", Filled(hub.keepScreenOn)},
+      {"HubServices.initializeIap", Filled(hub.initializeIap)},
+      {"HubServices.jigsawProductId", Filled(hub.jigsawProductId)},
+      {"HubServices.addFreePassStars", Filled(hub.addFreePassStars)},
+      {"HubServices.chooseTeamOpen", Filled(hub.chooseTeamOpen)},
+      {"HubServices.assignProductUpgrade", Filled(hub.assignProductUpgrade)},
+      {"ProductHooks.loadStorePanel", Filled(products.loadStorePanel)},
+      {"ProductHooks.marketReload", Filled(products.marketReload)},
+      {"ProductHooks.buyListRefresh", Filled(products.buyListRefresh)},
+      {"ProductHooks.detailPopupClose", Filled(products.detailPopupClose)},
+      {"ProductHooks.showcaseExists", Filled(products.showcaseExists)},
+      {"ProductHooks.showcaseEmptySlot", Filled(products.showcaseEmptySlot)},
+      {"ProductHooks.showcaseMaxSlot", Filled(products.showcaseMaxSlot)},
+      {"ProductHooks.checkLeftRightBtn", Filled(products.checkLeftRightBtn)},
+      {"ProductHooks.loadNewPage", Filled(products.loadNewPage)},
+      {"ProductHooks.addNewProduct", Filled(products.addNewProduct)},
+      {"ProductHooks.showAllProducts", Filled(products.showAllProducts)},
+      {"ProductHooks.isKeyPresent", Filled(products.isKeyPresent)},
+      {"ProductHooks.sendProgressionStatus", Filled(products.sendProgressionStatus)},
+      {"ProductHooks.writeStep", Filled(products.writeStep)},
+      {"WalletHooks.refreshLevelScoreBar", Filled(wallet.refreshLevelScoreBar)},
+      {"WalletHooks.refreshHubBar", Filled(wallet.refreshHubBar)},
+      {"WalletHooks.showAlert", Filled(wallet.showAlert)},
+      {"LoaderSteps.initVideoAds", Filled(steps.initVideoAds)},
+      {"LoaderSteps.setGameStatus", Filled(steps.setGameStatus)},
+      {"LoaderSteps.initPurchases", Filled(steps.initPurchases)},
+      {"LoaderSteps.createNotifications", Filled(steps.createNotifications)},
+      {"LoaderSteps.askTrackingConsent", Filled(steps.askTrackingConsent)},
+      {"LoaderSteps.loadQuest", Filled(steps.loadQuest)},
+      {"LoaderSteps.givePendingPurchases", Filled(steps.givePendingPurchases)},
+      {"LoaderSteps.notificationsLoaded", Filled(steps.notificationsLoaded)},
+      {"ShellPorts.gameLoader", Real<NullGameLoaderPort>(ports.gameLoader())},
+      {"ShellPorts.pgBoard", Real<NullPgBoardPort>(ports.pgBoard())},
+      {"ShellPorts.chooseTeam", Real<NullChooseTeamPort>(ports.chooseTeam())},
+      {"ShellPorts.vip", Real<NullVipPort>(ports.vip())},
+      {"ModeLauncher", Real<NullModeLauncherPort>(ModeLauncher::Current())},
+      {"ArenaContext.keyFactory", Filled(arena.keyFactory)},
+      {"ArenaContext.hideKeyBar", Filled(arena.hideKeyBar)},
+      {"ArenaContext.removeMiniCrossPromo", Filled(arena.removeMiniCrossPromo)},
+  };
+}
+
+TEST(Installation, EveryHookAndPortIsFilledButTheNamedFew) {
+  testsupport::TempDir dir{"deepfin-e2e-installation"};
+  e2e::GameRun game(dir.path() / "data");
+  game.Start();
+  game.Step();  // the home scene's panel loader fills its hooks when it wakes
+  for (const auto& [name, real] : Installed()) {
+    const auto reason = kRightlyEmpty.find(name);
+    if (reason == kRightlyEmpty.end()) {
+      EXPECT_TRUE(real) << name << " is still empty after app::InstallGame";
+    } else {
+      EXPECT_FALSE(real) << name << " is filled now: take it off the list (" << reason->second
+                         << ")";
+    }
+  }
+  for (const auto& [name, reason] : kRightlyEmpty)
+    EXPECT_EQ(Installed().count(name), 1u) << name << " is not checked";
+}
+
+// The overlay's completion event reaches the hub's: the hub has a listener, the overlay the join.
+TEST(Installation, TheHubListensToTheOverlaysCompletion) {
+  testsupport::TempDir dir{"deepfin-e2e-installation"};
+  e2e::GameRun game(dir.path() / "data");
+  game.Start();
+  game.Step(2);
+  EXPECT_TRUE(HubServices::Current().loadingComplete.HasListeners());
+}
+
+}  // namespace
