@@ -11,6 +11,7 @@
 #include "src/shell/home/HomeScene.h"
 #include "src/shell/hub/HubSetup.h"
 #include "src/shell/settings/SettingsSetup.h"
+#include "src/village/VillageSetup.h"
 
 namespace app {
 
@@ -30,10 +31,13 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   auto& scenes = process.scenes();
   RegisterShellScenes(scenes);
   BrawlSetup::Register(scenes);
+  VillageSetup::Register(scenes);
   RegisterBrawlScreens();
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);
 }
 
-std::string StartScene() { return HomeScene::kName; }
+std::string StartScene() {
+  return HomeScene::kName;
+}
 
 }  // namespace app
