@@ -126,6 +126,7 @@ engine::Routine FightDragonAuto::RunBattle() {
   co_await Until(turnStart);
   while (auto turn = core_->NextTurn()) {
     turnStarts_.push_back(turnStart);
+    turnStartedAt_.push_back(engine::Process::Current().clock().time() - startTime_);
     StartAttack(*turn);
     co_await Until(turnStart + kStrikeAt);
     Fighter(turn->attackerSide, turn->attackerSlot).setFightAnimation(FighterObjects::kAttacking);

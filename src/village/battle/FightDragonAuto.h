@@ -63,6 +63,8 @@ class FightDragonAuto : public engine::Behaviour {
   const std::vector<village::BattleFighter>& startingOpponents() const { return startOpp_; }
   // Turn start times (seconds since the battle started) as the timeline schedules them.
   const std::vector<double>& turnStarts() const { return turnStarts_; }
+  // The same, as the engine clock read when each turn began.
+  const std::vector<double>& turnStartedAt() const { return turnStartedAt_; }
   bool finished() const { return finished_; }
   village::BattleOutcome outcome() const {
     return core_ ? core_->outcome() : village::BattleOutcome::NoContest;
@@ -94,6 +96,7 @@ class FightDragonAuto : public engine::Behaviour {
   std::uint64_t seed_ = 0;
   std::vector<village::BattleFighter> startOwn_, startOpp_;
   std::vector<double> turnStarts_;
+  std::vector<double> turnStartedAt_;
   double startTime_ = 0;
   bool finished_ = false;
   int pendingHitSide_ = 0;

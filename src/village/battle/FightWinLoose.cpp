@@ -60,7 +60,7 @@ FightWinLoose& FightWinLoose::Build(engine::Transform* canvas, FightDragonAuto& 
                       .handle<engine::RectTransform>();
   panel.foodPos = engine::RectTransform::Of(bar.transform().Find("Foods")->gameObject())
                       .handle<engine::RectTransform>();
-  engine::GameObject& xp = ShellUi::Rect("xpPos", inside, {0, 480}, {100, 100});
+  engine::GameObject& xp = ShellUi::Rect("xpPos", inside, {-380, 480}, {100, 100});
   panel.xpPos = engine::RectTransform::Of(xp).handle<engine::RectTransform>();
 
   panel.menuReward =

@@ -50,16 +50,16 @@ engine::GameObject& KelpMap::Build(engine::Transform* parent) {
   ShellUi::AddImage(root, engine::Color::FromRGBA8(12, 60, 70));
   auto& hub = root.AddComponent<KelpMap>();
   engine::Transform* inside = &root.transform();
-  ShellUi::Label("Title", inside, {0, 760}, {800, 120}, "Kelp Camp", 80)
+  ShellUi::Label("Title", inside, {-60, 860}, {760, 110}, "Kelp Camp", 80)
       .setColor(engine::Color::white());
-  hub.textOwnedXP = Counter("Level", ResourceUtility::ResourceImageGetter(-1), inside, {-330, 600});
-  hub.textOwnedCoin = Counter("Coins", ResourceUtility::ResourceImageGetter(1), inside, {0, 600});
-  hub.textOwnedFood = Counter("Food", ResourceUtility::ResourceImageGetter(2), inside, {330, 600});
-  engine::Text& battles = ShellUi::Label("textAutoBattle", inside, {0, 420}, {800, 100}, "", 56);
+  hub.textOwnedXP = Counter("Level", ResourceUtility::ResourceImageGetter(-1), inside, {-330, 470});
+  hub.textOwnedCoin = Counter("Coins", ResourceUtility::ResourceImageGetter(1), inside, {0, 470});
+  hub.textOwnedFood = Counter("Food", ResourceUtility::ResourceImageGetter(2), inside, {330, 470});
+  engine::Text& battles = ShellUi::Label("textAutoBattle", inside, {0, 330}, {800, 100}, "", 56);
   battles.setColor(engine::Color::white());
   hub.textAutoBattle = battles.handle<engine::Text>();
 
-  engine::GameObject& idle = ShellUi::Rect("SimAutoReward", inside, {0, 60}, {900, 480});
+  engine::GameObject& idle = ShellUi::Rect("SimAutoReward", inside, {0, -20}, {900, 480});
   ShellUi::AddImage(idle, engine::Color{0, 0, 0, 0.3f});
   auto& reward = idle.AddComponent<SimAutoReward>();
   ShellUi::Label("Caption", &idle.transform(), {0, 190}, {860, 80}, "Idle battle reward", 44)
@@ -83,13 +83,13 @@ engine::GameObject& KelpMap::Build(engine::Transform* parent) {
   reward.kelpMap = hub.handle<KelpMap>();
   hub.SimAuto = reward.handle<SimAutoReward>();
 
-  hub.btnLevelUp = ShellUi::CaptionButton("btnLevelUp", inside, {-330, -420}, {290, 140}, "Book")
+  hub.btnLevelUp = ShellUi::CaptionButton("btnLevelUp", inside, {-330, -480}, {290, 140}, "Book")
                        .handle<engine::Button>();
-  hub.btnNextBattle = ShellUi::CaptionButton("btnNextBattle", inside, {0, -420}, {290, 140}, "Map")
+  hub.btnNextBattle = ShellUi::CaptionButton("btnNextBattle", inside, {0, -480}, {290, 140}, "Map")
                           .handle<engine::Button>();
-  hub.btnSummon = ShellUi::CaptionButton("btnSummon", inside, {330, -420}, {290, 140}, "Summon")
+  hub.btnSummon = ShellUi::CaptionButton("btnSummon", inside, {330, -480}, {290, 140}, "Summon")
                       .handle<engine::Button>();
-  hub.btnCross = ShellUi::CaptionButton("btnCross", inside, {450, 780}, {120, 120}, "X")
+  hub.btnCross = ShellUi::CaptionButton("btnCross", inside, {450, 860}, {120, 120}, "X")
                      .handle<engine::Button>();
   return root;
 }
