@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/AppScenes.h"
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
+#include "engine/host/Host.h"
+#include "engine/host/InputScript.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
@@ -359,6 +364,49 @@ TEST_F(VillageBattle, GrowthLevelUpAndEvolve) {
   EXPECT_EQ(Query("SELECT my_level FROM my_product WHERE productid = 2808"), 3);
   EXPECT_EQ(Query("SELECT attack FROM my_fighter WHERE productid = 2808"),
             before + e1->attack + u1->attack);
+}
+
+// The road's input script (tests/e2e/village-battle.txt) played in a full headless run as the
+// binary plays it: every tap finds its button, and the battle's reward is in the player file. The
+// pictures go to $DEEPFIN_SHOT_DIR when it is set, else to the test's folder.
+TEST(VillageBattleScript, PlaysFromTheHomeThroughABattleAndBack) {
+  testsupport::TempDir dir{"deepfin-e2e-village-script"};
+  const char* env = std::getenv("DEEPFIN_SHOT_DIR");
+  const std::filesystem::path shots = env ? std::filesystem::path(env) : dir.path() / "shots";
+  engine::HostOptions host;
+  host.headless = true;
+  host.screenshotDir = shots;
+  host.audio = false;
+  engine::InputScript::Error error;
+  host.script = engine::InputScript::Load(
+      std::filesystem::path(DEEPFIN_SOURCE_DIR) / "tests/e2e/village-battle.txt", &error);
+  ASSERT_TRUE(host.script.has_value()) << error.message();
+
+  engine::ProcessOptions options;
+  options.dataDir = dir.path() / "data";
+  options.assetsDir = testsupport::AssetsDir();
+  options.headless = true;
+  options.seed = 7;
+  engine::Process& process = engine::Process::Start(options);
+  e2e::GameRun::InstallGame(process);
+  process.scenes().LoadSceneNow(app::StartScene());
+  int code = -1;
+  {
+    engine::Host h(std::move(host));
+    std::string why;
+    ASSERT_TRUE(h.Open(&why)) << why;
+    code = h.Run();
+  }
+  engine::Process::End();
+  EXPECT_EQ(code, 0) << "a command of the script could not be carried out (see the log)";
+  for (const char* shot : {"02-team.png", "03-campaign-map.png", "04-map-hub.png",
+                           "05-battle-attack.png", "06-victory.png", "07-home-again.png"})
+    EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+
+  e2e::GameRun reader(options.dataDir);
+  EXPECT_EQ(reader.ResourceAmount(kCoins).value_or(0), kStartingCoins + 100);
+  SQLite::Database db((options.dataDir / "scores.sqlite").string(), SQLite::OPEN_READONLY);
+  EXPECT_EQ(db.execAndGet("SELECT is_claim FROM my_battle WHERE battleid = 1").getInt(), 1);
 }
 
 }  // namespace

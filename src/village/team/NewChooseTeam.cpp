@@ -27,7 +27,7 @@ NewChooseTeam* NewChooseTeam::SharedManager() {
 engine::GameObject& NewChooseTeam::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("NewChooseTeam", parent);
   root.SetActive(false);  // wakes once its fields are set
-  ShellUi::AddImage(root, engine::Color::FromRGBA8(20, 50, 90, 240));
+  ShellUi::AddImage(root, engine::Color::FromRGBA8(20, 50, 90));
   auto& panel = root.AddComponent<NewChooseTeam>();
   engine::Transform* inside = &root.transform();
   engine::Text& title =
@@ -35,7 +35,7 @@ engine::GameObject& NewChooseTeam::Build(engine::Transform* parent) {
   title.setColor(engine::Color::white());
   panel.lblOwnedProductTitle = title.handle<engine::Text>();
   panel.myScroller =
-      ShellUi::Rect("myScroller", inside, {0, 100}, {1000, 1200}).handle<engine::GameObject>();
+      ShellUi::Rect("myScroller", inside, {0, -50}, {1000, 1150}).handle<engine::GameObject>();
   panel.btnCross = ShellUi::CaptionButton("btnCross", inside, {450, 800}, {120, 120}, "X")
                        .handle<engine::Button>();
   panel.btnFight = ShellUi::CaptionButton("btnFight", inside, {200, -720}, {320, 140}, "Fight")
@@ -101,7 +101,7 @@ void NewChooseTeam::ReloadData() {
   for (int i = 0; i < GetNumberOfCells(); ++i) {
     ChooseFighterItem& cell = ChooseFighterItem::Build(&scroller->transform(), i);
     const float x = (static_cast<float>(i % kColumns) - 1.0f) * kCellWidth;
-    const float y = 400.0f - static_cast<float>(i / kColumns) * kCellHeight;
+    const float y = 380.0f - static_cast<float>(i / kColumns) * kCellHeight;
     engine::RectTransform::Of(cell.gameObject()).setAnchoredPosition({x, y});
     cell.AssignProductValues(owned[static_cast<std::size_t>(i)]);
     cells_.push_back(cell.handle<ChooseFighterItem>());
