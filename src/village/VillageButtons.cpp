@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/home/Home.h"
+#include "src/shell/hub/StartPanelFight.h"
 
 namespace {
 // A column on the right edge of the hub, across from its reward buttons.
@@ -17,8 +18,11 @@ constexpr engine::Vector2 kButtonSize{170, 130};
 void VillageButtons::Build(engine::Scene& scene) {
   engine::GameObject* canvas = scene.Find("Canvas");
   if (!canvas) return;
+  engine::GameObject& holder = ShellUi::Fill("VillageButtonsHolder", &canvas->transform());
+  auto& follower = holder.AddComponent<VillageButtons>();
   engine::GameObject& bar =
-      ShellUi::Rect("VillageButtons", &canvas->transform(), {kColumnX, kColumnY}, {170, 600});
+      ShellUi::Rect("VillageButtons", &holder.transform(), {kColumnX, kColumnY}, {170, 600});
+  follower.bar = bar.handle<engine::GameObject>();
   bar.SetActive(false);  // wakes once its buttons are set
   auto& home = bar.AddComponent<Home>();
   engine::Transform* inside = &bar.transform();
@@ -31,4 +35,13 @@ void VillageButtons::Build(engine::Scene& scene) {
   home.buttonKelpMap = button("buttonKelpMap", -75, "Camp");
   home.buttonFightDragon = button("buttonFightDragon", -225, "Fight");
   bar.SetActive(true);
+}
+
+void VillageButtons::LateUpdate() {
+  auto* buttons = bar.get();
+  if (!buttons) return;
+  const auto* hub = StartPanelFight::Instance();
+  const auto* play = hub ? hub->btnPlay.get() : nullptr;
+  const bool shown = play && play->gameObject().activeInHierarchy();
+  if (buttons->activeSelf() != shown) buttons->SetActive(shown);
 }

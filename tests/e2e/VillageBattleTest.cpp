@@ -70,7 +70,9 @@ class VillageBattle : public ::testing::Test {
     game_.Step();
     ASSERT_TRUE(game_.WaitGone(kOverlay, 6.0f)) << "the start-up overlay did not close";
     ASSERT_TRUE(game_.WaitFor(kHub, 1.0f)) << game_.lastError();
-    if (game_.Has(kRatingLater)) ASSERT_TRUE(game_.Tap(kRatingLater)) << game_.lastError();
+    if (game_.Has(kRatingLater)) {
+      ASSERT_TRUE(game_.Tap(kRatingLater)) << game_.lastError();
+    }
     ASSERT_TRUE(game_.WaitFor(kFightButton, 1.0f)) << "no village buttons on the home";
   }
 
@@ -293,10 +295,13 @@ TEST_F(VillageBattle, TheIdleRewardFollowsTheWallClock) {
 TEST_F(VillageBattle, TheLastBattleOfAMapCompletesItAndTheMapMovesOn) {
   MapData::SetCompleteMapDataToBattle(9, false);
   auto last = MapData::Create(1, 10);
-  const auto result = last->ClaimBattleWin(
-      FightDragonAuto::RemoveBucksFromReward(last->battleInfo->reward_value.value_or("")));
+  // A reward of bucks alone pays nothing at all, and the campaign still moves on.
+  const long long coins = Coins();
+  const auto result = last->ClaimBattleWin(FightDragonAuto::RemoveBucksFromReward("3,20"));
   EXPECT_TRUE(result.claimed);
   EXPECT_TRUE(result.mapCompleted);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Query("SELECT amount FROM resources WHERE resid = 3"), 24);
   EXPECT_EQ(Query("SELECT is_claim FROM my_map WHERE map_id = 1"), 1);
   ASSERT_TRUE(game_.Tap(kMapButton));
   ASSERT_TRUE(game_.WaitFor(kMap, 1.0f));
@@ -364,6 +369,32 @@ TEST_F(VillageBattle, GrowthLevelUpAndEvolve) {
   EXPECT_EQ(Query("SELECT my_level FROM my_product WHERE productid = 2808"), 3);
   EXPECT_EQ(Query("SELECT attack FROM my_fighter WHERE productid = 2808"),
             before + e1->attack + u1->attack);
+
+  // Past the top tier there is no price to evolve for: refused, nothing changes.
+  shark->myProduct->my_tier = 5;
+  LevelUpEvolve::Evolve(*shark, [&ok](bool done) { ok = done; });
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Coins(), 7);
+  EXPECT_EQ(Query("SELECT my_tier FROM my_product WHERE productid = 2808"), 1);
+}
+
+TEST_F(VillageBattle, TheTeamCellLevelsUpAndAShortfallChangesNothing) {
+  ASSERT_TRUE(game_.Tap(kTeamButton));
+  ASSERT_TRUE(game_.WaitFor(kTeam, 1.0f));
+  const char* button = "NewChooseTeam/myScroller/Cell0/btnLevelUp";
+  EXPECT_EQ(game_.TextOf(button).value_or(""), "Level Up 5");
+  ASSERT_TRUE(game_.Tap(button));
+  EXPECT_EQ(Coins(), kStartingCoins - 5);
+  EXPECT_EQ(Query("SELECT my_level FROM my_product WHERE productid = 2808"), 2);
+  EXPECT_EQ(game_.TextOf("NewChooseTeam/myScroller/Cell0/txtProductLevel").value_or(""),
+            "Level 2  Water");
+  EXPECT_TRUE(game_.Has("NewChooseTeam/myScroller/Cell0/selectedTick"));
+  ASSERT_TRUE(ResourcesData::sharedManager().UpdateResource(kCoins, 3));
+  ASSERT_TRUE(game_.Tap(button));  // asks the shop for its shortfall prompt
+  EXPECT_EQ(Coins(), 3);
+  EXPECT_EQ(Query("SELECT my_level FROM my_product WHERE productid = 2808"), 2);
+  ASSERT_TRUE(game_.Tap("NewChooseTeam/btnCross"));
+  ASSERT_TRUE(game_.WaitGone(kTeam, 1.0f));
 }
 
 // The road's input script (tests/e2e/village-battle.txt) played in a full headless run as the
@@ -404,7 +435,8 @@ TEST(VillageBattleScript, PlaysFromTheHomeThroughABattleAndBack) {
     EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 
   e2e::GameRun reader(options.dataDir);
-  EXPECT_EQ(reader.ResourceAmount(kCoins).value_or(0), kStartingCoins + 100);
+  // The level-up on the team panel costs 5; the battle pays 100.
+  EXPECT_EQ(reader.ResourceAmount(kCoins).value_or(0), kStartingCoins - 5 + 100);
   SQLite::Database db((options.dataDir / "scores.sqlite").string(), SQLite::OPEN_READONLY);
   EXPECT_EQ(db.execAndGet("SELECT is_claim FROM my_battle WHERE battleid = 1").getInt(), 1);
 }

@@ -76,6 +76,28 @@ LevelUpEvolve& LevelUpEvolve::getInstance() {
   return core::ProcessSingleton<LevelUpEvolve>::Get();
 }
 
+LevelUpEvolve::Offer LevelUpEvolve::OfferFor(const ProductData& p) {
+  if (!Usable(p) || !p.fighterEvolveInfo) return Offer::Max;
+  if (p.myProduct->my_level < p.fighterEvolveInfo->level_capacity) return Offer::LevelUp;
+  if (p.myProduct->my_tier < p.productInfo->tier) return Offer::Evolve;
+  return Offer::Max;
+}
+
+int LevelUpEvolve::OfferPrice(const ProductData& p) {
+  switch (OfferFor(p)) {
+    case Offer::LevelUp:
+      return ResourcesData::GetAmountResource(p.strFighterUpdatePrice, 1);
+    case Offer::Evolve: {
+      const auto next = DBFighterEvolve::Create(p.myProduct->my_tier + 1, p.productInfo->rarity);
+      return ResourcesData::GetAmountResource(
+          EvolveCharge(next ? next->evolve_price.value_or("") : ""), 1);
+    }
+    case Offer::Max:
+      break;
+  }
+  return 0;
+}
+
 std::string LevelUpEvolve::EvolveCharge(const std::string& evolvePrice) {
   std::string charge;
   for (const auto& entry : AppDelegate::ComponentsSeparatedByString(evolvePrice, ";")) {

@@ -18,6 +18,15 @@ class LevelUpEvolve {
  public:
   using Callback = std::function<void(bool)>;
 
+  static constexpr int kShortfallPanel = 107;  // the shop's prompt for a missing amount
+
+  // What a screen offers for a creature: a level-up below the cap of its tier, an evolve at the
+  // cap below its top tier, else nothing (its maximum).
+  enum class Offer { LevelUp, Evolve, Max };
+  static Offer OfferFor(const ProductData& productData);
+  // The coin price the offer costs (0 for the maximum).
+  static int OfferPrice(const ProductData& productData);
+
   static LevelUpEvolve& getInstance();
 
   static void LevelUp(ProductData& productData, const Callback& LevelUpSuccess);

@@ -16,9 +16,11 @@
 #include "src/data/products/ProductData.h"
 #include "src/shell/alerts/AlertViewManager.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shell/home/UIManager.h"
 #include "src/shell/showcase/StartPanelProduct.h"
 #include "src/shell/sound/SoundManager.h"
 #include "src/village/rules/Elements.h"
+#include "src/village/rules/LevelUpEvolve.h"
 
 namespace {
 constexpr int kMainTeam = 1;
@@ -34,17 +36,17 @@ ChooseFighterItem& ChooseFighterItem::Build(engine::Transform* parent, int index
       ShellUi::CaptionButton("selectFigtherButton", inside, {0, 0}, {300, 360}, "");
   cell.selectFigtherButton = button.handle<engine::Button>();
   cell.cellImage = button.gameObject().GetComponent<engine::Image>()->handle<engine::Image>();
-  engine::GameObject& icon = ShellUi::Rect("productImage", inside, {0, 50}, {200, 160});
+  engine::GameObject& icon = ShellUi::Rect("productImage", inside, {0, 90}, {200, 130});
   cell.productImage = ShellUi::AddImage(icon, engine::Color::white()).handle<engine::Image>();
   cell.productImage->setRaycastTarget(false);
   engine::GameObject& flag = ShellUi::Rect("elementImage", inside, {-110, 140}, {60, 60});
   cell.elementImage = ShellUi::AddImage(flag, engine::Color::white()).handle<engine::Image>();
   cell.elementImage->setRaycastTarget(false);
   cell.txtName =
-      ShellUi::Label("txtName", inside, {0, -60}, {290, 50}, "", 32).handle<engine::Text>();
-  cell.txtProductLevel = ShellUi::Label("txtProductLevel", inside, {0, -110}, {290, 50}, "", 32)
-                             .handle<engine::Text>();
-  engine::GameObject& stars = ShellUi::Rect("starsHolder", inside, {0, -150}, {250, 40});
+      ShellUi::Label("txtName", inside, {0, 0}, {290, 46}, "", 30).handle<engine::Text>();
+  cell.txtProductLevel =
+      ShellUi::Label("txtProductLevel", inside, {0, -42}, {290, 46}, "", 28).handle<engine::Text>();
+  engine::GameObject& stars = ShellUi::Rect("starsHolder", inside, {0, -85}, {250, 36});
   for (int i = 0; i < kStars; ++i) {
     engine::GameObject& star = ShellUi::Rect("Star" + std::to_string(i), &stars.transform(),
                                              {-100.0f + 50.0f * i, 0}, {36, 36});
@@ -55,12 +57,15 @@ ChooseFighterItem& ChooseFighterItem::Build(engine::Transform* parent, int index
   ShellUi::AddImage(tick, engine::Color::FromRGBA8(60, 200, 80)).setRaycastTarget(false);
   ShellUi::Label("Text", &tick.transform(), {0, 0}, {70, 70}, "OK", 30);
   cell.selectedTick = tick.handle<engine::GameObject>();
+  cell.btnLevelUp = ShellUi::CaptionButton("btnLevelUp", inside, {0, -140}, {250, 60}, "")
+                        .handle<engine::Button>();
   return cell;
 }
 
 void ChooseFighterItem::Start() {
   if (auto* button = selectFigtherButton.get())
     button->onClick.AddListener([this] { OnClickFighterItem(); });
+  if (auto* button = btnLevelUp.get()) button->onClick.AddListener([this] { LevelUpCallback(); });
   if (auto* alerts = AlertViewManager::sharedManager())
     alertListener_ = alerts->callBack.Subscribe(
         [this](int tag, int buttonIndex) { Aletviewcallback(tag, buttonIndex); });
@@ -93,7 +98,41 @@ void ChooseFighterItem::AssignProductValues(const std::shared_ptr<ProductData>& 
     for (engine::Transform* star : holder->transform().children())
       star->gameObject().SetActive(i++ < info.star);
   }
+  UpdateLevelUpButton();
   UpdateSelection();
+}
+
+void ChooseFighterItem::UpdateLevelUpButton() {
+  auto* button = btnLevelUp.get();
+  if (!button || !productData) return;
+  const auto offer = LevelUpEvolve::OfferFor(*productData);
+  const std::string price = std::to_string(LevelUpEvolve::OfferPrice(*productData));
+  const std::string caption = offer == LevelUpEvolve::Offer::LevelUp  ? "Level Up " + price
+                              : offer == LevelUpEvolve::Offer::Evolve ? "Evolve " + price
+                                                                      : "Max Level";
+  if (auto* label = button->gameObject().transform().Find("Text"))
+    if (auto* text = label->gameObject().GetComponent<engine::Text>()) text->setText(caption);
+  button->setInteractable(offer != LevelUpEvolve::Offer::Max);
+}
+
+void ChooseFighterItem::LevelUpCallback() {
+  if (!productData) return;
+  SoundManager::PlayShared(&SoundManager::TapButton);
+  const auto offer = LevelUpEvolve::OfferFor(*productData);
+  if (offer == LevelUpEvolve::Offer::Max) return;
+  bool done = false;
+  const auto report = [&done](bool success) { done = success; };
+  if (offer == LevelUpEvolve::Offer::LevelUp)
+    LevelUpEvolve::LevelUp(*productData, report);
+  else
+    LevelUpEvolve::Evolve(*productData, report);
+  if (done) {
+    AssignProductValues(productData);
+    return;
+  }
+  // Not enough coins: the shop's shortfall prompt, by its panel id.
+  if (auto* manager = UIManager::sharedManager())
+    manager->LoadStorePanel(LevelUpEvolve::kShortfallPanel);
 }
 
 void ChooseFighterItem::UpdateSelection() {

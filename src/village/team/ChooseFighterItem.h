@@ -24,7 +24,7 @@ class ChooseFighterItem : public engine::Behaviour {
   engine::Handle<engine::Image> elementImage, productImage, cellImage;
   engine::Handle<engine::Text> txtProductLevel, txtName;
   engine::Handle<engine::GameObject> starsHolder, selectedTick;
-  engine::Handle<engine::Button> selectFigtherButton;
+  engine::Handle<engine::Button> selectFigtherButton, btnLevelUp;
   std::shared_ptr<ProductData> productData;
   bool isSelected = false;
 
@@ -37,8 +37,11 @@ class ChooseFighterItem : public engine::Behaviour {
   void ApplySelection(bool selection);
   void OnClickFighterItem();
   void Aletviewcallback(int tag, int buttonIndex);
+  // Levels up or evolves the creature; a shortfall opens the shop's prompt.
+  void LevelUpCallback();
 
  private:
   void ShowFullTeamAlert();
+  void UpdateLevelUpButton();
   int alertListener_ = 0;
 };
