@@ -157,6 +157,7 @@ void MapDesign::DrawButton(std::size_t index) {
         ShellUi::CaptionButton("btnFight", &content->transform(), {0, 0}, {220, 100}, "Fight");
     fight.onClick.AddListener([this, index] { battleCallBack(std::to_string(index)); });
     btnFight = fight.handle<engine::Button>();
+    PulseColour(fight);
   }
   engine::RectTransform::Of(btnFight->gameObject())
       .setAnchoredPosition({at.x, at.y - kFightButtonOffset});
@@ -167,6 +168,22 @@ void MapDesign::Pulse(engine::GameObject& button) {
   engine::DOScale(button.transform(), kPulseScale, kPulseSeconds)
       .SetDelay(kPulseDelay)
       .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void MapDesign::PulseColour(engine::Button& button) {
+  auto* image = button.gameObject().GetComponent<engine::Image>();
+  if (!image) return;
+  const engine::Color own = image->color();
+  engine::DOTween::Sequence()
+      .AppendInterval(kPulseDelay)
+      .Append(engine::DOTween::To([image] { return image->color(); },
+                                  [image](engine::Color c) { image->setColor(c); },
+                                  engine::Color{0.392f, 0.392f, 0.392f, own.a}, kPulseSeconds))
+      .Append(engine::DOTween::To([image] { return image->color(); },
+                                  [image](engine::Color c) { image->setColor(c); }, own,
+                                  kPulseSeconds))
+      .SetLoops(-1)
+      .SetTarget(button.gameObject());
 }
 
 void MapDesign::DrawDots() {

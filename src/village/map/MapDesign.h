@@ -63,5 +63,6 @@ class MapDesign : public engine::Behaviour {
   void DrawButton(std::size_t index);
   void DrawDots();
   void Pulse(engine::GameObject& button);
+  void PulseColour(engine::Button& button);
   bool started_ = false;
 };
