@@ -92,9 +92,12 @@ bool SimAutoReward::ClaimCallback() {
   try {
     db::Transaction tx(DatabaseManager::Player());
     ResourcesData& wallet = ResourcesData::sharedManager();
-    if (!wallet.AddResource(1, paid.coinsValue, true) ||
-        !wallet.AddResource(2, paid.foodsValue, true))
-      throw std::runtime_error("the wallet was not saved");
+    const auto grant = [&wallet](int resid, int amount) {
+      if (amount != 0 && !wallet.AddResource(resid, amount, true))
+        throw std::runtime_error("the wallet was not saved");
+    };
+    grant(1, paid.coinsValue);
+    grant(2, paid.foodsValue);
     if (user) {
       user->experience += paid.xpValue;
       user->UpdateDatabase(true);
