@@ -13,6 +13,7 @@
 #include "src/shell/hub/HubSetup.h"
 #include "src/shell/settings/SettingsSetup.h"
 #include "src/shop/ShopSetup.h"
+#include "src/village/VillageSetup.h"
 
 namespace app {
 
@@ -34,6 +35,7 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   auto& scenes = process.scenes();
   RegisterShellScenes(scenes);
   BrawlSetup::Register(scenes);
+  VillageSetup::Register(scenes);
   RegisterBrawlScreens();
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);
 }

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include "src/core/Log.h"
 #include "src/data/fighters/DBFighterInfo.h"
+#include "src/data/fighters/DBMyFighter.h"
 #include "src/data/growth/DBFighterEvolve.h"
 #include "src/data/growth/DBFighterUpdate.h"
 #include "src/data/products/DBProductInfo.h"
-#include "src/core/Log.h"
+#include "src/data/products/ProductData.h"
 
 FighterAttributes FighterAttributes::Defaults() {
   FighterAttributes a;
@@ -18,6 +20,18 @@ FighterAttributes FighterAttributes::Defaults() {
   a.defence = 70;
   a.health = 90;
   a.speed = 50;
+  return a;
+}
+
+FighterAttributes FighterAttributes::Create(const ProductData* productData) {
+  if (!productData || !productData->myFighter) return Defaults();
+  const DBMyFighter& row = *productData->myFighter;
+  FighterAttributes a;
+  a.power = row.power;
+  a.attack = row.attack;
+  a.defence = row.defence;
+  a.health = row.health;
+  a.speed = row.speed;
   return a;
 }
 

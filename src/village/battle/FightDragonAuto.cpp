@@ -1,0 +1,256 @@
+#include "src/village/battle/FightDragonAuto.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/core/Random.h"
+#include "engine/time/Clock.h"
+#include "engine/tween/DOTween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/Log.h"
+#include "src/data/campaign/MapData.h"
+#include "src/data/products/ProductData.h"
+#include "src/village/battle/FightDragonHud.h"
+#include "src/village/battle/FightManager.h"
+#include "src/village/battle/FightWinLoose.h"
+#include "src/village/battle/FighterNode.h"
+#include "src/village/battle/FighterObjects.h"
+#include "src/village/map/CampaignOpponents.h"
+
+namespace {
+constexpr int kBucks = 3;
+
+void MoveBody(FighterNode* node, engine::Vector2 to, float seconds) {
+  engine::RectTransform* body = node ? node->body() : nullptr;
+  if (!body) return;
+  engine::DOTween::To([body] { return body->anchoredPosition(); },
+                      [body](engine::Vector2 v) { body->setAnchoredPosition(v); }, to, seconds)
+      .SetTarget(body->gameObject());
+}
+
+// Where a body stands, in its own node's frame, to be at `world` (canvas units of the field).
+engine::Vector2 Toward(const FighterNode& node, engine::Vector2 world) {
+  return {world.x - node.origin().x, world.y - node.origin().y};
+}
+}  // namespace
+
+void FightDragonAuto::Awake() {
+  AppDelegate& app = AppDelegate::sharedManager();
+  mapData = MapData::Create(app.selectedMap, app.selectedBattle);
+  const std::string bgNo =
+      mapData->battleInfo ? mapData->battleInfo->bgNo.value_or("1") : std::string("1");
+  // Every device here draws the full-size stage.
+  backgroundSprite = std::string(Constants::folderImagesFightStage) + "fight-stage-background-" +
+                     (app.selectedBattleType == 1 ? bgNo : "13");
+  seed_ = engine::Process::Current().random().Generator()();
+  LoadSides();
+}
+
+void FightDragonAuto::LoadSides() {
+  AppDelegate& app = AppDelegate::sharedManager();
+  for (const auto& product : ProductData::GetFighterList(app.selectedBattleType))
+    ownedDragon.push_back(FighterObjects::Create(product, true, app.selectedBattle));
+  Log::L("allOwnedProductData " + std::to_string(ownedDragon.size()));
+  for (const auto& product : village::CampaignOpponents::ForBattle(app.selectedBattle))
+    opponentDragon.push_back(FighterObjects::Create(product, false, app.selectedBattle));
+  Log::L("allOpponentProductData " + std::to_string(opponentDragon.size()));
+  if (opponentDragon.empty())
+    spdlog::warn("[battle] battle {} has no opponent to fight; nothing can be won",
+                 app.selectedBattle);
+  PlaceSide(ownedDragon, 1);
+  PlaceSide(opponentDragon, 2);
+  for (const auto& f : ownedDragon) startOwn_.push_back(ToBattleFighter(*f));
+  for (const auto& f : opponentDragon) startOpp_.push_back(ToBattleFighter(*f));
+
+  auto random = std::make_shared<engine::Random>(seed_);
+  core_ = std::make_unique<village::BattleCore>(
+      startOwn_, startOpp_, app.selectedBattle,
+      [random](int lo, int hi) { return random->Range(lo, hi); }, &FightAttributes::ElementFactor);
+}
+
+void FightDragonAuto::PlaceSide(std::vector<std::shared_ptr<FighterObjects>>& side,
+                                int sideNumber) {
+  FightManager* manager = FightManager::sharedManager();
+  const std::size_t count = std::min<std::size_t>(side.size(), FightManager::kSlots);
+  side.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const engine::Vector2 slot = manager
+                                     ? (sideNumber == 1 ? manager->ownedFightersPositionList[i]
+                                                        : manager->opponentFightersPositionList[i])
+                                     : engine::Vector2{};
+    const std::string key = std::to_string(sideNumber) + "," + std::to_string(i);
+    FighterNode& node = FighterNode::Build(&transform(), slot, key.c_str());
+    side[i]->nodeFighter = node.gameObject().handle<engine::GameObject>();
+    side[i]->fighterNode = node.handle<FighterNode>();
+    node.LoadFighter(*side[i]);
+    side[i]->setFightAnimation(FighterObjects::kIdle);
+  }
+}
+
+village::BattleFighter FightDragonAuto::ToBattleFighter(const FighterObjects& fighter) {
+  village::BattleFighter out;
+  out.productId = fighter.ProductId();
+  out.element = fighter.ElementId();
+  out.name = fighter.Name();
+  out.attack = fighter.fighterAttributes.attack;
+  out.speed = fighter.fighterAttributes.speed;
+  out.health = fighter.health;
+  out.maxHealth = fighter.maxHealth;
+  return out;
+}
+
+void FightDragonAuto::Start() {
+  startTime_ = engine::Process::Current().clock().time();
+  core_->BuildTurnOrder();
+  StartCoroutine(RunBattle());
+}
+
+engine::WaitFor FightDragonAuto::Until(double battleSeconds) {
+  const double at = startTime_ + battleSeconds;
+  return engine::WaitUntil([at] { return engine::Process::Current().clock().time() >= at - 1e-9; });
+}
+
+FighterObjects& FightDragonAuto::Fighter(int side, int slot) {
+  auto& list = side == 1 ? ownedDragon : opponentDragon;
+  return *list[static_cast<std::size_t>(slot)];
+}
+
+engine::Routine FightDragonAuto::RunBattle() {
+  double turnStart = kFirstTurnDelay;
+  co_await Until(turnStart);
+  while (auto turn = core_->NextTurn()) {
+    turnStarts_.push_back(turnStart);
+    turnStartedAt_.push_back(engine::Process::Current().clock().time() - startTime_);
+    StartAttack(*turn);
+    co_await Until(turnStart + kStrikeAt);
+    Fighter(turn->attackerSide, turn->attackerSlot).setFightAnimation(FighterObjects::kAttacking);
+    Fighter(turn->attackerSide == 1 ? 2 : 1, turn->targetSlot)
+        .setFightAnimation(FighterObjects::kBeingHit);
+    co_await Until(turnStart + kHitAt);
+    setDragonAnimation(std::to_string(turn->attackerSide) + "," +
+                       std::to_string(turn->attackerSlot));
+    LandHit(*turn);
+    double next = turnStart + kHitAt + kResetAfterHit;
+    if (turn->killed) {
+      co_await Until(turnStart + kHitAt + kDeathStartAfterHit);
+      co_await Until(turnStart + kHitAt + kDeathStartAfterHit + kHideAfterDeathStart);
+      HideVictim(*turn);
+      next = turnStart + kHitAt + kDeathStartAfterHit + kHideAfterDeathStart + kResetAfterHide;
+    }
+    co_await Until(next);
+    ResetAttacker(*turn);
+    turnStart = next;
+  }
+  EndBattle();
+}
+
+void FightDragonAuto::StartAttack(const village::BattleTurn& turn) {
+  selectedSide = turn.attackerSide;
+  const bool own = turn.attackerSide == 1;
+  selectedOwnedDragon = own ? turn.attackerSlot : turn.targetSlot;
+  selectedOpponentDragon = own ? turn.targetSlot : turn.attackerSlot;
+  FighterObjects& attacker = Fighter(turn.attackerSide, turn.attackerSlot);
+  FighterObjects& target = Fighter(own ? 2 : 1, turn.targetSlot);
+  fightAttributes = FightAttributes::Create(Fighter(1, selectedOwnedDragon).fighterAttributes,
+                                            Fighter(2, selectedOpponentDragon).fighterAttributes);
+  attacker.setFightAnimation(FighterObjects::kApproaching);
+  if (auto* manager = FightManager::sharedManager())
+    if (auto* hud = manager->GetFightDragonHud())
+      hud->LoadComentry(attacker.Name() + " went for a hit attack.");
+  FighterNode* attackerNode = attacker.fighterNode.get();
+  FighterNode* targetNode = target.fighterNode.get();
+  if (!attackerNode || !targetNode) return;
+  const float towards = own ? -kSimpleHitMove : kSimpleHitMove;
+  const engine::Vector2 strikeAt{targetNode->origin().x + towards, targetNode->origin().y};
+  MoveBody(attackerNode, Toward(*attackerNode, strikeAt), kApproachSeconds);
+  MoveBody(targetNode, {own ? kSimpleHitMove / 2 : -kSimpleHitMove / 2, 0}, kDodgeSeconds);
+}
+
+void FightDragonAuto::setDragonAnimation(const std::string& sender) {
+  if (sender == "reloadAnimation") return;
+  const auto comma = sender.find(',');
+  if (comma == std::string::npos) return;
+  const int side = std::stoi(sender.substr(0, comma));
+  const int slot = std::stoi(sender.substr(comma + 1));
+  auto& list = side == 1 ? ownedDragon : opponentDragon;
+  if (slot < 0 || slot >= static_cast<int>(list.size())) return;
+  FighterObjects& fighter = *list[static_cast<std::size_t>(slot)];
+  if (fighter.fightSequence != FighterObjects::kApproaching)
+    fighter.setFightAnimation(FighterObjects::kIdle);
+}
+
+void FightDragonAuto::LandHit(village::BattleTurn& turn) {
+  core_->ApplyHit(turn);
+  const bool own = turn.attackerSide == 1;
+  FighterObjects& attacker = Fighter(turn.attackerSide, turn.attackerSlot);
+  FighterObjects& target = Fighter(own ? 2 : 1, turn.targetSlot);
+  target.health = turn.targetHealth;
+  if (auto* node = target.fighterNode.get()) node->updateProgressBar();
+  if (auto* node = attacker.fighterNode.get()) {
+    node->SetRotation(!attacker.isOwned);
+    MoveBody(node, {0, 0}, own ? 0.2f : 0.1f);
+  }
+  if (auto* node = target.fighterNode.get()) MoveBody(node, {0, 0}, 0.1f);
+}
+
+void FightDragonAuto::HideVictim(const village::BattleTurn& turn) {
+  FighterObjects& victim = Fighter(turn.attackerSide == 1 ? 2 : 1, turn.targetSlot);
+  if (auto* node = victim.nodeFighter.get()) node->SetActive(false);
+}
+
+void FightDragonAuto::ResetAttacker(const village::BattleTurn& turn) {
+  FighterObjects& attacker = Fighter(turn.attackerSide, turn.attackerSlot);
+  if (attacker.isOwned) Log::L("RESET OWNED...");
+  attacker.setFightAnimation(FighterObjects::kIdle);
+  if (auto* node = attacker.fighterNode.get()) {
+    node->SetRotation(attacker.isOwned);
+    if (auto* body = node->body()) {
+      engine::DOTween::Kill(body->gameObject());
+      body->setAnchoredPosition({0, 0});
+    }
+  }
+}
+
+void FightDragonAuto::EndBattle() {
+  finished_ = true;
+  if (auto* manager = FightManager::sharedManager())
+    if (auto* hud = manager->GetFightDragonHud()) hud->HideComentry();
+  spdlog::info("[battle] battle {} ended: {} after {} rounds",
+               AppDelegate::sharedManager().selectedBattle, village::ToString(outcome()),
+               roundNumber());
+  FightManager* manager = FightManager::sharedManager();
+  engine::Transform* parent =
+      manager && manager->canvas ? &manager->canvas->transform() : &transform();
+  FightWinLoose::Build(parent, *this, outcome() == village::BattleOutcome::Won);
+}
+
+std::string FightDragonAuto::ResourcesRewardAmount() const {
+  const AppDelegate& app = AppDelegate::sharedManager();
+  std::string reward = kFallbackReward;
+  if (app.selectedBattleType == 1)
+    reward = mapData && mapData->battleInfo ? mapData->battleInfo->reward_value.value_or("")
+                                            : std::string();
+  return RemoveBucksFromReward(reward);
+}
+
+std::string FightDragonAuto::RemoveBucksFromReward(const std::string& rewardvalue) {
+  std::string out;
+  for (const auto& entry : AppDelegate::ComponentsSeparatedByString(rewardvalue, ";")) {
+    const auto parts = AppDelegate::ComponentsSeparatedByString(entry, ",");
+    if (parts.empty()) continue;
+    try {
+      if (std::stoi(parts[0]) == kBucks) continue;
+    } catch (const std::exception&) {
+      // An unreadable entry is kept as it is; the wallet refuses an unreadable list whole.
+    }
+    if (!out.empty()) out += ";";
+    out += entry;
+  }
+  return out;
+}

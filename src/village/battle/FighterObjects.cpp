@@ -1,0 +1,71 @@
+#include "src/village/battle/FighterObjects.h"
+
+#include "src/data/fighters/DBFighterInfo.h"
+#include "src/data/fighters/DBMyFighter.h"
+#include "src/data/products/DBMyProduct.h"
+#include "src/data/products/DBProductInfo.h"
+#include "src/data/products/Objects.h"
+#include "src/data/products/ProductData.h"
+
+namespace {
+constexpr int kAgeYoung = 1;
+constexpr int kAgeMiddle = 4;
+constexpr int kEnergyInBattle = 4;
+
+float ScaleForAge(int ageLevel) {
+  if (ageLevel == kAgeYoung) return 1.0f;
+  if (ageLevel == kAgeMiddle) return 1.15f;
+  return 1.3f;
+}
+}  // namespace
+
+std::shared_ptr<FighterObjects> FighterObjects::Create(
+    const std::shared_ptr<ProductData>& productData, bool isOwned, int selectedBattle) {
+  auto fighter = std::make_shared<FighterObjects>();
+  fighter->productData = productData;
+  fighter->isOwned = isOwned;
+  fighter->fighterAttributes = FighterAttributes::Create(productData.get());
+  fighter->health = fighter->maxHealth = fighter->fighterAttributes.health;
+  if (productData && productData->myFighter) {
+    fighter->productLevel = isOwned && productData->myProduct
+                                ? productData->myProduct->my_level
+                                : productData->myFighter->fighter_level;
+    // The shared fighter model carries the battle's energy; a later save of the row stores it.
+    productData->myFighter->energy = kEnergyInBattle;
+  }
+  if (productData && productData->fighterInfo) {
+    fighter->ageLevel = Objects::ProductAgeLevel(fighter->productLevel, *productData->fighterInfo);
+    fighter->ageSuffix =
+        Objects::ProductAgeSuffix(fighter->productLevel, *productData->fighterInfo);
+  }
+  if (!isOwned && (selectedBattle == 5 || selectedBattle == 10)) fighter->ageLevel = kAgeMiddle;
+  fighter->fighterScaleFactor = ScaleForAge(fighter->ageLevel);
+  return fighter;
+}
+
+int FighterObjects::GetSkillUnlockLevel(int index) {
+  switch (index) {
+    case 0:
+      return 1;
+    case 1:
+      return 11;
+    case 2:
+      return 31;
+    default:
+      return 0;
+  }
+}
+
+int FighterObjects::ElementId() const {
+  return productData && productData->productInfo ? productData->productInfo->elementid : 0;
+}
+
+int FighterObjects::ProductId() const {
+  return productData && productData->productInfo ? productData->productInfo->productid : 0;
+}
+
+std::string FighterObjects::Name() const {
+  if (productData && productData->productInfo)
+    return productData->productInfo->product_name.value_or("Fighter");
+  return "Fighter";
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "src/data/fighters/FighterAttributes.h"
+
+namespace engine {
+class GameObject;
+}
+class ProductData;
+class FighterNode;
+
+// One creature on the battle field: its creature model, its side, its stats in row form, its
+// health during the battle, the level and age it is shown at, and its animation state.
+class FighterObjects {
+ public:
+  // Animation states.
+  static constexpr int kIdle = 1;
+  static constexpr int kApproaching = 0;
+  static constexpr int kAttacking = 4;
+  static constexpr int kBeingHit = 5;
+
+  std::shared_ptr<ProductData> productData;
+  bool isOwned = false;
+  FighterAttributes fighterAttributes;
+  int health = 0;
+  int maxHealth = 0;
+  int productLevel = 0;
+  int ageLevel = 1;
+  std::string ageSuffix = "a";
+  int skill = 50;
+  bool willMove = true;
+  float fighterScaleFactor = 1.0f;
+  int fightSequence = kIdle;
+  engine::Handle<engine::GameObject> nodeFighter;
+  engine::Handle<FighterNode> fighterNode;
+
+  // A fighter of the creature; selectedBattle decides the opponents' age in battles 5 and 10.
+  static std::shared_ptr<FighterObjects> Create(const std::shared_ptr<ProductData>& productData,
+                                                bool isOwned, int selectedBattle);
+  float GetScalePercentage() const { return fighterScaleFactor; }
+  static int GetSkillUnlockLevel(int index);
+  void setFightAnimation(int sequence) { fightSequence = sequence; }
+  int ElementId() const;
+  int ProductId() const;
+  std::string Name() const;
+};

@@ -1,0 +1,131 @@
+#include "src/village/team/NewChooseTeam.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/tween/DOTween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/shell/format/ShellUi.h"
+#include "src/shell/home/UIManager.h"
+#include "src/shell/hub/StartPanelFight.h"
+#include "src/shell/sound/SoundManager.h"
+#include "src/village/team/ChooseFighterItem.h"
+
+namespace {
+constexpr float kCellWidth = 320;
+constexpr float kCellHeight = 380;
+}  // namespace
+
+NewChooseTeam* NewChooseTeam::SharedManager() {
+  return core::SceneInstance<NewChooseTeam>::Get();
+}
+
+engine::GameObject& NewChooseTeam::Build(engine::Transform* parent) {
+  engine::GameObject& root = ShellUi::Fill("NewChooseTeam", parent);
+  root.SetActive(false);  // wakes once its fields are set
+  ShellUi::AddImage(root, engine::Color::FromRGBA8(20, 50, 90));
+  auto& panel = root.AddComponent<NewChooseTeam>();
+  engine::Transform* inside = &root.transform();
+  engine::Text& title =
+      ShellUi::Label("lblOwnedProductTitle", inside, {-40, 800}, {860, 120}, "", 60);
+  title.setColor(engine::Color::white());
+  panel.lblOwnedProductTitle = title.handle<engine::Text>();
+  panel.myScroller =
+      ShellUi::Rect("myScroller", inside, {0, -50}, {1000, 1150}).handle<engine::GameObject>();
+  panel.btnCross = ShellUi::CaptionButton("btnCross", inside, {450, 800}, {120, 120}, "X")
+                       .handle<engine::Button>();
+  panel.btnFight = ShellUi::CaptionButton("btnFight", inside, {200, -720}, {320, 140}, "Fight")
+                       .handle<engine::Button>();
+  panel.btnKelp = ShellUi::CaptionButton("btnKelp", inside, {-200, -720}, {320, 140}, "Kelp Camp")
+                      .handle<engine::Button>();
+  root.SetActive(true);
+  return root;
+}
+
+void NewChooseTeam::Awake() {
+  if (!SharedManager()) core::SceneInstance<NewChooseTeam>::Set(*this);
+  if (auto* button = btnCross.get()) button->onClick.AddListener([this] { CrossClicked(); });
+  if (auto* button = btnFight.get()) button->onClick.AddListener([this] { FightCallBack(); });
+  if (auto* button = btnKelp.get()) button->onClick.AddListener([this] { KelpCallBack(); });
+}
+
+void NewChooseTeam::Start() {
+  if (cells_.empty()) AssignValue(AppDelegate::sharedManager().selectedBattleType, true);
+}
+
+void NewChooseTeam::OnDestroy() {
+  core::SceneInstance<NewChooseTeam>::Clear(*this);
+}
+
+void NewChooseTeam::AssignValue(int type, bool isGoTobattle) {
+  battleType = type;
+  isGoToBattle = isGoTobattle;
+  if (auto* title = lblOwnedProductTitle.get())
+    title->setText("List of All " + AppDelegate::sharedManager().animalName + "s");
+  ReloadData();
+  AnimateFightButton();
+}
+
+void NewChooseTeam::AnimateFightButton() {
+  auto* button = btnFight.get();
+  auto* image = button ? button->gameObject().GetComponent<engine::Image>() : nullptr;
+  if (!image) return;
+  engine::DOTween::Kill(button->gameObject());
+  const engine::Color own = image->color();
+  engine::DOTween::Sequence()
+      .AppendInterval(0.2f)
+      .Append(engine::DOTween::To([image] { return image->color(); },
+                                  [image](engine::Color c) { image->setColor(c); },
+                                  engine::Color{0.392f, 0.392f, 0.392f, own.a}, 0.4f))
+      .Append(engine::DOTween::To([image] { return image->color(); },
+                                  [image](engine::Color c) { image->setColor(c); }, own, 0.4f))
+      .SetLoops(-1)
+      .SetTarget(button->gameObject());
+}
+
+int NewChooseTeam::GetNumberOfCells() const {
+  return static_cast<int>(AppDelegate::sharedManager().allProductData.size());
+}
+
+void NewChooseTeam::ReloadData() {
+  auto* scroller = myScroller.get();
+  if (!scroller) return;
+  for (auto& cell : cells_)
+    if (auto* c = cell.get()) engine::GameObject::Destroy(c->gameObject());
+  cells_.clear();
+  const auto& owned = AppDelegate::sharedManager().allProductData;
+  for (int i = 0; i < GetNumberOfCells(); ++i) {
+    ChooseFighterItem& cell = ChooseFighterItem::Build(&scroller->transform(), i);
+    const float x = (static_cast<float>(i % kColumns) - 1.0f) * kCellWidth;
+    const float y = 380.0f - static_cast<float>(i / kColumns) * kCellHeight;
+    engine::RectTransform::Of(cell.gameObject()).setAnchoredPosition({x, y});
+    cell.AssignProductValues(owned[static_cast<std::size_t>(i)]);
+    cells_.push_back(cell.handle<ChooseFighterItem>());
+  }
+}
+
+void NewChooseTeam::CrossClicked() {
+  SoundManager::PlayShared(&SoundManager::TapButton);
+  CrossCallBack();
+}
+
+void NewChooseTeam::CrossCallBack() {
+  if (auto* button = btnFight.get()) engine::DOTween::Kill(button->gameObject());
+  engine::GameObject::Destroy(gameObject());
+  core::SceneInstance<NewChooseTeam>::Clear(*this);
+  if (auto* hub = StartPanelFight::Instance()) hub->ShowAllProducts();
+}
+
+void NewChooseTeam::FightCallBack() {
+  CrossCallBack();
+  if (auto* hub = StartPanelFight::Instance()) hub->BattleCallBack();
+}
+
+void NewChooseTeam::KelpCallBack() {
+  if (auto* hub = StartPanelFight::Instance()) hub->HideAllProducts();
+  if (auto* manager = UIManager::sharedManager()) manager->LoadStorePanel(kMapHubPanel);
+}

@@ -1,0 +1,444 @@
+// The village's battles played in the real game: the home's village buttons, the campaign map,
+// the map hub with its idle reward, team choice, the battle scene and its result panel, the
+// player database read from its file.
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/AppScenes.h"
+#include "engine/core/Process.h"
+#include "engine/core/Random.h"
+#include "engine/host/Host.h"
+#include "engine/host/InputScript.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
+#include "src/core/AppDelegate.h"
+#include "src/data/campaign/MapData.h"
+#include "src/data/fighters/DBFighterInfo.h"
+#include "src/data/fighters/DBMyFighter.h"
+#include "src/data/fighters/FighterAttributes.h"
+#include "src/data/growth/DBFighterEvolve.h"
+#include "src/data/growth/DBFighterUpdate.h"
+#include "src/data/products/DBMyProduct.h"
+#include "src/data/products/DBProductInfo.h"
+#include "src/data/products/ProductData.h"
+#include "src/data/resources/ResourcesData.h"
+#include "src/data/users/DBUserInfo.h"
+#include "src/village/battle/FightAttributes.h"
+#include "src/village/battle/FightDragonAuto.h"
+#include "src/village/battle/FightManager.h"
+#include "src/village/rules/LevelUpEvolve.h"
+#include "tests/e2e/GameRun.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr int kCoins = 1;
+constexpr int kFood = 2;
+constexpr long long kStartingCoins = 1800;
+constexpr float kFrame = e2e::GameRun::kFrameSeconds;
+constexpr const char* kOverlay = "LoadingOverlay";
+constexpr const char* kHub = "StartPanelFight/btnPlay";
+constexpr const char* kRatingLater = "PanelAppRating/RatePanel/LaterButton";
+constexpr const char* kMapButton = "VillageButtons/buttonMapDesign";
+constexpr const char* kTeamButton = "VillageButtons/buttonChooseTeam";
+constexpr const char* kCampButton = "VillageButtons/buttonKelpMap";
+constexpr const char* kFightButton = "VillageButtons/buttonFightDragon";
+constexpr const char* kMap = "MapDesign";
+constexpr const char* kCamp = "KelpMap";
+constexpr const char* kTeam = "NewChooseTeam";
+constexpr const char* kWin = "FightWin";
+constexpr const char* kLoss = "FightLoose";
+
+class VillageBattle : public ::testing::Test {
+ protected:
+  testsupport::TempDir dir_{"deepfin-e2e-village"};
+  e2e::GameRun game_{dir_.path() / "data"};
+
+  void SetUp() override {
+    game_.Start();
+    PassStartUp();
+  }
+
+  void PassStartUp() {
+    game_.Step();
+    ASSERT_TRUE(game_.WaitGone(kOverlay, 6.0f)) << "the start-up overlay did not close";
+    ASSERT_TRUE(game_.WaitFor(kHub, 1.0f)) << game_.lastError();
+    if (game_.Has(kRatingLater)) {
+      ASSERT_TRUE(game_.Tap(kRatingLater)) << game_.lastError();
+    }
+    ASSERT_TRUE(game_.WaitFor(kFightButton, 1.0f)) << "no village buttons on the home";
+  }
+
+  int Query(const char* sql) const {
+    SQLite::Database db((game_.dataDir() / "scores.sqlite").string(), SQLite::OPEN_READONLY);
+    return db.execAndGet(sql).getInt();
+  }
+  long long Coins() const { return game_.ResourceAmount(kCoins).value_or(-1); }
+  long long Food() const { return game_.ResourceAmount(kFood).value_or(-1); }
+
+  // Map, the current battle's Fight, the map hub closed: the battle is selected.
+  void SelectCurrentBattleOnTheMap() {
+    ASSERT_TRUE(game_.Tap(kMapButton)) << game_.lastError();
+    ASSERT_TRUE(game_.WaitFor(kMap, 1.0f));
+    ASSERT_TRUE(game_.Tap("MapDesign/Content/btnFight")) << game_.lastError();
+    ASSERT_TRUE(game_.WaitGone(kMap, 1.0f));
+    ASSERT_TRUE(game_.WaitFor(kCamp, 1.0f)) << "the map hub did not open";
+    ASSERT_TRUE(game_.Tap("KelpMap/btnCross")) << game_.lastError();
+    ASSERT_TRUE(game_.WaitGone(kCamp, 1.0f));
+  }
+
+  FightDragonAuto* Battle() const {
+    auto* manager = FightManager::sharedManager();
+    return manager ? manager->GetFightDragonAuto() : nullptr;
+  }
+
+  // The home's Fight, and the battle watched until its result panel shows.
+  void FightAndWatch(const char* panel) {
+    ASSERT_TRUE(game_.Tap(kFightButton)) << game_.lastError();
+    ASSERT_TRUE(game_.WaitUntil([this] { return Battle() != nullptr; }, 2.0f))
+        << "the battle scene did not start";
+    ASSERT_TRUE(game_.WaitFor(panel, 120.0f)) << "no result panel " << panel;
+  }
+
+  void BackHome(const char* button) {
+    ASSERT_TRUE(game_.Tap(button)) << game_.lastError();
+    ASSERT_TRUE(game_.WaitFor(kHub, 5.0f)) << "the result panel did not lead home";
+  }
+};
+
+TEST_F(VillageBattle, AWonBattlePaysItsRewardOnceAndOpensTheNextBattle) {
+  const long long food = Food();
+  SelectCurrentBattleOnTheMap();
+  EXPECT_EQ(AppDelegate::sharedManager().selectedBattle, 1);
+  FightAndWatch(kWin);
+  // Battle 1 pays "1,100;2,20;-1,10": coins and food in the wallet, experience only shown.
+  EXPECT_EQ(Coins(), kStartingCoins + 100);
+  EXPECT_EQ(Food(), food + 20);
+  EXPECT_EQ(game_.TextOf("FightWin/Box/menuReward/Coins/txtValue").value_or(""), "+100");
+  EXPECT_TRUE(game_.Has("FightWin/Box/menuReward/XP"));
+  EXPECT_EQ(Query("SELECT is_claim FROM my_battle WHERE battleid = 1"), 1);
+  EXPECT_EQ(Query("SELECT is_unlock FROM my_battle WHERE battleid = 2"), 1);
+  EXPECT_EQ(Query("SELECT level FROM users"), 2);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("newBattleUnlocked", 0), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("newUnlockingBattleIndex", -1), 1);
+  BackHome("FightWin/Box/btnCollect");
+  EXPECT_EQ(game_.TextOf("PanelHomeHelper/Coins/Value").value_or(""), "1900");
+
+  // The claimed battle fought again (selected by hand) pays nothing.
+  AppDelegate::sharedManager().selectedMap = 1;
+  AppDelegate::sharedManager().selectedBattle = 1;
+  engine::Process::Current().scenes().LoadScene(1);
+  ASSERT_TRUE(game_.WaitFor(kWin, 60.0f));
+  EXPECT_EQ(Coins(), kStartingCoins + 100);
+  EXPECT_FALSE(game_.Has("FightWin/Box/menuReward/Coins"));
+  BackHome("FightWin/Box/btnCross");
+
+  // The map now shows battle 2 current and a path to it.
+  ASSERT_TRUE(game_.Tap(kMapButton));
+  ASSERT_TRUE(game_.WaitFor(kMap, 1.0f));
+  EXPECT_EQ(game_.TextOf("MapDesign/Content/1/Text").value_or(""), "2");
+  EXPECT_TRUE(game_.Has("MapDesign/Content/3"));  // the dots between battles 1 and 2
+  ASSERT_TRUE(game_.Tap("MapDesign/btnCross"));
+  ASSERT_TRUE(game_.WaitFor(kCamp, 1.0f));
+  EXPECT_EQ(game_.TextOf("KelpMap/textAutoBattle").value_or(""), "Auto Battle 1");
+  ASSERT_TRUE(game_.Tap("KelpMap/btnCross"));
+}
+
+TEST_F(VillageBattle, TheSceneFightsTheSameBattleAsTheRulesOnTheirTimeline) {
+  // Battle 3 has two opponents: several turns and a kill or two.
+  AppDelegate& app = AppDelegate::sharedManager();
+  app.selectedMap = 1;
+  app.selectedBattle = 3;
+  app.selectedBattleType = 1;
+  engine::Process::Current().scenes().LoadScene(1);
+  ASSERT_TRUE(game_.WaitUntil([this] { return Battle() != nullptr; }, 2.0f));
+  FightDragonAuto* battle = Battle();
+  ASSERT_EQ(battle->startingOpponents().size(), 2u);
+  ASSERT_TRUE(game_.WaitUntil([this] { return Battle() && Battle()->finished(); }, 120.0f));
+  battle = Battle();
+
+  auto random = std::make_shared<engine::Random>(battle->seed());
+  village::BattleCore replay(
+      battle->startingOwn(), battle->startingOpponents(), 3,
+      [random](int lo, int hi) { return random->Range(lo, hi); }, &FightAttributes::ElementFactor);
+  EXPECT_EQ(replay.Run(), battle->outcome());
+  EXPECT_EQ(replay.log(), battle->core()->log());
+  for (std::size_t i = 0; i < replay.opponents().size(); ++i)
+    EXPECT_EQ(replay.opponents()[i].health, battle->core()->opponents()[i].health);
+  for (std::size_t i = 0; i < replay.own().size(); ++i)
+    EXPECT_EQ(replay.own()[i].health, battle->core()->own()[i].health);
+
+  // 0.1 s to the first turn, 1.0 s a turn, 1.4 s a turn that kills; each turn began within a
+  // frame of its time.
+  const auto& starts = battle->turnStarts();
+  const auto& log = battle->core()->log();
+  ASSERT_GE(starts.size(), 2u);
+  EXPECT_NEAR(starts[0], 0.1, 1e-6);
+  for (std::size_t i = 1; i < starts.size(); ++i) {
+    const bool killed = log[i - 1].ends_with(" hp 0");
+    EXPECT_NEAR(starts[i] - starts[i - 1], killed ? 1.4 : 1.0, 1e-6) << log[i - 1];
+  }
+  for (std::size_t i = 0; i < starts.size(); ++i)
+    EXPECT_NEAR(battle->turnStartedAt()[i], starts[i], kFrame + 1e-6);
+
+  // A locked battle won or lost pays nothing and unlocks nothing.
+  ASSERT_TRUE(game_.WaitUntil([this] { return game_.Has(kWin) || game_.Has(kLoss); }, 2.0f));
+  EXPECT_EQ(Coins(), kStartingCoins);
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM my_battle WHERE is_claim = 1"), 0);
+}
+
+TEST_F(VillageBattle, ALossAndABattleWithoutOpponentsChangeNothing) {
+  // The only creature leaves the team: the battle is lost at the first opponent's turn.
+  ASSERT_TRUE(game_.Tap(kTeamButton)) << game_.lastError();
+  ASSERT_TRUE(game_.WaitFor(kTeam, 1.0f));
+  EXPECT_EQ(game_.TextOf("NewChooseTeam/lblOwnedProductTitle").value_or(""), "List of All Sharks");
+  ASSERT_TRUE(game_.Has("NewChooseTeam/myScroller/Cell0/selectedTick"));
+  ASSERT_TRUE(game_.Tap("NewChooseTeam/myScroller/Cell0/selectFigtherButton"));
+  EXPECT_FALSE(game_.Has("NewChooseTeam/myScroller/Cell0/selectedTick"));
+  EXPECT_EQ(
+      Query("SELECT COUNT(*) FROM my_fighter WHERE ownership = 1 AND team_info LIKE '%1,1,%'"), 0);
+  ASSERT_TRUE(game_.Tap("NewChooseTeam/btnCross"));
+  ASSERT_TRUE(game_.WaitGone(kTeam, 1.0f));
+  SelectCurrentBattleOnTheMap();
+  const long long coins = Coins();
+  const long long food = Food();
+  FightAndWatch(kLoss);
+  EXPECT_EQ(Battle()->outcome(), village::BattleOutcome::Lost);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Food(), food);
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM my_battle WHERE is_claim = 1"), 0);
+  EXPECT_EQ(Query("SELECT level FROM users"), 1);
+  BackHome("FightLoose/Box/btnRetry");
+
+  // A battle with nobody to fight is no win.
+  AppDelegate::sharedManager().selectedBattle = 999;
+  engine::Process::Current().scenes().LoadScene(1);
+  ASSERT_TRUE(game_.WaitFor(kLoss, 5.0f));
+  EXPECT_EQ(Battle()->outcome(), village::BattleOutcome::NoContest);
+  EXPECT_EQ(Coins(), coins);
+  BackHome("FightLoose/Box/btnLevelUp");
+  EXPECT_EQ(AppDelegate::sharedManager().startPanelIndex, -1);  // the home opened its request
+}
+
+TEST_F(VillageBattle, TheTeamHoldsAsManyCreaturesAsTheHomeShows) {
+  // Six creatures granted as rewards join the home team while it has room.
+  for (int id : {2826, 2864, 2817, 2821, 2824, 2803})
+    ASSERT_TRUE(ProductData::BuyProductFinal(DBProductInfo::GetProductInfo(id), true)) << id;
+  const auto& owned = AppDelegate::sharedManager().allProductData;
+  ASSERT_TRUE(game_.Tap(kTeamButton));
+  ASSERT_TRUE(game_.WaitFor(kTeam, 1.0f));
+  // The player taps every creature outside the team until the home team is full.
+  int outside = -1;
+  for (std::size_t i = 0; i < owned.size() && outside < 0; ++i) {
+    const std::string path = "NewChooseTeam/myScroller/Cell" + std::to_string(i);
+    if (game_.Has(path + "/selectedTick")) continue;
+    ASSERT_TRUE(game_.Tap(path + "/selectFigtherButton"));
+    if (game_.Has("PanelAlertView")) outside = static_cast<int>(i);
+  }
+  ASSERT_GE(outside, 0) << "no full-team alert";
+  const std::string cell = "NewChooseTeam/myScroller/Cell" + std::to_string(outside);
+  EXPECT_EQ(game_.TextOf("PanelAlertView/Window/Title").value_or(""), "Desselect first");
+  EXPECT_EQ(game_.TextOf("PanelAlertView/Window/Description").value_or(""),
+            "You can assign maximum 5 Shark in team. To select this Shark , deselect a selected "
+            "Shark first.");
+  EXPECT_EQ(owned[static_cast<std::size_t>(outside)]->myFighter->GetFighterOrder(1), -1);
+  EXPECT_FALSE(game_.Has(cell + "/selectedTick"));
+  ASSERT_TRUE(game_.Tap("PanelAlertView/Window/Buttons/Button1")) << game_.lastError();
+  ASSERT_TRUE(game_.WaitGone("PanelAlertView", 1.0f));
+
+  // Freeing a slot lets the creature take it.
+  ASSERT_TRUE(game_.Tap("NewChooseTeam/myScroller/Cell0/selectFigtherButton"));
+  ASSERT_TRUE(game_.Tap(cell + "/selectFigtherButton"));
+  EXPECT_NE(owned[static_cast<std::size_t>(outside)]->myFighter->GetFighterOrder(1), -1);
+  EXPECT_TRUE(game_.Has(cell + "/selectedTick"));
+  ASSERT_TRUE(game_.Tap("NewChooseTeam/btnFight"));  // only closes the panel
+  ASSERT_TRUE(game_.WaitGone(kTeam, 1.0f));
+  EXPECT_FALSE(FightManager::sharedManager());
+}
+
+TEST_F(VillageBattle, TheIdleRewardFollowsTheWallClock) {
+  auto& clock = engine::Process::Current().clock();
+  double now = 1'800'000'000;
+  clock.SetWallClock([&now] { return now; });
+  ASSERT_TRUE(game_.Tap(kCampButton));
+  ASSERT_TRUE(game_.WaitFor(kCamp, 1.0f));
+  game_.Step(2);
+  // Never claimed: the full three hours at battle 1's rates (1 coin, 1 food, 1 experience a
+  // second).
+  EXPECT_EQ(game_.TextOf("KelpMap/SimAutoReward/RewardCoins/Value").value_or(""), "10 K");
+  const int experience = AppDelegate::sharedManager().userInfo->experience;
+  ASSERT_TRUE(game_.Tap("KelpMap/SimAutoReward/btnClaim"));
+  EXPECT_EQ(Coins(), kStartingCoins + 10800);
+  EXPECT_EQ(Query("SELECT experience FROM users"), experience + 10800);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("battleClaimTimeStamp", 0), 1'800'000'000);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("autoRewardClaimCountKey", 0), 1);
+  EXPECT_FALSE(game_.Has("KelpMap/SimAutoReward/btnClaim"));
+
+  now -= 5000;  // the clock goes back
+  game_.Advance(5.5f);
+  EXPECT_EQ(game_.TextOf("KelpMap/SimAutoReward/RewardCoins/Value").value_or(""), "0");
+  EXPECT_TRUE(game_.Has("KelpMap/SimAutoReward/btnClaim"));
+  now += 5000 + 100;
+  game_.Advance(5.5f);
+  EXPECT_EQ(game_.TextOf("KelpMap/SimAutoReward/RewardFood/Value").value_or(""), "100");
+  ASSERT_TRUE(game_.Tap("KelpMap/btnCross"));
+  ASSERT_TRUE(game_.WaitGone(kCamp, 1.0f));
+}
+
+TEST_F(VillageBattle, TheLastBattleOfAMapCompletesItAndTheMapMovesOn) {
+  MapData::SetCompleteMapDataToBattle(9, false);
+  auto last = MapData::Create(1, 10);
+  // A reward of bucks alone pays nothing at all, and the campaign still moves on.
+  const long long coins = Coins();
+  const auto result = last->ClaimBattleWin(FightDragonAuto::RemoveBucksFromReward("3,20"));
+  EXPECT_TRUE(result.claimed);
+  EXPECT_TRUE(result.mapCompleted);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Query("SELECT amount FROM resources WHERE resid = 3"), 24);
+  EXPECT_EQ(Query("SELECT is_claim FROM my_map WHERE map_id = 1"), 1);
+  ASSERT_TRUE(game_.Tap(kMapButton));
+  ASSERT_TRUE(game_.WaitFor(kMap, 1.0f));
+  EXPECT_EQ(game_.TextOf("MapDesign/Title").value_or(""), "Kelp Forest");
+  EXPECT_EQ(game_.TextOf("MapDesign/Content/0/Text").value_or(""), "11");
+  EXPECT_EQ(game_.TextOf("MapDesign/Content/1/Text").value_or("?"), "");  // locked
+  // Opening the map wrote battle 11's three opponents.
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM my_fighter WHERE ownership = 2 AND battleid = 11"), 3);
+  ASSERT_TRUE(game_.Tap("MapDesign/Content/1"));  // a locked battle does nothing
+  EXPECT_TRUE(game_.Has(kMap));
+  ASSERT_TRUE(game_.Tap("MapDesign/btnCross"));
+  ASSERT_TRUE(game_.WaitFor(kCamp, 1.0f));
+  ASSERT_TRUE(game_.Tap("KelpMap/btnCross"));
+}
+
+TEST_F(VillageBattle, GrowthLevelUpAndEvolve) {
+  const auto info = DBProductInfo::GetProductInfo(2808);
+  const auto fighter = DBFighterInfo::GetFighterInfo(2808);
+  const int rarity = info->rarity;
+  const auto u0 = DBFighterUpdate::Create(0, rarity);
+  const auto u1 = DBFighterUpdate::Create(1, rarity);
+  const auto e0 = DBFighterEvolve::Create(0, rarity);
+  const auto e1 = DBFighterEvolve::Create(1, rarity);
+  ASSERT_TRUE(u0 && u1 && e0 && e1);
+  const auto at = [&](int level) { return FighterAttributes::Create(info, fighter, level); };
+  EXPECT_EQ(at(1).health, fighter->defence + fighter->health);
+  EXPECT_EQ(at(1).attack, fighter->attack);
+  EXPECT_EQ(at(0).attack, fighter->attack - u0->attack);
+  const int c0 = e0->level_capacity;
+  EXPECT_EQ(at(c0 + 1).attack, fighter->attack + c0 * u0->attack);
+  EXPECT_EQ(at(c0 + 2).attack, fighter->attack + c0 * u0->attack + e0->attack + u1->attack);
+
+  // The starting creature fights with its stored health: defence counted once.
+  auto shark = AppDelegate::sharedManager().allProductData.front();
+  EXPECT_EQ(FighterAttributes::Create(shark.get()).health, fighter->defence + fighter->health);
+
+  // Level-up: coins for the level, +1 level, one row of gains; a shortfall changes nothing.
+  const int attack = shark->myFighter->attack;
+  bool ok = false;
+  LevelUpEvolve::LevelUp(*shark, [&ok](bool done) { ok = done; });
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Coins(), kStartingCoins - 5);
+  EXPECT_EQ(Query("SELECT my_level FROM my_product WHERE productid = 2808"), 2);
+  EXPECT_EQ(Query("SELECT fighter_level FROM my_fighter WHERE productid = 2808"), 2);
+  EXPECT_EQ(Query("SELECT attack FROM my_fighter WHERE productid = 2808"), attack + u0->attack);
+  EXPECT_EQ(shark->strFighterUpdatePrice, "1,5");
+  ASSERT_TRUE(ResourcesData::sharedManager().UpdateResource(kCoins, 4));
+  LevelUpEvolve::LevelUp(*shark, [&ok](bool done) { ok = done; });
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Coins(), 4);
+  EXPECT_EQ(Query("SELECT my_level FROM my_product WHERE productid = 2808"), 2);
+
+  // Evolve: coins of the next tier's evolution-material amount, tier +1, one free level.
+  const int price =
+      std::stoi(e1->evolve_price.value_or("").substr(e1->evolve_price.value_or("").find("4,") + 2));
+  LevelUpEvolve::Evolve(*shark, [&ok](bool done) { ok = done; });
+  EXPECT_FALSE(ok);  // 4 coins are not enough
+  EXPECT_EQ(Query("SELECT my_tier FROM my_product WHERE productid = 2808"), 0);
+  ASSERT_TRUE(ResourcesData::sharedManager().UpdateResource(kCoins, price + 7));
+  const int before = shark->myFighter->attack;
+  LevelUpEvolve::Evolve(*shark, [&ok](bool done) { ok = done; });
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Coins(), 7);
+  EXPECT_EQ(Query("SELECT my_tier FROM my_product WHERE productid = 2808"), 1);
+  EXPECT_EQ(Query("SELECT my_level FROM my_product WHERE productid = 2808"), 3);
+  EXPECT_EQ(Query("SELECT attack FROM my_fighter WHERE productid = 2808"),
+            before + e1->attack + u1->attack);
+
+  // Past the top tier there is no price to evolve for: refused, nothing changes.
+  shark->myProduct->my_tier = 5;
+  LevelUpEvolve::Evolve(*shark, [&ok](bool done) { ok = done; });
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Coins(), 7);
+  EXPECT_EQ(Query("SELECT my_tier FROM my_product WHERE productid = 2808"), 1);
+}
+
+TEST_F(VillageBattle, TheTeamCellLevelsUpAndAShortfallChangesNothing) {
+  ASSERT_TRUE(game_.Tap(kTeamButton));
+  ASSERT_TRUE(game_.WaitFor(kTeam, 1.0f));
+  const char* button = "NewChooseTeam/myScroller/Cell0/btnLevelUp";
+  EXPECT_EQ(game_.TextOf(button).value_or(""), "Level Up 5");
+  ASSERT_TRUE(game_.Tap(button));
+  EXPECT_EQ(Coins(), kStartingCoins - 5);
+  EXPECT_EQ(Query("SELECT my_level FROM my_product WHERE productid = 2808"), 2);
+  EXPECT_EQ(game_.TextOf("NewChooseTeam/myScroller/Cell0/txtProductLevel").value_or(""),
+            "Level 2  Water");
+  EXPECT_TRUE(game_.Has("NewChooseTeam/myScroller/Cell0/selectedTick"));
+  ASSERT_TRUE(ResourcesData::sharedManager().UpdateResource(kCoins, 3));
+  ASSERT_TRUE(game_.Tap(button));  // asks the shop for its shortfall prompt
+  EXPECT_EQ(Coins(), 3);
+  EXPECT_EQ(Query("SELECT my_level FROM my_product WHERE productid = 2808"), 2);
+  ASSERT_TRUE(game_.Tap("NewChooseTeam/btnCross"));
+  ASSERT_TRUE(game_.WaitGone(kTeam, 1.0f));
+}
+
+// The road's input script (tests/e2e/village-battle.txt) played in a full headless run as the
+// binary plays it: every tap finds its button, and the battle's reward is in the player file. The
+// pictures go to $DEEPFIN_SHOT_DIR when it is set, else to the test's folder.
+TEST(VillageBattleScript, PlaysFromTheHomeThroughABattleAndBack) {
+  testsupport::TempDir dir{"deepfin-e2e-village-script"};
+  const char* env = std::getenv("DEEPFIN_SHOT_DIR");
+  const std::filesystem::path shots = env ? std::filesystem::path(env) : dir.path() / "shots";
+  engine::HostOptions host;
+  host.headless = true;
+  host.screenshotDir = shots;
+  host.audio = false;
+  engine::InputScript::Error error;
+  host.script = engine::InputScript::Load(
+      std::filesystem::path(DEEPFIN_SOURCE_DIR) / "tests/e2e/village-battle.txt", &error);
+  ASSERT_TRUE(host.script.has_value()) << error.message();
+
+  engine::ProcessOptions options;
+  options.dataDir = dir.path() / "data";
+  options.assetsDir = testsupport::AssetsDir();
+  options.headless = true;
+  options.seed = 7;
+  engine::Process& process = engine::Process::Start(options);
+  e2e::GameRun::InstallGame(process);
+  process.scenes().LoadSceneNow(app::StartScene());
+  int code = -1;
+  {
+    engine::Host h(std::move(host));
+    std::string why;
+    ASSERT_TRUE(h.Open(&why)) << why;
+    code = h.Run();
+  }
+  engine::Process::End();
+  EXPECT_EQ(code, 0) << "a command of the script could not be carried out (see the log)";
+  for (const char* shot : {"02-team.png", "03-campaign-map.png", "04-map-hub.png",
+                           "05-battle-attack.png", "06-victory.png", "07-home-again.png"})
+    EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+
+  e2e::GameRun reader(options.dataDir);
+  // The level-up on the team panel costs 5; the battle pays 100.
+  EXPECT_EQ(reader.ResourceAmount(kCoins).value_or(0), kStartingCoins - 5 + 100);
+  SQLite::Database db((options.dataDir / "scores.sqlite").string(), SQLite::OPEN_READONLY);
+  EXPECT_EQ(db.execAndGet("SELECT is_claim FROM my_battle WHERE battleid = 1").getInt(), 1);
+}
+
+}  // namespace
