@@ -29,7 +29,6 @@ namespace {
 const std::map<std::string, std::string> kRightlyEmpty = {
     {"HubServices.jigsawProductId", "the jigsaw is not built: the hub hides its button"},
     {"HubServices.addFreePassStars", "the free pass is not built: no stars to add"},
-    {"HubServices.chooseTeamOpen", "the village's team choice is not built: never open"},
     {"HubServices.assignProductUpgrade", "the village's level-up view is not built"},
     {"ProductHooks.marketReload", "the village's market is not built"},
     {"ProductHooks.buyListRefresh", "the village's creature buy list is not built"},
@@ -37,7 +36,6 @@ const std::map<std::string, std::string> kRightlyEmpty = {
     {"ProductHooks.writeStep", "only tests stop a purchase half-way"},
     {"WalletHooks.refreshLevelScoreBar", "the village's level score bar is not built"},
     {"ShellPorts.pgBoard", "the shop's key-chest board is not built"},
-    {"ShellPorts.chooseTeam", "the village's team choice is not built"},
     {"ShellPorts.vip", "the shop's VIP status is not built: level 0, no button"},
     {"ArenaContext.keyFactory", "the shop's key-chest board (its key pick-up) is not built"},
     {"ArenaContext.hideKeyBar", "the shop's key-chest board is not built"},

@@ -27,7 +27,7 @@ constexpr engine::Vector2 kOpen{300, 40};
 constexpr engine::Vector2 kClosed{780, 40};
 // The drawer's own button is a tab on the body's left edge: at the screen's right edge while the
 // drawer is closed, moving with it.
-constexpr engine::Vector2 kTabAt{-265, 290};
+constexpr engine::Vector2 kTabAt{-265, -180};  // below the village column, above Breach
 constexpr engine::Vector2 kTabSize{90, 130};
 constexpr const char* kGear = "\u2699";
 
