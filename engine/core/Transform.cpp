@@ -7,24 +7,61 @@
 
 namespace engine {
 
+void Transform::Recompute() const {
+  if (parent_) {
+    parent_->Refresh();
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
+    worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+  } else {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  stale_ = false;
+}
+
+void Transform::MarkSubtreeStale() {
+  stale_ = true;
+  ++worldVersion_;
+  for (Transform* c : children_)
+    if (!c->stale_) c->MarkSubtreeStale();
+}
+
+void Transform::NoteLineageChange() {
+  ++lineageVersion_;
+  for (Transform* c : children_) c->NoteLineageChange();
+}
+
+void Transform::ClearParentLink() {
+  parent_ = nullptr;
+  Moved();
+  NoteLineageChange();
+}
+
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  Refresh();
+  return worldPosition_;
 }
 
 void Transform::setPosition(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Moved();
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+  Refresh();
+  return worldRotation_;
 }
 
 void Transform::setRotation(const Quaternion& q) {
   localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+  Moved();
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  Refresh();
+  return worldScale_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -51,7 +88,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
   if (worldSpace)
     setRotation(r * rotation());
   else
-    localRotation_ = (localRotation_ * r).normalized();
+    setLocalRotation(localRotation_ * r);
 }
 
 void Transform::LookAt(const Vector3& target, const Vector3& up) {
@@ -64,7 +101,7 @@ void Transform::DetachFromParent() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  parent_ = nullptr;
+  ClearParentLink();
   Process::NoteHierarchyChange();
 }
 
@@ -79,6 +116,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent) {
     parent_ = newParent;
     newParent->children_.push_back(this);
+    // Under a parent whose values are stale this subtree must be stale too.
+    MarkSubtreeStale();
+    NoteLineageChange();
     Process::NoteHierarchyChange();
   }
   if (worldPositionStays) {
@@ -86,8 +126,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     setRotation(worldRot);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
     auto safeDiv = [](float v, float s) { return s != 0 ? v / s : v; };
-    localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
-                   safeDiv(worldScale.z, ps.z)};
+    setLocalScale(
+        {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
   }
   gameObject().PropagateActive(wasActive);
 }
