@@ -7,25 +7,48 @@
 
 namespace engine {
 
-void Transform::Recompute() const {
+void Transform::RecomputeTurn() const {
   if (parent_) {
-    parent_->Refresh();
-    worldPosition_ = parent_->TransformPoint(localPosition_);
+    parent_->RefreshTurn();
     worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
     worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
   } else {
-    worldPosition_ = localPosition_;
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
-  stale_ = false;
+  turnStale_ = false;
 }
 
-void Transform::MarkSubtreeStale() {
-  stale_ = true;
-  ++worldVersion_;
+void Transform::RecomputePosition() const {
+  if (parent_) {
+    parent_->RefreshTurn();
+    parent_->RefreshPosition();
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+  } else {
+    worldPosition_ = localPosition_;
+  }
+  positionStale_ = false;
+}
+
+void Transform::MarkPositionStale() {
+  if (!turnStale_) ++worldVersion_;  // else counted when the turn was marked
+  positionStale_ = true;
   for (Transform* c : children_)
-    if (!c->stale_) c->MarkSubtreeStale();
+    if (!c->positionStale_) c->MarkPositionStale();
+}
+
+void Transform::MarkTurnStale() {
+  if (!positionStale_) ++worldVersion_;
+  turnStale_ = true;
+  for (Transform* c : children_) {
+    if (!c->turnStale_) c->MarkTurnStale();
+    if (!c->positionStale_) c->MarkPositionStale();
+  }
+}
+
+void Transform::MarkAllStale() {
+  if (!positionStale_) MarkPositionStale();
+  if (!turnStale_) MarkTurnStale();
 }
 
 void Transform::NoteLineageChange() {
@@ -35,12 +58,12 @@ void Transform::NoteLineageChange() {
 
 void Transform::ClearParentLink() {
   parent_ = nullptr;
-  Moved();
+  MarkAllStale();
   NoteLineageChange();
 }
 
 Vector3 Transform::position() const {
-  Refresh();
+  RefreshPosition();
   return worldPosition_;
 }
 
@@ -50,21 +73,23 @@ void Transform::setPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-  Refresh();
+  RefreshTurn();
   return worldRotation_;
 }
 
 void Transform::setRotation(const Quaternion& q) {
   localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
-  Moved();
+  Turned();
 }
 
 Vector3 Transform::lossyScale() const {
-  Refresh();
+  RefreshTurn();
   return worldScale_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
+  // The origin (a collider's usual centre) lands on the kept world position.
+  if (local.x == 0 && local.y == 0 && local.z == 0) return position();
   Vector3 p = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
   return parent_ ? parent_->TransformPoint(p) : p;
 }
@@ -117,7 +142,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     newParent->children_.push_back(this);
     // Under a parent whose values are stale this subtree must be stale too.
-    MarkSubtreeStale();
+    positionStale_ = turnStale_ = false;
+    MarkAllStale();
     NoteLineageChange();
     Process::NoteHierarchyChange();
   }

@@ -25,17 +25,17 @@ class Transform : public Component {
   Quaternion localRotation() const { return localRotation_; }
   void setLocalRotation(const Quaternion& q) {
     localRotation_ = q.normalized();
-    Moved();
+    Turned();
   }
   Vector3 localScale() const { return localScale_; }
   void setLocalScale(const Vector3& s) {
     localScale_ = s;
-    Moved();
+    Turned();
   }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void setLocalEulerAngles(const Vector3& e) {
     localRotation_ = Quaternion::Euler(e);
-    Moved();
+    Turned();
   }
 
   Vector3 position() const;
@@ -75,7 +75,8 @@ class Transform : public Component {
   // Changes whenever the world pose may have changed (this transform or one above it moved, or
   // the parent changed): a reader that kept something computed from the pose compares it.
   std::uint64_t worldVersion() const {
-    Refresh();
+    RefreshTurn();
+    RefreshPosition();
     return worldVersion_;
   }
   // Changes whenever the chain of parents above this transform changes, or a component that
@@ -88,28 +89,43 @@ class Transform : public Component {
   friend class GameObject;
   friend class Scene;
   void DetachFromParent();
-  // Marks the world values of this subtree stale. A stale transform has only stale descendants,
-  // so the walk stops at one that is stale already.
+  // Marks what a change makes stale. A new local position moves the world positions of the
+  // subtree; a new local rotation or scale turns (or scales) the subtree, and moves the world
+  // positions below this transform, not its own. Each flag once set is set on every descendant
+  // too, so the walks stop at a transform that has it already.
   void Moved() {
-    if (!stale_) MarkSubtreeStale();
+    if (!positionStale_) MarkPositionStale();
   }
-  void MarkSubtreeStale();
+  void Turned() {
+    if (!turnStale_) MarkTurnStale();
+  }
+  void MarkPositionStale();
+  void MarkTurnStale();
+  void MarkAllStale();
   void ClearParentLink();
-  void Refresh() const {
-    if (stale_) Recompute();
+  // Each value is computed again only when read. A position needs the parent's values all fresh,
+  // a rotation or scale only the parent's rotation and scale.
+  void RefreshTurn() const {
+    if (turnStale_) RecomputeTurn();
   }
-  void Recompute() const;
+  void RefreshPosition() const {
+    if (positionStale_) RecomputePosition();
+  }
+  void RecomputeTurn() const;
+  void RecomputePosition() const;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;       // cleared when the parent dies (children die with it)
   std::vector<Transform*> children_;  // each child removes itself when it dies
-  // World values as last computed; valid while not stale_.
+  // World values as last computed: the position valid while not positionStale_, rotation and
+  // scale while not turnStale_.
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_ = Vector3::one();
-  mutable bool stale_ = true;
+  mutable bool positionStale_ = true;
+  mutable bool turnStale_ = true;
   std::uint64_t worldVersion_ = 1;
   std::uint64_t lineageVersion_ = 1;
 };

@@ -83,7 +83,8 @@ const std::vector<CollisionWorld::Contact>& CollisionWorld::FindContacts() {
   contacts_.clear();
   broad_.Clear();
   for (ProxyId id = 0; id < proxies_.size(); ++id)
-    if (proxies_[id].used && proxies_[id].proxy.collides) broad_.Insert(id, proxies_[id].bounds);
+    if (proxies_[id].used && proxies_[id].proxy.collides)
+      broad_.Insert(id, proxies_[id].bounds, BroadFilter(proxies_[id].proxy));
   // Pairs come as (lower id, higher id) in order, so the contacts are in (a, b) order too.
   for (auto [a, b] : broad_.FindPairs()) {
     const Proxy& pa = proxies_[a].proxy;
@@ -94,6 +95,22 @@ const std::vector<CollisionWorld::Contact>& CollisionWorld::FindContacts() {
     if (auto c = narrowphase::Collide(pa.shape, pb.shape)) contacts_.push_back({a, b, *c});
   }
   return contacts_;
+}
+
+SweepAndPrune::Filter CollisionWorld::BroadFilter(const Proxy& p) const {
+  // The layer matrix and the static rule, so that the broad phase skips the pairs they rule out.
+  // A layer out of range collides with everything (bit 32 stands for it).
+  constexpr std::uint64_t kOutOfRange = 1ull << 32;
+  const int layer = LayerIndex(p.layer);
+  SweepAndPrune::Filter f;
+  if (layer >= 0) {
+    f.category = 1ull << layer;
+    f.mask = collisionMask_[static_cast<std::size_t>(layer)] | kOutOfRange;
+  } else {
+    f.category = kOutOfRange;
+  }
+  f.passive = p.isStatic;
+  return f;
 }
 
 bool CollisionWorld::Queryable(const Slot& s, std::uint32_t layerMask, bool includeTriggers) const {

@@ -83,6 +83,7 @@ class CollisionWorld {
     Aabb bounds;
     bool used = false;
   };
+  SweepAndPrune::Filter BroadFilter(const Proxy& p) const;
   bool Queryable(const Slot& s, std::uint32_t layerMask, bool includeTriggers) const;
   // Calls visit(hit) for each proxy the (inflated) ray reaches, in id order.
   template <class Visit>

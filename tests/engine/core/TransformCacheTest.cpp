@@ -152,6 +152,18 @@ TEST_F(TransformCache, DeactivationAndDestroyKeepTheValuesRight) {
   ExpectMatchesChain(*other, "after a destroy elsewhere");
 }
 
+TEST_F(TransformCache, ReadingOneKindOfValueLeavesTheOthersToBeComputedRight) {
+  a->setPosition({4, 0, 0});
+  c->rotation();  // rotations fresh, positions still stale
+  a->setPosition({8, 0, 0});
+  b->setLocalScale({1, 3, 1});
+  c->lossyScale();
+  a->Rotate({0, 20, 0});
+  c->position();  // positions fresh
+  b->setLocalPosition({0, 2, 2});
+  for (Transform* t : {a, b, c}) ExpectMatchesChain(*t, "mixed reads");
+}
+
 TEST_F(TransformCache, WorldVersionChangesOnlyForTheMovedSubtree) {
   const auto versionOf = [](const Transform* t) { return t->worldVersion(); };
   const auto va = versionOf(a), vb = versionOf(b), vc = versionOf(c), vo = versionOf(other);
