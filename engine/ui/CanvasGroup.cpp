@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -11,9 +13,13 @@ CanvasGroup::State Below(const Transform* t) {
   if (!t) return {};
   CanvasGroup::State s = Below(t->parent());
   const auto& components = t->gameObject().components();
-  for (auto it = components.rbegin(); it != components.rend(); ++it)
-    if (!(*it)->pendingDestroy())
-      if (auto* g = dynamic_cast<const CanvasGroup*>(it->get())) s = g->Apply(s);
+  // The exact type is enough (the class is final) and far cheaper than a cast on every component
+  // of every object above every button, each frame.
+  for (auto it = components.rbegin(); it != components.rend(); ++it) {
+    const Component& c = **it;
+    if (typeid(c) == typeid(CanvasGroup) && !c.pendingDestroy())
+      s = static_cast<const CanvasGroup&>(c).Apply(s);
+  }
   return s;
 }
 
