@@ -388,10 +388,17 @@ void PhysicsWorld::DeliverTo(Collider& receiver, Collider& other, const Event& e
                              bool receiverIsA) {
   GameObject& go = receiver.gameObject();
   std::vector<Handle<Behaviour>> targets;
-  for (Behaviour* bh : go.GetComponents<Behaviour>()) targets.push_back(bh->handle<Behaviour>());
+  // The behaviours of an object, in component order (as GetComponents gives them, without its
+  // list).
+  auto collect = [&targets](const GameObject& obj) {
+    for (const auto& c : obj.components())
+      if (!c->pendingDestroy())
+        if (auto* bh = dynamic_cast<Behaviour*>(c.get()))
+          targets.push_back(bh->handle<Behaviour>());
+  };
+  collect(go);
   if (Rigidbody* body = receiver.attachedRigidbody(); body && &body->gameObject() != &go)
-    for (Behaviour* bh : body->gameObject().GetComponents<Behaviour>())
-      targets.push_back(bh->handle<Behaviour>());
+    collect(body->gameObject());
 
   if (e.trigger) {
     for (auto& h : targets) {
