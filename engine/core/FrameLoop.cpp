@@ -10,19 +10,30 @@ namespace engine {
 
 int FrameLoop::AddSystem(FramePhase phase, SystemFn fn) {
   int id = nextId_++;
-  systems_.push_back({id, phase, std::move(fn)});
+  systems_.push_back(std::make_shared<const System>(System{id, phase, std::move(fn)}));
+  RebuildPhases();
   return id;
 }
 
 void FrameLoop::RemoveSystem(int id) {
-  std::erase_if(systems_, [id](const System& s) { return s.id == id; });
+  std::erase_if(systems_, [id](const auto& s) { return s->id == id; });
+  RebuildPhases();
+}
+
+void FrameLoop::RebuildPhases() {
+  for (std::size_t p = 0; p < kPhaseCount; ++p) {
+    auto list = std::make_shared<SystemList>();
+    for (const auto& s : systems_)
+      if (static_cast<std::size_t>(s->phase) == p) list->push_back(s);
+    phases_[p] = std::move(list);
+  }
 }
 
 void FrameLoop::RunPhase(FramePhase phase) {
-  // Copy: a system may add or remove systems.
-  auto list = systems_;
-  for (auto& s : list)
-    if (s.phase == phase) s.fn();
+  // Held for the pass: a system may add or remove systems, which replaces the phase's list.
+  const std::shared_ptr<const SystemList> list = phases_[static_cast<std::size_t>(phase)];
+  if (!list) return;
+  for (const auto& s : *list) s->fn();
 }
 
 void FrameLoop::Step(float unscaledDt) {

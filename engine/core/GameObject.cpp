@@ -20,7 +20,7 @@ GameObject::~GameObject() {
   if (transform_) {
     transform_->DetachFromParent();
     if (!transform_->children_.empty()) Process::NoteHierarchyChange();
-    for (Transform* c : transform_->children_) c->parent_ = nullptr;
+    for (Transform* c : transform_->children_) c->ClearParentLink();
     transform_->children_.clear();
   }
 }

@@ -7,27 +7,89 @@
 
 namespace engine {
 
+void Transform::RecomputeTurn() const {
+  if (parent_) {
+    parent_->RefreshTurn();
+    worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
+    worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+  } else {
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  turnStale_ = false;
+}
+
+void Transform::RecomputePosition() const {
+  if (parent_) {
+    parent_->RefreshTurn();
+    parent_->RefreshPosition();
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+  } else {
+    worldPosition_ = localPosition_;
+  }
+  positionStale_ = false;
+}
+
+void Transform::MarkPositionStale() {
+  if (!turnStale_) ++worldVersion_;  // else counted when the turn was marked
+  positionStale_ = true;
+  for (Transform* c : children_)
+    if (!c->positionStale_) c->MarkPositionStale();
+}
+
+void Transform::MarkTurnStale() {
+  if (!positionStale_) ++worldVersion_;
+  turnStale_ = true;
+  for (Transform* c : children_) {
+    if (!c->turnStale_) c->MarkTurnStale();
+    if (!c->positionStale_) c->MarkPositionStale();
+  }
+}
+
+void Transform::MarkAllStale() {
+  if (!positionStale_) MarkPositionStale();
+  if (!turnStale_) MarkTurnStale();
+}
+
+void Transform::NoteLineageChange() {
+  ++lineageVersion_;
+  for (Transform* c : children_) c->NoteLineageChange();
+}
+
+void Transform::ClearParentLink() {
+  parent_ = nullptr;
+  MarkAllStale();
+  NoteLineageChange();
+}
+
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  RefreshPosition();
+  return worldPosition_;
 }
 
 void Transform::setPosition(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Moved();
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+  RefreshTurn();
+  return worldRotation_;
 }
 
 void Transform::setRotation(const Quaternion& q) {
   localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+  Turned();
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  RefreshTurn();
+  return worldScale_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
+  // The origin (a collider's usual centre) lands on the kept world position.
+  if (local.x == 0 && local.y == 0 && local.z == 0) return position();
   Vector3 p = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
   return parent_ ? parent_->TransformPoint(p) : p;
 }
@@ -51,7 +113,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
   if (worldSpace)
     setRotation(r * rotation());
   else
-    localRotation_ = (localRotation_ * r).normalized();
+    setLocalRotation(localRotation_ * r);
 }
 
 void Transform::LookAt(const Vector3& target, const Vector3& up) {
@@ -64,7 +126,7 @@ void Transform::DetachFromParent() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  parent_ = nullptr;
+  ClearParentLink();
   Process::NoteHierarchyChange();
 }
 
@@ -79,6 +141,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent) {
     parent_ = newParent;
     newParent->children_.push_back(this);
+    // Under a parent whose values are stale this subtree must be stale too.
+    positionStale_ = turnStale_ = false;
+    MarkAllStale();
+    NoteLineageChange();
     Process::NoteHierarchyChange();
   }
   if (worldPositionStays) {
@@ -86,8 +152,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     setRotation(worldRot);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
     auto safeDiv = [](float v, float s) { return s != 0 ? v / s : v; };
-    localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
-                   safeDiv(worldScale.z, ps.z)};
+    setLocalScale(
+        {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
   }
   gameObject().PropagateActive(wasActive);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,16 +11,32 @@
 namespace engine {
 
 // Position, rotation and scale of a game object relative to its parent, and the hierarchy.
+//
+// The world position, rotation and scale are kept once computed, until this transform or one above
+// it changes (a local value or a parent): a change marks the moved subtree only, and a stale value
+// is computed again on its next read, the same way and to the same bits as without the cache.
 class Transform : public Component {
  public:
   Vector3 localPosition() const { return localPosition_; }
-  void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void setLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    Moved();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void setLocalRotation(const Quaternion& q) { localRotation_ = q.normalized(); }
+  void setLocalRotation(const Quaternion& q) {
+    localRotation_ = q.normalized();
+    Turned();
+  }
   Vector3 localScale() const { return localScale_; }
-  void setLocalScale(const Vector3& s) { localScale_ = s; }
+  void setLocalScale(const Vector3& s) {
+    localScale_ = s;
+    Turned();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void setLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+  void setLocalEulerAngles(const Vector3& e) {
+    localRotation_ = Quaternion::Euler(e);
+    Turned();
+  }
 
   Vector3 position() const;
   void setPosition(const Vector3& p);
@@ -55,16 +72,62 @@ class Transform : public Component {
   Transform* root();
   bool IsChildOf(const Transform& other) const;
 
+  // Changes whenever the world pose may have changed (this transform or one above it moved, or
+  // the parent changed): a reader that kept something computed from the pose compares it.
+  std::uint64_t worldVersion() const {
+    RefreshTurn();
+    RefreshPosition();
+    return worldVersion_;
+  }
+  // Changes whenever the chain of parents above this transform changes, or a component that
+  // lookups up the chain search for (a rigid body) is added or removed on it.
+  std::uint64_t lineageVersion() const { return lineageVersion_; }
+  // Marks the lineage of this transform and everything below it as changed.
+  void NoteLineageChange();
+
  private:
   friend class GameObject;
   friend class Scene;
   void DetachFromParent();
+  // Marks what a change makes stale. A new local position moves the world positions of the
+  // subtree; a new local rotation or scale turns (or scales) the subtree, and moves the world
+  // positions below this transform, not its own. Each flag once set is set on every descendant
+  // too, so the walks stop at a transform that has it already.
+  void Moved() {
+    if (!positionStale_) MarkPositionStale();
+  }
+  void Turned() {
+    if (!turnStale_) MarkTurnStale();
+  }
+  void MarkPositionStale();
+  void MarkTurnStale();
+  void MarkAllStale();
+  void ClearParentLink();
+  // Each value is computed again only when read. A position needs the parent's values all fresh,
+  // a rotation or scale only the parent's rotation and scale.
+  void RefreshTurn() const {
+    if (turnStale_) RecomputeTurn();
+  }
+  void RefreshPosition() const {
+    if (positionStale_) RecomputePosition();
+  }
+  void RecomputeTurn() const;
+  void RecomputePosition() const;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
-  Transform* parent_ = nullptr;        // cleared when the parent dies (children die with it)
-  std::vector<Transform*> children_;   // each child removes itself when it dies
+  Transform* parent_ = nullptr;       // cleared when the parent dies (children die with it)
+  std::vector<Transform*> children_;  // each child removes itself when it dies
+  // World values as last computed: the position valid while not positionStale_, rotation and
+  // scale while not turnStale_.
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_ = Vector3::one();
+  mutable bool positionStale_ = true;
+  mutable bool turnStale_ = true;
+  std::uint64_t worldVersion_ = 1;
+  std::uint64_t lineageVersion_ = 1;
 };
 
 }  // namespace engine

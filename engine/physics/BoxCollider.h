@@ -8,7 +8,10 @@ namespace engine {
 class BoxCollider : public Collider {
  public:
   Vector3 size() const { return size_; }
-  void setSize(const Vector3& s) { size_ = s; }
+  void setSize(const Vector3& s) {
+    size_ = s;
+    ShapeChanged();
+  }
   Shape WorldShape() const override;
 
  private:

@@ -9,11 +9,20 @@ namespace engine {
 class CapsuleCollider : public Collider {
  public:
   float radius() const { return radius_; }
-  void setRadius(float r) { radius_ = r < 0 ? 0 : r; }
+  void setRadius(float r) {
+    radius_ = r < 0 ? 0 : r;
+    ShapeChanged();
+  }
   float height() const { return height_; }
-  void setHeight(float h) { height_ = h < 0 ? 0 : h; }
+  void setHeight(float h) {
+    height_ = h < 0 ? 0 : h;
+    ShapeChanged();
+  }
   int direction() const { return direction_; }
-  void setDirection(int axis) { direction_ = axis >= 0 && axis <= 2 ? axis : 1; }
+  void setDirection(int axis) {
+    direction_ = axis >= 0 && axis <= 2 ? axis : 1;
+    ShapeChanged();
+  }
   Shape WorldShape() const override;
 
  private:

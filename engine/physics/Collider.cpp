@@ -26,15 +26,15 @@ int Collider::layer() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  if (!Process::Running()) return gameObject().GetComponentInParent<Rigidbody>();
-  // The answer changes with the parents, with a rigid body added or destroyed (both counted in the
-  // hierarchy version) and when the body found is marked for destroy (lookups skip it from then).
-  // A destroyed body counts before it is released, so the cached one is alive while the version
-  // holds.
-  std::uint64_t version = Process::Current().hierarchyVersion();
-  if (version != cachedBodyVersion_ || (cachedBody_ && cachedBody_->pendingDestroy())) {
+  // The answer changes with the parents and with a rigid body added or destroyed here or above
+  // (both counted in the transform's lineage), and when the body found is marked for destroy
+  // (lookups skip it from then) or released.
+  const std::uint64_t lineage = transform().lineageVersion();
+  const bool bodyGone = cachedBody_ && (cachedBodyLife_.expired() || cachedBody_->pendingDestroy());
+  if (lineage != cachedBodyLineage_ || bodyGone) {
     cachedBody_ = gameObject().GetComponentInParent<Rigidbody>();
-    cachedBodyVersion_ = version;
+    cachedBodyLife_ = cachedBody_ ? cachedBody_->weak_from_this() : std::weak_ptr<Object>();
+    cachedBodyLineage_ = lineage;
   }
   return cachedBody_;
 }

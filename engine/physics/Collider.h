@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -28,7 +29,10 @@ class Collider : public Component {
   bool isTrigger() const { return isTrigger_; }
   void setIsTrigger(bool trigger) { isTrigger_ = trigger; }
   Vector3 center() const { return center_; }
-  void setCenter(const Vector3& c) { center_ = c; }
+  void setCenter(const Vector3& c) {
+    center_ = c;
+    ShapeChanged();
+  }
   int layer() const;
 
   // The rigid body on this object or the nearest parent that has one, or null.
@@ -45,6 +49,9 @@ class Collider : public Component {
   virtual Shape WorldShape() const = 0;
   // True while registered with a physics world (enabled, active, alive).
   bool registered() const { return world_ != nullptr; }
+  // Changes whenever a setting of the shape (centre, size, radius ...) changes; with the
+  // transform's worldVersion() it tells whether WorldShape() may differ from a kept one.
+  std::uint64_t shapeVersion() const { return shapeVersion_; }
 
  protected:
   void OnAttached() override;
@@ -52,6 +59,8 @@ class Collider : public Component {
   void OnComponentDestroyed() override;
   // Largest absolute component of the object's world scale.
   float MaxScale() const;
+  // To be called by every setter of a shape setting.
+  void ShapeChanged() { ++shapeVersion_; }
 
  private:
   friend class PhysicsWorld;
@@ -63,9 +72,12 @@ class Collider : public Component {
   bool isTrigger_ = false;
   bool gone_ = false;
   Vector3 center_;
-  // attachedRigidbody() as last looked up, valid while the run's hierarchy version is unchanged.
+  std::uint64_t shapeVersion_ = 1;
+  // attachedRigidbody() as last looked up, valid while the lineage of this object's transform is
+  // unchanged and the body found is alive and not marked for destroy.
   mutable Rigidbody* cachedBody_ = nullptr;
-  mutable std::uint64_t cachedBodyVersion_ = 0;
+  mutable std::weak_ptr<Object> cachedBodyLife_;
+  mutable std::uint64_t cachedBodyLineage_ = 0;
 };
 
 }  // namespace engine

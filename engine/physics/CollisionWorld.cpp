@@ -29,12 +29,29 @@ void CollisionWorld::Remove(ProxyId id) {
   proxies_[id] = Slot{};
   free_.push_back(id);
   --count_;
+  changed_ = true;
 }
 
 void CollisionWorld::Update(ProxyId id, const Proxy& proxy) {
   if (!Contains(id)) return;
   proxies_[id].proxy = proxy;
   proxies_[id].bounds = narrowphase::Bounds(proxy.shape);
+  changed_ = true;
+}
+
+void CollisionWorld::UpdateFlags(ProxyId id, const Proxy& proxy) {
+  if (!Contains(id)) return;
+  Proxy& kept = proxies_[id].proxy;
+  if (kept.layer == proxy.layer && kept.trigger == proxy.trigger &&
+      kept.isStatic == proxy.isStatic && kept.group == proxy.group &&
+      kept.collides == proxy.collides)
+    return;
+  changed_ = true;
+  kept.layer = proxy.layer;
+  kept.trigger = proxy.trigger;
+  kept.isStatic = proxy.isStatic;
+  kept.group = proxy.group;
+  kept.collides = proxy.collides;
 }
 
 bool CollisionWorld::Contains(ProxyId id) const {
@@ -44,6 +61,7 @@ bool CollisionWorld::Contains(ProxyId id) const {
 void CollisionWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   int ia = LayerIndex(a), ib = LayerIndex(b);
   if (ia < 0 || ib < 0) return;
+  changed_ = true;
   if (ignore) {
     collisionMask_[ia] &= ~(1u << ib);
     collisionMask_[ib] &= ~(1u << ia);
@@ -60,10 +78,13 @@ bool CollisionWorld::GetIgnoreLayerCollision(int a, int b) const {
 }
 
 const std::vector<CollisionWorld::Contact>& CollisionWorld::FindContacts() {
+  if (!changed_) return contacts_;
+  changed_ = false;
   contacts_.clear();
   broad_.Clear();
   for (ProxyId id = 0; id < proxies_.size(); ++id)
-    if (proxies_[id].used && proxies_[id].proxy.collides) broad_.Insert(id, proxies_[id].bounds);
+    if (proxies_[id].used && proxies_[id].proxy.collides)
+      broad_.Insert(id, proxies_[id].bounds, BroadFilter(proxies_[id].proxy));
   // Pairs come as (lower id, higher id) in order, so the contacts are in (a, b) order too.
   for (auto [a, b] : broad_.FindPairs()) {
     const Proxy& pa = proxies_[a].proxy;
@@ -76,6 +97,22 @@ const std::vector<CollisionWorld::Contact>& CollisionWorld::FindContacts() {
   return contacts_;
 }
 
+SweepAndPrune::Filter CollisionWorld::BroadFilter(const Proxy& p) const {
+  // The layer matrix and the static rule, so that the broad phase skips the pairs they rule out.
+  // A layer out of range collides with everything (bit 32 stands for it).
+  constexpr std::uint64_t kOutOfRange = 1ull << 32;
+  const int layer = LayerIndex(p.layer);
+  SweepAndPrune::Filter f;
+  if (layer >= 0) {
+    f.category = 1ull << layer;
+    f.mask = collisionMask_[static_cast<std::size_t>(layer)] | kOutOfRange;
+  } else {
+    f.category = kOutOfRange;
+  }
+  f.passive = p.isStatic;
+  return f;
+}
+
 bool CollisionWorld::Queryable(const Slot& s, std::uint32_t layerMask, bool includeTriggers) const {
   if (!s.used) return false;
   if (s.proxy.trigger && !includeTriggers) return false;
@@ -83,14 +120,21 @@ bool CollisionWorld::Queryable(const Slot& s, std::uint32_t layerMask, bool incl
   return layer >= 0 && (layerMask & (1u << layer)) != 0;
 }
 
-std::vector<CollisionWorld::QueryHit> CollisionWorld::Cast(const Vector3& origin,
-                                                           const Vector3& direction,
-                                                           float maxDistance, float inflate,
-                                                           std::uint32_t layerMask,
-                                                           bool includeTriggers) const {
-  std::vector<QueryHit> hits;
+namespace {
+
+// Nearer first; equal distances by id.
+bool Nearer(const CollisionWorld::QueryHit& l, const CollisionWorld::QueryHit& r) {
+  return l.hit.distance != r.hit.distance ? l.hit.distance < r.hit.distance : l.id < r.id;
+}
+
+}  // namespace
+
+template <class Visit>
+void CollisionWorld::Cast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                          float inflate, std::uint32_t layerMask, bool includeTriggers,
+                          Visit&& visit) const {
   Vector3 dir = direction.normalized();
-  if (dir.sqrMagnitude() == 0 || !(maxDistance >= 0)) return hits;
+  if (dir.sqrMagnitude() == 0 || !(maxDistance >= 0)) return;
   float reach = std::isfinite(maxDistance) ? maxDistance : 1e30f;
   // Bounds of the swept segment, to skip far proxies before the exact test.
   Vector3 end = origin + dir * std::min(reach, 1e7f);
@@ -100,12 +144,31 @@ std::vector<CollisionWorld::QueryHit> CollisionWorld::Cast(const Vector3& origin
     if (!Queryable(s, layerMask, includeTriggers)) continue;
     if (reach <= 1e7f && !sweep.Overlaps(s.bounds)) continue;
     if (auto h = narrowphase::Raycast(s.proxy.shape, origin, dir, reach, inflate))
-      hits.push_back({id, *h});
+      visit(QueryHit{id, *h});
   }
-  std::sort(hits.begin(), hits.end(), [](const QueryHit& l, const QueryHit& r) {
-    return l.hit.distance != r.hit.distance ? l.hit.distance < r.hit.distance : l.id < r.id;
-  });
+}
+
+std::vector<CollisionWorld::QueryHit> CollisionWorld::CastAll(const Vector3& origin,
+                                                              const Vector3& direction,
+                                                              float maxDistance, float inflate,
+                                                              std::uint32_t layerMask,
+                                                              bool includeTriggers) const {
+  std::vector<QueryHit> hits;
+  Cast(origin, direction, maxDistance, inflate, layerMask, includeTriggers,
+       [&hits](const QueryHit& h) { hits.push_back(h); });
+  std::sort(hits.begin(), hits.end(), Nearer);
   return hits;
+}
+
+std::optional<CollisionWorld::QueryHit> CollisionWorld::CastNearest(
+    const Vector3& origin, const Vector3& direction, float maxDistance, float inflate,
+    std::uint32_t layerMask, bool includeTriggers) const {
+  std::optional<QueryHit> best;
+  Cast(origin, direction, maxDistance, inflate, layerMask, includeTriggers,
+       [&best](const QueryHit& h) {
+         if (!best || Nearer(h, *best)) best = h;
+       });
+  return best;
 }
 
 std::optional<CollisionWorld::QueryHit> CollisionWorld::Raycast(const Vector3& origin,
@@ -113,9 +176,7 @@ std::optional<CollisionWorld::QueryHit> CollisionWorld::Raycast(const Vector3& o
                                                                 float maxDistance,
                                                                 std::uint32_t layerMask,
                                                                 bool includeTriggers) const {
-  auto hits = Cast(origin, direction, maxDistance, 0.0f, layerMask, includeTriggers);
-  if (hits.empty()) return std::nullopt;
-  return hits.front();
+  return CastNearest(origin, direction, maxDistance, 0.0f, layerMask, includeTriggers);
 }
 
 std::vector<CollisionWorld::QueryHit> CollisionWorld::RaycastAll(const Vector3& origin,
@@ -123,16 +184,16 @@ std::vector<CollisionWorld::QueryHit> CollisionWorld::RaycastAll(const Vector3& 
                                                                  float maxDistance,
                                                                  std::uint32_t layerMask,
                                                                  bool includeTriggers) const {
-  return Cast(origin, direction, maxDistance, 0.0f, layerMask, includeTriggers);
+  return CastAll(origin, direction, maxDistance, 0.0f, layerMask, includeTriggers);
 }
 
 std::optional<CollisionWorld::QueryHit> CollisionWorld::SphereCast(
     const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
     std::uint32_t layerMask, bool includeTriggers) const {
-  auto hits =
-      Cast(origin, direction, maxDistance, std::max(radius, 0.0f), layerMask, includeTriggers);
-  if (hits.empty()) return std::nullopt;
-  QueryHit h = hits.front();
+  auto nearest = CastNearest(origin, direction, maxDistance, std::max(radius, 0.0f), layerMask,
+                             includeTriggers);
+  if (!nearest) return std::nullopt;
+  QueryHit h = *nearest;
   // Report the touching point on the shape rather than the swept sphere's centre.
   h.hit.point = h.hit.point - h.hit.normal * radius;
   return h;

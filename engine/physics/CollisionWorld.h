@@ -46,6 +46,8 @@ class CollisionWorld {
   ProxyId Add(const Proxy& proxy);
   void Remove(ProxyId id);
   void Update(ProxyId id, const Proxy& proxy);
+  // Takes everything of proxy but its shape (the kept shape and bounds stay).
+  void UpdateFlags(ProxyId id, const Proxy& proxy);
   bool Contains(ProxyId id) const;
   const Proxy& Get(ProxyId id) const { return proxies_[id].proxy; }
   std::size_t size() const { return count_; }
@@ -55,6 +57,7 @@ class CollisionWorld {
   bool GetIgnoreLayerCollision(int a, int b) const;
 
   // Overlapping proxy pairs that may collide (matrix, static and group rules), sorted by (a, b).
+  // When no proxy and no layer rule changed since the last call, that call's answer.
   const std::vector<Contact>& FindContacts();
 
   // Queries over the proxies on the layers of layerMask. Equal distances go to the lower id.
@@ -80,9 +83,17 @@ class CollisionWorld {
     Aabb bounds;
     bool used = false;
   };
+  SweepAndPrune::Filter BroadFilter(const Proxy& p) const;
   bool Queryable(const Slot& s, std::uint32_t layerMask, bool includeTriggers) const;
-  std::vector<QueryHit> Cast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                             float inflate, std::uint32_t layerMask, bool includeTriggers) const;
+  // Calls visit(hit) for each proxy the (inflated) ray reaches, in id order.
+  template <class Visit>
+  void Cast(const Vector3& origin, const Vector3& direction, float maxDistance, float inflate,
+            std::uint32_t layerMask, bool includeTriggers, Visit&& visit) const;
+  std::vector<QueryHit> CastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                float inflate, std::uint32_t layerMask, bool includeTriggers) const;
+  std::optional<QueryHit> CastNearest(const Vector3& origin, const Vector3& direction,
+                                      float maxDistance, float inflate, std::uint32_t layerMask,
+                                      bool includeTriggers) const;
   static int LayerIndex(int layer) { return layer >= 0 && layer < kLayerCount ? layer : -1; }
 
   std::vector<Slot> proxies_;
@@ -91,6 +102,7 @@ class CollisionWorld {
   std::array<std::uint32_t, kLayerCount> collisionMask_;  // bit b of [a]: layers a and b collide
   SweepAndPrune broad_;
   std::vector<Contact> contacts_;
+  bool changed_ = true;  // contacts_ may be out of date
 };
 
 }  // namespace engine

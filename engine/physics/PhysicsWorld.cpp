@@ -17,9 +17,10 @@ namespace {
 // Penetration left in place after a push-out, so that resting contacts stay touching.
 constexpr float kSlop = 0.002f;
 
-CollisionWorld::Proxy MakeProxy(const Collider& c, const Rigidbody* body) {
+// The proxy of a collider; its shape only when withShape (else left empty).
+CollisionWorld::Proxy MakeProxy(const Collider& c, const Rigidbody* body, bool withShape = true) {
   CollisionWorld::Proxy p;
-  p.shape = c.WorldShape();
+  if (withShape) p.shape = c.WorldShape();
   p.layer = c.layer();
   p.trigger = c.isTrigger();
   p.isStatic = body == nullptr;
@@ -81,9 +82,11 @@ void PhysicsWorld::Register(Collider& c) {
   if (id >= colliders_.size()) {
     colliders_.resize(id + 1, nullptr);
     bodyOf_.resize(id + 1, nullptr);
+    synced_.resize(id + 1);
   }
   colliders_[id] = &c;
   bodyOf_[id] = body;
+  synced_[id] = {c.transform().worldVersion(), c.shapeVersion()};
   c.world_ = this;
   c.proxy_ = id;
 }
@@ -224,12 +227,21 @@ void PhysicsWorld::Integrate(float dt) {
 }
 
 void PhysicsWorld::SyncProxies() {
+  // A shape is read again only when its transform (or one above) moved or a shape setting
+  // changed since the last sync; the flags are cheap and always taken afresh.
   for (CollisionWorld::ProxyId id = 0; id < colliders_.size(); ++id) {
     Collider* c = colliders_[id];
     if (!c) continue;
     Rigidbody* body = c->attachedRigidbody();
     bodyOf_[id] = body;
-    collision_.Update(id, MakeProxy(*c, body));
+    Synced& synced = synced_[id];
+    const std::uint64_t pose = c->transform().worldVersion();
+    if (pose != synced.pose || c->shapeVersion() != synced.shape) {
+      collision_.Update(id, MakeProxy(*c, body));
+      synced = {pose, c->shapeVersion()};
+    } else {
+      collision_.UpdateFlags(id, MakeProxy(*c, body, false));
+    }
   }
 }
 
@@ -376,10 +388,17 @@ void PhysicsWorld::DeliverTo(Collider& receiver, Collider& other, const Event& e
                              bool receiverIsA) {
   GameObject& go = receiver.gameObject();
   std::vector<Handle<Behaviour>> targets;
-  for (Behaviour* bh : go.GetComponents<Behaviour>()) targets.push_back(bh->handle<Behaviour>());
+  // The behaviours of an object, in component order (as GetComponents gives them, without its
+  // list).
+  auto collect = [&targets](const GameObject& obj) {
+    for (const auto& c : obj.components())
+      if (!c->pendingDestroy())
+        if (auto* bh = dynamic_cast<Behaviour*>(c.get()))
+          targets.push_back(bh->handle<Behaviour>());
+  };
+  collect(go);
   if (Rigidbody* body = receiver.attachedRigidbody(); body && &body->gameObject() != &go)
-    for (Behaviour* bh : body->gameObject().GetComponents<Behaviour>())
-      targets.push_back(bh->handle<Behaviour>());
+    collect(body->gameObject());
 
   if (e.trigger) {
     for (auto& h : targets) {

@@ -173,6 +173,13 @@ class PhysicsWorld {
   CollisionWorld collision_;
   std::vector<Collider*> colliders_;  // by proxy id; null for free slots
   std::vector<Rigidbody*> bodyOf_;    // by proxy id: the attached body at the last sync
+  // By proxy id: the transform's world version and the collider's shape version the proxy's
+  // shape was read at.
+  struct Synced {
+    std::uint64_t pose = 0;
+    std::uint64_t shape = 0;
+  };
+  std::vector<Synced> synced_;
   std::vector<Rigidbody*> bodies_;
   std::unordered_map<std::uint64_t, Pair> pairs_;
   std::vector<Event> queue_;

@@ -138,7 +138,8 @@ void Rigidbody::Integrate(float dt, const Vector3& gravity) {
 }
 
 void Rigidbody::OnAttached() {
-  Process::NoteHierarchyChange();  // colliders here and below may belong to this body now
+  Process::NoteHierarchyChange();
+  transform().NoteLineageChange();  // colliders here and below may belong to this body now
   SyncRegistration(gameObject().activeInHierarchy());
 }
 
@@ -149,6 +150,7 @@ void Rigidbody::OnActiveChanged(bool activeInHierarchy) {
 void Rigidbody::OnComponentDestroyed() {
   gone_ = true;
   Process::NoteHierarchyChange();
+  transform().NoteLineageChange();  // colliders that found this body look again
   if (world_) world_->Unregister(*this);
 }
 

@@ -8,7 +8,10 @@ namespace engine {
 class SphereCollider : public Collider {
  public:
   float radius() const { return radius_; }
-  void setRadius(float r) { radius_ = r < 0 ? 0 : r; }
+  void setRadius(float r) {
+    radius_ = r < 0 ? 0 : r;
+    ShapeChanged();
+  }
   Shape WorldShape() const override;
 
  private:

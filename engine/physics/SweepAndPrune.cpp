@@ -24,13 +24,19 @@ void SweepAndPrune::Clear() {
 }
 
 void SweepAndPrune::Insert(Id id, const Aabb& bounds) {
+  Insert(id, bounds, Filter{});
+}
+
+void SweepAndPrune::Insert(Id id, const Aabb& bounds, const Filter& filter) {
   if (HasNaN(bounds)) return;  // Aabb::Overlaps is false for it against anything
   if (id >= bounds_.size()) {
     bounds_.resize(id + 1);
+    filters_.resize(id + 1);
     present_.resize(id + 1, 0);
     ordered_.resize(id + 1, 0);
   }
   bounds_[id] = bounds;
+  filters_[id] = filter;
   if (!present_[id]) inserted_.push_back(id);
   present_[id] = 1;
 }
@@ -102,7 +108,7 @@ const std::vector<std::pair<SweepAndPrune::Id, SweepAndPrune::Id>>& SweepAndPrun
     const float reach = Along(ba.max, axis_);
     for (std::size_t j = i + 1; j < n && order_[j].min <= reach; ++j) {
       const Id b = order_[j].id;
-      if (!ba.Overlaps(bounds_[b])) continue;
+      if (!Pairs(a, b) || !ba.Overlaps(bounds_[b])) continue;
       pairs_.emplace_back(std::min(a, b), std::max(a, b));
     }
   }

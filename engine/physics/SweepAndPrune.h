@@ -15,13 +15,23 @@ namespace engine {
 // are swept across), changed only when another axis is clearly better. FindPairs reports each pair
 // of items whose bounds overlap exactly once, as (lower id, higher id), sorted; the result depends
 // only on the items set, not on earlier calls. Bounds with a NaN overlap nothing.
+//
+// An item may carry a filter: two items pair only when each one's category meets the other's
+// mask, and never when both are passive (things that do not move against each other). Pairs the
+// filter drops are not even tested for overlap.
 class SweepAndPrune {
  public:
   using Id = std::uint32_t;
+  struct Filter {
+    std::uint64_t category = ~0ull;
+    std::uint64_t mask = ~0ull;
+    bool passive = false;
+  };
 
   // Forgets the items set for the next FindPairs (the kept x order stays).
   void Clear();
-  void Insert(Id id, const Aabb& bounds);
+  void Insert(Id id, const Aabb& bounds);  // unfiltered
+  void Insert(Id id, const Aabb& bounds, const Filter& filter);
   const std::vector<std::pair<Id, Id>>& FindPairs();
 
  private:
@@ -33,7 +43,15 @@ class SweepAndPrune {
   void ChooseAxis();
   void RefreshOrder();
 
+  bool Pairs(Id a, Id b) const {
+    const Filter& fa = filters_[a];
+    const Filter& fb = filters_[b];
+    return (fa.category & fb.mask) != 0 && (fb.category & fa.mask) != 0 &&
+           !(fa.passive && fb.passive);
+  }
+
   std::vector<Aabb> bounds_;           // by id
+  std::vector<Filter> filters_;        // by id
   std::vector<std::uint8_t> present_;  // by id: set since the last Clear
   std::vector<std::uint8_t> ordered_;  // by id: in order_
   std::vector<Id> inserted_;           // ids set since the last Clear

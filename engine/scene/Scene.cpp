@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
+Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) {
+  ++scene_.buildDepth_;
+}
 
 Scene::BuildScope::~BuildScope() {
   if (--scene_.buildDepth_ == 0) scene_.RunDeferredAwakes();
@@ -16,7 +18,9 @@ Scene::BuildScope::~BuildScope() {
 
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+  DestroyAll();
+}
 
 GameObject& Scene::CreateGameObject(const std::string& name, Transform* parent) {
   auto obj = std::make_shared<GameObject>(name, this);
@@ -52,15 +56,18 @@ GameObject* Scene::Find(const std::string& nameOrPath) const {
 }
 
 void Scene::RegisterBehaviour(Behaviour& b) {
-  behaviours_.push_back(std::weak_ptr<Behaviour>(std::static_pointer_cast<Behaviour>(b.shared_from_this())));
+  behaviours_.push_back(
+      std::weak_ptr<Behaviour>(std::static_pointer_cast<Behaviour>(b.shared_from_this())));
 }
 
 void Scene::DeferAwake(Behaviour& b) {
-  deferredAwake_.push_back(std::weak_ptr<Behaviour>(std::static_pointer_cast<Behaviour>(b.shared_from_this())));
+  deferredAwake_.push_back(
+      std::weak_ptr<Behaviour>(std::static_pointer_cast<Behaviour>(b.shared_from_this())));
 }
 
 void Scene::QueueStart(Behaviour& b) {
-  pendingStart_.push_back(std::weak_ptr<Behaviour>(std::static_pointer_cast<Behaviour>(b.shared_from_this())));
+  pendingStart_.push_back(
+      std::weak_ptr<Behaviour>(std::static_pointer_cast<Behaviour>(b.shared_from_this())));
 }
 
 void Scene::RunDeferredAwakes() {
@@ -74,9 +81,29 @@ void Scene::RunDeferredAwakes() {
   deferredAwake_.clear();
 }
 
-std::vector<std::weak_ptr<Behaviour>> Scene::SnapshotBehaviours() {
-  std::erase_if(behaviours_, [](const std::weak_ptr<Behaviour>& w) { return w.expired(); });
-  return behaviours_;
+template <class Fn>
+void Scene::ForEachBehaviour(Fn fn) {
+  if (passDepth_ == 0) {
+    std::erase_if(behaviours_, [](const std::weak_ptr<Behaviour>& w) { return w.expired(); });
+    if (movedDuringPass_) {
+      movedDuringPass_ = false;
+      std::erase_if(behaviours_, [this](const std::weak_ptr<Behaviour>& w) {
+        auto b = w.lock();
+        return !b || b->gameObject().scene() != this;
+      });
+    }
+  }
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  } depth(passDepth_);
+  // By index: the list may grow (and move in memory) while a behaviour runs.
+  const std::size_t count = behaviours_.size();
+  for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
+    auto b = behaviours_[i].lock();
+    if (b && b->gameObject().scene() == this) fn(*b);
+  }
 }
 
 void Scene::RunStarts() {
@@ -92,44 +119,41 @@ void Scene::RunStarts() {
   });
 }
 
-namespace {
-template <class Fn>
-void ForEachRunning(const std::vector<std::weak_ptr<Behaviour>>& list, Fn fn) {
-  for (auto& w : list) {
-    auto b = w.lock();
-    if (b && b->started() && b->isActiveAndEnabled()) fn(*b);
-  }
-}
-}  // namespace
-
 void Scene::RunFixedUpdate() {
-  ForEachRunning(SnapshotBehaviours(), [](Behaviour& b) { b.FixedUpdate(); });
+  ForEachBehaviour([](Behaviour& b) {
+    if (b.started() && b.isActiveAndEnabled()) b.FixedUpdate();
+  });
 }
 
 void Scene::RunUpdate() {
-  ForEachRunning(SnapshotBehaviours(), [](Behaviour& b) { b.Update(); });
+  ForEachBehaviour([](Behaviour& b) {
+    if (b.started() && b.isActiveAndEnabled()) b.Update();
+  });
 }
 
 void Scene::RunLateUpdate() {
-  ForEachRunning(SnapshotBehaviours(), [](Behaviour& b) { b.LateUpdate(); });
+  ForEachBehaviour([](Behaviour& b) {
+    if (b.started() && b.isActiveAndEnabled()) b.LateUpdate();
+  });
 }
 
 void Scene::RunRoutines() {
-  for (auto& w : SnapshotBehaviours()) {
-    auto b = w.lock();
-    if (b && !b->pendingDestroy() && !b->routines_.empty() && b->gameObject().activeInHierarchy())
-      b->routines_.Tick();
-  }
+  ForEachBehaviour([](Behaviour& b) {
+    if (!b.pendingDestroy() && !b.routines_.empty() && b.gameObject().activeInHierarchy())
+      b.routines_.Tick();
+  });
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
-  for (auto& w : SnapshotBehaviours())
-    if (auto b = w.lock(); b && b->isActiveAndEnabled()) b->OnApplicationPause(paused);
+  ForEachBehaviour([paused](Behaviour& b) {
+    if (b.isActiveAndEnabled()) b.OnApplicationPause(paused);
+  });
 }
 
 void Scene::BroadcastApplicationQuit() {
-  for (auto& w : SnapshotBehaviours())
-    if (auto b = w.lock(); b && !b->pendingDestroy()) b->OnApplicationQuit();
+  ForEachBehaviour([](Behaviour& b) {
+    if (!b.pendingDestroy()) b.OnApplicationQuit();
+  });
 }
 
 void Scene::CollectSubtree(GameObject& obj, std::vector<GameObject*>& out) {
@@ -151,7 +175,8 @@ void Scene::MarkForDestroy(GameObject& obj) {
 void Scene::MarkForDestroy(Component& component) {
   if (component.pendingDestroy()) return;
   component.MarkPendingDestroy();
-  pendingDestroyComponents_.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
+  pendingDestroyComponents_.push_back(
+      std::static_pointer_cast<Component>(component.shared_from_this()));
 }
 
 void Scene::DestroyComponentNow(Component& c) {
@@ -178,7 +203,7 @@ void Scene::DestroyNow(GameObject& root) {
     return true;
   });
   for (auto& g : released) {
-    g->transform_->parent_ = nullptr;
+    g->transform_->ClearParentLink();
     g->transform_->children_.clear();
   }
 }
@@ -235,15 +260,18 @@ void Scene::MoveRootTo(GameObject& root, Scene& target) {
     o->scene_ = &target;
     return true;
   });
-  auto moveList = [&](std::vector<std::weak_ptr<Behaviour>>& from, std::vector<std::weak_ptr<Behaviour>>& to) {
+  auto moveList = [&](std::vector<std::weak_ptr<Behaviour>>& from,
+                      std::vector<std::weak_ptr<Behaviour>>& to, bool keepHere = false) {
     std::erase_if(from, [&](std::weak_ptr<Behaviour>& w) {
       auto b = w.lock();
       if (!b || !inSubtree(&b->gameObject())) return false;
       to.push_back(w);
-      return true;
+      return !keepHere;
     });
   };
-  moveList(behaviours_, target.behaviours_);
+  // During a behaviour pass the entries stay (passes skip them) and go at the next pass.
+  moveList(behaviours_, target.behaviours_, passDepth_ > 0);
+  movedDuringPass_ = movedDuringPass_ || passDepth_ > 0;
   moveList(pendingStart_, target.pendingStart_);
   moveList(deferredAwake_, target.deferredAwake_);
 }

@@ -69,13 +69,19 @@ class Scene {
   void DestroyNow(GameObject& obj);
   void DestroyComponentNow(Component& c);
   void RunDeferredAwakes();
-  std::vector<std::weak_ptr<Behaviour>> SnapshotBehaviours();
+  // Calls fn on every live behaviour of the scene that was there when the pass began, in creation
+  // order. Behaviours added during the pass wait for the next one; one moved to another scene
+  // during the pass is left to that scene.
+  template <class Fn>
+  void ForEachBehaviour(Fn fn);
 
   std::string name_;
   int buildIndex_;
   std::vector<std::shared_ptr<GameObject>> objects_;
-  std::vector<std::weak_ptr<Behaviour>> behaviours_;     // creation order
-  std::vector<std::weak_ptr<Behaviour>> pendingStart_;   // in order of Awake
+  std::vector<std::weak_ptr<Behaviour>> behaviours_;  // creation order
+  int passDepth_ = 0;  // behaviour passes under way (entries are only dropped outside them)
+  bool movedDuringPass_ = false;  // behaviours_ holds entries of objects moved to another scene
+  std::vector<std::weak_ptr<Behaviour>> pendingStart_;  // in order of Awake
   std::vector<std::weak_ptr<GameObject>> pendingDestroyObjects_;
   std::vector<std::weak_ptr<Component>> pendingDestroyComponents_;
   std::vector<std::weak_ptr<Behaviour>> deferredAwake_;

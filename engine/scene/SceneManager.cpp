@@ -12,14 +12,18 @@ constexpr int kAsyncFrames = 3;  // frames an asynchronous load reports progress
 
 SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
 
-SceneManager::~SceneManager() { UnloadAll(); }
+SceneManager::~SceneManager() {
+  UnloadAll();
+}
 
 void SceneManager::Register(const std::string& name, int buildIndex, SceneBuilder builder) {
   std::erase_if(entries_, [&](const Entry& e) { return e.name == name; });
   entries_.push_back({name, buildIndex, std::move(builder)});
 }
 
-bool SceneManager::HasScene(const std::string& name) const { return FindEntry(name) != nullptr; }
+bool SceneManager::HasScene(const std::string& name) const {
+  return FindEntry(name) != nullptr;
+}
 
 std::optional<int> SceneManager::BuildIndexOf(const std::string& name) const {
   const Entry* e = FindEntry(name);
@@ -98,11 +102,11 @@ void SceneManager::DontDestroyOnLoad(GameObject& obj) {
   from->MoveRootTo(*root, *persistent_);
 }
 
-std::vector<Scene*> SceneManager::loadedScenes() {
-  std::vector<Scene*> out;
-  if (active_) out.push_back(active_.get());
-  out.push_back(persistent_.get());
-  return out;
+std::span<Scene* const> SceneManager::loadedScenes() {
+  std::size_t count = 0;
+  if (active_) loaded_[count++] = active_.get();
+  loaded_[count++] = persistent_.get();
+  return {loaded_.data(), count};
 }
 
 void SceneManager::Build(const Entry& entry) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,8 +57,8 @@ class SceneManager {
   Scene& persistentScene() { return *persistent_; }
   void DontDestroyOnLoad(GameObject& obj);
 
-  // Every loaded scene, persistent one last.
-  std::vector<Scene*> loadedScenes();
+  // Every loaded scene, persistent one last. The view stays valid until the next call.
+  std::span<Scene* const> loadedScenes();
 
   // Called by the frame loop at the end of each frame: destroys what was marked, then carries out a
   // pending load. Returns true when a scene was loaded.
@@ -78,6 +80,7 @@ class SceneManager {
   const Entry* FindEntry(const std::string& name) const;
   const Entry* FindEntry(int buildIndex) const;
   void Build(const Entry& entry);
+  std::array<Scene*, 2> loaded_{};  // what loadedScenes() last answered
 
   std::vector<Entry> entries_;
   std::unique_ptr<Scene> active_;

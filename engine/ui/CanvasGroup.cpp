@@ -1,10 +1,29 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include <vector>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+namespace {
+
+// The state below t: the groups above it first, then t's own (the last added first).
+CanvasGroup::State Below(const Transform* t) {
+  if (!t) return {};
+  CanvasGroup::State s = Below(t->parent());
+  const auto& components = t->gameObject().components();
+  // The exact type is enough (the class is final) and far cheaper than a cast on every component
+  // of every object above every button, each frame.
+  for (auto it = components.rbegin(); it != components.rend(); ++it) {
+    const Component& c = **it;
+    if (typeid(c) == typeid(CanvasGroup) && !c.pendingDestroy())
+      s = static_cast<const CanvasGroup&>(c).Apply(s);
+  }
+  return s;
+}
+
+}  // namespace
 
 CanvasGroup::State CanvasGroup::Apply(const State& above) const {
   if (!enabled()) return above;
@@ -14,12 +33,7 @@ CanvasGroup::State CanvasGroup::Apply(const State& above) const {
 }
 
 CanvasGroup::State CanvasGroup::Combined(const GameObject& obj) {
-  std::vector<const CanvasGroup*> chain;
-  for (const Transform* t = &obj.transform(); t; t = t->parent())
-    for (auto* g : t->gameObject().GetComponents<CanvasGroup>()) chain.push_back(g);
-  State s;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) s = (*it)->Apply(s);
-  return s;
+  return Below(&obj.transform());
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 // Fades, disables or lets the pointer through a whole subtree of UI. Groups nest: alphas multiply,
 // and any group that is not interactable (or does not block) turns that off below it, unless a
 // group ignores its parents.
-class CanvasGroup : public Behaviour {
+class CanvasGroup final : public Behaviour {
  public:
   float alpha() const { return alpha_; }
   void setAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }

@@ -144,8 +144,17 @@ std::string Networking::serverLink() {
 }
 
 ITelemetryClient& Networking::client() {
-  if (!client_) client_ = std::make_shared<HttpTelemetryClient>(TelemetrySettings::Current());
+  if (!client_) {
+    const TelemetrySettings& settings = TelemetrySettings::Current();
+    client_ = std::make_shared<HttpTelemetryClient>(settings);
+    clientSends_ = !settings.host.empty();
+  }
   return *client_;
+}
+
+bool Networking::WillSend() {
+  client();
+  return clientSends_;
 }
 
 void Networking::SetGameStatus() {
@@ -160,6 +169,7 @@ void Networking::SetGameStatus() {
 }
 
 void Networking::sendUserActivity(const std::string& activityName) {
+  if (!WillSend()) return;
   const int sessions = Sessions();
   if (sessions > kMaxActivitySessions) return;
   const std::string start = PlayerPrefs::GetString(kSessionStartKey, "0");
@@ -184,6 +194,7 @@ void Networking::sendUserActivity(const std::string& activityName) {
 }
 
 void Networking::sendUnPaidUserCurrentStatus() {
+  if (!WillSend()) return;
   const auto& system = SystemInfo::Current();
   QueryText data;
   data.Add("Play_Start_Date", PlayerPrefs::GetString(kFirstPlayedKey, "0"))
@@ -215,6 +226,7 @@ void Networking::sendUnPaidUserCurrentStatus() {
 
 void Networking::send_unpaid_user_battle_status(int p_attempt, int p_win, int p_loose,
                                                 const std::string& gameName, GameType) {
+  if (!WillSend()) return;
   QueryText data;
   data.Add("Battle_Id", BattleId(gameName))
       .Add("Attempt", p_attempt)
@@ -246,6 +258,7 @@ void Networking::sendUserCrossPromoAdStatus(int ad_start, int ad_closed, int ads
   const std::int64_t seconds = SecondsSinceSessionStart();
   const int level = SniperLevelValue();
   spdlog::info("SnipeUserLevel --> {}", level);
+  if (!WillSend()) return;
   QueryText data;
   data.Add("adid", PlayerPrefs::GetInt(kCrossPromoAdCounterKey, 1))
       .Add("total_session", Sessions())
@@ -277,6 +290,7 @@ void Networking::sendUserCrossPromoAdStatus(int ad_start, int ad_closed, int ads
 void Networking::sendUserAdStatus(int request_sent, int adload_complete, int adload_failed,
                                   int ad_show, int ad_cross, int ad_click, int adshow_complete,
                                   const std::string& source, bool isRewardedAd) {
+  if (!WillSend()) return;
   const StageKeys keys = AdStageKeys(request_sent, adload_complete, adload_failed, ad_show,
                                      ad_cross, ad_click, adshow_complete, isRewardedAd);
   const int adId = isRewardedAd ? PlayerPrefs::GetInt(kAdCounterKey, 0)

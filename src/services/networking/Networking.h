@@ -75,11 +75,18 @@ class Networking {
                                const QueryText& data);
 
   // The transport; the HTTP client of TelemetrySettings::Current() unless one was installed.
-  void SetClient(std::shared_ptr<ITelemetryClient> client) { client_ = std::move(client); }
+  void SetClient(std::shared_ptr<ITelemetryClient> client) {
+    client_ = std::move(client);
+    clientSends_ = true;
+  }
   ITelemetryClient& client();
+  // False when nothing would go out: the default transport without a telemetry host. Reports are
+  // not even built then.
+  bool WillSend();
 
  private:
   std::shared_ptr<ITelemetryClient> client_;
+  bool clientSends_ = true;
 };
 
 }  // namespace Tovrik

@@ -9,6 +9,7 @@
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BrawlHudPlaceholder.h"
 #include "src/modes/arena/brawl/BrawlModeLauncher.h"
+#include "src/modes/arena/brawl/GameManager.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/ports/HomeSceneHooks.h"
 #include "src/shell/ports/HubServices.h"
@@ -23,8 +24,19 @@ void BrawlSetup::Register(engine::SceneManager& scenes) {
                                            [](engine::Transform* parent) -> engine::GameObject& {
                                              return BrawlHudPlaceholder::Build(parent);
                                            });
-  HomeSceneHooks::Current().AddAfterManager(
-      [](engine::Scene& scene) { ArenaBuilder::Build(scene); });
+  HomeSceneHooks::Current().AddAfterManager([](engine::Scene& scene) {
+    engine::GameObject& arena = ArenaBuilder::Build(scene);
+    // Behind the home the arena sleeps: its prey (and their colliders) wake with the first round.
+    engine::Transform* managerObject = arena.transform().Find("GameManager");
+    auto* manager = managerObject
+                        ? managerObject->gameObject().GetComponent<Tidebrawl::GameManager>()
+                        : nullptr;
+    if (!manager || !manager->NPCContainer) return;
+    manager->NPCContainer->SetActive(false);
+    manager->onGameStart.push_back([prey = manager->NPCContainer] {
+      if (prey) prey->SetActive(true);
+    });
+  });
   scenes.Register(kArenaScene, kArenaSceneBuildIndex,
                   [](engine::Scene& scene) { BuildArenaScene(scene, {}, -1); });
 }

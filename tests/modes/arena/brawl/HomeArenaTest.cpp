@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "modes/arena/brawl/ArenaRun.h"
 #include "src/modes/arena/brawl/BotManager.h"
 #include "src/modes/arena/brawl/MapManager.h"
@@ -30,6 +31,11 @@ TEST_F(ArenaRun, TheHomeSceneCarriesTheArenaAndTheLauncherStartsARound) {
   EXPECT_FALSE(Manager().isGameStarted);
   EXPECT_FALSE(Manager().underWaterMap->activeSelf());
   EXPECT_EQ(Manager().botManager->Bots().size(), 4u);
+  // Behind the home the prey are there but asleep: nothing of them runs or collides.
+  engine::GameObject& prey = *Manager().NPCContainer;
+  EXPECT_FALSE(prey.activeInHierarchy());
+  EXPECT_GE(prey.transform().childCount(), BrawlTuning::kDesiredFishAmount);
+  const std::size_t sleeping = engine::PhysicsWorld::Current().colliderCount();
 
   ModeLauncherPort& launcher = ModeLauncher::Current();
   launcher.SetGameType(0);
@@ -37,6 +43,9 @@ TEST_F(ArenaRun, TheHomeSceneCarriesTheArenaAndTheLauncherStartsARound) {
   launcher.ActivateUnderwater();
   Step();
   EXPECT_TRUE(Manager().isGameStarted);
+  EXPECT_TRUE(prey.activeInHierarchy());
+  EXPECT_GE(engine::PhysicsWorld::Current().colliderCount(),
+            sleeping + static_cast<std::size_t>(BrawlTuning::kDesiredFishAmount));
   EXPECT_TRUE(Manager().underWaterMap->activeSelf());
   EXPECT_FALSE(Manager().uiCamera->activeSelf());
   EXPECT_TRUE(Manager().gameCamera->activeSelf());

@@ -1,0 +1,186 @@
+// The kept world values of transforms: every change that moves a transform or one above it shows
+// in the next read, and the values equal those computed from the chain of local values.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "tests/engine/core/CoreFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+
+// World values computed from the local values alone, up the chain of parents.
+Vector3 ChainPoint(const Transform& t, Vector3 local) {
+  for (const Transform* at = &t; at; at = at->parent())
+    local = at->localRotation() * Vector3::Scale(at->localScale(), local) + at->localPosition();
+  return local;
+}
+Quaternion ChainRotation(const Transform& t) {
+  return t.parent() ? (ChainRotation(*t.parent()) * t.localRotation()).normalized()
+                    : t.localRotation();
+}
+Vector3 ChainScale(const Transform& t) {
+  return t.parent() ? Vector3::Scale(ChainScale(*t.parent()), t.localScale()) : t.localScale();
+}
+
+void ExpectMatchesChain(const Transform& t, const std::string& when) {
+  const Vector3 p = t.parent() ? ChainPoint(*t.parent(), t.localPosition()) : t.localPosition();
+  EXPECT_EQ(t.position(), p) << when;
+  const Quaternion r = ChainRotation(t), q = t.rotation();
+  EXPECT_TRUE(r.x == q.x && r.y == q.y && r.z == q.z && r.w == q.w) << when;
+  EXPECT_EQ(t.lossyScale(), ChainScale(t)) << when;
+}
+
+class TransformCache : public CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    a = &scene().CreateGameObject("A").transform();
+    b = &scene().CreateGameObject("B", a).transform();
+    c = &scene().CreateGameObject("C", b).transform();
+    other = &scene().CreateGameObject("Other").transform();
+    a->setLocalPosition({1, 2, 3});
+    b->setLocalPosition({0, 0, 5});
+    b->setLocalEulerAngles({0, 90, 0});
+    c->setLocalPosition({2, 0, 0});
+    c->setLocalScale({2, 2, 2});
+    other->setPosition({-4, 0, 0});
+    other->setLocalScale({3, 1, 1});
+    for (Transform* t : {a, b, c, other}) t->position();  // every value kept
+  }
+  Transform *a = nullptr, *b = nullptr, *c = nullptr, *other = nullptr;
+};
+
+TEST_F(TransformCache, EveryChangeAboveShowsInTheWorldValuesBelow) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"root moved",
+       [&] {
+         a->setPosition({7, 0, 0});
+       }},
+      {"root local position",
+       [&] {
+         a->setLocalPosition({0, 3, 0});
+       }},
+      {"root rotated",
+       [&] {
+         a->setRotation(Quaternion::Euler({0, 45, 0}));
+       }},
+      {"root local rotation",
+       [&] {
+         a->setLocalRotation(Quaternion::Euler({10, 0, 0}));
+       }},
+      {"root euler angles",
+       [&] {
+         a->setLocalEulerAngles({0, 0, 30});
+       }},
+      {"root scaled",
+       [&] {
+         a->setLocalScale({2, 1, 0.5f});
+       }},
+      {"middle translated",
+       [&] {
+         b->Translate({1, 0, 0});
+       }},
+      {"middle rotated",
+       [&] {
+         b->Rotate({0, 30, 0});
+       }},
+      {"middle looks at",
+       [&] {
+         b->LookAt({50, 0, 50});
+       }},
+      {"leaf moved",
+       [&] {
+         c->setPosition({9, 9, 9});
+       }},
+  };
+  for (const Case& k : cases) {
+    const Vector3 before = c->position();
+    k.change();
+    for (Transform* t : {a, b, c}) ExpectMatchesChain(*t, k.name);
+    ExpectMatchesChain(*other, k.name);
+    if (std::string(k.name) != "leaf moved") EXPECT_NE(c->position(), before) << k.name;
+  }
+}
+
+TEST_F(TransformCache, ReparentingKeepsOrTakesTheNewParentsPose) {
+  const Vector3 world = c->position();
+  c->SetParent(other, true);
+  EXPECT_EQ(c->parent(), other);
+  EXPECT_LT((c->position() - world).magnitude(), 1e-4f);
+  ExpectMatchesChain(*c, "kept world pose");
+  other->setPosition({0, 10, 0});  // the new parent moves: so does the child
+  ExpectMatchesChain(*c, "new parent moved");
+  a->setPosition({100, 0, 0});  // the old one no longer moves it
+  ExpectMatchesChain(*c, "old parent moved");
+
+  c->SetParent(b, false);  // local values kept: the world pose is b's now
+  ExpectMatchesChain(*c, "local kept");
+  c->SetParent(nullptr, false);
+  EXPECT_EQ(c->position(), c->localPosition());
+  ExpectMatchesChain(*c, "detached");
+}
+
+TEST_F(TransformCache, AStaleParentMakesAReparentedChildStaleToo) {
+  a->setPosition({5, 5, 5});  // a, b, c stale; nothing read yet
+  other->SetParent(c, false);
+  ExpectMatchesChain(*other, "under a stale parent");
+  c->setLocalPosition({0, 1, 0});
+  ExpectMatchesChain(*other, "parent moved after");
+}
+
+TEST_F(TransformCache, DeactivationAndDestroyKeepTheValuesRight) {
+  b->gameObject().SetActive(false);
+  a->setPosition({3, 3, 3});  // moved while below is inactive
+  b->gameObject().SetActive(true);
+  ExpectMatchesChain(*c, "after reactivation");
+
+  GameObject::Destroy(a->gameObject());
+  other->SetParent(nullptr);
+  Frame();
+  ExpectMatchesChain(*other, "after a destroy elsewhere");
+}
+
+TEST_F(TransformCache, ReadingOneKindOfValueLeavesTheOthersToBeComputedRight) {
+  a->setPosition({4, 0, 0});
+  c->rotation();  // rotations fresh, positions still stale
+  a->setPosition({8, 0, 0});
+  b->setLocalScale({1, 3, 1});
+  c->lossyScale();
+  a->Rotate({0, 20, 0});
+  c->position();  // positions fresh
+  b->setLocalPosition({0, 2, 2});
+  for (Transform* t : {a, b, c}) ExpectMatchesChain(*t, "mixed reads");
+}
+
+TEST_F(TransformCache, WorldVersionChangesOnlyForTheMovedSubtree) {
+  const auto versionOf = [](const Transform* t) { return t->worldVersion(); };
+  const auto va = versionOf(a), vb = versionOf(b), vc = versionOf(c), vo = versionOf(other);
+  b->setLocalPosition({0, 0, 6});
+  EXPECT_EQ(versionOf(a), va);
+  EXPECT_NE(versionOf(b), vb);
+  EXPECT_NE(versionOf(c), vc);
+  EXPECT_EQ(versionOf(other), vo);
+  // Reading changes nothing.
+  const auto vc2 = versionOf(c);
+  c->position();
+  EXPECT_EQ(versionOf(c), vc2);
+  // A change that was not read yet and a second one still both show.
+  a->setLocalPosition({0, 1, 0});
+  a->setLocalPosition({0, 2, 0});
+  EXPECT_NE(versionOf(c), vc2);
+  ExpectMatchesChain(*c, "two changes before a read");
+}
+
+}  // namespace
