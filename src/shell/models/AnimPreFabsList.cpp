@@ -13,13 +13,13 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/MeshView.h"
 #include "engine/scene/SceneManager.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
 #include "src/data/fighters/DBFighterInfo.h"
 #include "src/data/products/DBMyProduct.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/Objects.h"
 #include "src/data/products/ProductData.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
 #include "src/shell/models/CreatureLook.h"
 #include "src/shell/models/CreatureSkin.h"
 #include "src/shell/ports/ModeLauncher.h"
@@ -38,7 +38,7 @@ AnimPreFabsList::AnimPrefab PrefabOf(int productId, const std::string& productNa
   AnimPreFabsList::AnimPrefab prefab;
   prefab.name = std::to_string(productId);
   prefab.shape = CreatureLook::ShapeFor(productName);
-  prefab.color = CreatureLook::ColorFor(productId);
+  prefab.color = CreatureLook::ColorFor(productId, productName);
   CreatureLook::BodyStretch(productName, prefab.stretchX, prefab.stretchY, prefab.stretchZ);
   return prefab;
 }
@@ -110,6 +110,14 @@ const AnimPreFabsList::AnimPrefab& AnimPreFabsList::GetProductPrefab(
   for (const auto& prefab : animPrefabs)
     if (prefab.name == productId) return prefab;
   return animPrefabs.front();
+}
+
+engine::Color AnimPreFabsList::ColorOf(int productId) const {
+  return GetProductPrefab(std::to_string(GetProductId(productId))).color;
+}
+
+engine::Color AnimPreFabsList::AgeColorOf(int productId, int myAgelevel) const {
+  return CreatureLook::Tinted(ColorOf(productId), TexturePath(GetProductId(productId), myAgelevel));
 }
 
 int AnimPreFabsList::GetProductId(int productId) const {
