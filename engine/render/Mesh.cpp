@@ -250,6 +250,32 @@ Mesh Mesh::Streaks(int count) {
   return m;
 }
 
+Mesh Mesh::Burst() {
+  Mesh m;
+  m.Append(Icosphere(1), {}, {0.5f, 0.5f, 0.5f}, 1.2f);
+  const Mesh spike = Cone(4);
+  const Quaternion tipForward = Quaternion::AngleAxis(90, Vector3::right());  // apex +Y to +Z
+  // Spikes along the directions of an icosahedron's corners.
+  for (const Vector3& corner : Icosphere(0).vertices) {
+    const Vector3 dir = corner.normalized();
+    m.Append(spike, dir * 0.42f, {0.16f, 0.5f, 0.16f}, 1.4f,
+             Quaternion::LookRotation(dir) * tipForward);
+  }
+  m.opacity = 0.5f;
+  return m;
+}
+
+Mesh Mesh::Zone() {
+  // The rim and the inside meet edge to edge, so that neither is painted over the other.
+  constexpr float kInner = 0.44f;
+  Mesh m;
+  m.Append(Disc(), {}, {2 * kInner, 1, 2 * kInner});
+  m.Append(Annulus(kInner), {}, Vector3::one(), 1.45f);
+  m.layer = Layer::Marking;
+  m.opacity = 0.8f;
+  return m;
+}
+
 Mesh Mesh::Box() {
   Mesh m;
   for (int i = 0; i < 8; ++i)

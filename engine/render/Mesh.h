@@ -62,6 +62,10 @@ struct Mesh {
   // Thin see-through streaks round the origin in the XY plane, facing -Z (a burst of speed seen
   // by a camera looking along +Z).
   static Mesh Streaks(int count = 14);
+  // A see-through spiky ball of diameter about 1 (a short burst: a kill, a level up, a dash).
+  static Mesh Burst();
+  // A zone marked on the ground: a see-through disc of diameter 1 with a paler rim.
+  static Mesh Zone();
   // A flat square in the XZ plane facing up (+Y), cut into divisions x divisions quads, painted as
   // ground.
   static Mesh Plane(int divisions = 4);

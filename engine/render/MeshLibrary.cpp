@@ -35,6 +35,8 @@ std::shared_ptr<const Mesh> MeshLibrary::Build(const std::string& shape) {
   // A ring a tenth of the radius wide: the edge of a zone.
   if (shape == "Annulus") return std::make_shared<const Mesh>(Mesh::Annulus(0.45f));
   if (shape == "Streaks") return std::make_shared<const Mesh>(Mesh::Streaks());
+  if (shape == "Burst") return std::make_shared<const Mesh>(Mesh::Burst());
+  if (shape == "Zone") return std::make_shared<const Mesh>(Mesh::Zone());
   return std::make_shared<const Mesh>(Mesh::Box());
 }
 

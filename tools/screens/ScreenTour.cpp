@@ -84,7 +84,13 @@ void ScreenTour::Brawl() {
   host.DragAt({540, 960}, {860, 1100}, 1.5f);
   shooter_.Advance(6.0f);
   shooter_.Take("mode-Brawl-round.png", "Brawl: the round", "Modes");
-  shooter_.Advance(kRoundToResult - 7.65f);
+  // The police zone at (-70, 70) of the underwater map, with the player carried to its edge.
+  if (engine::GameObject* player = host.Find("Player")) {
+    player->transform().setPosition({-56, 0, 56});
+    shooter_.Advance(0.5f);
+    shooter_.Take("mode-Brawl-zone.png", "Brawl: a police zone", "Modes");
+  }
+  shooter_.Advance(kRoundToResult - 8.15f);
   shooter_.Take("mode-Brawl-result.png", "Brawl: the result screen", "Modes");
 }
 
