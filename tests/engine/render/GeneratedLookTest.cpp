@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/core/CoreFixture.h"
 
 namespace {
@@ -89,9 +90,11 @@ TEST_F(GeneratedLookTest, ZoneOnTheTiledFloorIsAWholeDiscWithAPalerRim) {
              Color::FromRGBA8(40, 120, 150));
   MeshAt("Zone", {0, 0, 0}, {28, 0.05f, 28}, Color::FromRGBA8(210, 40, 210));
   renderer->RenderFrame();
-  for (float r : {0.0f, 3.0f, 6.0f, 9.0f, 11.5f}) {
+  // Its edge is round: 13.7 from the centre is inside it all the way round (a polygon of 12 sides
+  // 14 wide leaves the floor showing there between its corners).
+  for (float r : {0.0f, 3.0f, 6.0f, 9.0f, 11.5f, 13.7f}) {
     for (int k = 0; k < 24; ++k) {
-      const float a = 2 * engine::Mathf::PI * static_cast<float>(k) / 24;
+      const float a = 2 * engine::Mathf::PI * (static_cast<float>(k) + 0.5f) / 24;
       const Rgb p = PixelOf({r * std::cos(a), 0, r * std::sin(a)});
       EXPECT_GT(p.r, p.g + 50) << "radius " << r << " angle " << k;
       EXPECT_GT(p.b, p.g + 50) << "radius " << r << " angle " << k;
@@ -193,6 +196,37 @@ TEST_F(IconRenderTest, CoinLooksTheSameUnderEveryCoinName) {
   Show("Images/Store/coin-pack");
   const Rgb store = Pixel(270, 426);
   EXPECT_EQ(std::tie(bar.r, bar.g, bar.b), std::tie(store.r, store.g, store.b));
+}
+
+// A single word too wide for its tile ("SharkDefense") is drawn on one line, smaller, inside the
+// tile: a break inside the word would put letters on a second line.
+TEST_F(GeneratedLookTest, AWordTooWideForItsBoxStaysOnOneLineInsideIt) {
+  GameObject& canvas = scene().CreateGameObject("Canvas");
+  engine::RectTransform::Of(canvas);
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::CanvasScaler>();
+  GameObject& label = scene().CreateGameObject("Label", &canvas.transform());
+  engine::RectTransform::Of(label).setSizeDelta({190, 100});  // pixels 222..317, rows 455..505
+  auto& text = label.AddComponent<engine::Text>();
+  text.setText("SharkDefense");
+  text.setFontSize(44);
+  text.setAlignment(engine::TextAnchor::MiddleCenter);
+  text.setColor(Color::white());
+  Frame();
+  renderer->RenderFrame();
+  int top = 960, bottom = -1, outside = 0;
+  for (int y = 400; y < 560; ++y) {
+    for (int x = 150; x < 390; ++x) {
+      const Rgb p = Pixel(x, y);
+      if (p.r < 150) continue;
+      top = std::min(top, y), bottom = std::max(bottom, y);
+      outside += x < 221 || x > 318;
+    }
+  }
+  ASSERT_GE(bottom, top);
+  EXPECT_EQ(outside, 0);
+  EXPECT_LT(bottom - top, 22);  // one line of the 22-pixel font at most
+  EXPECT_GT(bottom - top, 6);   // and still readable
 }
 
 TEST(SpriteIconNames, IconsAreKnownByTheWordsOfTheirFileName) {
