@@ -47,7 +47,9 @@ void ScreenTour::Panels() {
     }
     loader->LoadStorePanel(entry.id);
     shooter_.Advance(1.0f);
-    engine::GameObject* panel = loader->GetPanel(entry.id);
+    // The screen's own name, where the loader keeps the screen it opened.
+    engine::GameObject* panel =
+        PanelTable::GetPanelAnswersKept(entry.id) ? loader->GetPanel(entry.id) : nullptr;
     const std::string name = panel ? " " + panel->name() : "";
     shooter_.Take("panel-" + std::to_string(entry.id) + ".png", caption + name, "Panels");
   }
