@@ -9,13 +9,14 @@
 namespace engine {
 
 // What one frame draws, in screen units (see Screen: origin at the bottom left, y up), back to
-// front: the clear colour, the world's shaded triangles sorted by depth, then the UI commands in
-// drawing order. A rect's (x, y) is its bottom-left corner.
+// front: the clear colour, the world's shaded triangles by paint layer and depth, then the UI
+// commands in drawing order. A rect's (x, y) is its bottom-left corner.
 struct DrawList {
   struct Triangle {
     Vector2 p[3];
     float depth = 0;  // mean distance in front of the camera
     Color color;
+    int layer = 2;  // the mesh's paint layer (Mesh::Layer): lower layers are painted first
   };
   struct Rect {
     float x = 0, y = 0, w = 0, h = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -35,25 +36,6 @@ void AddTri(Mesh& m, int a, int b, int c) {
   m.triangles.push_back({a, b, c, 1.0f});
 }
 
-// A convex polygon in the YZ plane extruded along X by `thickness` (fins and tails).
-Mesh Slab(const std::vector<std::pair<float, float>>& yz, float thickness) {
-  Mesh m;
-  int n = static_cast<int>(yz.size());
-  for (float x : {-thickness / 2, thickness / 2})
-    for (auto [y, z] : yz) m.vertices.push_back({x, y, z});
-  for (int i = 1; i + 1 < n; ++i) {
-    AddTri(m, 0, i, i + 1);
-    AddTri(m, n, n + i, n + i + 1);
-  }
-  for (int i = 0; i < n; ++i) {
-    int j = (i + 1) % n;
-    AddTri(m, i, j, n + j);
-    AddTri(m, i, n + j, n + i);
-  }
-  OrientOutward(m);
-  return m;
-}
-
 // Side wall and caps of a solid of revolution around Y with the given top and bottom radii.
 Mesh Revolve(int segments, float bottomRadius, float topRadius) {
   Mesh m;
@@ -83,13 +65,215 @@ Mesh Revolve(int segments, float bottomRadius, float topRadius) {
   return m;
 }
 
+// Turns a triangle so that its normal points along `outward`.
+void Face(Mesh& m, Mesh::Triangle& t, const Vector3& outward) {
+  const Vector3& a = m.vertices[t.a];
+  Vector3 n = Vector3::Cross(m.vertices[t.b] - a, m.vertices[t.c] - a);
+  if (Vector3::Dot(n, outward) < 0) std::swap(t.b, t.c);
+}
+
+// Faces every triangle of a flat XZ mesh up (+Y).
+void FaceUp(Mesh& m) {
+  for (auto& t : m.triangles) Face(m, t, Vector3::up());
+}
+
+bool IsPoint(const Mesh::Section& s) {
+  return s.halfWidth <= 0 || s.halfHeight <= 0;
+}
+
+// The vertices of one loft section: one point, or `segments` points round its ellipse.
+int AddSection(Mesh& m, const Mesh::Section& s, int segments) {
+  const int first = static_cast<int>(m.vertices.size());
+  if (IsPoint(s)) {
+    m.vertices.push_back({0, s.y, s.z});
+    return first;
+  }
+  for (int i = 0; i < segments; ++i) {
+    const float a = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
+    m.vertices.push_back({s.halfWidth * std::cos(a), s.y + s.halfHeight * std::sin(a), s.z});
+  }
+  return first;
+}
+
+// The point on the loft's axis at the height of z between sections a and b.
+Vector3 AxisPoint(const Mesh::Section& a, const Mesh::Section& b, float z) {
+  const float span = b.z - a.z;
+  const float t = std::fabs(span) < 1e-6f ? 0.5f : std::clamp((z - a.z) / span, 0.0f, 1.0f);
+  return {0, a.y + (b.y - a.y) * t, z};
+}
+
 }  // namespace
 
-void Mesh::Append(const Mesh& other, const Vector3& offset, const Vector3& scale, float shade) {
+// A convex polygon in the YZ plane extruded along X by `thickness` (fins and tails).
+Mesh Mesh::Slab(const std::vector<std::pair<float, float>>& yz, float thickness) {
+  Mesh m;
+  int n = static_cast<int>(yz.size());
+  for (float x : {-thickness / 2, thickness / 2})
+    for (auto [y, z] : yz) m.vertices.push_back({x, y, z});
+  for (int i = 1; i + 1 < n; ++i) {
+    AddTri(m, 0, i, i + 1);
+    AddTri(m, n, n + i, n + i + 1);
+  }
+  for (int i = 0; i < n; ++i) {
+    int j = (i + 1) % n;
+    AddTri(m, i, j, n + j);
+    AddTri(m, i, n + j, n + i);
+  }
+  OrientOutward(m);
+  return m;
+}
+
+void Mesh::Append(const Mesh& other, const Vector3& offset, const Vector3& scale, float shade,
+                  const Quaternion& rotation) {
   int base = static_cast<int>(vertices.size());
-  for (const auto& v : other.vertices) vertices.push_back(Vector3::Scale(v, scale) + offset);
-  for (const auto& t : other.triangles)
-    triangles.push_back({t.a + base, t.b + base, t.c + base, t.shade * shade});
+  // A mirroring scale turns the windings inside out; swap them back.
+  const bool mirrored = scale.x * scale.y * scale.z < 0;
+  for (const auto& v : other.vertices)
+    vertices.push_back(rotation * Vector3::Scale(v, scale) + offset);
+  for (const auto& t : other.triangles) {
+    Triangle out{t.a + base, t.b + base, t.c + base, t.shade * shade};
+    if (mirrored) std::swap(out.b, out.c);
+    triangles.push_back(out);
+  }
+}
+
+Mesh Mesh::MirroredX() const {
+  Mesh m;
+  m.Append(*this, {}, {-1, 1, 1});
+  return m;
+}
+
+Mesh Mesh::Loft(const std::vector<Section>& sections, int segments, float bellyShade) {
+  Mesh m;
+  segments = std::max(3, segments);
+  std::vector<int> starts;
+  for (const auto& s : sections) starts.push_back(AddSection(m, s, segments));
+  auto add = [&](int a, int b, int c, const Vector3& outward, bool belly) {
+    Triangle t{a, b, c, belly ? bellyShade : 1.0f};
+    Face(m, t, outward);
+    m.triangles.push_back(t);
+  };
+  for (size_t k = 0; k + 1 < sections.size(); ++k) {
+    const Section& sa = sections[k];
+    const Section& sb = sections[k + 1];
+    const bool pa = IsPoint(sa), pb = IsPoint(sb);
+    if (pa && pb) continue;
+    for (int i = 0; i < segments; ++i) {
+      const int j = (i + 1) % segments;
+      const int ai = starts[k] + (pa ? 0 : i), aj = starts[k] + (pa ? 0 : j);
+      const int bi = starts[k + 1] + (pb ? 0 : i), bj = starts[k + 1] + (pb ? 0 : j);
+      const Vector3 mid = (m.vertices[ai] + m.vertices[aj] + m.vertices[bi] + m.vertices[bj]) / 4;
+      const Vector3 axis = AxisPoint(sa, sb, mid.z);
+      const bool belly = mid.y < axis.y;
+      const Vector3 out = mid - axis;
+      if (!pa) add(ai, aj, pb ? bi : bj, out, belly);
+      if (!pb) add(ai, bj, bi, out, belly);
+    }
+  }
+  // Close an open end with a flat cap.
+  auto cap = [&](size_t k, const Vector3& outward) {
+    if (IsPoint(sections[k])) return;
+    const int centre = static_cast<int>(m.vertices.size());
+    m.vertices.push_back({0, sections[k].y, sections[k].z});
+    for (int i = 0; i < segments; ++i)
+      add(centre, starts[k] + i, starts[k] + (i + 1) % segments, outward, false);
+  };
+  if (!sections.empty()) {
+    cap(0, Vector3::back());
+    cap(sections.size() - 1, Vector3::forward());
+  }
+  return m;
+}
+
+Mesh Mesh::Disc(int segments, int rings) {
+  Mesh m;
+  segments = std::max(3, segments);
+  rings = std::max(1, rings);
+  m.vertices.push_back({0, 0, 0});
+  for (int k = 1; k <= rings; ++k) {
+    const float r = 0.5f * static_cast<float>(k) / static_cast<float>(rings);
+    for (int i = 0; i < segments; ++i) {
+      const float a = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
+      m.vertices.push_back({r * std::cos(a), 0, r * std::sin(a)});
+    }
+  }
+  auto at = [segments](int ring, int i) { return 1 + (ring - 1) * segments + i % segments; };
+  for (int i = 0; i < segments; ++i) AddTri(m, 0, at(1, i), at(1, i + 1));
+  for (int k = 1; k < rings; ++k) {
+    for (int i = 0; i < segments; ++i) {
+      AddTri(m, at(k, i), at(k + 1, i), at(k + 1, i + 1));
+      AddTri(m, at(k, i), at(k + 1, i + 1), at(k, i + 1));
+    }
+  }
+  FaceUp(m);
+  m.layer = Layer::Marking;
+  return m;
+}
+
+Mesh Mesh::Annulus(float innerRadius, int segments) {
+  Mesh m;
+  segments = std::max(3, segments);
+  innerRadius = std::clamp(innerRadius, 0.0f, 0.5f);
+  for (float r : {innerRadius, 0.5f}) {
+    for (int i = 0; i < segments; ++i) {
+      const float a = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
+      m.vertices.push_back({r * std::cos(a), 0, r * std::sin(a)});
+    }
+  }
+  for (int i = 0; i < segments; ++i) {
+    const int j = (i + 1) % segments;
+    AddTri(m, i, segments + i, segments + j);
+    AddTri(m, i, segments + j, j);
+  }
+  FaceUp(m);
+  m.layer = Layer::Marking;
+  return m;
+}
+
+Mesh Mesh::Streaks(int count) {
+  Mesh m;
+  count = std::max(3, count);
+  for (int i = 0; i < count; ++i) {
+    const float a = 2 * Mathf::PI * (static_cast<float>(i) + 0.3f * (i % 2)) / count;
+    const Vector3 dir{std::cos(a), std::sin(a), 0};
+    const Vector3 side{-dir.y, dir.x, 0};
+    const float inner = i % 2 ? 0.3f : 0.22f, width = 0.012f;
+    const int base = static_cast<int>(m.vertices.size());
+    m.vertices.push_back(dir * inner + side * width);
+    m.vertices.push_back(dir * inner - side * width);
+    m.vertices.push_back(dir * 0.5f);
+    Triangle t{base, base + 1, base + 2, 1.0f};
+    Face(m, t, Vector3::back());
+    m.triangles.push_back(t);
+  }
+  m.opacity = 0.45f;
+  return m;
+}
+
+Mesh Mesh::Burst() {
+  Mesh m;
+  m.Append(Icosphere(1), {}, {0.5f, 0.5f, 0.5f}, 1.2f);
+  const Mesh spike = Cone(4);
+  const Quaternion tipForward = Quaternion::AngleAxis(90, Vector3::right());  // apex +Y to +Z
+  // Spikes along the directions of an icosahedron's corners.
+  for (const Vector3& corner : Icosphere(0).vertices) {
+    const Vector3 dir = corner.normalized();
+    m.Append(spike, dir * 0.42f, {0.16f, 0.5f, 0.16f}, 1.4f,
+             Quaternion::LookRotation(dir) * tipForward);
+  }
+  m.opacity = 0.5f;
+  return m;
+}
+
+Mesh Mesh::Zone() {
+  // The rim and the inside meet edge to edge, so that neither is painted over the other.
+  constexpr float kInner = 0.44f;
+  Mesh m;
+  m.Append(Disc(), {}, {2 * kInner, 1, 2 * kInner});
+  m.Append(Annulus(kInner), {}, Vector3::one(), 1.45f);
+  m.layer = Layer::Marking;
+  m.opacity = 0.8f;
+  return m;
 }
 
 Mesh Mesh::Box() {
@@ -173,27 +357,7 @@ Mesh Mesh::Plane(int divisions) {
       AddTri(m, i + 1, i + d + 1, i + d + 2);
     }
   }
-  return m;
-}
-
-Mesh Mesh::Fish() {
-  Mesh m;
-  m.Append(Icosphere(1), {0, 0, 0.1f}, {0.35f, 0.55f, 0.8f});
-  m.Append(Slab({{0, -0.25f}, {0.3f, -0.5f}, {-0.3f, -0.5f}}, 0.06f), {}, Vector3::one(), 0.8f);
-  m.Append(Slab({{0.2f, 0.15f}, {0.4f, -0.05f}, {0.22f, -0.1f}}, 0.04f), {}, Vector3::one(), 0.85f);
-  return m;
-}
-
-Mesh Mesh::Shark() {
-  Mesh m;
-  m.Append(Icosphere(1), {0, 0, 0.05f}, {0.3f, 0.32f, 0.85f});
-  m.Append(Cone(8), {0, -0.06f, 0.38f}, {0.2f, 0.2f, 0.2f}, 0.9f);
-  m.Append(Slab({{0.14f, 0.1f}, {0.42f, -0.12f}, {0.14f, -0.16f}}, 0.04f), {}, Vector3::one(),
-           0.8f);
-  m.Append(Slab({{0, -0.3f}, {0.32f, -0.5f}, {0.24f, -0.4f}, {-0.2f, -0.46f}}, 0.05f), {},
-           Vector3::one(), 0.8f);
-  m.Append(Slab({{-0.06f, 0.15f}, {-0.08f, -0.05f}, {-0.16f, -0.12f}}, 0.55f), {}, Vector3::one(),
-           0.7f);
+  m.layer = Layer::Ground;
   return m;
 }
 

@@ -8,7 +8,10 @@
 
 namespace engine {
 
-// The run's shared placeholder meshes by shape name, built on first use (a process singleton).
+// The run's shared meshes by shape name, built on first use (a process singleton): the basic
+// solids ("Box", "Cube", "Sphere", "Cone", "Cylinder"), flat ones ("Quad", "Plane", "Disc",
+// "Annulus", the ground "Zone"), the "Streaks" and "Burst" effects and the sea creatures of
+// CreatureMeshes.
 class MeshLibrary {
  public:
   std::shared_ptr<const Mesh> Get(const std::string& shape);

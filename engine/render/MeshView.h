@@ -18,6 +18,9 @@ class MeshView : public Component {
 
   bool enabled = true;
   Color color = Color::white();
+  // A highlight drawn round the model's outline in its own colour (the model keeps its colour).
+  bool outline = false;
+  Color outlineColor = Color::yellow();
 
   // Uses one of the shared placeholder shapes ("Box", "Sphere", "Cone", "Cylinder", "Fish", ...).
   void setShape(const std::string& shape);

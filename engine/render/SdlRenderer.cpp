@@ -166,8 +166,9 @@ void SdlRenderer::DrawText(const DrawList::UiCommand& c) {
   float scale = output_.y / screen_.y;
   int px = std::max(4, static_cast<int>(std::lround(c.fontSize * scale)));
   int align = c.align == DrawList::Align::Center ? 1 : c.align == DrawList::Align::Right ? 2 : 0;
-  int wrap = c.wrap && box.w >= 1 ? static_cast<int>(box.w) : 0;
-  TextCache::Texture t = text_->Get(c.text, px, c.bold, wrap, align);
+  const float wrapWidth = c.wrap && box.w >= 1 ? box.w : 0;
+  const TextLayout::Result& layout = text_->Layout(c.text, px, c.bold, wrapWidth, box.h);
+  TextCache::Texture t = text_->Get(layout.joined(), layout.pixelSize, c.bold, 0, align);
   if (!t.texture) return;
   float x = box.x, y = box.y;
   float tw = static_cast<float>(t.width), th = static_cast<float>(t.height);

@@ -66,7 +66,7 @@ TextCache::Texture TextCache::Get(const std::string& text, int pixelSize, bool b
   if (!font) return {};
   SDL_Color white{255, 255, 255, 255};
   SDL_Surface* surface = nullptr;
-  if (wrapWidth > 0) {
+  if (wrapWidth > 0 || text.find('\n') != std::string::npos) {
     TTF_SetFontWrappedAlign(font, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
                                   : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                : TTF_WRAPPED_ALIGN_LEFT);
@@ -89,10 +89,43 @@ TextCache::Texture TextCache::Get(const std::string& text, int pixelSize, bool b
   return out;
 }
 
+float TextCache::LineWidth(std::string_view line, int pixelSize, bool bold) {
+  TTF_Font* font = ttfReady_ ? Font(std::clamp(pixelSize, 4, 400), bold) : nullptr;
+  if (!font || line.empty()) return 0;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h) != 0) return 0;
+  return static_cast<float>(w);
+}
+
+float TextCache::LineHeight(int pixelSize, bool bold) {
+  TTF_Font* font = ttfReady_ ? Font(std::clamp(pixelSize, 4, 400), bold) : nullptr;
+  return font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(pixelSize);
+}
+
+const TextLayout::Result& TextCache::Layout(const std::string& text, int pixelSize, bool bold,
+                                            float boxWidth, float boxHeight) {
+  std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") +
+                    std::to_string(static_cast<int>(boxWidth)) + "x" +
+                    std::to_string(static_cast<int>(boxHeight)) + ":" + text;
+  auto it = layouts_.find(key);
+  if (it == layouts_.end()) {
+    auto width = [this, bold](std::string_view line, int size) {
+      return LineWidth(line, size, bold);
+    };
+    auto height = [this, bold](int size) { return LineHeight(size, bold); };
+    LayoutEntry e{TextLayout::Fit(text, pixelSize, boxWidth, boxHeight, width, height), 0};
+    it = layouts_.emplace(std::move(key), std::move(e)).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.result;
+}
+
 void TextCache::EndFrame(int frames) {
   ++frame_;
-  if (textures_.size() < 256) return;
   long long cutoff = frame_ - frames;
+  if (layouts_.size() >= 512)
+    std::erase_if(layouts_, [cutoff](const auto& kv) { return kv.second.lastUsed < cutoff; });
+  if (textures_.size() < 256) return;
   std::erase_if(textures_, [cutoff](const auto& kv) { return kv.second.lastUsed < cutoff; });
 }
 

@@ -4,8 +4,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
+
+#include "engine/render/TextLayout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,9 +33,16 @@ class TextCache {
   // The regular and bold font files: the DejaVu fonts of the system.
   static std::filesystem::path FontFile(bool bold);
 
-  // The texture of a text at a pixel size; wrapWidth 0 means one line. Null texture when the text
-  // is empty or no font could be opened.
+  // The texture of a text at a pixel size; wrapWidth 0 breaks lines only at the text's own line
+  // breaks. Null texture when the text is empty or no font could be opened.
   Texture Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align);
+  // The layout of a text in a box of that pixel size (TextLayout::Fit with this font), kept for
+  // the frames that draw it again.
+  const TextLayout::Result& Layout(const std::string& text, int pixelSize, bool bold,
+                                   float boxWidth, float boxHeight);
+  // Width in pixels of one line, and the line height, of the font at a size (0 without a font).
+  float LineWidth(std::string_view line, int pixelSize, bool bold);
+  float LineHeight(int pixelSize, bool bold);
   // Drops textures not used during the last `frames` frames; call once per frame.
   void EndFrame(int frames = 300);
   size_t size() const { return textures_.size(); }
@@ -49,6 +59,10 @@ class TextCache {
     int width = 0, height = 0;
     long long lastUsed = 0;
   };
+  struct LayoutEntry {
+    TextLayout::Result result;
+    long long lastUsed = 0;
+  };
   TTF_Font* Font(int pixelSize, bool bold);
 
   SDL_Renderer* renderer_;
@@ -56,6 +70,7 @@ class TextCache {
   bool warned_ = false;
   std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
   std::unordered_map<std::string, Entry> textures_;
+  std::unordered_map<std::string, LayoutEntry> layouts_;
   long long frame_ = 0;
 };
 

@@ -5,7 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
+#include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/SpriteIcons.h"
 #include "engine/render/SpritePlaceholders.h"
 
 namespace engine {
@@ -65,6 +67,19 @@ DrawList::Rect ToListRect(const Rect& r) {
   return {r.x, r.y, r.width, r.height};
 }
 
+Vector2 ScreenSize() {
+  if (Process::Running()) return Process::Current().Get<Screen>().size();
+  return {Screen::kReferenceWidth, Screen::kReferenceHeight};
+}
+
+// Panels, buttons and boxes have round corners; what spans the screen (backdrops, full-width
+// bars) keeps its square ones.
+float CornerRadius(const Rect& r) {
+  const Vector2 screen = ScreenSize();
+  if (r.width >= screen.x * 0.98f || r.height >= screen.y * 0.98f) return 0;
+  return std::min(std::min(r.width, r.height) * UiComposer::kCornerShare, UiComposer::kCornerMax);
+}
+
 }  // namespace
 
 std::vector<Vector2> UiComposer::FillShape(const UiDrawItem& image) {
@@ -108,7 +123,55 @@ std::vector<Vector2> UiComposer::FillShape(const UiDrawItem& image) {
   return RectPoints(r);
 }
 
+std::vector<Vector2> UiComposer::RoundedRect(const Rect& r, float radius) {
+  radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) / 2);
+  if (radius < 0.5f) return RectPoints(r);
+  constexpr int kSteps = 5;  // points per quarter circle
+  const Vector2 centres[4] = {{r.xMax() - radius, r.y + radius},
+                              {r.xMax() - radius, r.yMax() - radius},
+                              {r.x + radius, r.yMax() - radius},
+                              {r.x + radius, r.y + radius}};
+  std::vector<Vector2> pts;
+  pts.reserve(4 * (kSteps + 1));
+  for (int corner = 0; corner < 4; ++corner) {
+    for (int i = 0; i <= kSteps; ++i) {
+      const float a =
+          (static_cast<float>(corner) - 1 + static_cast<float>(i) / kSteps) * Mathf::PI / 2;
+      pts.push_back(
+          {centres[corner].x + std::cos(a) * radius, centres[corner].y + std::sin(a) * radius});
+    }
+  }
+  return pts;
+}
+
+bool UiComposer::AddIcon(DrawList& list, const UiDrawItem& item) {
+  const SpriteIcons::Kind kind = SpriteIcons::KindOf(item.sprite);
+  if (kind == SpriteIcons::Kind::None) return false;
+  const Rect& r = item.screenRect;
+  const bool hidden = item.imageType == Image::Type::Filled && item.fillAmount <= 0;
+  if (hidden || item.color.a <= 0 || r.width <= 0 || r.height <= 0) return true;
+  // The unit box of the icon, as large as the rect allows at the icon's square aspect.
+  const float side = std::min(r.width, r.height);
+  const Vector2 origin{r.center().x - side / 2, r.center().y - side / 2};
+  const bool rotated =
+      std::fabs(item.rotationDegrees) > 0.01f && std::fabs(item.rotationDegrees - 360) > 0.01f;
+  for (SpriteIcons::Layer& layer : SpriteIcons::Layers(kind)) {
+    for (Vector2& p : layer.points) p = origin + p * side;
+    DrawList::UiCommand cmd;
+    cmd.kind = DrawList::UiCommand::Kind::Polygon;
+    cmd.rect = ToListRect(r);
+    if (item.clipped) cmd.clip = ToListRect(item.clip);
+    cmd.color = Multiply(layer.color, item.color);
+    cmd.polygon = rotated ? Rotated(std::move(layer.points), r.center(), item.rotationDegrees)
+                          : std::move(layer.points);
+    cmd.source = item.object ? item.object->name() : std::string();
+    list.ui.push_back(std::move(cmd));
+  }
+  return true;
+}
+
 void UiComposer::AddImage(DrawList& list, const UiDrawItem& item) {
+  if (AddIcon(list, item)) return;
   const Rect& screen = item.screenRect;
   Color c = item.color;
   if (!item.sprite.empty()) c = Multiply(c, SpritePlaceholders::ColorOf(item.sprite));
@@ -126,9 +189,14 @@ void UiComposer::AddImage(DrawList& list, const UiDrawItem& item) {
   if (item.clipped) cmd.clip = ToListRect(item.clip);
   bool axisRect = shape.size() == 4 && shape[0].y == shape[1].y && shape[1].x == shape[2].x &&
                   shape[2].y == shape[3].y;
-  if (axisRect) {
+  const float radius = axisRect ? CornerRadius(Rect::MinMax(shape[0], shape[2])) : 0;
+  if (axisRect && radius < 0.5f) {
     cmd.kind = DrawList::UiCommand::Kind::Fill;
     cmd.rect = ToListRect(Rect::MinMax(shape[0], shape[2]));
+  } else if (axisRect) {
+    cmd.kind = DrawList::UiCommand::Kind::Polygon;
+    cmd.rect = ToListRect(screen);
+    cmd.polygon = RoundedRect(Rect::MinMax(shape[0], shape[2]), radius);
   } else {
     cmd.kind = DrawList::UiCommand::Kind::Polygon;
     cmd.rect = ToListRect(screen);

@@ -76,6 +76,7 @@ void WorldComposer::AddMesh(DrawList& list, const Camera& camera, const MeshView
     float diffuse = std::max(0.0f, Vector3::Dot(wn.normalized(), -lightDir));
     float factor = (kAmbient + (1 - kAmbient) * diffuse) * tri.shade;
     Color color = Shade(view.color, factor, lightColor);
+    color.a *= mesh.opacity;
     float depth = (a.z + b.z + c.z) / 3.0f;
     // Cut what lies behind the near plane: a triangle crossing it becomes one or two.
     std::array<Vector3, 4> poly;
@@ -90,11 +91,45 @@ void WorldComposer::AddMesh(DrawList& list, const Camera& camera, const MeshView
       }
       out.depth = depth;
       out.color = color;
+      out.layer = static_cast<int>(mesh.layer);
       list.world.push_back(out);
       drewAny = true;
     }
   }
   if (drewAny) ++list.meshesDrawn;
+  if (view.outline) AddOutline(list, camera, view);
+}
+
+void WorldComposer::AddOutline(DrawList& list, const Camera& camera, const MeshView& view) {
+  const Mesh& mesh = *view.mesh();
+  const Transform& t = view.transform();
+  const Vector3 scale = t.lossyScale() * (1 + kOutlineGrowth);
+  const Quaternion toCam = camera.transform().rotation().inverse();
+  const Vector3 camPos = camera.transform().position();
+  std::vector<Vector3> cam(mesh.vertices.size());
+  for (size_t i = 0; i < mesh.vertices.size(); ++i)
+    cam[i] =
+        toCam * (t.position() + t.rotation() * Vector3::Scale(mesh.vertices[i], scale) - camPos);
+  const bool mirrored = scale.x * scale.y * scale.z < 0;
+  const float near = camera.nearClipPlane;
+  for (const auto& tri : mesh.triangles) {
+    const Vector3 &a = cam[tri.a], &b = cam[tri.b], &c = cam[tri.c];
+    if (a.z < near || b.z < near || c.z < near) continue;
+    Vector3 n = Vector3::Cross(b - a, c - a);
+    if (mirrored) n = -n;
+    const float facing = camera.orthographic ? n.z : Vector3::Dot(n, a);
+    if (facing < 0) continue;  // only the far side of the shell
+    DrawList::Triangle out;
+    const Vector3* pts[3] = {&a, &b, &c};
+    for (int k = 0; k < 3; ++k) {
+      Vector3 sp = camera.CameraSpaceToScreen(*pts[k]);
+      out.p[k] = {sp.x, sp.y};
+    }
+    out.depth = (a.z + b.z + c.z) / 3.0f;
+    out.color = view.outlineColor;
+    out.layer = static_cast<int>(mesh.layer);
+    list.world.push_back(out);
+  }
 }
 
 void WorldComposer::Compose(DrawList& list) {
@@ -120,9 +155,10 @@ void WorldComposer::Compose(DrawList& list) {
     if (view->isActiveAndEnabled() &&
         (camera->cullingMask & (1 << (view->gameObject().layer() & 31))))
       AddMesh(list, *camera, *view, lightDir, lightColor);
-  std::stable_sort(
-      list.world.begin() + static_cast<std::ptrdiff_t>(first), list.world.end(),
-      [](const DrawList::Triangle& x, const DrawList::Triangle& y) { return x.depth > y.depth; });
+  std::stable_sort(list.world.begin() + static_cast<std::ptrdiff_t>(first), list.world.end(),
+                   [](const DrawList::Triangle& x, const DrawList::Triangle& y) {
+                     return x.layer != y.layer ? x.layer < y.layer : x.depth > y.depth;
+                   });
 }
 
 }  // namespace engine

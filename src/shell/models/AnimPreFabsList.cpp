@@ -32,7 +32,7 @@ AnimPreFabsList::AnimPrefab PrefabOf(int productId, const std::string& productNa
   AnimPreFabsList::AnimPrefab prefab;
   prefab.name = std::to_string(productId);
   prefab.shape = CreatureLook::ShapeFor(productName);
-  prefab.color = CreatureLook::ColorFor(productId);
+  prefab.color = CreatureLook::ColorFor(productId, productName);
   CreatureLook::BodyStretch(productName, prefab.stretchX, prefab.stretchY, prefab.stretchZ);
   return prefab;
 }
@@ -101,6 +101,14 @@ const AnimPreFabsList::AnimPrefab& AnimPreFabsList::GetProductPrefab(
   for (const auto& prefab : animPrefabs)
     if (prefab.name == productId) return prefab;
   return animPrefabs.front();
+}
+
+engine::Color AnimPreFabsList::ColorOf(int productId) const {
+  return GetProductPrefab(std::to_string(GetProductId(productId))).color;
+}
+
+engine::Color AnimPreFabsList::AgeColorOf(int productId, int myAgelevel) const {
+  return CreatureLook::Tinted(ColorOf(productId), TexturePath(GetProductId(productId), myAgelevel));
 }
 
 int AnimPreFabsList::GetProductId(int productId) const {

@@ -15,8 +15,9 @@ class Transform;
 }  // namespace engine
 class ProductData;
 
-// The creature model factory: one placeholder template per creature of the catalogue, named by
-// the creature's product id, each a body mesh of the creature's own shape and colour. A model is
+// The creature model factory: one template per creature of the catalogue, named by the creature's
+// product id, each a low-poly body of the creature's kind (CreatureLook::ShapeFor, a mesh of
+// engine::CreatureMeshes) in the creature's own colour. A model is
 // a copy of a template dressed for an age stage: its skin texture "Animal/<id>/<id><a|b|c>" (the
 // age tint of the colour) and the age scale of its first child ("Body"). An id without a template
 // gets the first template (the starting creature 2808) with 2808's texture.
@@ -56,6 +57,10 @@ class AnimPreFabsList : public engine::Behaviour {
   void EnsureTemplates() const;
 
   const AnimPrefab& GetProductPrefab(const std::string& productId) const;
+  // The creature's own colour, the one every screen and mode shows it in (its template's; the
+  // starting creature's for an id without one), and that colour as an age stage tints it.
+  engine::Color ColorOf(int productId) const;
+  engine::Color AgeColorOf(int productId, int myAgelevel) const;
   // productId when a template of that name exists, else the starting creature 2808.
   int GetProductId(int productId) const;
   engine::GameObject& SetPlayerTexture(engine::GameObject& animObject, int productId,

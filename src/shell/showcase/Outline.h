@@ -1,12 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
 // The highlight of a creature model during the pick animation: while enabled every mesh of the
-// model is drawn in the outline colour blended over its own; disabling restores the colours.
+// model is drawn with an outline in the outline colour; the model keeps its own colour.
 class Outline : public engine::Component {
  public:
   engine::Color OutlineColor = engine::Color::yellow();
@@ -18,5 +16,4 @@ class Outline : public engine::Component {
 
  private:
   bool enabled_ = false;
-  std::vector<engine::Color> saved_;
 };

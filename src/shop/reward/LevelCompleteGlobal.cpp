@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/SpriteIcons.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -39,7 +40,7 @@ engine::GameObject& LevelCompleteGlobal::Build(engine::Transform* parent) {
   ShellUi::Label("txtTitle", &root.transform(), {0, 700}, {900, 140}, "Victory", 110)
       .setColor(engine::Color::FromRGBA8(255, 211, 0));
   engine::GameObject& coin = ShellUi::Rect("imgCoin", &root.transform(), {-200, 450}, {110, 110});
-  ShellUi::AddImage(coin, engine::Color::FromRGBA8(255, 200, 40));
+  ShellUi::AddImage(coin, engine::Color::white(), engine::SpriteIcons::kCoins);
   engine::Text& reward =
       ShellUi::Label("txtReward", &root.transform(), {60, 450}, {400, 110}, "20", 80);
   reward.setColor(engine::Color::white());

@@ -90,9 +90,13 @@ TEST_F(RenderTest, OffscreenFrameHasClearColourMeshAndUiAtKnownPixels) {
   EXPECT_GT(R(mid), 80);
   EXPECT_LT(G(mid), 40);
   EXPECT_LT(B(mid), 40);
-  // Swatch: screen x 100..300 -> pixels 50..150; screen y 100..300 -> pixel rows 810..910.
+  // Swatch: screen x 100..300 -> pixels 50..150; screen y 100..300 -> pixel rows 810..910, with
+  // round corners.
   EXPECT_EQ(r->PixelAt(100, 860), kSwatch);
-  EXPECT_EQ(r->PixelAt(52, 812), kSwatch);
+  EXPECT_EQ(r->PixelAt(52, 860), kSwatch);
+  EXPECT_EQ(r->PixelAt(60, 820), kSwatch);
+  EXPECT_NE(r->PixelAt(51, 811), kSwatch);
+  EXPECT_NE(r->PixelAt(149, 909), kSwatch);
   EXPECT_NE(r->PixelAt(47, 860), kSwatch);
   EXPECT_NE(r->PixelAt(100, 913), kSwatch);
 }

@@ -8,9 +8,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CreatureMeshes.h"
 #include "engine/render/MeshView.h"
 #include "engine/render/NullRenderer.h"
 #include "src/shell/models/AnimPreFabsList.h"
+#include "src/shell/models/CreatureLook.h"
 #include "src/shell/models/CreatureSkin.h"
 #include "tests/shell/settings/ShellRun.h"
 
@@ -28,15 +30,20 @@ class ModelsTest : public settingstest::ShellRun {
   }
 };
 
-// Every creature of the shipped catalogues, at every age stage, is a drawn model of its own.
+// Every creature of the shipped catalogues, at every age stage, is a drawn model of its own: the
+// mesh of its kind, in its own colour tinted for the age.
 TEST_F(ModelsTest, EveryShippedCreatureAndAgeResolvesToItsModel) {
   std::set<std::tuple<float, float, float>> colours;
+  std::set<std::string> kinds;
   for (const char* file : {"scores-A.sqlite", "scores-B.sqlite"}) {
     SQLite::Database db((testsupport::AssetsDir() / file).string());
-    SQLite::Statement rows(db, "SELECT productid FROM product_info");
+    SQLite::Statement rows(db, "SELECT productid, product_name FROM product_info");
     int count = 0;
     while (rows.executeStep()) {
       const int id = rows.getColumn(0).getInt();
+      const std::string kind = CreatureLook::ShapeFor(rows.getColumn(1).getString());
+      ASSERT_TRUE(engine::CreatureMeshes::Known(kind)) << id << " " << kind;
+      kinds.insert(kind);
       ++count;
       for (int age : {1, 4, 7}) {
         engine::GameObject& model = Factory().GetAnimObject(id, age, false, nullptr);
@@ -45,7 +52,12 @@ TEST_F(ModelsTest, EveryShippedCreatureAndAgeResolvesToItsModel) {
         EXPECT_FLOAT_EQ(BodyScale(model), AnimPreFabsList::AgeScale(age));
         auto* mesh = model.GetComponentInChildren<engine::MeshView>();
         ASSERT_NE(mesh, nullptr) << id;
-        EXPECT_TRUE(mesh->mesh() != nullptr) << id;
+        EXPECT_EQ(mesh->shape(), kind) << id;
+        EXPECT_EQ(mesh->mesh(), engine::Mesh::Shared(kind)) << id;
+        const engine::Color own = Factory().AgeColorOf(id, age);
+        EXPECT_EQ(std::tie(mesh->color.r, mesh->color.g, mesh->color.b),
+                  std::tie(own.r, own.g, own.b))
+            << id;
         if (age == 4) colours.insert({mesh->color.r, mesh->color.g, mesh->color.b});
         engine::GameObject::Destroy(model);
       }
@@ -53,7 +65,63 @@ TEST_F(ModelsTest, EveryShippedCreatureAndAgeResolvesToItsModel) {
     EXPECT_GT(count, 40) << file;
   }
   EXPECT_GT(colours.size(), 40u);  // a colour per creature
+  EXPECT_GE(kinds.size(), 15u);    // sharks, whales, rays, squids, turtles ...
   Step();
+}
+
+TEST_F(ModelsTest, CreatureNamesGiveTheirKind) {
+  const std::pair<const char*, const char*> table[] = {
+      {"Blue Shark", "Shark"},
+      {"Megalodon Shark", "Shark"},
+      {"Whale Shark", "Shark"},
+      {"Arctic Helicoprion", "Shark"},
+      {"Hammerhead", "Hammerhead"},
+      {"Wobbegong", "FlatShark"},
+      {"Angel Shark", "FlatShark"},
+      {"Orca", "Orca"},
+      {"Mega Whale", "Whale"},
+      {"Leviathan", "Whale"},
+      {"Manta Ray", "Ray"},
+      {"Moray Eel", "Eel"},
+      {"Swordfish", "Billfish"},
+      {"Anglerfish", "Anglerfish"},
+      {"Giant Squid", "Squid"},
+      {"Kraken", "Squid"},
+      {"Octopus", "Octopus"},
+      {"Sea Turtle", "Turtle"},
+      {"Ammonite", "Ammonite"},
+      {"Dark Elasmosaurus", "Plesiosaur"},
+      {"Plesiosaurus", "Plesiosaur"},
+      {"Mosasaurus", "Mosasaur"},
+      {"Sarcosuchus", "Mosasaur"},
+      {"Tiger Dolichorhynchops", "Mosasaur"},
+      {"Doryaspis", "ArmouredFish"},
+      {"Dunkleosteus", "ArmouredFish"},
+      {"Lionfish", "Fish"},
+      {"Barracuda", "Fish"},
+      {"", "Fish"},
+  };
+  for (auto [name, kind] : table) EXPECT_EQ(CreatureLook::ShapeFor(name), kind) << name;
+}
+
+// The colour of a creature comes from its template only: the model, a bot of it and any screen
+// asking ColorOf get the same colour.
+TEST_F(ModelsTest, OneColourPerCreatureEverywhere) {
+  Factory().EnsureTemplates();
+  const int id = std::stoi(Factory().animPrefabs[3].name);
+  const engine::Color own = Factory().ColorOf(id);
+  engine::GameObject& model = Factory().GetAnimObject(id, 4, false, nullptr);
+  const engine::Color base = model.GetComponent<CreatureSkin>()->baseColor;
+  EXPECT_EQ(std::tie(base.r, base.g, base.b), std::tie(own.r, own.g, own.b));
+  engine::GameObject* bot = Factory().GetBotObject(1, nullptr, 3);
+  ASSERT_NE(bot, nullptr);
+  const engine::Color young = Factory().AgeColorOf(id, 1);
+  const engine::Color botColour = bot->GetComponentInChildren<engine::MeshView>(true)->color;
+  EXPECT_EQ(std::tie(botColour.r, botColour.g, botColour.b), std::tie(young.r, young.g, young.b));
+  const engine::Color start = Factory().ColorOf(2808), missing = Factory().ColorOf(99999);
+  EXPECT_EQ(std::tie(start.r, start.g, start.b), std::tie(missing.r, missing.g, missing.b));
+  // A blue shark is blue.
+  EXPECT_GT(start.b, start.r + 0.3f);
 }
 
 TEST_F(ModelsTest, AgeScaleAndTexturePaths) {

@@ -217,7 +217,7 @@ void ArenaBuilder::MakeZone(Transform* parent, float x, float z) {
                             {1.5f, 3, 1.5f}, {0, 1.5f, 0});
   GameObject& muzzle = GameObject::Create("BulletPoint", &police.transform());
   muzzle.transform().setLocalPosition({0, 0.3f, 1});
-  Mesh("Ring", &zone.transform(), "Cylinder", Color::FromRGBA8(60, 80, 170, 255), {28, 0.05f, 28});
+  Mesh("Ring", &zone.transform(), "Zone", Color::FromRGBA8(60, 80, 170, 255), {28, 0.05f, 28});
   auto& firing = zone.AddComponent<StartFiring>();
   firing.Police = police.handle<GameObject>();
   firing.BulletPoint = muzzle.handle<GameObject>();
@@ -237,7 +237,7 @@ void ArenaBuilder::MakeCameras(engine::Scene& scene, GameObject& managerObject) 
   camera.backgroundColor = Color::FromRGBA8(5, 30, 55, 255);
   cam.transform().setPosition({0, 55, -38});
   auto& controller = cam.AddComponent<Tidebrawl::CameraController>();
-  GameObject& dash = Mesh("CameraDashFX", &cam.transform(), "Sphere",
+  GameObject& dash = Mesh("CameraDashFX", &cam.transform(), "Streaks",
                           Color::FromRGBA8(200, 240, 255, 255), {0.3f, 0.3f, 0.3f}, {0, -0.6f, 2});
   dash.SetActive(false);
   controller.cameraDashFX = dash.handle<GameObject>();

@@ -97,7 +97,7 @@ engine::Handle<engine::GameObject> CreatureFactory::MakeEffect(const std::string
   engine::GameObject& fx = engine::GameObject::Create(name, parent);
   fx.transform().setLocalPosition({0, 1.5f, 0});
   fx.transform().setLocalScale({1.2f, 1.2f, 1.2f});
-  fx.AddComponent<engine::MeshView>("Sphere", color);
+  fx.AddComponent<engine::MeshView>("Burst", color);
   fx.SetActive(false);
   return fx.handle<engine::GameObject>();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/SpriteIcons.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -98,14 +99,15 @@ engine::GameObject& PanelGameOver::Build(engine::Transform* parent) {
   engine::GameObject& scoreBar = ShellUi::Rect("ScoreBar", r, {330, 860}, {320, 100});
   ShellUi::AddImage(scoreBar, engine::Color::FromRGBA8(0, 0, 0, 140)).setRaycastTarget(false);
   ShellUi::AddImage(ShellUi::Rect("Coin", &scoreBar.transform(), {-110, 0}, {70, 70}),
-                    engine::Color::FromRGBA8(255, 200, 40));
+                    engine::Color::white(), engine::SpriteIcons::kCoins);
   panel.txtCoinsValue =
       ShellUi::Label("txtCoinsValue", &scoreBar.transform(), {40, 0}, {220, 90}, "0", 54)
           .handle<engine::Text>();
   panel.txtCoinsValue->setColor(engine::Color::white());
 
   engine::GameObject& coin = ShellUi::Rect("imgCoin", r, {-330, -20}, {90, 90});
-  ShellUi::AddImage(coin, engine::Color::FromRGBA8(255, 200, 40)).setRaycastTarget(false);
+  ShellUi::AddImage(coin, engine::Color::white(), engine::SpriteIcons::kCoins)
+      .setRaycastTarget(false);
   panel.imgCoin = engine::RectTransform::Of(coin).handle<engine::RectTransform>();
   panel.txtTotalReward =
       ShellUi::Label("txtTotalReward", r, {0, -20}, {520, 90}, "", 50).handle<engine::Text>();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// The icons the game draws while it ships no art: one generated picture per kind of sprite name,
+// the same wherever a screen shows that thing. A sprite is recognised by the last part of its path
+// ("Images/ResourceBar/coins", ".../coin-pack" ...): coins, food, bucks, evolution material,
+// experience, keys and stars. An icon is a few flat layers, each a polygon drawn as a fan round
+// its first point, in a unit box (0..1, y up) that the image's rect shows at its own aspect.
+class SpriteIcons {
+ public:
+  enum class Kind { None, Coin, Food, Bucks, Evo, Xp, Key, Star };
+  struct Layer {
+    std::vector<Vector2> points;
+    Color color;
+  };
+
+  // The sprite names of the resource bars and counters.
+  static constexpr const char* kCoins = "Images/ResourceBar/coins";
+  static constexpr const char* kFoods = "Images/ResourceBar/foods";
+  static constexpr const char* kBucks = "Images/ResourceBar/bucks";
+  static constexpr const char* kEvo = "Images/ResourceBar/evo-materials";
+  static constexpr const char* kXp = "Images/ResourceBar/xpr";
+  static constexpr const char* kKeys = "Images/ResourceBar/keys";
+  static constexpr const char* kStars = "Images/ResourceBar/stars";
+
+  static Kind KindOf(const std::string& sprite);
+  // The layers of an icon, back to front; empty for Kind::None.
+  static std::vector<Layer> Layers(Kind kind);
+  static std::vector<Layer> Layers(const std::string& sprite) { return Layers(KindOf(sprite)); }
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "tools/screens/ScreenTour.h"
+
+#include <spdlog/spdlog.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/scene/SceneManager.h"
+#include "src/shell/home/PanelRegistry.h"
+#include "src/shell/home/PanelTable.h"
+#include "src/shell/home/UIManager.h"
+#include "src/shell/hub/StartPanelFight.h"
+#include "src/shell/minigames/GameName.h"
+#include "tools/screens/CreatureGallery.h"
+
+namespace screens {
+
+namespace {
+constexpr float kStartUp = 5.0f;  // the start-up overlay has closed
+constexpr float kRoundStart = 3.0f;
+constexpr float kRoundToResult = 36.0f;
+
+std::string SceneOf(GameName name) {
+  if (name == GameName::Sniper) return StartPanelFight::kSniperScene;
+  return GameNames::SceneOf(name).value_or("");
+}
+}  // namespace
+
+void ScreenTour::Home() {
+  shooter_.NewRun(kStartUp);
+  shooter_.Take("home.png", "Home hub", "Screens");
+}
+
+void ScreenTour::Panels() {
+  for (const PanelEntry& entry : PanelTable::All()) {
+    shooter_.NewRun(kStartUp);
+    const std::string caption = "Panel " + std::to_string(entry.id);
+    if (!PanelRegistry::Current().Has(entry.id)) {
+      shooter_.Missing(caption, "no screen registered", "Panels");
+      continue;
+    }
+    UIManager* loader = UIManager::sharedManager();
+    if (!loader) {
+      shooter_.Missing(caption, "no panel loader in the home scene", "Panels");
+      continue;
+    }
+    loader->LoadStorePanel(entry.id);
+    shooter_.Advance(1.0f);
+    // The screen's own name, where the loader keeps the screen it opened.
+    engine::GameObject* panel =
+        PanelTable::GetPanelAnswersKept(entry.id) ? loader->GetPanel(entry.id) : nullptr;
+    const std::string name = panel ? " " + panel->name() : "";
+    shooter_.Take("panel-" + std::to_string(entry.id) + ".png", caption + name, "Panels");
+  }
+}
+
+void ScreenTour::Modes() {
+  for (int i = 0; i <= 7; ++i) {
+    const auto name = static_cast<GameName>(i);
+    if (name == GameName::Brawl) continue;  // played from the hub, see Brawl()
+    const std::string mode = GameNames::ToString(name);
+    const std::string scene = SceneOf(name);
+    shooter_.NewRun(kStartUp);
+    if (scene.empty() || !engine::Process::Current().scenes().HasScene(scene)) {
+      shooter_.Missing(mode, "scene \"" + scene + "\" is not in this build", "Modes");
+      continue;
+    }
+    engine::Process::Current().scenes().LoadScene(scene);
+    shooter_.Advance(3.0f);
+    shooter_.Take("mode-" + mode + ".png", mode + " (scene " + scene + ")", "Modes");
+  }
+}
+
+void ScreenTour::Brawl() {
+  engine::TestHost& host = shooter_.NewRun(kStartUp);
+  if (!host.Tap("StartPanelFight/btnPlay")) {
+    shooter_.Missing("Brawl", host.lastError(), "Modes");
+    return;
+  }
+  shooter_.Advance(kRoundStart);
+  shooter_.Take("mode-Brawl-start.png", "Brawl: the round starts", "Modes");
+  host.Swipe({540, 700}, {540, 1300});
+  shooter_.Advance(0.15f);
+  shooter_.Take("mode-Brawl-dash.png", "Brawl: a dash", "Modes");
+  host.DragAt({540, 960}, {860, 1100}, 1.5f);
+  shooter_.Advance(6.0f);
+  shooter_.Take("mode-Brawl-round.png", "Brawl: the round", "Modes");
+  // The police zone at (-70, 70) of the underwater map, with the player carried to its edge.
+  if (engine::GameObject* player = host.Find("Player")) {
+    player->transform().setPosition({-56, 0, 56});
+    shooter_.Advance(0.5f);
+    shooter_.Take("mode-Brawl-zone.png", "Brawl: a police zone", "Modes");
+  }
+  shooter_.Advance(kRoundToResult - 8.15f);
+  shooter_.Take("mode-Brawl-result.png", "Brawl: the result screen", "Modes");
+}
+
+void ScreenTour::Creatures() {
+  shooter_.NewRun(kStartUp);
+  for (int page = 0, pages = CreatureGallery::PageCount(); page < pages; ++page) {
+    const std::string n = std::to_string(page + 1);
+    engine::Process::Current().scenes().LoadScene(CreatureGallery::kScene + std::to_string(page));
+    shooter_.Advance(0.2f);
+    shooter_.Take("creatures-" + n + ".png", "Creatures, page " + n, "Creatures");
+  }
+}
+
+}  // namespace screens

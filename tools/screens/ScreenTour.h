@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tools/screens/ScreenShooter.h"
+
+namespace screens {
+
+// What deepfin-screens shows: the home hub, every registered home panel on its own, each mode's
+// scene (the Brawl round played from the hub: its start, a dash, the round and the result), and
+// the creature gallery.
+class ScreenTour {
+ public:
+  explicit ScreenTour(ScreenShooter& shooter) : shooter_(shooter) {}
+
+  void Home();
+  void Panels();
+  void Modes();
+  void Brawl();
+  void Creatures();
+
+ private:
+  ScreenShooter& shooter_;
+};
+
+}  // namespace screens
