@@ -5,16 +5,17 @@
 #include <limits>
 
 #include "engine/core/Process.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Log.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/ModelRow.h"
+#include "src/data/db/StorageFaults.h"
 #include "src/data/db/Transaction.h"
 #include "src/data/resources/ResourceIndex.h"
 #include "src/data/resources/ResourceList.h"
 #include "src/data/resources/WalletHooks.h"
 #include "src/data/resources/resources.h"
 #include "src/data/users/DBUserInfo.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Log.h"
 
 namespace {
 
@@ -107,6 +108,9 @@ bool ResourcesData::Apply(const std::vector<Change>& changes, bool willUpdateDat
     tx.Commit();
   } catch (const SQLite::Exception& e) {
     spdlog::error("[data] wallet change not saved: {}", e.what());
+    // Money that was not kept must not be shown as paid: whatever the cause, the run stops.
+    db::StorageFaults::Current().Report("the wallet change was not saved in",
+                                        db::StorageFaults::PlayerFile(), e);
     return false;
   }
   for (const auto& [item, amount] : updates) {
@@ -132,6 +136,9 @@ bool ResourcesData::UpdateResource(int resid, int amount) {
     tx.Commit();
   } catch (const SQLite::Exception& e) {
     spdlog::error("[data] wallet change not saved: {}", e.what());
+    // Money that was not kept must not be shown as paid: whatever the cause, the run stops.
+    db::StorageFaults::Current().Report("the wallet change was not saved in",
+                                        db::StorageFaults::PlayerFile(), e);
     return false;
   }
   for (const auto& [item, value] : targets) {
