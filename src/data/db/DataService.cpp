@@ -92,7 +92,8 @@ std::optional<std::string> DataService::Damage(const fs::path& file) {
     if (verdict != "ok") return "fails its check: " + verdict;
   } catch (const SQLite::Exception& e) {
     const int code = e.getErrorCode() & 0xFF;
-    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) return std::string(e.what());
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+      return std::string("is damaged: ") + e.what();
   }
   return std::nullopt;
 }
