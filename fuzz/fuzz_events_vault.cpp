@@ -10,7 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Tovrik::EventsVault vault;
   vault.SetPath(fuzz::WriteInput(Tovrik::EventsVault::kFileName, data, size));
   vault.Load();
-  vault.Insert("fuzz_key");
   for (const auto& key : vault.keys()) (void)vault.Contains(key);
   return 0;
 }

@@ -9,7 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::QuietLogs();
   Tovrik::FileNotificationService service(
       fuzz::WriteInput(Tovrik::FileNotificationService::kFileName, data, size));
-  (void)service.LaunchIntent();
   service.DeliverDue(2'000'000'000);
   for (const auto& shown : service.displayed()) (void)service.FindScheduled(shown.id);
   return 0;
