@@ -1,5 +1,7 @@
-// deepfin: the game's executable. Parses the command line, checks the assets folder, the display
-// and the input script, starts a run on the data folder and hands it to the host's main loop.
+// deepfin: the game's executable. Parses the command line, checks the assets folder, the display,
+// the input script and the player's storage, takes the data folder for this copy of the game,
+// starts a run on it and hands it to the host's main loop. Every start it cannot make, and a
+// storage fault during play, ends with one line on stderr and exit code 2.
 #include <spdlog/spdlog.h>
 
 #include <CLI/CLI.hpp>
