@@ -1,8 +1,11 @@
-// deepfin: the game's executable. Parses the command line, checks the assets folder, the display
-// and the input script, starts a run on the data folder and hands it to the host's main loop.
+// deepfin: the game's executable. Parses the command line, checks the assets folder, the display,
+// the input script and the player's storage, takes the data folder for this copy of the game,
+// starts a run on it and hands it to the host's main loop. Every start it cannot make, and a
+// storage fault during play, ends with one line on stderr and exit code 2.
 #include <spdlog/spdlog.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,11 +13,13 @@
 #include <string>
 
 #include "app/AppScenes.h"
+#include "app/DataFolderLock.h"
 #include "engine/core/Process.h"
 #include "engine/host/Host.h"
 #include "engine/host/InputScript.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "src/data/db/StorageCheck.h"
 
 namespace {
 
@@ -61,14 +66,29 @@ int RunGame(const Options& o) {
     host.script = engine::InputScript::Load(o.inputScript, &err);
     if (!host.script) return Fail("input script refused: " + err.message());
   }
+  if (!o.game.remoteConfigFile.empty()) {
+    const fs::path file = o.game.remoteConfigFile;
+    if (!fs::exists(file, ec)) return Fail("remote config file not found: " + file.string());
+    if (!fs::is_regular_file(file, ec))
+      return Fail("remote config " + file.string() + " is not a file");
+  }
   if (!o.headless) {
     std::string why;
     if (!engine::Host::HasDisplay(&why))
       return Fail("no display found (" + why + "); use --headless to run without a window");
   }
 
+  // The player's storage is checked, and the data folder taken for this copy of the game, before
+  // the run reads or writes anything in it.
+  const fs::path dataDir = o.dataDir.empty() ? DefaultDataDir() : fs::path(o.dataDir);
+  if (auto problem = db::StorageCheck::FolderProblem(dataDir)) return Fail(*problem);
+  std::string lockProblem;
+  const auto lock = app::DataFolderLock::Take(dataDir, &lockProblem);
+  if (!lock) return Fail(lockProblem);
+  if (auto problem = db::StorageCheck::PlayerFileProblem(dataDir)) return Fail(*problem);
+
   engine::ProcessOptions p;
-  p.dataDir = o.dataDir.empty() ? DefaultDataDir() : fs::path(o.dataDir);
+  p.dataDir = dataDir;
   p.assetsDir = o.assetsDir;
   p.headless = o.headless;
   p.seed = o.seed;
@@ -114,12 +134,15 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   cli.add_option("--screenshot-dir", o.screenshotDir, "folder for script screenshots");
   cli.add_option("--scene", o.scene, "start in this scene instead of the first one");
-  cli.add_option("--remote-config", o.game.remoteConfigFile,
-                 "JSON file of remote configuration values (default: remote-config.json in the data folder)");
+  cli.add_option(
+      "--remote-config", o.game.remoteConfigFile,
+      "JSON file of remote configuration values (default: remote-config.json in the data folder)");
   cli.add_option("--opened-by-notification", o.game.openedByNotification,
                  "start as if the local notification with this id was tapped");
   cli.add_flag("-v,--verbose", o.verbose, "debug logging");
   CLI11_PARSE(cli, argc, argv);
+  // A file that may grow no further (a size limit) fails its write like a full disk does.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   engine::log::Setup(o.verbose ? spdlog::level::debug : spdlog::level::info);
   return RunGame(o);

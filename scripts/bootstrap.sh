@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Deepfin builds against, when they are missing.
 # Safe to run again: it only installs what is not there yet.
+#   --fuzz   also clang and its fuzzer runtime, for the fuzz preset (scripts/fuzz.sh)
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +11,9 @@ PACKAGES=(
   nlohmann-json3-dev libcpp-httplib-dev libssl-dev libcli11-dev libspdlog-dev libfmt-dev libtweeny-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

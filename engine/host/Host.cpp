@@ -1,16 +1,19 @@
 #include "engine/host/Host.h"
 
 #include <SDL.h>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Process.h"
 #include "engine/host/SdlKeyMap.h"
+#include "engine/host/StopRequest.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/SdlRenderer.h"
@@ -109,6 +112,16 @@ bool Host::Screenshot(const std::filesystem::path& file) {
   if (!renderer_) return false;
   renderer_->RenderFrame();
   return renderer_->SaveScreenshot(target);
+}
+
+bool Host::StopRequested() {
+  const auto* stop = Process::Current().Find<StopRequest>();
+  if (stop == nullptr || !stop->requested()) return false;
+  if (renderer_ && renderer_->windowed() && !stop->message().empty())
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options_.title.c_str(), stop->message().c_str(),
+                             renderer_->window());
+  Quit(stop->exitCode());
+  return true;
 }
 
 void Host::Quit(int code) {
@@ -213,7 +226,18 @@ void Host::Step() {
     lastFrame_ = now;
     dt = std::clamp(dt, 0.0f, kMaxRealFrame);
   }
-  p.loop().Step(dt);
+  try {
+    p.loop().Step(dt);
+  } catch (const SQLite::Exception& e) {
+    // A write of the game's files failed where no caller handled it: the frame is cut short and
+    // the run ends cleanly, saying so, instead of aborting.
+    const std::string line = std::string("a save of the game failed (") + e.what() +
+                             "): check the disk and the data folder, then start the game again";
+    spdlog::critical("{}", line);
+    std::fprintf(stderr, "deepfin: %s\n", line.c_str());
+    p.Get<StopRequest>().Request(kStorageFaultExit, line);
+  }
+  if (StopRequested()) return;
   if (renderer_ && renderer_->windowed()) renderer_->RenderFrame();
   if (script_ && !script_->RunAfterFrame(clock.unscaledTime())) {
     spdlog::error("input script: {}", script_->error());

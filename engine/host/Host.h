@@ -41,8 +41,8 @@ class Host {
 
   // Opens the window (or prepares off-screen drawing) and the sound output.
   bool Open(std::string* error);
-  // Runs frames until quit, the window closes or the run time is over. Returns the exit code: 0, or
-  // 1 when a script command failed.
+  // Runs frames until quit, the window closes or the run time is over. Returns the exit code: 0, 1
+  // when a script command failed, or the code of the game's StopRequest.
   int Run();
   // One frame.
   void Step();
@@ -57,6 +57,8 @@ class Host {
 
  private:
   void PollWindowEvents();
+  // Quits when the game asked the run to stop (StopRequest); true then.
+  bool StopRequested();
   void FinishRun();
   SdlRenderer& Offscreen();
 

@@ -4,8 +4,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -51,6 +53,15 @@ std::optional<SwipeDirection> Direction(const std::string& w) {
   if (w == "left") return SwipeDirection::Left;
   if (w == "right") return SwipeDirection::Right;
   return std::nullopt;
+}
+
+// A name that is absolute or climbs out with ".." would write outside --screenshot-dir.
+bool LeavesFolder(const std::string& name) {
+  const std::filesystem::path path(name);
+  if (path.is_absolute() || path.has_root_name()) return true;
+  for (const auto& part : path)
+    if (part == "..") return true;
+  return false;
 }
 
 bool EndsWithPng(const std::string& s) {
@@ -131,6 +142,8 @@ std::string ParseCommand(std::string rest, InputScript::Command& c) {
   if (name == "screenshot") {
     if (rest.empty()) return "screenshot needs a file name";
     if (!EndsWithPng(rest)) return "screenshot file '" + rest + "' must end in .png";
+    if (LeavesFolder(rest))
+      return "screenshot file '" + rest + "' must stay inside the screenshot folder";
     c.kind = Kind::Screenshot;
     c.path = rest;
     return "";
@@ -146,6 +159,8 @@ std::string ParseCommand(std::string rest, InputScript::Command& c) {
 }  // namespace
 
 std::string InputScript::Error::message() const {
+  // A fault of the whole file (missing, a folder) has no line.
+  if (line == 0) return file + ": " + reason;
   return file + ":" + std::to_string(line) + ": " + reason;
 }
 
@@ -182,6 +197,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, Error* error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    if (error) *error = {file.string(), 0, "is a folder, not a script file"};
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     if (error) *error = {file.string(), 0, "cannot read the file"};

@@ -24,10 +24,12 @@ using Value = std::variant<int, float, std::string>;
 // How long a write waits for a lock held by another connection before it fails.
 constexpr int kBusyTimeoutMs = 2000;
 
-// A file held by another process is in use, not damaged: it must not be moved aside.
-bool IsBusy(const SQLite::Exception& e) {
-  int code = e.getErrorCode() & 0xFF;
-  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+// Only a file SQLite calls damaged is moved aside. A full disk, an I/O or permission error, a
+// read-only file or a lock held by another process says nothing about the file: it is kept, so
+// the preferences are all there again once the fault is gone.
+bool IsDamaged(const SQLite::Exception& e) {
+  const int code = e.getErrorCode() & 0xFF;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
 constexpr const char* kSchema =
@@ -116,10 +118,12 @@ struct PrefStore::Impl {
       return;
     } catch (const SQLite::Exception& e) {
       db.reset();
-      if (IsBusy(e)) {
+      if (!IsDamaged(e)) {
         values.clear();
-        spdlog::error("preference file {} is in use ({}); preferences last for this run only",
-                      file.string(), e.what());
+        spdlog::error(
+            "preference file {} cannot be used ({}); it is kept, preferences last for this run "
+            "only",
+            file.string(), e.what());
         return;
       }
       MoveAside(file, e.what());

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spdlog/spdlog.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -69,6 +70,34 @@ bool PassesQuickCheck(const fs::path& path) {
 
 }  // namespace
 
+std::optional<std::string> DataService::Damage(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return std::nullopt;
+  if (!fs::is_regular_file(file, ec)) return "is not a file";
+  char header[sizeof kSqliteHeader] = {};
+  {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;  // unreadable is a fault of the storage, said when opened
+    in.read(header, sizeof header);
+    if (in.gcount() == 0) return "is empty";
+    if (in.gcount() < static_cast<std::streamsize>(sizeof header) ||
+        std::memcmp(header, kSqliteHeader, sizeof header) != 0)
+      return "is not an SQLite file";
+  }
+  try {
+    SQLite::Database check(file.string(), SQLite::OPEN_READONLY, kBusyTimeoutMs);
+    SQLite::Statement s(check, "PRAGMA quick_check");
+    if (!s.executeStep()) return "gives no answer to its check";
+    const std::string verdict = s.getColumn(0).getString();
+    if (verdict != "ok") return "fails its check: " + verdict;
+  } catch (const SQLite::Exception& e) {
+    const int code = e.getErrorCode() & 0xFF;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+      return std::string("is damaged: ") + e.what();
+  }
+  return std::nullopt;
+}
+
 bool DataService::CopyPackagedFile(const fs::path& source, const fs::path& target) {
   std::vector<char> bytes;
   if (!ReadAll(source, bytes)) {
@@ -125,17 +154,19 @@ DataService::DataService(const std::string& DatabaseName, bool replaceDBFile) {
   } else {
     dbPath = filepath;
   }
-  _connection =
-      std::make_unique<SQLite::Database>(dbPath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  Open();
+}
+
+void DataService::Open() {
+  // Another program holding the file is waited for a while, as the preference store does.
+  _connection = std::make_unique<SQLite::Database>(
+      dbPath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
 }
 
 DataService::~DataService() = default;
 
 SQLite::Database& DataService::connection() {
-  if (!_connection) {
-    _connection =
-        std::make_unique<SQLite::Database>(dbPath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-  }
+  if (!_connection) Open();
   return *_connection;
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 // One opened database file of the persistent data folder. On creation it copies the packaged file
@@ -36,8 +37,16 @@ class DataService {
   // source is missing or is not a sound SQLite file, in which case `target` is untouched.
   static bool CopyPackagedFile(const std::filesystem::path& source,
                                const std::filesystem::path& target);
+  // Why the file at `file` is not a sound SQLite file (empty, not SQLite, failing its quick
+  // check); nothing when it is sound, absent, or cannot be read for a reason of the storage.
+  static std::optional<std::string> Damage(const std::filesystem::path& file);
+
+  // How long a statement waits for a lock held by another connection before it fails.
+  static constexpr int kBusyTimeoutMs = 2000;
 
  private:
+  void Open();
+
   std::unique_ptr<SQLite::Database> _connection;
   bool copied_ = false;
   bool copyFailed_ = false;

@@ -12,6 +12,7 @@
 #include "src/core/AppDelegate.h"
 #include "src/core/Log.h"
 #include "src/core/ProcessSingleton.h"
+#include "src/data/db/StorageFaults.h"
 
 namespace {
 
@@ -70,10 +71,23 @@ int DatabaseManager::GetDomainType() {
 bool DatabaseManager::Init(bool replaceDBFile) {
   Log::L("Domin id -> " + std::to_string(engine::PlayerPrefs::GetInt(kDomainIdKey, 0)));
   const char* gameData = GetDomainType() == kDomainB ? kGameDataB : kGameDataA;
+  const auto folder = engine::Process::Current().platform().PersistentDataPath();
+  // The game data is the package's: a damaged copy in the data folder is simply copied again.
+  if (const auto damage = DataService::Damage(folder / gameData)) {
+    spdlog::warn("[db] game data file {} {}; copying it again from the package",
+                 (folder / gameData).string(), *damage);
+    replaceDBFile = true;
+  }
   dataServiceLocal = std::make_unique<DataService>(gameData, replaceDBFile);
   if (replaceDBFile && dataServiceLocal->CopyFailed()) {
     // The new game data did not arrive: forget the stored version so the next start tries again.
     engine::PlayerPrefs::DeleteKey(kDbVersionKey);
+  }
+  // The player's file is never replaced: a damaged one is kept as it is and the run stops.
+  if (const auto damage = DataService::Damage(folder / kPlayerFile)) {
+    db::StorageFaults::Current().Report(
+        "the player file " + (folder / kPlayerFile).string() + " " + *damage +
+        ": it is kept as it is: restore a backup of it, or move it away to start a new game");
   }
   dataService = std::make_unique<DataService>(kPlayerFile, false);
   return true;

@@ -2,9 +2,11 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -15,8 +17,12 @@
 namespace db {
 
 // Reading and binding of single values.
+// An integer column is 32-bit in the game; a stored value past that range reads as its nearest
+// end, never as a wrapped (negative) number.
 inline void ReadValue(const SQLite::Column& c, int& out) {
-  out = c.getInt();
+  const std::int64_t v = c.getInt64();
+  out = static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 inline void ReadValue(const SQLite::Column& c, std::int64_t& out) {
   out = c.getInt64();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "src/data/db/RowMapper.h"
+#include "src/data/db/StorageFaults.h"
 
 namespace db {
 
@@ -53,6 +54,10 @@ class Select {
       }
     } catch (const SQLite::Exception& e) {
       spdlog::error("[db] reading table {} failed: {}", R::kTable, e.what());
+      // The rows read so far must not be taken for the whole table when the storage failed:
+      // the run stops before anything is written on the strength of them.
+      StorageFaults::Raise(std::string("cannot read the table ") + R::kTable + " of",
+                           database.getFilename(), e);
     }
   }
 

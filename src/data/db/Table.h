@@ -47,6 +47,7 @@
 #include "src/data/db/LiteralSql.h"
 #include "src/data/db/RowMapper.h"
 #include "src/data/db/Select.h"
+#include "src/data/db/StorageFaults.h"
 
 namespace db {
 
@@ -124,6 +125,8 @@ struct Table {
       }
     } catch (const SQLite::Exception& e) {
       spdlog::error("[db] query on {} failed: {}", R::kTable, e.what());
+      StorageFaults::Raise(std::string("cannot read the table ") + R::kTable + " of",
+                           database.getFilename(), e);
     }
     return out;
   }

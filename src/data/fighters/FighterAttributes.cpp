@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "src/core/Log.h"
@@ -12,6 +13,18 @@
 #include "src/data/growth/DBFighterUpdate.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
+
+namespace {
+// Stats come from game-data rows: a sum past the int range stops at its end instead of wrapping.
+int Saturated(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
+void AddTo(int& stat, long long gain) {
+  stat = Saturated(stat + gain);
+}
+}  // namespace
 
 FighterAttributes FighterAttributes::Defaults() {
   FighterAttributes a;
@@ -53,7 +66,7 @@ bool FighterAttributes::Init(const std::shared_ptr<DBProductInfo>& productInfo,
   attack = fighterInfo->attack;
   defence = fighterInfo->defence;
   speed = fighterInfo->speed;
-  health = fighterInfo->defence + fighterInfo->health;
+  health = Saturated(static_cast<long long>(fighterInfo->defence) + fighterInfo->health);
   Grow(productInfo->rarity, fighterLevel);
   return true;
 }
@@ -74,20 +87,20 @@ void FighterAttributes::Grow(int rarity, int fighterLevel) {
     previousCapacity = evolve->level_capacity;
     remaining -= steps;
     if (update) {
-      power += steps * update->power;
-      attack += steps * update->attack;
-      defence += steps * update->defence;
-      health += steps * update->health;
-      speed += steps * update->speed;
+      AddTo(power, static_cast<long long>(steps) * update->power);
+      AddTo(attack, static_cast<long long>(steps) * update->attack);
+      AddTo(defence, static_cast<long long>(steps) * update->defence);
+      AddTo(health, static_cast<long long>(steps) * update->health);
+      AddTo(speed, static_cast<long long>(steps) * update->speed);
     } else if (steps != 0) {
       spdlog::error("[data] no fighter_update row for tier {} rarity {}; no per-level gains", tier,
                     rarity);
     }
     if (remaining < 1) return;
-    power += evolve->power;
-    attack += evolve->attack;
-    defence += evolve->defence;
-    health += evolve->health;
-    speed += evolve->speed;
+    AddTo(power, evolve->power);
+    AddTo(attack, evolve->attack);
+    AddTo(defence, evolve->defence);
+    AddTo(health, evolve->health);
+    AddTo(speed, evolve->speed);
   }
 }

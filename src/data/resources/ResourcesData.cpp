@@ -9,6 +9,7 @@
 #include "src/core/ProcessSingleton.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/ModelRow.h"
+#include "src/data/db/StorageFaults.h"
 #include "src/data/db/Transaction.h"
 #include "src/data/resources/ResourceIndex.h"
 #include "src/data/resources/ResourceList.h"
@@ -107,6 +108,9 @@ bool ResourcesData::Apply(const std::vector<Change>& changes, bool willUpdateDat
     tx.Commit();
   } catch (const SQLite::Exception& e) {
     spdlog::error("[data] wallet change not saved: {}", e.what());
+    // Money that was not kept must not be shown as paid: whatever the cause, the run stops.
+    db::StorageFaults::Current().Report("the wallet change was not saved in",
+                                        db::StorageFaults::PlayerFile(), e);
     return false;
   }
   for (const auto& [item, amount] : updates) {
@@ -132,6 +136,9 @@ bool ResourcesData::UpdateResource(int resid, int amount) {
     tx.Commit();
   } catch (const SQLite::Exception& e) {
     spdlog::error("[data] wallet change not saved: {}", e.what());
+    // Money that was not kept must not be shown as paid: whatever the cause, the run stops.
+    db::StorageFaults::Current().Report("the wallet change was not saved in",
+                                        db::StorageFaults::PlayerFile(), e);
     return false;
   }
   for (const auto& [item, value] : targets) item->amount = value;

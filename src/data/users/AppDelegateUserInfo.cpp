@@ -6,6 +6,7 @@
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
 #include "src/data/db/DatabaseManager.h"
+#include "src/data/db/StorageFaults.h"
 #include "src/data/db/Table.h"
 #include "src/data/db/Transaction.h"
 #include "src/data/products/ProductData.h"
@@ -15,15 +16,27 @@
 void AppDelegate::LoadUserInfo(bool replaceDBFile) {
   const auto now = static_cast<int>(GetTime());
   userInfo.reset();
-  SQLite::Database& player = DatabaseManager::sharedManager(replaceDBFile).databaseDocument();
-  const auto rows = db::Table<users>::All(player);
-  if (!rows.empty()) {
-    userInfo = DBUserInfo::Create(rows.front().uid);
-    selectedTankIndex = userInfo->active_screenid - 1;
-    userInfo->last_visited = now;
-    userInfo->UpdateDatabase(false);
-  } else {
-    CreateDefaultUser(player);
+  auto& faults = db::StorageFaults::Current();
+  try {
+    SQLite::Database& player = DatabaseManager::sharedManager(replaceDBFile).databaseDocument();
+    const auto rows = db::Table<users>::All(player);
+    // A read the storage failed is no empty table: nothing is written on the strength of it.
+    if (faults.raised()) {
+      userInfo = DBUserInfo::Create();  // shown for the rest of this frame only, never saved
+      return;
+    }
+    if (!rows.empty()) {
+      userInfo = DBUserInfo::Create(rows.front().uid);
+      selectedTankIndex = userInfo->active_screenid - 1;
+      userInfo->last_visited = now;
+      userInfo->UpdateDatabase(false);
+    } else {
+      CreateDefaultUser(player);
+    }
+  } catch (const SQLite::Exception& e) {
+    faults.Report("cannot load the player from", db::StorageFaults::PlayerFile(), e);
+    if (!userInfo) userInfo = DBUserInfo::Create();
+    return;
   }
   if (engine::PlayerPrefs::GetInt(Constants::SelectedProductId, 0) == 0) {
     engine::PlayerPrefs::SetInt(Constants::SelectedProductId, startProductId);

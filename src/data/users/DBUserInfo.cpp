@@ -95,12 +95,12 @@ void DBUserInfo::UpdateExperienceFields() {
   int a = 1;
   for (const auto& row : rows) {
     if (row.levelid == level) {
-      exp_current = experience - row.levelid;
+      exp_current = SaturatingAdd(experience, -row.levelid);
       a = row.levelid;
     }
   }
   if (level <= 1) exp_current = experience;
   for (const auto& row : rows) {
-    if (row.levelid == level + 1) exp_remain = row.experience - a;
+    if (row.levelid == SaturatingAdd(level, 1)) exp_remain = SaturatingAdd(row.experience, -a);
   }
 }

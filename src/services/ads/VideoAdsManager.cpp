@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/prefs/PrefStore.h"
+#include "src/core/TagManager.h"
 #include "src/services/ads/AdCounters.h"
 #include "src/services/ads/AdPlacement.h"
 #include "src/services/ads/AdmobController.h"
@@ -13,7 +14,6 @@
 #include "src/services/ads/MobileAdsManager.h"
 #include "src/services/analytics/FacebookManager.h"
 #include "src/services/networking/Networking.h"
-#include "src/core/TagManager.h"
 
 namespace Tovrik {
 
@@ -92,13 +92,29 @@ void VideoAdsManager::Report(int request_sent, int adload_complete, int adload_f
 }
 
 void VideoAdsManager::LoadAds() {
-  const std::vector<int> list = TagManager::GetAdSequence();
-  if (adSearchIndex >= static_cast<int>(list.size())) {
+  // A failure answered at once (a code without a unit, a provider that fails synchronously) comes
+  // back here through AdLoadFailed: it only asks for one more step, so a long list is walked in
+  // this loop and parsed once instead of nesting one call per entry.
+  if (loading_) {
+    loadAgain_ = true;
+    return;
+  }
+  loading_ = true;
+  sequence_ = TagManager::GetAdSequence();
+  do {
+    loadAgain_ = false;
+    LoadCurrent();
+  } while (loadAgain_);
+  loading_ = false;
+}
+
+void VideoAdsManager::LoadCurrent() {
+  if (adSearchIndex >= static_cast<int>(sequence_.size())) {
     ScheduleRestartAdLoad();
     return;
   }
-  SetRunningAdType(list);
-  const int code = list[adSearchIndex];
+  SetRunningAdType(sequence_);
+  const int code = sequence_[adSearchIndex];
   Networking::getInstance().selectedAd = code;
   strRunningAdsUnitId = AdPlacement::Current().UnitIdOfCode(code);
   if (strRunningAdsUnitId.empty()) {
@@ -129,7 +145,9 @@ void VideoAdsManager::AdLoadCompleted() {
 
 void VideoAdsManager::AdLoadFailed() {
   ++adSearchIndex;
-  if (adSearchIndex < static_cast<int>(TagManager::GetAdSequence().size())) {
+  // Inside the loading loop the list read at its start holds; a later answer reads it anew.
+  if (!loading_) sequence_ = TagManager::GetAdSequence();
+  if (adSearchIndex < static_cast<int>(sequence_.size())) {
     Report(0, 0, 1, 0, 0, 0, false);
     LoadAds();
     return;

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "src/core/Singleton.h"
 #include "src/services/ads/IAds.h"
 #include "src/services/ads/VideoAdsType.h"
-#include "src/core/Singleton.h"
 
 namespace Tovrik {
 
 // Keeps at most one network video ad loaded for the rewarded-ad entry point (AdViewer). The
-// remote list "adSearchOrder2" (TagManager.GetAdSequence, read anew at every step) names the
+// remote list "adSearchOrder2" (TagManager.GetAdSequence, read once per loading pass) names the
 // providers to try in order: a failed load moves on to the next code, a successful one moves the
 // position back by two, and an exhausted list waits 10 s and starts again near its end. Every step
 // is reported to the ad telemetry; network rewarded videos are counted for the forced
@@ -51,6 +51,8 @@ class VideoAdsManager : public Singleton::Singleton<VideoAdsManager> {
  private:
   void SetRunningAdType(const std::vector<int>& list);
   void LoadAds();
+  // One step of LoadAds: requests the ad at adSearchIndex, or fails on to the next one.
+  void LoadCurrent();
   void AdProviderInitialized(AdProvider provider);
   void OnRWAdLoadComplete(bool success);
   void OnINTAdLoadComplete(bool success);
@@ -71,6 +73,9 @@ class VideoAdsManager : public Singleton::Singleton<VideoAdsManager> {
   BoolCallback rewardCallback;
   bool loadingStarted_ = false;
   bool restartScheduled_ = false;
+  std::vector<int> sequence_;  // "adSearchOrder2" as read by the current loading pass
+  bool loading_ = false;       // inside LoadAds: a nested request becomes one more loop step
+  bool loadAgain_ = false;
 };
 
 }  // namespace Tovrik

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -68,12 +69,23 @@ void CrossPromoList::Fill(std::vector<CrossPromoAd> entries) {
   ads_ = std::move(entries);
   weights_.clear();
   totalWeight_ = 0;
-  for (const CrossPromoAd& ad : ads_) totalWeight_ += ad.clipWeight;
-  int end = -1;
-  for (const CrossPromoAd& ad : ads_) {
-    weights_.push_back({end + 1, end + ad.clipWeight});
+  // The draw range is an int: weights past its end count as 0 instead of wrapping the total.
+  constexpr long long kMaxTotal = std::numeric_limits<int>::max();
+  long long end = -1;
+  bool clipped = false;
+  for (CrossPromoAd& ad : ads_) {
+    const long long room = kMaxTotal - (end + 1);
+    if (ad.clipWeight > room) {
+      ad.clipWeight = static_cast<int>(room);
+      clipped = true;
+    }
+    weights_.push_back({static_cast<int>(end + 1), static_cast<int>(end + ad.clipWeight)});
     end += ad.clipWeight;
   }
+  totalWeight_ = static_cast<int>(end + 1);
+  if (clipped)
+    spdlog::warn("Cross-promotion weights add up past {}; the entries beyond it are not drawn",
+                 kMaxTotal);
 }
 
 std::optional<int> CrossPromoList::IndexOfDraw(int r, int lastIndex) const {

@@ -44,11 +44,11 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool EventsVault::Contains(const std::string& key) const {
-  return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+  return recorded_.contains(key);
 }
 
 bool EventsVault::Insert(const std::string& key) {
-  if (!Contains(key)) keys_.push_back(key);
+  if (recorded_.insert(key).second) keys_.push_back(key);
   return Save();
 }
 
@@ -66,18 +66,21 @@ void EventsVault::Load() {
   if (root.is_discarded() || !root.is_array()) {
     SetAside("is not a JSON array");
     keys_.clear();
+    recorded_.clear();
     return;
   }
   std::vector<std::string> loaded;
+  std::unordered_set<std::string> seen;
   for (const auto& entry : root) {
     if (!entry.is_string()) {
       spdlog::warn("UserStats: the events vault holds an entry that is not a text; skipped");
       continue;
     }
     auto key = entry.get<std::string>();
-    if (std::find(loaded.begin(), loaded.end(), key) == loaded.end()) loaded.push_back(key);
+    if (seen.insert(key).second) loaded.push_back(std::move(key));
   }
   keys_ = std::move(loaded);
+  recorded_ = std::move(seen);
 }
 
 bool EventsVault::Save() const {

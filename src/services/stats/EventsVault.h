@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace Tovrik {
@@ -33,7 +34,8 @@ class EventsVault {
   void SetAside(const std::string& why) const;
 
   std::filesystem::path path_;
-  std::vector<std::string> keys_;
+  std::vector<std::string> keys_;             // in the order of recording, as saved
+  std::unordered_set<std::string> recorded_;  // the same keys, for lookups
 };
 
 }  // namespace Tovrik

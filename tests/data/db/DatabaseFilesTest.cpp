@@ -1,11 +1,16 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "data/support/DataFixture.h"
+#include "engine/host/StopRequest.h"
 #include "engine/prefs/PrefStore.h"
 #include "src/data/db/DatabaseManager.h"
+#include "src/data/db/StorageFaults.h"
 
 namespace {
 
@@ -141,6 +146,79 @@ TEST_F(DatabaseFilesTest, InterruptedCopyLeavesTheOldFile) {
   folders.Start("1.2");
   EXPECT_EQ(Marker(HomeStart().databaseBinary()), "A-local");
   folders.End();
+}
+
+}  // namespace
+
+namespace {
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(DatabaseFilesTest, ADamagedGameDataFileIsCopiedAgainFromThePackage) {
+  for (const char* damage : {"", "not a database at all, only some text standing in for one"}) {
+    SCOPED_TRACE(damage);
+    folders.Start("1.2");
+    HomeStart();
+    folders.End();
+    std::ofstream(folders.data() / "scores-A.sqlite", std::ios::binary | std::ios::trunc) << damage;
+    folders.Start("1.2");  // same version: only the damage asks for the copy
+    EXPECT_EQ(Marker(HomeStart().databaseBinary()), "A-package");
+    EXPECT_FALSE(db::StorageFaults::Current().raised());
+    folders.End();
+  }
+}
+
+TEST_F(DatabaseFilesTest, ADamagedPlayerFileIsKeptAndStopsTheRun) {
+  folders.Start("1.2");
+  HomeStart();
+  folders.End();
+  const auto player = folders.data() / "scores.sqlite";
+  std::ofstream(player, std::ios::binary | std::ios::trunc) << "garbage in place of the player";
+  const std::string before = Bytes(player);
+  folders.Start("1.2");
+  HomeStart();
+  EXPECT_TRUE(db::StorageFaults::Current().raised());
+  EXPECT_TRUE(engine::Process::Current().Get<engine::StopRequest>().requested());
+  EXPECT_EQ(engine::Process::Current().Get<engine::StopRequest>().exitCode(), 2);
+  EXPECT_NE(engine::Process::Current().Get<engine::StopRequest>().message().find(player.string()),
+            std::string::npos);
+  folders.End();
+  EXPECT_EQ(Bytes(player), before);
+}
+
+TEST_F(DatabaseFilesTest, ThePlayerFileWaitsForALockHeldByAnotherProcess) {
+  folders.Start("1.2");
+  HomeStart();
+  folders.End();
+  const auto player = folders.data() / "scores.sqlite";
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    SQLite::Database other(player.string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    other.exec("INSERT INTO marker (name) VALUES ('other')");
+    const char go = 1;
+    (void)!write(ready[1], &go, 1);
+    usleep(400 * 1000);
+    other.exec("COMMIT");
+    _exit(0);
+  }
+  char go = 0;
+  ASSERT_EQ(read(ready[0], &go, 1), 1);
+  folders.Start("1.2");
+  auto& manager = HomeStart();
+  SQLite::Statement add(manager.databaseDocument(), "INSERT INTO marker (name) VALUES ('mine')");
+  EXPECT_NO_THROW(add.exec());  // waits for the other process instead of failing at once
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_EQ(Marker(manager.databaseDocument()), "mine");
+  close(ready[0]);
+  close(ready[1]);
 }
 
 }  // namespace

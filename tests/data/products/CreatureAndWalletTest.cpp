@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <limits>
 
 #include "data/support/DataFixture.h"
+#include "src/core/AppDelegate.h"
+#include "engine/host/StopRequest.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/fighters/DBFighterInfo.h"
 #include "src/data/fighters/DBMyFighter.h"
@@ -19,7 +22,6 @@
 #include "src/data/products/ProductHooks.h"
 #include "src/data/resources/RPGRewardData.h"
 #include "src/data/resources/ResourcesData.h"
-#include "src/core/AppDelegate.h"
 
 namespace {
 
@@ -178,6 +180,16 @@ TEST_F(CreatureAndWalletTest, GrowthLookupsAndLevels) {
   EXPECT_EQ(FighterAttributes::Create(product, fighter, 11).attack, 100 + 10 * 2);
   EXPECT_EQ(FighterAttributes::Create(product, fighter, 12).attack, 100 + 10 * 2 + 100 + 20);
   EXPECT_EQ(FighterAttributes::Create(nullptr, fighter, 5).attack, 100);  // defaults
+
+  // Stats near the int range stop at its end instead of wrapping negative.
+  auto big = std::make_shared<DBFighterInfo>(*fighter);
+  big->defence = std::numeric_limits<int>::max();
+  big->health = std::numeric_limits<int>::max();
+  big->attack = std::numeric_limits<int>::max() - 5;
+  const auto grown = FighterAttributes::Create(product, big, 12);
+  EXPECT_EQ(grown.health, std::numeric_limits<int>::max());
+  EXPECT_EQ(grown.attack, std::numeric_limits<int>::max());
+  EXPECT_EQ(grown.defence, std::numeric_limits<int>::max());
 }
 
 TEST_F(CreatureAndWalletTest, CreationFillsTeamSlotsAndRefusesUnknownIds) {
@@ -253,6 +265,47 @@ TEST_F(CreatureAndWalletTest, KilledPurchaseLeavesAllOrNothing) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM my_product"), 1);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM my_fighter"), 1);
   EXPECT_EQ(AppDelegate::sharedManager().allProductData.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CreatureAndWalletTest, AGrantTheStorageRefusesIsNotPaidAndStopsTheRun) {
+  auto& wallet = ResourcesData::sharedManager();
+  const int before = wallet.AmountOfResources(1);
+  // Another process holds the player file longer than the wait for a lock.
+  const auto file = DatabaseManager::Player().getFilename();
+  int ready[2], done[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    SQLite::Database other(file, SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    const char go = 1;
+    (void)!write(ready[1], &go, 1);
+    char end = 0;
+    (void)!read(done[0], &end, 1);
+    other.exec("ROLLBACK");
+    _exit(0);
+  }
+  char go = 0;
+  ASSERT_EQ(read(ready[0], &go, 1), 1);
+  EXPECT_FALSE(wallet.AddResource(1, 100, true));
+  const char end = 1;
+  (void)!write(done[1], &end, 1);
+  waitpid(pid, nullptr, 0);
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+
+  EXPECT_EQ(wallet.AmountOfResources(1), before);  // not shown as paid
+  EXPECT_EQ(StoredAmount(1), before);
+  auto& stop = engine::Process::Current().Get<engine::StopRequest>();
+  ASSERT_TRUE(stop.requested());
+  EXPECT_EQ(stop.exitCode(), 2);
+  EXPECT_NE(stop.message().find("the wallet change was not saved"), std::string::npos);
+  EXPECT_NE(stop.message().find("scores.sqlite"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "data/support/DataFixture.h"
@@ -81,6 +82,20 @@ TEST_F(DBUserInfoTest, ExperienceFieldsFollowTheLevelsRows) {
   user->UpdateDatabase(false);
   EXPECT_EQ(user->exp_current, 48);
   EXPECT_EQ(user->exp_remain, 118);
+}
+
+TEST_F(DBUserInfoTest, StoredValuesPastTheIntRangeReadAsItsEnds) {
+  auto user = NewUser(1, 0);
+  SQLite::Statement set(DatabaseManager::Player(),
+                        "UPDATE users SET experience = ?, coins = ? WHERE uid = ?");
+  set.bind(1, static_cast<int64_t>(3'000'000'000LL));
+  set.bind(2, static_cast<int64_t>(-3'000'000'000LL));
+  set.bind(3, user->uid);
+  set.exec();
+  const auto back = DBUserInfo::Create(user->uid);
+  EXPECT_EQ(back->experience, std::numeric_limits<int>::max());
+  EXPECT_EQ(back->exp_current, std::numeric_limits<int>::max());
+  EXPECT_EQ(back->coins, std::numeric_limits<int>::min());
 }
 
 TEST_F(DBUserInfoTest, LevelThreeBelowTheTopThresholdGivesFoodOnly) {

@@ -1,7 +1,10 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/host/Host.h"
+#include "engine/host/StopRequest.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Clock.h"
@@ -54,6 +57,33 @@ TEST_F(HostTest, TapOnAMissingElementStopsTheRunWithTheLine) {
   engine::Host host(Options("at 0.1 tap Canvas/Nope\nat 2 quit\n"));
   EXPECT_EQ(host.Run(), 1);
   EXPECT_LT(Now(), 0.5);
+}
+
+TEST_F(HostTest, AStopRequestEndsTheRunAfterItsFrameWithItsCode) {
+  // The button asks the run to stop; the script's later taps never come.
+  auto* play = scene().Find("Canvas/Play");
+  ASSERT_NE(play, nullptr);
+  play->GetComponent<engine::Button>()->onClick.AddListener([] {
+    engine::Process::Current().Get<engine::StopRequest>().Request(2, "storage failed");
+    engine::Process::Current().Get<engine::StopRequest>().Request(3, "later");
+  });
+  engine::Host host(Options("at 0.2 tap Canvas/Play\nat 0.5 tap Canvas/Play\nat 3 quit\n"));
+  EXPECT_EQ(host.Run(), 2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_LT(Now(), 0.3);
+  EXPECT_EQ(engine::Process::Current().Get<engine::StopRequest>().message(), "storage failed");
+}
+
+TEST_F(HostTest, AStorageErrorNobodyCaughtEndsTheRunCleanly) {
+  auto* play = scene().Find("Canvas/Play");
+  ASSERT_NE(play, nullptr);
+  play->GetComponent<engine::Button>()->onClick.AddListener(
+      [] { throw SQLite::Exception("disk I/O error", SQLITE_IOERR); });
+  engine::Host host(Options("at 0.2 tap Canvas/Play\nat 3 quit\n"));
+  EXPECT_EQ(host.Run(), engine::kStorageFaultExit);
+  EXPECT_LT(Now(), 0.3);
+  EXPECT_NE(engine::Process::Current().Get<engine::StopRequest>().message().find("disk I/O error"),
+            std::string::npos);
 }
 
 TEST_F(HostTest, RunSecondsEndsTheRunInGameTime) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/host/InputScript.h"
 
 namespace {
@@ -69,6 +71,9 @@ TEST(InputScript, RefusesMalformedLinesWithLineAndReason) {
       {"at 1 swipe sideways\n", 1, "direction"},
       {"at 1 key warp\n", 1, "unknown key 'warp'"},
       {"at 1 screenshot shot.jpg\n", 1, "must end in .png"},
+      {"at 1 screenshot ../../../x.png\n", 1, "inside the screenshot folder"},
+      {"at 1 screenshot a/../../x.png\n", 1, "inside the screenshot folder"},
+      {"at 1 screenshot /tmp/x.png\n", 1, "inside the screenshot folder"},
       {"at 1 quit now\n", 1, "unexpected 'now'"},
       {"at 1 quit\nat 2 key\n", 2, "key needs"},
   };
@@ -86,6 +91,13 @@ TEST(InputScript, MissingFileIsRefused) {
   EXPECT_FALSE(InputScript::Load("/nonexistent/script.txt", &err));
   EXPECT_EQ(err.file, "/nonexistent/script.txt");
   EXPECT_NE(err.reason.find("cannot read"), std::string::npos);
+  // A folder opens as a stream on some systems and used to run as an empty script.
+  const auto folder = std::filesystem::temp_directory_path();
+  EXPECT_FALSE(InputScript::Load(folder, &err));
+  EXPECT_EQ(err.file, folder.string());
+  EXPECT_NE(err.reason.find("is a folder"), std::string::npos);
+  // Names that stay inside the folder are fine.
+  EXPECT_TRUE(InputScript::Parse("at 1 screenshot a/b..c/x.png\n", "ok.txt", &err));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,6 +117,33 @@ TEST(PrefStore, WritesSurviveKillNine) {
   EXPECT_EQ(s.GetFloat("f"), 1.5f);
   EXPECT_EQ(s.GetString("last"), "written");
   EXPECT_TRUE(DamagedFiles(dir.path()).empty());
+}
+
+TEST(PrefStore, AFileThatCannotBeWrittenIsKeptNotCalledDamaged) {
+  testsupport::TempDir dir;
+  auto file = dir / "prefs.sqlite";
+  {
+    PrefStore s(file);
+    s.SetInt("bucket", 3);
+  }
+  // A child whose files may not grow at all stands in for a full disk.
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit none{0, 0};
+    setrlimit(RLIMIT_FSIZE, &none);
+    PrefStore s(file);
+    const bool faulted = !s.HasKey("bucket");
+    _exit(faulted && DamagedFiles(dir.path()).empty() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the child should see the fault and move nothing";
+  EXPECT_TRUE(DamagedFiles(dir.path()).empty());
+  PrefStore again(file);
+  EXPECT_EQ(again.GetInt("bucket"), 3);
 }
 
 struct DamageCase {

@@ -58,6 +58,20 @@ TEST_F(VideoAdsSequenceTest, ProviderListDrivesTheLoadsAndTheirReports) {
   }
 }
 
+TEST_F(VideoAdsSequenceTest, ALongListOfFailingCodesIsWalkedWithoutNesting) {
+  // Placeholder networks (101) fail at once and codes without a unit (702) fail before any
+  // request: a remote list of 20,000 of them used to nest one call per entry.
+  std::string list;
+  for (int i = 0; i < 10000; ++i) list += "101,702,";
+  list += "701";
+  remote->values["adSearchOrder2"] = list;
+  Tovrik::VideoAdsManager& manager = StartVideoAds();
+  EXPECT_TRUE(manager.IsVideoAdsAvailable());
+  EXPECT_EQ(manager.runningAdType, VideoAdsType::VA_Applovin_Rewarded);
+  EXPECT_EQ(manager.adSearchIndex, 20000 - 2);
+  EXPECT_EQ(mediation->loadRequests(RewardedUnit()), 1);
+}
+
 TEST_F(VideoAdsSequenceTest, LoadingStartsOnceWhenEveryProviderHasAnswered) {
   mediation->answersInit = false;
   Tovrik::VideoAdsManager& manager = Tovrik::VideoAdsManager::GetInstance();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -8,9 +9,9 @@
 
 #include "engine/prefs/PrefStore.h"
 #include "services/loader/ServicesRun.h"
-#include "src/services/analytics/FirebaseManager.h"
 #include "src/core/Constants.h"
 #include "src/core/TagManager.h"
+#include "src/services/analytics/FirebaseManager.h"
 
 namespace {
 
@@ -194,6 +195,22 @@ TEST_F(AnalyticsRun, RemoteConfigFileFromTheSettingWins) {
   FirebaseManager::GetInstance().Init();
   Advance(1.5f);
   EXPECT_EQ(TagManager::GetGamePlayTime(), 60);
+}
+
+TEST_F(AnalyticsRun, AFolderInPlaceOfTheRemoteConfigFileKeepsTheDefaults) {
+  // A folder named remote-config.json in the data folder, and a folder given as the setting.
+  for (const bool asSetting : {false, true}) {
+    StartRun();
+    const auto folder = asSetting ? DataDir() / "values" : DataDir() / "remote-config.json";
+    std::filesystem::create_directories(folder);
+    if (asSetting) Tovrik::AnalyticsSettings::Current().remoteConfigFile = folder;
+    LogCapture log;
+    FirebaseManager::GetInstance().Init();
+    Advance(1.5f);
+    EXPECT_EQ(TagManager::GetGamePlayTime(), 30);
+    EXPECT_EQ(log.Count("is not a readable file"), 1) << folder;
+    std::filesystem::remove_all(folder);
+  }
 }
 
 TEST_F(AnalyticsRun, FailedOrCanceledFetchKeepsTheDefaultsAndStillStartsAttribution) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,20 @@ TEST(CrossPromoList, ZeroWeightIsNeverDrawnAndNoMatchKeepsTheLastIndex) {
   EXPECT_EQ(list.IndexOfDraw(99, 2), 2);
   EXPECT_EQ(list.IndexOfDraw(99, -1), 0);
   EXPECT_EQ(CrossPromoList().IndexOfDraw(0, -1), std::nullopt);
+}
+
+TEST(CrossPromoList, WeightsPastTheIntRangeAreNotDrawnInsteadOfWrapping) {
+  // 2,200 entries of the largest weight an entry may have add up past the int range.
+  const CrossPromoList list = ListOfWeights(std::vector<int>(2200, 1'000'000));
+  EXPECT_EQ(list.totalWeight(), std::numeric_limits<int>::max());
+  int previousEnd = -1;
+  for (const auto& w : list.weights()) {
+    EXPECT_EQ(w.start, previousEnd + 1);
+    EXPECT_GE(w.end, previousEnd);
+    previousEnd = w.end;
+  }
+  EXPECT_EQ(previousEnd, std::numeric_limits<int>::max() - 1);
+  EXPECT_EQ(list.IndexOfDraw(std::numeric_limits<int>::max() - 1, -1), 2147);
 }
 
 TEST(CrossPromoList, EntriesReadByNameWithSafeDefaults) {

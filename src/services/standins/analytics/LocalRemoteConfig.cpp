@@ -2,13 +2,31 @@
 
 #include <spdlog/spdlog.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
 
 #include "src/services/standins/analytics/AnalyticsSettings.h"
 #include "src/services/standins/analytics/DelayedCalls.h"
 
 namespace Tovrik {
+
+namespace {
+// The whole file as text; false for a folder or anything that cannot be read to its end.
+bool ReadText(const std::filesystem::path& path, std::string& out) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return false;
+  out = text.str();
+  return true;
+}
+}  // namespace
 
 namespace {
 std::optional<RemoteValue> FromJson(const nlohmann::json& value) {
@@ -19,6 +37,27 @@ std::optional<RemoteValue> FromJson(const nlohmann::json& value) {
   return std::nullopt;
 }
 }  // namespace
+
+std::optional<std::map<std::string, RemoteValue>> LocalRemoteConfig::ParseValues(
+    const std::string& text, const std::string& source) {
+  const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    spdlog::warn("remote config: {} is not a JSON object; the fetch failed", source);
+    return std::nullopt;
+  }
+  std::map<std::string, RemoteValue> values;
+  for (const auto& [key, value] : root.items()) {
+    if (auto converted = FromJson(value)) {
+      values[key] = *converted;
+    } else {
+      spdlog::warn(
+          "remote config: the value of \"{}\" is neither a number, a switch nor a text; "
+          "it is left out",
+          key);
+    }
+  }
+  return values;
+}
 
 void LocalRemoteConfig::SetDefaults(std::vector<std::pair<std::string, RemoteValue>> defaults) {
   defaultList_ = std::move(defaults);
@@ -40,28 +79,21 @@ void LocalRemoteConfig::Fetch(int cacheExpirationSeconds, std::function<void(Fet
 
 FetchStatus LocalRemoteConfig::ReadFile() {
   const auto path = AnalyticsSettings::Current().RemoteConfigPath();
-  std::ifstream in(path);
-  if (!in) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
     fetched_.clear();
     hasFetched_ = true;
     return FetchStatus::Completed;
   }
-  const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    spdlog::warn("remote config: {} is not a JSON object; the fetch failed", path.string());
+  std::string text;
+  if (!ReadText(path, text)) {
+    spdlog::warn("remote config: {} is not a readable file; the fetch failed, defaults are used",
+                 path.string());
     return FetchStatus::Faulted;
   }
-  fetched_.clear();
-  for (const auto& [key, value] : root.items()) {
-    if (auto converted = FromJson(value)) {
-      fetched_[key] = *converted;
-    } else {
-      spdlog::warn(
-          "remote config: the value of \"{}\" is neither a number, a switch nor a text; "
-          "it is left out",
-          key);
-    }
-  }
+  auto values = ParseValues(text, path.string());
+  if (!values) return FetchStatus::Faulted;
+  fetched_ = std::move(*values);
   hasFetched_ = true;
   return FetchStatus::Completed;
 }

@@ -24,6 +24,11 @@ class LocalRemoteConfig final : public IRemoteConfigService,
   void Activate(std::function<void(bool)> done = {}) override;
   std::optional<RemoteValue> GetValue(const std::string& key) const override;
 
+  // The values of a remote-config file's text; nothing (one log line naming `source`) when it is
+  // not a JSON object. Values that are no number, switch or text are left out with a line each.
+  static std::optional<std::map<std::string, RemoteValue>> ParseValues(const std::string& text,
+                                                                       const std::string& source);
+
   // Scripting: makes the next fetches end this way without reading the file (none: read it).
   void SetFetchOutcome(std::optional<FetchStatus> outcome) { forced_ = outcome; }
 

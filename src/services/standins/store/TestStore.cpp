@@ -125,7 +125,7 @@ void TestStore::Initialize(std::vector<StoreProductDefinition> products,
   if (initFailure_) {
     const auto [reason, message] = *initFailure_;
     initFailure_.reset();
-    Later([this, reason, message] {
+    Later([this, reason = reason, message = message] {
       if (auto l = listener_.lock()) l->OnInitializeFailed(reason, message);
     });
     return;

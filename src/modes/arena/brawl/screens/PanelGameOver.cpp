@@ -341,7 +341,10 @@ engine::Transform* PanelGameOver::CanvasTransform() {
 void PanelGameOver::Pay(int amount, engine::Handle<engine::RectTransform> from, int icons,
                         bool thenBoard) {
   // The credit first, kept in the player database; the coins that fly only show it.
-  ResourcesData::sharedManager().AddResource(kCoins, amount, true);
+  if (!ResourcesData::sharedManager().AddResource(kCoins, amount, true)) {
+    spdlog::error("[brawl] result: {} coins not paid, the wallet was not saved", amount);
+    return;  // the run stops on the storage fault; nothing shows these coins as paid
+  }
   paidCoins_ += amount;
   spdlog::info("[brawl] result: {} coins paid ({} by this result)", amount, paidCoins_);
   const auto self = handle<PanelGameOver>();

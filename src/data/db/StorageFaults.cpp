@@ -1,0 +1,85 @@
+#include "src/data/db/StorageFaults.h"
+
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+#include "engine/core/Process.h"
+#include "engine/host/StopRequest.h"
+#include "engine/platform/Platform.h"
+
+namespace db {
+
+StorageFaults& StorageFaults::Current() {
+  return engine::Process::Current().Get<StorageFaults>();
+}
+
+std::string StorageFaults::PlayerFile() {
+  return (engine::Process::Current().platform().PersistentDataPath() / "scores.sqlite").string();
+}
+
+bool StorageFaults::IsStorageFault(const SQLite::Exception& e) {
+  switch (e.getErrorCode() & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string StorageFaults::AdviceFor(const SQLite::Exception& e) {
+  switch (e.getErrorCode() & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "close the other program using it and start the game again";
+    case SQLITE_FULL:
+      return "free some disk space and start the game again";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+      return "make the data folder and its files writable and start the game again";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return "the file is kept as it is: restore a backup of it, or move it away to start a new "
+             "game";
+    default:
+      return "check the disk and start the game again";
+  }
+}
+
+void StorageFaults::Raise(const std::string& what, const std::string& file,
+                          const SQLite::Exception& e) {
+  if (!IsStorageFault(e)) return;
+  if (!engine::Process::Running()) {
+    spdlog::error("[db] {} {} ({})", what, file, e.what());
+    return;
+  }
+  Current().Report(what, file, e);
+}
+
+void StorageFaults::Report(const std::string& what, const std::string& file,
+                           const SQLite::Exception& e) {
+  Report(what + " " + file + " (" + e.what() + "): " + AdviceFor(e));
+}
+
+void StorageFaults::Report(const std::string& line) {
+  if (raised_) {
+    spdlog::error("[db] {}", line);
+    return;
+  }
+  raised_ = true;
+  spdlog::critical("[db] {}", line);
+  std::fprintf(stderr, "deepfin: %s\n", line.c_str());
+  engine::Process::Current().Get<engine::StopRequest>().Request(kExitCode, line);
+}
+
+}  // namespace db

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <string>
+
+#include "engine/host/StopRequest.h"
+
+namespace db {
+
+// What the run does when the player's storage fails under it (a full disk, a read-only or locked
+// file, an I/O error, a damaged file): it says so in one line (what failed, which file, what to
+// do), and ends the run after the current frame with exit code 2 (a windowed run shows the line
+// to the player first). Nothing after the fault is shown as saved or paid. The run's instance.
+class StorageFaults {
+ public:
+  static constexpr int kExitCode = engine::kStorageFaultExit;
+
+  static StorageFaults& Current();
+  // The path of the run's player file, for the fault line.
+  static std::string PlayerFile();
+
+  // True for the errors of the storage under a database (full, I/O, read-only, busy, locked,
+  // cannot open, damaged), as against a statement's own error (a missing table or column).
+  static bool IsStorageFault(const SQLite::Exception& e);
+  // The advice for the player that fits an error.
+  static std::string AdviceFor(const SQLite::Exception& e);
+
+  // Reports e when it is a storage fault (with no run started it is only logged).
+  static void Raise(const std::string& what, const std::string& file, const SQLite::Exception& e);
+
+  // Says the fault (once per run) and asks the run to stop.
+  void Report(const std::string& what, const std::string& file, const SQLite::Exception& e);
+  void Report(const std::string& line);
+  bool raised() const { return raised_; }
+
+ private:
+  bool raised_ = false;
+};
+
+}  // namespace db

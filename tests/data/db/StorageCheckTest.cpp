@@ -1,0 +1,185 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "src/data/db/StorageCheck.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using db::StorageCheck;
+
+// Every file below the folder with its bytes: a check must leave them all as they were.
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    out[e.path().string()] =
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return out;
+}
+
+// Runs the check in a child process prepared by `setup` (a size limit, a read-only mount) and
+// hands back its line ("" when it found nothing, "skip" when the setup is not possible here).
+std::string CheckInChild(const fs::path& dataDir, const std::function<bool()>& setup) {
+  int out[2];
+  if (pipe(out) != 0) return "pipe failed";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(out[0]);
+    std::string line = setup() ? StorageCheck::Problem(dataDir).value_or("") : "skip";
+    (void)!write(out[1], line.data(), line.size());
+    _exit(0);
+  }
+  close(out[1]);
+  std::string line;
+  char buf[512];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) line.append(buf, n);
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return line;
+}
+
+class StorageCheckTest : public ::testing::Test {
+ protected:
+  StorageCheckTest() {
+    fs::create_directories(data);
+    fs::copy_file(testsupport::AssetsDir() / "scores.sqlite", player);
+  }
+  testsupport::TempDir root;
+  fs::path data = root / "data";
+  fs::path player = data / "scores.sqlite";
+};
+
+TEST_F(StorageCheckTest, ASoundFolderAndPlayerFilePassAndStayAsTheyWere) {
+  const auto before = Snapshot(data);
+  EXPECT_EQ(StorageCheck::Problem(data), std::nullopt);
+  EXPECT_EQ(Snapshot(data), before);
+  fs::remove(player);  // a first start: the package's file is copied later
+  EXPECT_EQ(StorageCheck::Problem(data), std::nullopt);
+  EXPECT_EQ(StorageCheck::Problem(root / "new" / "folder"), std::nullopt);
+}
+
+TEST_F(StorageCheckTest, DamagedOrMisplacedFilesAreNamedAndKept) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& data, const fs::path& player)> damage;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"garbage",
+       [](auto&, auto& p) { std::ofstream(p, std::ios::trunc) << std::string(4096, 'x'); },
+       "is not an SQLite file"},
+      {"empty", [](auto&, auto& p) { std::ofstream(p, std::ios::trunc); }, "is empty"},
+      {"truncated", [](auto&, auto& p) { fs::resize_file(p, fs::file_size(p) / 3); },
+       "player file"},
+      {"player is a folder",
+       [](auto&, auto& p) {
+         fs::remove(p);
+         fs::create_directories(p / "x");
+       },
+       "is not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data);
+    fs::create_directories(data);
+    fs::copy_file(testsupport::AssetsDir() / "scores.sqlite", player);
+    c.damage(data, player);
+    const auto before = Snapshot(data);
+    const auto line = StorageCheck::Problem(data);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_NE(line->find(c.says), std::string::npos) << *line;
+    EXPECT_NE(line->find(player.string()), std::string::npos) << *line;
+    EXPECT_EQ(Snapshot(data), before);
+  }
+  // The data folder itself is a file.
+  fs::remove_all(data);
+  std::ofstream(data) << "a file";
+  const auto line = StorageCheck::Problem(data);
+  ASSERT_TRUE(line.has_value());
+  EXPECT_NE(line->find("is a file, not a folder"), std::string::npos) << *line;
+}
+
+TEST_F(StorageCheckTest, APlayerFileLockedByAnotherProcessIsNamedAfterTheWait) {
+  int ready[2], done[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    SQLite::Database other(player.string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    const char go = 1;
+    (void)!write(ready[1], &go, 1);
+    char end = 0;
+    (void)!read(done[0], &end, 1);
+    other.exec("ROLLBACK");
+    _exit(0);
+  }
+  char go = 0;
+  ASSERT_EQ(read(ready[0], &go, 1), 1);
+  const auto before = Snapshot(data);
+  const auto line = StorageCheck::Problem(data);
+  const char end = 1;
+  (void)!write(done[1], &end, 1);
+  waitpid(pid, nullptr, 0);
+  ASSERT_TRUE(line.has_value());
+  EXPECT_NE(line->find("locked"), std::string::npos) << *line;
+  EXPECT_NE(line->find("close the other program"), std::string::npos) << *line;
+  EXPECT_EQ(Snapshot(data), before);
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+}
+
+TEST_F(StorageCheckTest, AFullDiskIsNamedWithWhatToDo) {
+  // A child whose files may grow only to 64 KiB stands in for a disk that is almost full.
+  const auto before = Snapshot(data);
+  const std::string line = CheckInChild(data, [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{64 * 1024, 64 * 1024};
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  });
+  EXPECT_NE(line.find("cannot write in the data folder"), std::string::npos) << line;
+  EXPECT_NE(line.find("free some disk space"), std::string::npos) << line;
+  EXPECT_EQ(Snapshot(data), before);
+}
+
+TEST_F(StorageCheckTest, AReadOnlyDataFolderIsNamedWithWhatToDo) {
+  // Tests may run as root, for whom a folder's mode does not bite: a read-only bind mount of the
+  // folder in a mount namespace of the child does (skipped where neither is possible).
+  const auto before = Snapshot(data);
+  const fs::path dir = data;
+  const std::string line = CheckInChild(data, [dir] {
+    if (geteuid() != 0) {
+      fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+      return true;
+    }
+    if (unshare(CLONE_NEWNS) != 0) return false;
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    if (mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0) return false;
+    return mount(nullptr, dir.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  });
+  fs::permissions(data, fs::perms::owner_all);
+  if (line == "skip") GTEST_SKIP() << "no way to make a folder read-only here";
+  EXPECT_NE(line.find("cannot write in the data folder"), std::string::npos) << line;
+  EXPECT_NE(line.find("writable"), std::string::npos) << line;
+  EXPECT_EQ(Snapshot(data), before);
+}
+
+}  // namespace
