@@ -15,10 +15,12 @@
 #include "engine/host/InputScript.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiPath.h"
 #include "src/services/standins/ads/LocalAdMediation.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/UIManager.h"
 #include "src/shop/board/PGBoard.h"
+#include "src/shop/jigsaw/JigsawModel.h"
 #include "src/shop/pass/PanelFreePass.h"
 #include "src/shop/spin/PanelSpinWheel.h"
 #include "tests/e2e/GameRun.h"
@@ -35,7 +37,9 @@ constexpr const char* kKeysButton = "PanelHomeHelper/PGBoard";
 constexpr const char* kSpinButton = "PanelHomeHelper/SpinWheel";
 constexpr const char* kQuestButton = "PanelHomeHelper/Quest";
 constexpr const char* kPassButton = "PanelHomeHelper/Pass";
-constexpr const char* kBoard = "PGBoard";
+constexpr const char* kJigsawButton = "PanelHomeHelper/Jigsaw";
+constexpr const char* kBoard = "PanelPGBoard";
+constexpr const char* kJigsaw = "PanelJigsaw";
 constexpr const char* kWheel = "PanelSpinWheel";
 constexpr const char* kQuests = "PanelQuest";
 constexpr const char* kAdQuest = "PanelQuest/Content/QuestItem6/btnAction";
@@ -60,10 +64,12 @@ class RewardsRoad : public ::testing::Test {
   void Open(const char* button, const char* panel) {
     ASSERT_TRUE(game_.Tap(button)) << game_.lastError();
     ASSERT_TRUE(game_.WaitFor(panel, 1.0f)) << panel << " did not open";
+    game_.Step(2);  // its first frame
   }
   void CloseBy(const std::string& button, const char* panel) {
     ASSERT_TRUE(game_.Tap(button)) << game_.lastError();
-    ASSERT_TRUE(game_.WaitGone(panel, 1.0f)) << panel << " did not close";
+    ASSERT_TRUE(game_.WaitGone(panel, 1.0f))
+        << panel << " did not close; the tap reached " << game_.TopmostAt(button);
   }
   // The placeholder ad, watched to its end and closed.
   void WatchAd() {
@@ -80,7 +86,7 @@ class RewardsRoad : public ::testing::Test {
     ASSERT_TRUE(game_.Tap(kAdClose)) << game_.lastError();
     game_.Advance(0.5f);
   }
-  static PGBoard& Board() { return *engine::GameObject::Find(kBoard)->GetComponent<PGBoard>(); }
+  static PGBoard& Board() { return *engine::UiPath::Find(kBoard)->GetComponent<PGBoard>(); }
 };
 
 TEST_F(RewardsRoad, BoardSpinQuestAdAndPassPayIntoThePlayerFile) {
@@ -91,21 +97,21 @@ TEST_F(RewardsRoad, BoardSpinQuestAdAndPassPayIntoThePlayerFile) {
   // Two chests of the board, in the order of the deal whatever chest is tapped.
   ASSERT_NO_FATAL_FAILURE(Open(kKeysButton, kBoard));
   const int first = Board().model().deal()[0], second = Board().model().deal()[1];
-  ASSERT_TRUE(game_.Tap("PGBoard/4")) << game_.lastError();
+  ASSERT_TRUE(game_.Tap("PanelPGBoard/4")) << game_.lastError();
   expected += first;
   EXPECT_EQ(Coins(), expected);
   game_.Advance(3.0f);
-  ASSERT_TRUE(game_.Tap("PGBoard/0")) << game_.lastError();
+  ASSERT_TRUE(game_.Tap("PanelPGBoard/0")) << game_.lastError();
   expected += second;
   game_.Advance(3.0f);
   EXPECT_EQ(Coins(), expected);
   EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 0);
-  ASSERT_NO_FATAL_FAILURE(CloseBy("PGBoard/crossBtn", kBoard));
+  ASSERT_NO_FATAL_FAILURE(CloseBy("PanelPGBoard/crossBtn", kBoard));
 
   // The wheel: one spin, paid at its start, then an hour to wait.
   ASSERT_NO_FATAL_FAILURE(Open(kSpinButton, kWheel));
   ASSERT_TRUE(game_.Tap("PanelSpinWheel/btnSpin")) << game_.lastError();
-  const auto* wheel = engine::GameObject::Find(kWheel)->GetComponent<PanelSpinWheel>();
+  const auto* wheel = engine::UiPath::Find(kWheel)->GetComponent<PanelSpinWheel>();
   expected += wheel->lastResult().coins;
   game_.Advance(4.0f);
   EXPECT_EQ(Coins(), expected);
@@ -130,9 +136,17 @@ TEST_F(RewardsRoad, BoardSpinQuestAdAndPassPayIntoThePlayerFile) {
   EXPECT_EQ(game_.TextOf("PanelFreePass/Progress/txtProgress"), "1/420");
   ASSERT_NO_FATAL_FAILURE(CloseBy("PanelFreePass/btnClose", kPass));
 
+  // The jigsaw: a key uncovers the tapped piece.
+  ASSERT_NO_FATAL_FAILURE(Open(kJigsawButton, kJigsaw));
+  ASSERT_TRUE(game_.Tap("PanelJigsaw/GridItem4")) << game_.lastError();
+  EXPECT_EQ(JigsawModel::KeyCount(), 2);
+  EXPECT_TRUE(JigsawModel::IsUncovered(4));
+  ASSERT_NO_FATAL_FAILURE(CloseBy("PanelJigsaw/btnClose", kJigsaw));
+
   game_.Restart();
   EXPECT_EQ(Coins(), expected);
   EXPECT_EQ(PanelFreePass::StarCount(), 1);
+  EXPECT_EQ(JigsawModel::KeyCount(), 2);
 }
 
 TEST_F(RewardsRoad, AnEmptyKeyBoardRefillsOnlyForAWatchedVideo) {
@@ -140,14 +154,14 @@ TEST_F(RewardsRoad, AnEmptyKeyBoardRefillsOnlyForAWatchedVideo) {
   PGBoard::setUnlockedKeysAmount(0);
   ASSERT_NO_FATAL_FAILURE(Open(kKeysButton, kBoard));
   const long long before = Coins();
-  ASSERT_TRUE(game_.Tap("PGBoard/2"));
+  ASSERT_TRUE(game_.Tap("PanelPGBoard/2"));
   ASSERT_NO_FATAL_FAILURE(CloseAdEarly());
   EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 0);
-  ASSERT_TRUE(game_.Tap("PGBoard/2"));
+  ASSERT_TRUE(game_.Tap("PanelPGBoard/2"));
   ASSERT_NO_FATAL_FAILURE(WatchAd());
   EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 3);
   EXPECT_EQ(Coins(), before) << "the video gives keys, not a chest";
-  ASSERT_NO_FATAL_FAILURE(CloseBy("PGBoard/crossBtn", kBoard));
+  ASSERT_NO_FATAL_FAILURE(CloseBy("PanelPGBoard/crossBtn", kBoard));
 }
 
 // The offer the modes open when coins are short (panel 107): 20 coins for a watched video, once;
@@ -157,6 +171,7 @@ TEST_F(RewardsRoad, TheAdForCoinsOfferPaysTwentyOnceForAWatchedVideo) {
   const long long before = Coins();
   UIManager::sharedManager()->LoadStorePanel(PanelId(Panel::RewardRequest));
   ASSERT_TRUE(game_.WaitFor(kOffer, 1.0f));
+  game_.Step(2);
   EXPECT_EQ(game_.TextOf("AdRequestPanel/Box/txtAmount"), "+20");
   ASSERT_TRUE(game_.Tap("AdRequestPanel/Box/btnGet")) << game_.lastError();
   ASSERT_NO_FATAL_FAILURE(CloseAdEarly());
@@ -165,6 +180,7 @@ TEST_F(RewardsRoad, TheAdForCoinsOfferPaysTwentyOnceForAWatchedVideo) {
 
   UIManager::sharedManager()->LoadStorePanel(PanelId(Panel::RewardRequest));
   ASSERT_TRUE(game_.WaitFor(kOffer, 1.0f));
+  game_.Step(2);
   ASSERT_TRUE(game_.Tap("AdRequestPanel/Box/btnGet")) << game_.lastError();
   ASSERT_NO_FATAL_FAILURE(WatchAd());
   EXPECT_EQ(Coins(), before + 20);

@@ -21,6 +21,7 @@
 #include "src/shell/claim/ResourceClaimAnimation.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/ports/HubServices.h"
+#include "src/shop/board/PanelClaimProduct.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ std::vector<std::function<void(bool)>>& PGBoard::onOpenClose() {
 }
 
 engine::GameObject& PGBoard::Build(engine::Transform* parent) {
-  engine::GameObject& root = ShellUi::Fill("PGBoard", parent);
-  ShellUi::AddImage(root, engine::Color{0, 0, 0, 0.75f});
+  engine::GameObject& root = ShellUi::Fill(kObjectName, parent);
+  ShellUi::AddImage(root, engine::Color::FromRGBA8(8, 28, 56, 250));
   auto& board = root.AddComponent<PGBoard>();
   engine::Transform* inside = &root.transform();
   ShellUi::Label("Title", inside, {0, 700}, {900, 110}, "KEY CHESTS", 72)
@@ -227,6 +228,10 @@ void PGBoard::Reveal(int position, BoardModel::Opening opening) {
   if (auto* label = chest->gameObject().transform().Find("Text")) {
     if (auto* text = label->gameObject().GetComponent<engine::Text>())
       text->setText(opening.productId != 0 ? "Creature!" : "+" + std::to_string(opening.coins));
+  }
+  if (opening.productId != 0) {
+    PanelClaimProduct::Build(&transform(), opening.productId);  // onClaim left empty
+    return;
   }
   if (opening.coins <= 0) return;
   if (auto* fly = ResourceClaimAnimation::Instance()) {

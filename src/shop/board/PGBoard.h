@@ -34,6 +34,8 @@ class PGBoard : public engine::Behaviour {
   static constexpr float kChestSize = 230;
   static constexpr const char* kKeysPref = "puzzleGameUnlockedKeysAmount";
   static constexpr const char* kAdPlacement = "PGBoard";
+  // The board's object (the home's side button is "PGBoard").
+  static constexpr const char* kObjectName = "PanelPGBoard";
 
   // The board keys.
   static int getUnlockedKeysAmount();
@@ -46,7 +48,7 @@ class PGBoard : public engine::Behaviour {
   // Raised with true when a board opens and false when it goes (closed or unloaded).
   static std::vector<std::function<void(bool)>>& onOpenClose();
 
-  // The panel template "PGBoard": chests "0".."8", key slots "Keyplace1..3", "crossBtn".
+  // The panel template "PanelPGBoard": chests "0".."8", key slots "Keyplace1..3", "crossBtn".
   static engine::GameObject& Build(engine::Transform* parent);
 
   std::array<engine::Handle<engine::Button>, BoardModel::kChests> chests;

@@ -2,7 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shell/home/UIManager.h"
 #include "src/shop/board/PGBoard.h"
+
+void PgBoardLoader::LoadPgBoard(engine::Transform* canvas) {
+  // In the home the board goes over the hub (its game canvas), not under it.
+  auto* manager = UIManager::sharedManager();
+  auto* game = manager ? manager->GameCanvas.get() : nullptr;
+  OpenPgBoard(game ? &game->transform() : canvas);
+}
 
 engine::GameObject* PgBoardLoader::OpenPgBoard(engine::Transform* parent) {
   if (!parent) return nullptr;

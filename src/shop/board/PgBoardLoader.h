@@ -11,7 +11,8 @@ class GameObject;
 class PgBoardLoader final : public PgBoardPort {
  public:
   static PgBoardLoader Instance() { return {}; }
-  void LoadPgBoard(engine::Transform* parent) override { OpenPgBoard(parent); }
+  // The home's panel 301.
+  void LoadPgBoard(engine::Transform* canvas) override;
   engine::GameObject* OpenPgBoard(engine::Transform* parent);
   engine::GameObject& GetKeyIcon(engine::Transform* parent);
 };

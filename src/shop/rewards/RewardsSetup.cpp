@@ -9,6 +9,7 @@
 #include "src/shop/adreward/AdRequestPanel.h"
 #include "src/shop/board/PGBoard.h"
 #include "src/shop/board/PgBoardLoader.h"
+#include "src/shop/jigsaw/PanelJigsaw.h"
 #include "src/shop/pass/PanelFreePass.h"
 #include "src/shop/profile/EditNamePanel.h"
 #include "src/shop/quests/PanelQuest.h"
@@ -24,6 +25,9 @@ void RewardsSetup::Register() {
   registry.Register(PanelId(Panel::RewardRequest), &AdRequestPanel::Build);
   registry.RegisterTemplate(EditNamePanel::kTemplateName, &EditNamePanel::Build);
   registry.RegisterTemplate(ThreeBoxReward::kTemplateName, &ThreeBoxReward::Build);
+  registry.Register(PanelId(Panel::Jigsaw), &Jigsaw::Scripts::PanelJigsaw::Build);
   ShellPorts::Current().SetPgBoard(std::make_shared<PgBoardLoader>());
-  HubServices::Current().addFreePassStars = [](int n) { PanelFreePass::AddStars(n); };
+  HubServices& hub = HubServices::Current();
+  hub.jigsawProductId = [] { return Jigsaw::Scripts::PanelJigsaw::GetCurrentProductId(); };
+  hub.addFreePassStars = [](int n) { PanelFreePass::AddStars(n); };
 }

@@ -72,7 +72,7 @@ std::string PanelSpinWheel::FormatCountdown(std::int64_t seconds) {
 
 engine::GameObject& PanelSpinWheel::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("PanelSpinWheel", parent);
-  ShellUi::AddImage(root, engine::Color{0, 0, 0, 0.75f});
+  ShellUi::AddImage(root, engine::Color::FromRGBA8(8, 28, 56, 250));
   auto& panel = root.AddComponent<PanelSpinWheel>();
   engine::Transform* inside = &root.transform();
   ShellUi::Label("Title", inside, {0, 720}, {900, 110}, "SPIN WHEEL", 72)

@@ -46,7 +46,7 @@ ThreeBoxReward::Reward ThreeBoxReward::Draw(int collectedCount, int r, int creat
 
 engine::GameObject& ThreeBoxReward::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill(kTemplateName, parent);
-  ShellUi::AddImage(root, engine::Color{0, 0, 0, 0.75f});
+  ShellUi::AddImage(root, engine::Color::FromRGBA8(8, 28, 56, 250));
   auto& panel = root.AddComponent<ThreeBoxReward>();
   ShellUi::Label("Title", &root.transform(), {0, 400}, {900, 110}, "PICK A BOX", 68)
       .setColor(engine::Color::white());

@@ -9,8 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
+#include "src/data/products/ProductData.h"
 #include "src/shop/board/BoardModel.h"
 #include "src/shop/board/PGBoard.h"
+#include "src/shop/board/PanelClaimProduct.h"
 #include "src/shop/board/PgBoardLoader.h"
 #include "tests/shop/rewards/RewardRun.h"
 
@@ -158,6 +160,25 @@ TEST_F(BoardPanel, AKilledOpeningIsPaidOnceOrNotAtAll) {
   EXPECT_TRUE((paid == firstRow && keys == 1) || (paid == 0 && keys >= 1)) << paid << " " << keys;
   Restart();
   EXPECT_EQ(Coins() - before, paid);
+}
+
+TEST_F(BoardPanel, TheCreatureChestShowsTheClaimPopUpOfACreatureAlreadyOwned) {
+  PGBoard& board = Open();
+  ASSERT_NE(board.model().rewardedProductId(), 0);
+  const int creature = board.model().rewardedProductId();
+  int opened = 0;
+  for (int p = 0; p < BoardModel::kChests && opened < board.model().maxRewardInCount(); ++p) {
+    PGBoard::setUnlockedKeysAmount(3);
+    board.OnClickedItemBtnClicked(p);
+    ++opened;
+    Step(100);
+  }
+  EXPECT_TRUE(ProductData::IsMyProduct(creature));
+  auto* popUp = engine::GameObject::Find("Canvas/PanelPGBoard/PanelClaimProduct");
+  ASSERT_NE(popUp, nullptr);
+  popUp->GetComponent<PanelClaimProduct>()->btnClaim->Press();
+  Step();
+  EXPECT_EQ(engine::GameObject::Find("Canvas/PanelPGBoard/PanelClaimProduct"), nullptr);
 }
 
 }  // namespace
