@@ -37,7 +37,8 @@ const engine::Color kChestOpen = engine::Color::FromRGBA8(60, 120, 70);
 
 void RaiseOpenClose(bool open) {
   const auto handlers = PGBoard::onOpenClose();
-  for (const auto& fn : handlers) fn(open);
+  for (const auto& fn : handlers)
+    if (fn) fn(open);
 }
 
 int PickRewardedProduct() {
@@ -57,7 +58,8 @@ int PGBoard::getUnlockedKeysAmount() {
 void PGBoard::setUnlockedKeysAmount(int n) {
   engine::PlayerPrefs::SetInt(kKeysPref, std::clamp(n, 0, kMaxKeys));
   const auto handlers = OnUpdateKey();
-  for (const auto& fn : handlers) fn();
+  for (const auto& fn : handlers)
+    if (fn) fn();
 }
 
 void PGBoard::addUnlockedKeysAmount(int n) {

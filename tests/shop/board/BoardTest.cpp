@@ -135,6 +135,8 @@ TEST_F(BoardPanel, AChestIsPaidAtTheTapWithItsKeyAndOnlyOnce) {
   EXPECT_EQ(Coins(), before + first + second);
   EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 0);
   EXPECT_EQ(closes, 1);
+  PGBoard::addUnlockedKeysAmount(1);  // a key write after the board has gone reaches no board
+  EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 1);
 }
 
 TEST_F(BoardPanel, AKilledOpeningIsPaidOnceOrNotAtAll) {
