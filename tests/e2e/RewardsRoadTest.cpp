@@ -4,6 +4,7 @@
 // binary plays it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiPath.h"
+#include "src/services/ads/AdViewer.h"
 #include "src/services/standins/ads/LocalAdMediation.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/UIManager.h"
@@ -162,6 +164,21 @@ TEST_F(RewardsRoad, AnEmptyKeyBoardRefillsOnlyForAWatchedVideo) {
   EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 3);
   EXPECT_EQ(Coins(), before) << "the video gives keys, not a chest";
   ASSERT_NO_FATAL_FAILURE(CloseBy("PanelPGBoard/crossBtn", kBoard));
+}
+
+// A key request that another ad request replaces pays nothing, whatever becomes of the other.
+TEST_F(RewardsRoad, AReplacedKeyRequestPaysNothing) {
+  ASSERT_NO_FATAL_FAILURE(PassStartUp());
+  PGBoard::setUnlockedKeysAmount(0);
+  ASSERT_NO_FATAL_FAILURE(Open(kKeysButton, kBoard));
+  ASSERT_TRUE(game_.Tap("PanelPGBoard/2"));
+  ASSERT_TRUE(game_.WaitFor(kAd, 2.0f));
+  Tovrik::AdViewer::Instance().ShowVideoAdOrCrossPromo([](bool) {}, "SpinWheelRewAd");
+  game_.Advance(0.5f);
+  EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 0);
+  game_.Advance(8.0f);
+  EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 0);
+  EXPECT_FALSE(Board().model().IsOpened(2));
 }
 
 // The offer the modes open when coins are short (panel 107): 20 coins for a watched video, once;
