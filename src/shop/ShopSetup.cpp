@@ -4,7 +4,9 @@
 
 #include "src/services/purchases/IAPCatalogue.h"
 #include "src/shop/catalogue/ShopCatalogue.h"
+#include "src/shop/rewards/RewardsSetup.h"
 
 void ShopSetup::Register() {
   Tovrik::IAPCatalogue::Set(std::make_shared<ShopCatalogue>());
+  RewardsSetup::Register();
 }

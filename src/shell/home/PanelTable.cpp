@@ -15,7 +15,7 @@ const std::vector<PanelEntry>& PanelTable::All() {
       {8, C::Canvas, M::Kept},
       {9, C::Canvas, M::Kept},
       {10, C::Canvas, M::New},
-      {11, C::Canvas, M::Once},
+      {11, C::GameCanvas, M::Once},
       {12, C::AnimationCanvas, M::Once},
       {13, C::GameCanvas, M::New},
       {40, C::None, M::BattleScene},
@@ -26,7 +26,7 @@ const std::vector<PanelEntry>& PanelTable::All() {
       {104, C::AnimationCanvas, M::New},
       {105, C::AnimationCanvas, M::Kept},
       {106, C::iapCanvas, M::New},
-      {107, C::Canvas, M::Unkept},
+      {107, C::GameCanvas, M::Unkept},
       {120, C::AnimationCanvas, M::Unkept},
       {124, C::Canvas, M::Unkept},
       {130, C::Canvas, M::Once},
@@ -34,11 +34,11 @@ const std::vector<PanelEntry>& PanelTable::All() {
       {201, C::AnimationCanvas, M::Once},
       {301, C::Canvas, M::PgBoard},
       {302, C::AnimationCanvas, M::Once},
-      {303, C::Canvas, M::Unkept},
+      {303, C::GameCanvas, M::Unkept},
       {401, C::AnimationCanvas, M::Unkept},
       {402, C::GameCanvas, M::Unkept},
-      {403, C::Canvas, M::Unkept},
-      {404, C::Canvas, M::Unkept},
+      {403, C::GameCanvas, M::Unkept},
+      {404, C::GameCanvas, M::Unkept},
   };
   return table;
 }

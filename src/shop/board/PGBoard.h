@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "src/shop/board/BoardModel.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+
+// The key-chest board (panel 301): nine chests opened with board keys, each paying the next row of
+// the board's shuffled deal; the creature of the board on the drawn opening. With no key left a
+// chest asks for the "PGBoard" video, which fills the keys.
+//
+// The keys are the player's (preference "puzzleGameUnlockedKeysAmount", 2 for a new player, at
+// most 3). A chest's content is decided, its key spent and its reward credited at the tap; the key
+// flight, the lid and the coins only show it, so closing the board or a scene change mid-way loses
+// nothing. The close button is hidden while a chest opens.
+class PGBoard : public engine::Behaviour {
+ public:
+  static constexpr int kDefaultKeys = 2;
+  static constexpr int kMaxKeys = 3;
+  static constexpr int kAdKeys = 3;
+  static constexpr int kCoins = 1;
+  static constexpr float kChestSize = 230;
+  static constexpr const char* kKeysPref = "puzzleGameUnlockedKeysAmount";
+  static constexpr const char* kAdPlacement = "PGBoard";
+  // The board's object (the home's side button is "PGBoard").
+  static constexpr const char* kObjectName = "PanelPGBoard";
+
+  // The board keys.
+  static int getUnlockedKeysAmount();
+  // Stores n (kept within 0..3) and raises OnUpdateKey.
+  static void setUnlockedKeysAmount(int n);
+  static void addUnlockedKeysAmount(int n);
+  static bool isUnlockedKeysFulled();
+  // Raised on every key write. Held by the run.
+  static std::vector<std::function<void()>>& OnUpdateKey();
+  // Raised with true when a board opens and false when it goes (closed or unloaded).
+  static std::vector<std::function<void(bool)>>& onOpenClose();
+
+  // The panel template "PanelPGBoard": chests "0".."8", key slots "Keyplace1..3", "crossBtn".
+  static engine::GameObject& Build(engine::Transform* parent);
+
+  std::array<engine::Handle<engine::Button>, BoardModel::kChests> chests;
+  std::array<engine::Handle<engine::Image>, kMaxKeys> keySlots;
+  engine::Handle<engine::Text> txtKeys, lblReward, txtAdBadge, txtCoins;
+  engine::Handle<engine::Button> crossBtn;
+  engine::Handle<engine::GameObject> unlockDragonBtn;
+  engine::Handle<engine::RectTransform> coinImage;
+  bool canItemOpenNow = true;
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+  // A tap on the chest at the position (its object's name).
+  void OnClickedItemBtnClicked(int position);
+  void CloseBoard();
+  const BoardModel& model() const { return model_; }
+
+ private:
+  void RefreshKeys();
+  void Reveal(int position, BoardModel::Opening opening);
+  engine::Routine OpenSequence(int position, BoardModel::Opening opening);
+  BoardModel model_;
+  int keyListener_ = -1;
+  bool adPending_ = false;
+  bool announcedOpen_ = false;
+};

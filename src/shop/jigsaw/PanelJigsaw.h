@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "src/shop/jigsaw/JigsawModel.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Jigsaw::Scripts {
+
+// The jigsaw (panel 403, "Daily Shark Discovery"): nine covered pieces of a creature's picture,
+// each uncovered with a jigsaw key (a tap on it, or the key button on a random covered piece); the
+// "Jigsaw" video gives two keys. A finished picture claims the creature and three stars. The
+// rules live in JigsawModel; the panel shows them.
+class PanelJigsaw : public engine::Behaviour {
+ public:
+  static constexpr const char* kAdPlacement = "Jigsaw";
+
+  static int GetCurrentProductId() { return JigsawModel::GetCurrentProductId(); }
+  static engine::GameObject& Build(engine::Transform* parent);
+
+  std::array<engine::Handle<engine::Button>, JigsawModel::kPieces> pieces;
+  engine::Handle<engine::Text> txtKeys, txtTimer;
+  engine::Handle<engine::Button> btnUseKey, btnAd, btnClaim, btnClose;
+
+  void Start() override;
+  void OnEnable() override;
+  void Update() override;
+
+  void OnPiece(int piece);
+  void OnUseKey();
+  void OnAd();
+  void OnClaim();
+  void Refresh();
+  void Close();
+
+ private:
+  bool adPending_ = false;
+  float tick_ = 0;
+};
+
+}  // namespace Jigsaw::Scripts

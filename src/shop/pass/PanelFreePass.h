@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+
+// The free pass (panel 404): a 15-day season of twenty steps climbed with stars. Each reached step
+// pays its free reward on a tap and its VIP reward after the "SeasonPass" video; each pays once.
+// When the season ends the stars and claims go back to 0 and the next season is shown.
+class PanelFreePass : public engine::Behaviour {
+ public:
+  static constexpr const char* kStarCountKey = "StarCountKey";
+  static constexpr const char* kAdPlacement = "SeasonPass";
+
+  // The player's stars (no upper limit).
+  static int StarCount();
+  static void SetStarCount(int value);
+  static void AddStars(int n);
+
+  static engine::GameObject& Build(engine::Transform* parent);
+
+  struct Row {
+    engine::Handle<engine::Button> free, vip;
+    engine::Handle<engine::Image> fill;
+  };
+  std::vector<Row> rows;
+  engine::Handle<engine::Text> txtProgress, txtTimer;
+  engine::Handle<engine::Image> progressFill;
+  engine::Handle<engine::Button> btnClose;
+
+  void Start() override;
+  void OnEnable() override;
+  void Update() override;
+
+  // A tap on a step's free (vip false) or VIP reward.
+  void OnClaim(int index, bool vip);
+  void Refresh();
+  void Close();
+
+ private:
+  bool adPending_ = false;
+  float tick_ = 0;
+};

@@ -1,0 +1,228 @@
+#include "src/shop/quests/PanelQuest.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "src/core/AppDelegate.h"
+#include "src/data/products/DBProductInfo.h"
+#include "src/data/products/ProductData.h"
+#include "src/data/quests/QuestData.h"
+#include "src/data/quests/QuestType.h"
+#include "src/data/resources/ResourcesData.h"
+#include "src/services/ads/AdViewer.h"
+#include "src/shell/format/ShellUi.h"
+#include "src/shell/localization/LocalizationManager.h"
+#include "src/shell/ports/HubServices.h"
+#include "src/shop/pass/PanelFreePass.h"
+
+namespace {
+
+constexpr float kCellHeight = 150;
+constexpr float kTopCell = 560;
+
+std::string Localized(const char* key) {
+  return LocalizationManager::GetInstance().getLocalizedString(key);
+}
+
+std::string ReplaceTarget(std::string text, const std::string& target) {
+  const auto at = text.find("%d");
+  if (at != std::string::npos) text.replace(at, 2, target);
+  return text;
+}
+
+int TypeOf(const QuestData& quest) {
+  return quest.questInfo ? quest.questInfo->quest_type : 0;
+}
+
+}  // namespace
+
+PanelQuest::CellModel PanelQuest::AssignValues(QuestData& quest) {
+  CellModel cell;
+  const int claimIndex = quest.GetCurrentClaimIndex();
+  cell.step = claimIndex >= 0 ? claimIndex : quest.currentIndex;
+  if (cell.step < 0 || cell.step >= static_cast<int>(quest.questSteps.size())) {
+    cell.step = -1;
+    cell.description = kQuestCompleted;
+    cell.progress = "Done";
+    cell.fill = 1;
+    return cell;
+  }
+  const int target = quest.questSteps[cell.step];
+  const std::string description =
+      quest.questInfo ? Localized(quest.questInfo->quest_description.value_or("").c_str()) : "";
+  if (TypeOf(quest) == static_cast<int>(QuestType::Unlockshark)) {
+    const bool owned = ProductData::IsMyProduct(target);
+    if (owned && quest.currentStatus[cell.step] == 0) {
+      quest.currentStatus[cell.step] = 1;
+      quest.UpdateQuestStatus();  // stores the statuses
+    }
+    const auto info = DBProductInfo::FindProductInfo(target);
+    cell.description =
+        ReplaceTarget(description, info ? info->product_name.value_or("") : std::to_string(target));
+    cell.progress = owned ? "1/1" : "0/1";
+    cell.fill = owned ? 1.0f : 0.0f;
+  } else {
+    cell.description = ReplaceTarget(description, std::to_string(target));
+    const int current = std::min(quest.myQuest.quest_current_step, target);
+    cell.progress = std::to_string(current) + "/" + std::to_string(target);
+    cell.fill = target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 0;
+  }
+  cell.claimable = quest.currentStatus[cell.step] == 1;
+  if (TypeOf(quest) == static_cast<int>(QuestType::WatchAd)) {
+    cell.caption = "+" + std::to_string(quest.questRewards[cell.step]);
+    cell.progress = "";
+  } else {
+    cell.caption = cell.claimable ? Localized("CLAIM") : Localized("GO");
+  }
+  return cell;
+}
+
+engine::GameObject& PanelQuest::Build(engine::Transform* parent) {
+  engine::GameObject& root = ShellUi::Fill("PanelQuest", parent);
+  ShellUi::AddImage(root, engine::Color::FromRGBA8(8, 28, 56, 245));
+  auto& panel = root.AddComponent<PanelQuest>();
+  ShellUi::Label("Title", &root.transform(), {0, 780}, {900, 110}, Localized("Mission"), 72)
+      .setColor(engine::Color::white());
+  panel.content =
+      ShellUi::Fill("Content", &root.transform()).transform().handle<engine::Transform>();
+  panel.btnClose =
+      ShellUi::CaptionButton("btnClose", &root.transform(), {440, 800}, {110, 110}, "X")
+          .handle<engine::Button>();
+  return root;
+}
+
+void PanelQuest::BuildCells() {
+  auto& quests = AppDelegate::sharedManager().allQuestData;
+  if (quests.empty()) QuestData::ReloadQuestData();
+  engine::Transform* parent = content.get();
+  if (!parent) return;
+  const auto self = handle<PanelQuest>();
+  for (const auto& quest : AppDelegate::sharedManager().allQuestData) {
+    if (!quest || !quest->questInfo || quest->questInfo->disable != 0) continue;
+    const int index = static_cast<int>(cells.size());
+    const float y = kTopCell - kCellHeight * static_cast<float>(index);
+    engine::GameObject& row =
+        ShellUi::Rect("QuestItem" + std::to_string(quest->questInfo->quest_id), parent, {0, y},
+                      {1000, kCellHeight - 12});
+    ShellUi::AddImage(row, engine::Color::FromRGBA8(20, 60, 110));
+    Cell cell;
+    cell.quest = quest;
+    cell.title = ShellUi::Label("txtTitle", &row.transform(), {-150, 35}, {640, 60},
+                                quest->questInfo->quest_name.value_or(""), 40)
+                     .handle<engine::Text>();
+    cell.description =
+        ShellUi::Label("txtDescription", &row.transform(), {-150, -20}, {640, 50}, "", 30)
+            .handle<engine::Text>();
+    engine::GameObject& bar = ShellUi::Rect("Bar", &row.transform(), {-150, -55}, {600, 20});
+    ShellUi::AddImage(bar, engine::Color::FromRGBA8(30, 30, 30));
+    engine::Image& fill = ShellUi::AddImage(ShellUi::Fill("Fill", &bar.transform()),
+                                            engine::Color::FromRGBA8(80, 200, 90));
+    fill.setType(engine::Image::Type::Filled);
+    cell.fill = fill.handle<engine::Image>();
+    cell.progress = ShellUi::Label("txtProgress", &row.transform(), {230, 35}, {160, 50}, "", 32)
+                        .handle<engine::Text>();
+    engine::Button& button =
+        ShellUi::CaptionButton("btnAction", &row.transform(), {380, -10}, {200, 100}, "");
+    button.onClick.AddListener([self, index] {
+      if (auto* p = self.get()) p->OnCellButton(index);
+    });
+    cell.button = button.handle<engine::Button>();
+    cells.push_back(cell);
+  }
+}
+
+void PanelQuest::Start() {
+  BuildCells();
+  const auto self = handle<PanelQuest>();
+  if (auto* b = btnClose.get())
+    b->onClick.AddListener([self] {
+      if (auto* p = self.get()) p->Close();
+    });
+  Refresh();
+}
+
+void PanelQuest::OnEnable() {
+  HubServices::Current().LogEvent("Quest_Open");
+  Refresh();
+}
+
+void PanelQuest::Update() {
+  if (adCoolDown_ > 0) {
+    adCoolDown_ -= engine::Process::Current().clock().unscaledDeltaTime();
+    if (adCoolDown_ <= 0) Refresh();
+  }
+}
+
+void PanelQuest::Refresh() {
+  for (auto& cell : cells) {
+    if (!cell.quest) continue;
+    const CellModel model = AssignValues(*cell.quest);
+    if (auto* t = cell.description.get()) t->setText(model.description);
+    if (auto* t = cell.progress.get()) t->setText(model.progress);
+    if (auto* f = cell.fill.get()) f->setFillAmount(model.fill);
+    if (auto* b = cell.button.get()) {
+      const bool isAd = TypeOf(*cell.quest) == static_cast<int>(QuestType::WatchAd);
+      b->gameObject().SetActive(model.step >= 0);
+      b->setInteractable(isAd ? !adPending_ && adCoolDown_ <= 0 : true);
+      if (auto* label = b->gameObject().transform().Find("Text"))
+        if (auto* text = label->gameObject().GetComponent<engine::Text>())
+          text->setText(model.caption);
+    }
+  }
+}
+
+void PanelQuest::OnCellButton(int index) {
+  if (index < 0 || index >= static_cast<int>(cells.size()) || !cells[index].quest) return;
+  QuestData& quest = *cells[index].quest;
+  const int type = TypeOf(quest);
+  const CellModel model = AssignValues(quest);
+  if (model.step < 0) return;
+  if (type == static_cast<int>(QuestType::WatchAd)) {
+    if (adPending_ || adCoolDown_ > 0) return;
+    adPending_ = true;
+    HubServices::Current().LogEvent("QuestBtn_AdWatch");
+    const int reward = quest.questRewards[model.step];
+    Tovrik::AdViewer::Instance().ShowVideoAdOrCrossPromo(
+        [self = handle<PanelQuest>(), reward](bool rewarded) {
+          if (rewarded) ResourcesData::sharedManager().AddResource(kCoins, reward, true);
+          if (auto* p = self.get()) {
+            p->adPending_ = false;
+            p->adCoolDown_ = kAdCoolDownSeconds;
+            p->Refresh();
+          }
+        },
+        kAdPlacement);
+    Refresh();
+    return;
+  }
+  if (model.claimable) {
+    const int paid = quest.ClaimStepReward();
+    if (paid > 0) {
+      PanelFreePass::AddStars(1);
+      HubServices::Current().LogEvent("Quest_Claim_" + std::to_string(quest.questInfo->quest_id));
+      spdlog::info("[quests] quest {} step claimed: {} coins", quest.questInfo->quest_id, paid);
+    }
+    Refresh();
+    return;
+  }
+  // GO: the screen closes towards what the quest asks for.
+  if (type == static_cast<int>(QuestType::Unlockshark))
+    HubServices::Current().LogEvent("QuestBtn_ProductBuy");
+  if (type == static_cast<int>(QuestType::BrawlModeKillBot))
+    HubServices::Current().LogEvent("QuestBtn_Battle_Brawl");
+  if (type == static_cast<int>(QuestType::SnipeModeKill))
+    HubServices::Current().LogEvent("QuestBtn_Battle_SnipeMode");
+  HubServices::Current().StopCrossPromo();
+  Close();
+}
+
+void PanelQuest::Close() {
+  engine::GameObject::Destroy(gameObject());
+}

@@ -1,0 +1,248 @@
+// The reward features of the home, played headless as a person plays them: the key-chest board,
+// the spin wheel, the quests' ad, the free pass and the ad-for-coins offer, through taps only, the
+// rewards read back from the player file. Also the road's input script (rewards-road.txt) as the
+// binary plays it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/AppScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/host/Host.h"
+#include "engine/host/InputScript.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiPath.h"
+#include "src/services/ads/AdViewer.h"
+#include "src/services/standins/ads/LocalAdMediation.h"
+#include "src/shell/home/Panel.h"
+#include "src/shell/home/UIManager.h"
+#include "src/shop/board/PGBoard.h"
+#include "src/shop/jigsaw/JigsawModel.h"
+#include "src/shop/pass/PanelFreePass.h"
+#include "src/shop/spin/PanelSpinWheel.h"
+#include "tests/e2e/GameRun.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr int kCoins = 1;
+constexpr long long kStartingCoins = 1800;
+constexpr const char* kOverlay = "LoadingOverlay";
+constexpr const char* kPlay = "StartPanelFight/btnPlay";
+constexpr const char* kRatingLater = "PanelAppRating/RatePanel/LaterButton";
+constexpr const char* kKeysButton = "PanelHomeHelper/PGBoard";
+constexpr const char* kSpinButton = "PanelHomeHelper/SpinWheel";
+constexpr const char* kQuestButton = "PanelHomeHelper/Quest";
+constexpr const char* kPassButton = "PanelHomeHelper/Pass";
+constexpr const char* kJigsawButton = "PanelHomeHelper/Jigsaw";
+constexpr const char* kBoard = "PanelPGBoard";
+constexpr const char* kJigsaw = "PanelJigsaw";
+constexpr const char* kWheel = "PanelSpinWheel";
+constexpr const char* kQuests = "PanelQuest";
+constexpr const char* kAdQuest = "PanelQuest/Content/QuestItem6/btnAction";
+constexpr const char* kPass = "PanelFreePass";
+constexpr const char* kOffer = "AdRequestPanel";
+constexpr const char* kAd = "PlaceholderAd";
+constexpr const char* kAdCountdown = "PlaceholderAd/Countdown";
+constexpr const char* kAdClose = "PlaceholderAd/CloseButton";
+
+class RewardsRoad : public ::testing::Test {
+ protected:
+  testsupport::TempDir dir_{"deepfin-e2e-rewards"};
+  e2e::GameRun game_{dir_.path() / "data"};
+
+  long long Coins() const { return game_.ResourceAmount(kCoins).value_or(-1); }
+  void PassStartUp() {
+    game_.Start();
+    ASSERT_TRUE(game_.WaitGone(kOverlay, 5.0f));
+    ASSERT_TRUE(game_.WaitFor(kPlay, 1.0f)) << game_.lastError();
+    if (game_.Has(kRatingLater)) ASSERT_TRUE(game_.Tap(kRatingLater));
+  }
+  void Open(const char* button, const char* panel) {
+    ASSERT_TRUE(game_.Tap(button)) << game_.lastError();
+    ASSERT_TRUE(game_.WaitFor(panel, 1.0f)) << panel << " did not open";
+    game_.Step(2);  // its first frame
+  }
+  void CloseBy(const std::string& button, const char* panel) {
+    ASSERT_TRUE(game_.Tap(button)) << game_.lastError();
+    ASSERT_TRUE(game_.WaitGone(panel, 1.0f))
+        << panel << " did not close; the tap reached " << game_.TopmostAt(button);
+  }
+  // The placeholder ad, watched to its end and closed.
+  void WatchAd() {
+    ASSERT_TRUE(game_.WaitFor(kAd, 2.0f)) << "no rewarded ad opened";
+    ASSERT_TRUE(game_.WaitUntil(
+        [&] { return game_.TextOf(kAdCountdown).value_or("") == "Reward earned"; }, 7.0f));
+    ASSERT_TRUE(game_.Tap(kAdClose)) << game_.lastError();
+    game_.Advance(0.5f);
+  }
+  // The placeholder ad, closed by the player before its end.
+  void CloseAdEarly() {
+    ASSERT_TRUE(game_.WaitFor(kAd, 2.0f)) << "no rewarded ad opened";
+    game_.Advance(1.0f);
+    ASSERT_TRUE(game_.Tap(kAdClose)) << game_.lastError();
+    game_.Advance(0.5f);
+  }
+  static PGBoard& Board() { return *engine::UiPath::Find(kBoard)->GetComponent<PGBoard>(); }
+};
+
+TEST_F(RewardsRoad, BoardSpinQuestAdAndPassPayIntoThePlayerFile) {
+  ASSERT_NO_FATAL_FAILURE(PassStartUp());
+  long long expected = kStartingCoins;
+  ASSERT_EQ(Coins(), expected);
+
+  // Two chests of the board, in the order of the deal whatever chest is tapped.
+  ASSERT_NO_FATAL_FAILURE(Open(kKeysButton, kBoard));
+  const int first = Board().model().deal()[0], second = Board().model().deal()[1];
+  ASSERT_TRUE(game_.Tap("PanelPGBoard/4")) << game_.lastError();
+  expected += first;
+  EXPECT_EQ(Coins(), expected);
+  game_.Advance(3.0f);
+  ASSERT_TRUE(game_.Tap("PanelPGBoard/0")) << game_.lastError();
+  expected += second;
+  game_.Advance(3.0f);
+  EXPECT_EQ(Coins(), expected);
+  EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 0);
+  ASSERT_NO_FATAL_FAILURE(CloseBy("PanelPGBoard/crossBtn", kBoard));
+
+  // The wheel: one spin, paid at its start, then an hour to wait.
+  ASSERT_NO_FATAL_FAILURE(Open(kSpinButton, kWheel));
+  ASSERT_TRUE(game_.Tap("PanelSpinWheel/btnSpin")) << game_.lastError();
+  const auto* wheel = engine::UiPath::Find(kWheel)->GetComponent<PanelSpinWheel>();
+  expected += wheel->lastResult().coins;
+  game_.Advance(4.0f);
+  EXPECT_EQ(Coins(), expected);
+  EXPECT_EQ(game_.TextOf("PanelSpinWheel/btnSpin/Text"), "Spin");
+  EXPECT_FALSE(PanelSpinWheel::IsSpinAvailable());
+  ASSERT_NO_FATAL_FAILURE(CloseBy("PanelSpinWheel/btnClose", kWheel));
+
+  // The quests' ad quest: 50 coins for a watched video, again after its cool-down.
+  ASSERT_NO_FATAL_FAILURE(Open(kQuestButton, kQuests));
+  ASSERT_TRUE(game_.Tap(kAdQuest)) << game_.lastError();
+  ASSERT_NO_FATAL_FAILURE(WatchAd());
+  expected += 50;
+  EXPECT_EQ(Coins(), expected);
+  game_.Advance(2.5f);
+  ASSERT_TRUE(game_.Tap(kAdQuest)) << game_.lastError();
+  ASSERT_NO_FATAL_FAILURE(CloseAdEarly());
+  EXPECT_EQ(Coins(), expected) << "a video closed early pays nothing";
+  ASSERT_NO_FATAL_FAILURE(CloseBy("PanelQuest/btnClose", kQuests));
+
+  // The free pass shows the spin's star.
+  ASSERT_NO_FATAL_FAILURE(Open(kPassButton, kPass));
+  EXPECT_EQ(game_.TextOf("PanelFreePass/Progress/txtProgress"), "1/420");
+  ASSERT_NO_FATAL_FAILURE(CloseBy("PanelFreePass/btnClose", kPass));
+
+  // The jigsaw: a key uncovers the tapped piece.
+  ASSERT_NO_FATAL_FAILURE(Open(kJigsawButton, kJigsaw));
+  ASSERT_TRUE(game_.Tap("PanelJigsaw/GridItem4")) << game_.lastError();
+  EXPECT_EQ(JigsawModel::KeyCount(), 2);
+  EXPECT_TRUE(JigsawModel::IsUncovered(4));
+  ASSERT_NO_FATAL_FAILURE(CloseBy("PanelJigsaw/btnClose", kJigsaw));
+
+  game_.Restart();
+  EXPECT_EQ(Coins(), expected);
+  EXPECT_EQ(PanelFreePass::StarCount(), 1);
+  EXPECT_EQ(JigsawModel::KeyCount(), 2);
+}
+
+TEST_F(RewardsRoad, AnEmptyKeyBoardRefillsOnlyForAWatchedVideo) {
+  ASSERT_NO_FATAL_FAILURE(PassStartUp());
+  PGBoard::setUnlockedKeysAmount(0);
+  ASSERT_NO_FATAL_FAILURE(Open(kKeysButton, kBoard));
+  const long long before = Coins();
+  ASSERT_TRUE(game_.Tap("PanelPGBoard/2"));
+  ASSERT_NO_FATAL_FAILURE(CloseAdEarly());
+  EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 0);
+  ASSERT_TRUE(game_.Tap("PanelPGBoard/2"));
+  ASSERT_NO_FATAL_FAILURE(WatchAd());
+  EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 3);
+  EXPECT_EQ(Coins(), before) << "the video gives keys, not a chest";
+  ASSERT_NO_FATAL_FAILURE(CloseBy("PanelPGBoard/crossBtn", kBoard));
+}
+
+// A key request that another ad request replaces pays nothing, whatever becomes of the other.
+TEST_F(RewardsRoad, AReplacedKeyRequestPaysNothing) {
+  ASSERT_NO_FATAL_FAILURE(PassStartUp());
+  PGBoard::setUnlockedKeysAmount(0);
+  ASSERT_NO_FATAL_FAILURE(Open(kKeysButton, kBoard));
+  ASSERT_TRUE(game_.Tap("PanelPGBoard/2"));
+  ASSERT_TRUE(game_.WaitFor(kAd, 2.0f));
+  Tovrik::AdViewer::Instance().ShowVideoAdOrCrossPromo([](bool) {}, "SpinWheelRewAd");
+  game_.Advance(0.5f);
+  EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 0);
+  game_.Advance(8.0f);
+  EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 0);
+  EXPECT_FALSE(Board().model().IsOpened(2));
+}
+
+// The offer the modes open when coins are short (panel 107): 20 coins for a watched video, once;
+// nothing for a video closed early.
+TEST_F(RewardsRoad, TheAdForCoinsOfferPaysTwentyOnceForAWatchedVideo) {
+  ASSERT_NO_FATAL_FAILURE(PassStartUp());
+  const long long before = Coins();
+  UIManager::sharedManager()->LoadStorePanel(PanelId(Panel::RewardRequest));
+  ASSERT_TRUE(game_.WaitFor(kOffer, 1.0f));
+  game_.Step(2);
+  EXPECT_EQ(game_.TextOf("AdRequestPanel/Box/txtAmount"), "+20");
+  ASSERT_TRUE(game_.Tap("AdRequestPanel/Box/btnGet")) << game_.lastError();
+  ASSERT_NO_FATAL_FAILURE(CloseAdEarly());
+  EXPECT_TRUE(game_.WaitGone(kOffer, 1.0f)) << "a video closed early closes the offer";
+  EXPECT_EQ(Coins(), before);
+
+  UIManager::sharedManager()->LoadStorePanel(PanelId(Panel::RewardRequest));
+  ASSERT_TRUE(game_.WaitFor(kOffer, 1.0f));
+  game_.Step(2);
+  ASSERT_TRUE(game_.Tap("AdRequestPanel/Box/btnGet")) << game_.lastError();
+  ASSERT_NO_FATAL_FAILURE(WatchAd());
+  EXPECT_EQ(Coins(), before + 20);
+  EXPECT_FALSE(game_.Has("AdRequestPanel/Box/btnClose")) << "collect first";
+  ASSERT_TRUE(game_.Tap("AdRequestPanel/Box/btnCollect")) << game_.lastError();
+  EXPECT_TRUE(game_.WaitGone(kOffer, 3.0f));
+  game_.Advance(1.0f);
+  EXPECT_EQ(Coins(), before + 20);
+}
+
+const std::filesystem::path kScript =
+    std::filesystem::path(DEEPFIN_SOURCE_DIR) / "tests/e2e/rewards-road.txt";
+
+TEST(RewardsRoadScript, PlaysThroughInAFullRun) {
+  testsupport::TempDir dir{"deepfin-e2e-rewards-script"};
+  const char* env = std::getenv("DEEPFIN_SHOT_DIR");
+  const std::filesystem::path shots = env ? std::filesystem::path(env) : dir.path() / "shots";
+  engine::HostOptions host;
+  host.headless = true;
+  host.screenshotDir = shots;
+  host.audio = false;
+  engine::InputScript::Error error;
+  host.script = engine::InputScript::Load(kScript, &error);
+  ASSERT_TRUE(host.script.has_value()) << error.message();
+  engine::ProcessOptions options;  // as deepfin --headless --seed 7 --data-dir D
+  options.dataDir = dir.path() / "data";
+  options.assetsDir = testsupport::AssetsDir();
+  options.headless = true;
+  options.seed = 7;
+  engine::Process& process = engine::Process::Start(options);
+  e2e::GameRun::InstallGame(process);
+  process.scenes().LoadSceneNow(app::StartScene());
+  int code = -1;
+  {
+    engine::Host h(std::move(host));
+    std::string why;
+    ASSERT_TRUE(h.Open(&why)) << why;
+    code = h.Run();
+  }
+  engine::Process::End();
+  EXPECT_EQ(code, 0) << "a command of the script could not be carried out (see the log)";
+  EXPECT_TRUE(std::filesystem::exists(shots / "03-board-two-chests.png"));
+  e2e::GameRun reader(options.dataDir);
+  // Two chests (at least 10 + 20), a spin (at least 10) and the quests' video (50).
+  EXPECT_GE(reader.ResourceAmount(kCoins).value_or(0), kStartingCoins + 90);
+}
+
+}  // namespace

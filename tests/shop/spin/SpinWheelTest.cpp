@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/PrefStore.h"
+#include "src/data/products/ProductData.h"
+#include "src/shop/pass/PanelFreePass.h"
+#include "src/shop/spin/PanelSpinWheel.h"
+#include "src/shop/spin/PrizeWheel.h"
+#include "tests/shop/rewards/RewardRun.h"
+
+namespace {
+
+using rewardtest::RewardRun;
+
+TEST(PrizeWheel, EveryWeightedPieceCanWinAndAZeroWeightNever) {
+  const std::vector<PrizeWheel::Piece> pieces = {{"Coins", 10, 3}, {"Coins", 20, 0}, {"Car", 1, 1}};
+  engine::Random random(5);
+  std::set<int> won;
+  for (int i = 0; i < 400; ++i) won.insert(PrizeWheel::Pick(pieces, random));
+  EXPECT_EQ(won, (std::set<int>{0, 2}));
+}
+
+TEST(PanelSpinWheelCountdown, ShowsHoursMinutesAndSeconds) {
+  const std::vector<std::tuple<long long, const char*>> cases = {
+      {3600, "01:00:00"}, {3599, "00:59:59"}, {59, "00:00:59"}, {0, "00:00:00"}, {-5, "00:00:00"}};
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(PanelSpinWheel::FormatCountdown(seconds), text) << seconds;
+}
+
+class SpinWheel : public RewardRun {
+ protected:
+  PanelSpinWheel& Open() {
+    engine::GameObject& root = PanelSpinWheel::Build(canvas_);
+    Step();
+    return *root.GetComponent<PanelSpinWheel>();
+  }
+};
+
+TEST_F(SpinWheel, ASpinPaysAtOnceAndStartsAnHourOfCoolDown) {
+  ASSERT_TRUE(PanelSpinWheel::IsSpinAvailable());
+  const int before = Coins();
+  PanelSpinWheel& panel = Open();
+  ASSERT_TRUE(panel.Spin());
+  // Kept at the spin's start: the cool-down, the star and the prize.
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(PanelSpinWheel::kPreviousTimeKey), Now());
+  EXPECT_EQ(PanelFreePass::StarCount(), 1);
+  const auto result = panel.lastResult();
+  EXPECT_EQ(Coins(), before + result.coins);
+  EXPECT_TRUE(result.coins > 0 || result.productId != 0);
+  EXPECT_FALSE(panel.Spin()) << "a second press pays nothing more";
+  EXPECT_FALSE(panel.btnClose->gameObject().activeSelf());
+  Step(150);
+  EXPECT_FALSE(panel.spinning());
+  EXPECT_EQ(panel.txtSpin->text(), "Spin");
+  EXPECT_EQ(panel.txtTimer->text(), "00:59:55");  // 150 frames later
+  EXPECT_EQ(Coins(), before + result.coins);
+  EXPECT_EQ(PanelFreePass::StarCount(), 1);
+  MoveWallClock(3599 - 5);  // the frames above moved the clock 5 s
+  EXPECT_FALSE(PanelSpinWheel::IsSpinAvailable());
+  MoveWallClock(1);
+  EXPECT_TRUE(PanelSpinWheel::IsSpinAvailable());
+}
+
+TEST_F(SpinWheel, AClockSetBackNeverShortensTheCoolDown) {
+  PanelSpinWheel& panel = Open();
+  ASSERT_TRUE(panel.Spin());
+  MoveWallClock(-7200);
+  EXPECT_FALSE(PanelSpinWheel::IsSpinAvailable());
+  EXPECT_EQ(PanelSpinWheel::RemainingSeconds(), 3600);
+  EXPECT_EQ(PanelSpinWheel::GetSpendTime(), 0);
+  MoveWallClock(7200);  // back to the true time: the hour starts at the spin, as before
+  EXPECT_FALSE(PanelSpinWheel::IsSpinAvailable());
+  EXPECT_EQ(PanelSpinWheel::RemainingSeconds(), 3600);
+  MoveWallClock(3600);
+  EXPECT_TRUE(PanelSpinWheel::IsSpinAvailable());
+}
+
+TEST_F(SpinWheel, ClosingMidSpinKeepsThePrizeAndGivesNoExtraSpin) {
+  const int before = Coins();
+  PanelSpinWheel& panel = Open();
+  ASSERT_TRUE(panel.Spin());
+  const int coins = panel.lastResult().coins;
+  engine::GameObject::Destroy(panel.gameObject());
+  Step(100);
+  EXPECT_EQ(Coins(), before + coins);
+  EXPECT_FALSE(PanelSpinWheel::IsSpinAvailable());
+  PanelSpinWheel::UnlockFreeSpin();  // a free-pass spin or a watched video
+  EXPECT_TRUE(PanelSpinWheel::IsSpinAvailable());
+  EXPECT_EQ(PanelFreePass::StarCount(), 1);
+}
+
+TEST_F(SpinWheel, TheCreaturePieceGivesAnUnownedCreatureOnceThenCoins) {
+  PanelSpinWheel& panel = Open();
+  // Spins until the creature piece comes up (the video makes each next spin ready).
+  int creatures = 0, coinsInstead = 0;
+  for (int i = 0; i < 200 && coinsInstead == 0; ++i) {
+    PanelSpinWheel::UnlockFreeSpin();
+    Step(150);
+    const int before = Coins();
+    ASSERT_TRUE(panel.Spin());
+    const auto& result = panel.lastResult();
+    const auto& piece = PrizeWheel::HomeWheel()[result.piece];
+    if (piece.label != PrizeWheel::kCreatureLabel) continue;
+    if (result.productId != 0) {
+      ++creatures;
+      EXPECT_TRUE(ProductData::IsMyProduct(piece.amount));
+      EXPECT_EQ(Coins(), before);
+    } else {
+      ++coinsInstead;
+      EXPECT_EQ(Coins(), before + PanelSpinWheel::kOwnedCreatureCoins);
+    }
+  }
+  EXPECT_LE(creatures, 1);
+  EXPECT_EQ(coinsInstead, 1);
+}
+
+}  // namespace
