@@ -11,6 +11,8 @@
 #include "src/shell/home/HomeScene.h"
 #include "src/shell/hub/HubSetup.h"
 #include "src/shell/settings/SettingsSetup.h"
+#include "src/shop/iap/IapSetup.h"
+#include "src/shop/vip/VipSetup.h"
 
 namespace app {
 
@@ -27,6 +29,8 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   Tovrik::ServiceRegistry::Install(process);
   SettingsSetup::Register();
   HubSetup::Register();
+  VipSetup::Register();
+  IapSetup::Register();
   auto& scenes = process.scenes();
   RegisterShellScenes(scenes);
   BrawlSetup::Register(scenes);

@@ -9,13 +9,14 @@
 #include "engine/core/Process.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
 #include "src/data/events/DBUserEvents.h"
 #include "src/data/events/PurchaseHooks.h"
 #include "src/data/resources/ResourceIndex.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/data/users/DBUserInfo.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
+#include "src/data/vip/VipPointsRecord.h"
 
 namespace {
 
@@ -106,6 +107,9 @@ std::shared_ptr<DBUserEvents> ResourceEventsManager::CreateAndGetEventForInapp(
     record->eventid = 0;
   }
   const int points = ResourcesData::GetAmountResource(inappInfo.amount_current, coinsIndex);
+  // The points are saved with the record, in the caller's transaction: a failed write rolls the
+  // whole purchase record back rather than losing the points.
+  if (points != 0) VipPointsRecord::Add(points);
   auto& hooks = PurchaseHooks::Current();
   if (points != 0 && hooks.setVIPPoint) hooks.setVIPPoint(points);
   return record;
