@@ -220,17 +220,9 @@ void IapManagerDIno::OnPurchaseProductCompleted(const std::string& identifier,
 }
 
 void IapManagerDIno::ShowCoinFly(int resid, int amount, int before) {
-  ResourceClaimAnimation* fly = ResourceClaimAnimation::Instance();
-  IapScoreBar* bar = scorebar.get();
-  if (!fly || !bar) return;
-  const bool coins = resid == kCoins;
-  auto target = coins ? bar->coinImageRect : bar->bucksImageRect;
-  auto text = coins ? bar->textCoins : bar->textBucks;
-  const auto start = pressedButtonRect ? pressedButtonRect : emptyRect;
-  // Credited already, with the purchase: the icons and the count-up only show it.
-  fly->PlayResourceClaimAnimation(resid, kFlyIcons, start, target,
-                                  transform().parent(), nullptr, false, true);
-  fly->IncrementText(text, before, amount, 1.0f);
+  if (IapScoreBar* bar = scorebar.get())
+    bar->ShowCredited(resid, before, amount, pressedButtonRect ? pressedButtonRect : emptyRect,
+                      kFlyIcons);
 }
 
 void IapManagerDIno::OnPurchaseProductCompletedChest(const std::string& identifier,

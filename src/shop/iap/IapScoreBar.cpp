@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/data/resources/ResourcesData.h"
+#include "src/shell/claim/ResourceClaimAnimation.h"
 #include "src/shell/format/ResourceUtility.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/format/StorePanel.h"
@@ -56,6 +57,17 @@ void IapScoreBar::UpdateScoreBar() {
     text->setText(StorePanel::GetStringFromValue(wallet.AmountOfResources(kCoins)));
   if (auto* text = textBucks.get())
     text->setText(StorePanel::GetStringFromValue(wallet.AmountOfResources(kBucks)));
+}
+
+void IapScoreBar::ShowCredited(int resid, int before, int amount,
+                               engine::Handle<engine::RectTransform> from, int icons) {
+  ResourceClaimAnimation* fly = ResourceClaimAnimation::Instance();
+  if (!fly || amount <= 0 || (resid != kCoins && resid != kBucks)) return;
+  const bool coins = resid == kCoins;
+  // The icons fly over the panel that holds the bar, on its canvas.
+  fly->PlayResourceClaimAnimation(resid, icons, from, coins ? coinImageRect : bucksImageRect,
+                                  transform().root(), nullptr, false, true);
+  fly->IncrementText(coins ? textCoins : textBucks, before, amount, 1.0f);
 }
 
 }  // namespace IAP

@@ -23,6 +23,10 @@ class IapScoreBar : public engine::Behaviour {
   void OnDestroy() override;
   // The held coins (K/M/B) and bucks.
   void UpdateScoreBar();
+  // Shows an amount already credited: `icons` icons fly from `from` to this bar's icon of the
+  // resource (1 coins, 3 bucks) while its text counts up from `before`.
+  void ShowCredited(int resid, int before, int amount, engine::Handle<engine::RectTransform> from,
+                    int icons);
 
  private:
   int subscription_ = 0;
