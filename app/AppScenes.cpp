@@ -11,8 +11,7 @@
 #include "src/shell/home/HomeScene.h"
 #include "src/shell/hub/HubSetup.h"
 #include "src/shell/settings/SettingsSetup.h"
-#include "src/shop/iap/IapSetup.h"
-#include "src/shop/vip/VipSetup.h"
+#include "src/shop/ShopSetup.h"
 
 namespace app {
 
@@ -29,8 +28,7 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   Tovrik::ServiceRegistry::Install(process);
   SettingsSetup::Register();
   HubSetup::Register();
-  VipSetup::Register();
-  IapSetup::Register();
+  ShopSetup::Register();
   auto& scenes = process.scenes();
   RegisterShellScenes(scenes);
   BrawlSetup::Register(scenes);
@@ -38,6 +36,8 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);
 }
 
-std::string StartScene() { return HomeScene::kName; }
+std::string StartScene() {
+  return HomeScene::kName;
+}
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "engine/time/Clock.h"
 #include "src/core/Constants.h"
 #include "src/core/DeveloperSettings.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/core/StringParse.h"
 #include "src/core/TagManager.h"
 
@@ -53,7 +54,7 @@ AppDelegate::AppDelegate() {
 AppDelegate::~AppDelegate() = default;
 
 AppDelegate& AppDelegate::sharedManager() {
-  return engine::Process::Current().Get<AppDelegate>();
+  return core::ProcessSingleton<AppDelegate>::Get();
 }
 
 bool AppDelegate::Init() {

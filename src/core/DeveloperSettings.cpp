@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace {
 constexpr const char* kDefaultCodeWord = "quilmo";
@@ -14,5 +14,5 @@ DeveloperSettings::DeveloperSettings() {
 }
 
 DeveloperSettings& DeveloperSettings::Current() {
-  return engine::Process::Current().Get<DeveloperSettings>();
+  return core::ProcessSingleton<DeveloperSettings>::Get();
 }

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace {
 
@@ -15,11 +16,11 @@ struct LogState {
 
 bool Log::LOGGING_ENABLED() {
   if (!engine::Process::Running()) return false;
-  return engine::Process::Current().Get<LogState>().enabled;
+  return core::ProcessSingleton<LogState>::Get().enabled;
 }
 
 void Log::SetLoggingEnabled(bool enabled) {
-  engine::Process::Current().Get<LogState>().enabled = enabled;
+  core::ProcessSingleton<LogState>::Get().enabled = enabled;
 }
 
 void Log::L(std::string_view msg) {

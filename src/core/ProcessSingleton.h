@@ -38,6 +38,15 @@ class SceneInstance {
   static void Set(T& instance) {
     ProcessSingleton<Slot>::Get().held = instance.template handle<T>();
   }
+  // Holds `instance` unless another live instance is held: the first to wake stays the one. False
+  // for such a later duplicate, which the caller then destroys.
+  //
+  //   if (!core::SceneInstance<SoundManager>::SetFirst(*this)) engine::GameObject::Destroy(...);
+  static bool SetFirst(T& instance) {
+    if (T* held = Get(); held && held != &instance) return false;
+    Set(instance);
+    return true;
+  }
   // Forgets the held instance when it is `instance` (a later duplicate leaves the first one held).
   static void Clear(const T& instance) {
     if (Slot* slot = ProcessSingleton<Slot>::Find(); slot && slot->held.get() == &instance)

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "src/core/ProcessSingleton.h"
 
 // A scene behaviour base whose only operation is a handler run when its object is created.
 template <class T>
@@ -46,9 +47,9 @@ class Singleton : public SingletonBase<Singleton<T>>, public ISingelton {
   std::string emptyTitle;
 
   static T& Instance() {
-    if (T* held = Held().get()) return *held;
+    if (T* held = Held::Get()) return *held;
     if (T* found = FindInLoadedScenes()) {
-      Held() = found->template handle<T>();
+      Held::Set(*found);
       if (found->IsSingletonLogsEnabled()) {
         spdlog::info("[Singleton] Found instance of '{}': {}", TypeName(),
                      found->gameObject().name());
@@ -57,13 +58,13 @@ class Singleton : public SingletonBase<Singleton<T>>, public ISingelton {
     }
     engine::GameObject& object = engine::GameObject::Create("[Singleton] " + TypeName());
     T& created = object.AddComponent<T>();
-    Held() = created.template handle<T>();
+    Held::Set(created);
     spdlog::info("[Singleton] An instance of '{}' was created: {} (GameObject)", TypeName(),
                  object.name());
     return created;
   }
 
-  static bool IsInstanceNull() { return !Held(); }
+  static bool IsInstanceNull() { return Held::Get() == nullptr; }
 
   bool IsSingletonLogsEnabled() const override { return m_IsSingletonLogsEnabled; }
   void SetIsSingletonLogsEnabled(bool enabled) override { m_IsSingletonLogsEnabled = enabled; }
@@ -80,9 +81,7 @@ class Singleton : public SingletonBase<Singleton<T>>, public ISingelton {
  protected:
   void OnCreated() override {
     T* self = static_cast<T*>(this);
-    if (!Held()) {
-      Held() = self->template handle<T>();
-    } else if (Held().get() != self) {
+    if (!Held::SetFirst(*self)) {
       m_IsDestroyed = true;
       engine::GameObject::Destroy(this->gameObject());
       return;
@@ -99,10 +98,7 @@ class Singleton : public SingletonBase<Singleton<T>>, public ISingelton {
 
  private:
   // The run's held instance of T.
-  struct Holder {
-    engine::Handle<T> instance;
-  };
-  static engine::Handle<T>& Held() { return engine::Process::Current().Get<Holder>().instance; }
+  using Held = core::SceneInstance<T>;
 
   static T* FindInLoadedScenes() {
     for (engine::Scene* scene : engine::Process::Current().scenes().loadedScenes()) {

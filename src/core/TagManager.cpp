@@ -5,8 +5,8 @@
 #include <optional>
 #include <set>
 
-#include "engine/core/Process.h"
 #include "src/core/AppDelegate.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/core/StringParse.h"
 
 namespace {
@@ -20,7 +20,7 @@ struct TagManagerState {
 };
 
 TagManagerState& State() {
-  return engine::Process::Current().Get<TagManagerState>();
+  return core::ProcessSingleton<TagManagerState>::Get();
 }
 
 const NullRemoteConfigSource& NullSource() {

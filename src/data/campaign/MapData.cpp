@@ -3,14 +3,14 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <spdlog/spdlog.h>
 
-#include "engine/core/Process.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Log.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/Transaction.h"
 #include "src/data/resources/ResourceList.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/data/users/DBUserInfo.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Log.h"
 
 namespace {
 
@@ -32,14 +32,14 @@ void SetSpareTexts(DBMyBattle& battle) {
 }
 
 void ClaimStep(const std::string& step) {
-  auto* hooks = engine::Process::Current().Find<MapData::Hooks>();
+  auto* hooks = core::ProcessSingleton<MapData::Hooks>::Find();
   if (hooks != nullptr && hooks->onClaimStep) hooks->onClaimStep(step);
 }
 
 }  // namespace
 
 MapData::State& MapData::GetState() {
-  return engine::Process::Current().Get<State>();
+  return core::ProcessSingleton<State>::Get();
 }
 
 std::shared_ptr<MapData> MapData::Create(int _mapId) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace db {
 
@@ -11,7 +11,7 @@ namespace db {
 // and kept until the run ends. Models are held by shared pointer so that a model handed out stays
 // valid (and shared) when a caller reorders the list. Reach it through the current process:
 //
-//   auto& list = db::Catalogue<DBVIPInfo>::Items();   // engine::Process::Current().Get<...>()
+//   auto& list = db::Catalogue<DBVIPInfo>::Items();   // core::ProcessSingleton<...>::Get()
 //   if (list.empty()) { for (auto& row : db::Table<vip_info>::All(DatabaseManager::GameData())) ...
 //   }
 template <class Model>
@@ -19,7 +19,7 @@ struct Catalogue {
   std::vector<std::shared_ptr<Model>> items;
 
   static std::vector<std::shared_ptr<Model>>& Items() {
-    return engine::Process::Current().Get<Catalogue>().items;
+    return core::ProcessSingleton<Catalogue>::Get().items;
   }
 };
 

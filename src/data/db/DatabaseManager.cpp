@@ -11,6 +11,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/Log.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace {
 
@@ -33,13 +34,13 @@ bool ParseVersion(const std::string& text, float& out) {
 }  // namespace
 
 DatabaseManager& DatabaseManager::sharedManager(bool replaceDBFile) {
-  auto& slot = engine::Process::Current().Get<Slot>();
+  auto& slot = core::ProcessSingleton<Slot>::Get();
   if (!slot.Instance) slot.Instance = Create(replaceDBFile);
   return *slot.Instance;
 }
 
 bool DatabaseManager::Exists() {
-  auto* slot = engine::Process::Current().Find<Slot>();
+  auto* slot = core::ProcessSingleton<Slot>::Find();
   return slot != nullptr && slot->Instance != nullptr;
 }
 

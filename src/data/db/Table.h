@@ -36,7 +36,7 @@
 // Writes that belong together share one db::Transaction (src/data/db/Transaction.h). Reads log and
 // yield what they could read; writes throw SQLite::Exception so that an open transaction rolls
 // back. Process-wide catalogue caches live in the process object:
-// Process::Current().Get<MyCache>().
+// core::ProcessSingleton<MyCache>::Get().
 
 #include <SQLiteCpp/SQLiteCpp.h>
 

@@ -1,7 +1,7 @@
 #include "src/data/events/PurchaseHooks.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 PurchaseHooks& PurchaseHooks::Current() {
-  return engine::Process::Current().Get<PurchaseHooks>();
+  return core::ProcessSingleton<PurchaseHooks>::Get();
 }

@@ -11,6 +11,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/data/events/DBUserEvents.h"
 #include "src/data/events/PurchaseHooks.h"
 #include "src/data/resources/ResourceIndex.h"
@@ -48,7 +49,7 @@ int ToInt(std::int64_t value) {
 }  // namespace
 
 ResourceEventsManager& ResourceEventsManager::SharedManager() {
-  return engine::Process::Current().Get<ResourceEventsManager>();
+  return core::ProcessSingleton<ResourceEventsManager>::Get();
 }
 
 std::shared_ptr<DBUserEvents> ResourceEventsManager::BuildRecord(

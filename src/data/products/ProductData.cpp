@@ -7,6 +7,12 @@
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/Log.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/core/StringParse.h"
+#include "src/core/TagManager.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/Select.h"
 #include "src/data/db/Transaction.h"
@@ -22,11 +28,6 @@
 #include "src/data/products/my_product.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/data/skills/DBSkillInfo.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
-#include "src/core/Log.h"
-#include "src/core/StringParse.h"
-#include "src/core/TagManager.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct ProductState {
 };
 
 ProductState& State() {
-  return engine::Process::Current().Get<ProductState>();
+  return core::ProcessSingleton<ProductState>::Get();
 }
 
 void Step(std::string_view name) {

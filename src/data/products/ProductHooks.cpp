@@ -1,7 +1,7 @@
 #include "src/data/products/ProductHooks.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 ProductHooks& ProductHooks::Current() {
-  return engine::Process::Current().Get<ProductHooks>();
+  return core::ProcessSingleton<ProductHooks>::Get();
 }

@@ -9,7 +9,7 @@ class ProductData;
 
 // What the creature model asks of the screens and services above it. The shell, village and
 // services register these at start-up in the current process
-// (engine::Process::Current().Get<ProductHooks>()); an unset hook is a screen that does not exist.
+// (core::ProcessSingleton<ProductHooks>::Get()); an unset hook is a screen that does not exist.
 struct ProductHooks {
   std::function<void(int panelId)> loadStorePanel;  // UIManager.LoadStorePanel
   std::function<void()> marketReload;               // PanelMarket.ReLoadMarketItem

@@ -5,15 +5,15 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/core/Process.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Log.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/core/StringParse.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/Transaction.h"
 #include "src/data/quests/QuestType.h"
 #include "src/data/resources/ResourceIndex.h"
 #include "src/data/resources/ResourcesData.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Log.h"
-#include "src/core/StringParse.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ int AddCapped(int counter, int amount) {
 }
 
 void ClaimStep(const std::string& step) {
-  auto* hooks = engine::Process::Current().Find<QuestData::Hooks>();
+  auto* hooks = core::ProcessSingleton<QuestData::Hooks>::Find();
   if (hooks != nullptr && hooks->onClaimStep) hooks->onClaimStep(step);
 }
 

@@ -4,7 +4,9 @@
 
 #include <limits>
 
-#include "engine/core/Process.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Log.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/ModelRow.h"
 #include "src/data/db/Transaction.h"
@@ -13,8 +15,6 @@
 #include "src/data/resources/WalletHooks.h"
 #include "src/data/resources/resources.h"
 #include "src/data/users/DBUserInfo.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Log.h"
 
 namespace {
 
@@ -37,13 +37,13 @@ void RefreshBars(bool willUpdateData) {
 }  // namespace
 
 ResourcesData& ResourcesData::sharedManager() {
-  auto& wallet = engine::Process::Current().Get<ResourcesData>();
+  auto& wallet = core::ProcessSingleton<ResourcesData>::Get();
   if (!wallet.loaded_) wallet.Init();
   return wallet;
 }
 
 db::Signal& ResourcesData::onUpdateResource() {
-  return engine::Process::Current().Get<WalletEvent>().signal;
+  return core::ProcessSingleton<WalletEvent>::Get().signal;
 }
 
 bool ResourcesData::Init() {

@@ -1,7 +1,7 @@
 #include "src/data/resources/WalletHooks.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 WalletHooks& WalletHooks::Current() {
-  return engine::Process::Current().Get<WalletHooks>();
+  return core::ProcessSingleton<WalletHooks>::Get();
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 // What the wallet asks of the screens above it. The shell registers these at start-up (in the
-// current process: engine::Process::Current().Get<WalletHooks>()); an unset hook does nothing.
+// current process: core::ProcessSingleton<WalletHooks>::Get()); an unset hook does nothing.
 struct WalletHooks {
   // QvrnScorebar.UpdateScoreBar when the level score bar exists.
   std::function<void()> refreshLevelScoreBar;

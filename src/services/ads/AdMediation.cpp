@@ -1,6 +1,6 @@
 #include "src/services/ads/AdMediation.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/services/standins/ads/LocalAdMediation.h"
 
 namespace Tovrik {
@@ -13,13 +13,13 @@ struct Holder {
 }  // namespace
 
 IAdMediation& AdMediation::Current() {
-  Holder& holder = engine::Process::Current().Get<Holder>();
+  Holder& holder = core::ProcessSingleton<Holder>::Get();
   if (!holder.service) holder.service = std::make_shared<LocalAdMediation>();
   return *holder.service;
 }
 
 void AdMediation::Install(std::shared_ptr<IAdMediation> service) {
-  engine::Process::Current().Get<Holder>().service = std::move(service);
+  core::ProcessSingleton<Holder>::Get().service = std::move(service);
 }
 
 }  // namespace Tovrik

@@ -8,6 +8,7 @@
 
 #include "engine/core/Process.h"
 #include "engine/platform/Platform.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace Tovrik {
 namespace {
@@ -77,7 +78,7 @@ AdPlacement& AdPlacement::Current() {
                               kSettingsFileName);
     }
   };
-  return engine::Process::Current().Get<Holder>().placement;
+  return core::ProcessSingleton<Holder>::Get().placement;
 }
 
 std::string AdPlacement::Get(const std::string& name) const {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
-#include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/core/TagManager.h"
 #include "src/services/ads/VideoAdsManager.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/crosspromo/AdLoader.h"
 #include "src/services/networking/Networking.h"
-#include "src/core/TagManager.h"
 #include "src/shell/sound/SoundManager.h"
 
 namespace Tovrik {
@@ -40,7 +40,7 @@ void ResumeGameAudio() {
 }  // namespace
 
 AdViewer& AdViewer::Instance() {
-  return engine::Process::Current().Get<AdViewer>();
+  return core::ProcessSingleton<AdViewer>::Get();
 }
 
 void AdViewer::ShowVideoAdOrCrossPromo(BoolCallback adViewCompleteCallback,

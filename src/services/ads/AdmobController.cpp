@@ -1,11 +1,11 @@
 #include "src/services/ads/AdmobController.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace Tovrik {
 
 AdmobController& AdmobController::GetInstance() {
-  return engine::Process::Current().Get<AdmobController>();
+  return core::ProcessSingleton<AdmobController>::Get();
 }
 
 }  // namespace Tovrik

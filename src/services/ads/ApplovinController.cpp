@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/services/ads/AdMediation.h"
 #include "src/services/ads/AdPlacement.h"
 
 namespace Tovrik {
 
 ApplovinController& ApplovinController::GetInstance() {
-  return engine::Process::Current().Get<ApplovinController>();
+  return core::ProcessSingleton<ApplovinController>::Get();
 }
 
 void ApplovinController::Call(BoolCallback& callback, bool value) {

@@ -1,11 +1,11 @@
 #include "src/services/ads/FANController.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace Tovrik {
 
 FANController& FANController::GetInstance() {
-  return engine::Process::Current().Get<FANController>();
+  return core::ProcessSingleton<FANController>::Get();
 }
 
 }  // namespace Tovrik

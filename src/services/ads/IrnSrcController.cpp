@@ -1,11 +1,11 @@
 #include "src/services/ads/IrnSrcController.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace Tovrik {
 
 IrnSrcController& IrnSrcController::GetInstance() {
-  return engine::Process::Current().Get<IrnSrcController>();
+  return core::ProcessSingleton<IrnSrcController>::Get();
 }
 
 }  // namespace Tovrik

@@ -2,22 +2,22 @@
 
 #include <utility>
 
-#include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
+#include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/core/TagManager.h"
 #include "src/services/ads/AdCounters.h"
 #include "src/services/ads/AdPlacement.h"
 #include "src/services/ads/ApplovinController.h"
 #include "src/services/analytics/FacebookManager.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/networking/Networking.h"
-#include "src/core/Constants.h"
-#include "src/core/TagManager.h"
 #include "src/shell/ports/ShellPorts.h"
 
 namespace Tovrik {
 
 MobileAdsManager& MobileAdsManager::GetInstance() {
-  return engine::Process::Current().Get<MobileAdsManager>();
+  return core::ProcessSingleton<MobileAdsManager>::Get();
 }
 
 bool MobileAdsManager::IsAdBlocked() const {

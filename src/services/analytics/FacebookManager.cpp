@@ -1,11 +1,11 @@
 #include "src/services/analytics/FacebookManager.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace Tovrik {
 
 FacebookManager& FacebookManager::GetInstance() {
-  return engine::Process::Current().Get<FacebookManager>();
+  return core::ProcessSingleton<FacebookManager>::Get();
 }
 
 }  // namespace Tovrik

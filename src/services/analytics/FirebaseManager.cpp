@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <exception>
 
-#include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
-#include "src/services/analytics/RemoteConfigDefaults.h"
-#include "src/services/standins/analytics/LocalAnalyticsService.h"
-#include "src/services/standins/analytics/LocalRemoteConfig.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
 #include "src/core/Log.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/services/analytics/RemoteConfigDefaults.h"
+#include "src/services/standins/analytics/LocalAnalyticsService.h"
+#include "src/services/standins/analytics/LocalRemoteConfig.h"
 
 namespace Tovrik {
 
@@ -61,12 +61,11 @@ FirebaseManager::FirebaseManager() = default;
 FirebaseManager::~FirebaseManager() = default;
 
 FirebaseManager& FirebaseManager::GetInstance() {
-  return engine::Process::Current().Get<FirebaseManager>();
+  return core::ProcessSingleton<FirebaseManager>::Get();
 }
 
 FirebaseManager* FirebaseManager::Instance() {
-  if (!engine::Process::Running()) return nullptr;
-  return engine::Process::Current().Find<FirebaseManager>();
+  return core::ProcessSingleton<FirebaseManager>::Find();
 }
 
 void FirebaseManager::SetServices(std::shared_ptr<IAnalyticsService> analytics,

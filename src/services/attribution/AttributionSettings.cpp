@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace Tovrik {
 
@@ -16,7 +16,7 @@ AttributionSettings::AttributionSettings() {
 }
 
 AttributionSettings& AttributionSettings::Current() {
-  return engine::Process::Current().Get<AttributionSettings>();
+  return core::ProcessSingleton<AttributionSettings>::Get();
 }
 
 }  // namespace Tovrik

@@ -12,13 +12,14 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/core/StringParse.h"
+#include "src/core/TagManager.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/attribution/AttributionSettings.h"
 #include "src/services/attribution/ConversionValueRules.h"
 #include "src/services/networking/SystemInfo.h"
 #include "src/services/standins/attribution/RecordingAttributionClient.h"
-#include "src/core/StringParse.h"
-#include "src/core/TagManager.h"
 
 namespace Tovrik {
 
@@ -30,13 +31,12 @@ constexpr std::int64_t kUnixEpochInTicks = 621'355'968'000'000'000;  // 1970-01-
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
 struct TenjinState {
-  engine::Handle<TenjinManager> instance;
   bool initialized = false;
   std::shared_ptr<IAttributionClient> client;
 };
 
 TenjinState& State() {
-  return engine::Process::Current().Get<TenjinState>();
+  return core::ProcessSingleton<TenjinState>::Get();
 }
 
 const std::vector<std::string>& OptInList() {
@@ -56,7 +56,7 @@ std::int64_t LocalOffsetSeconds(std::time_t now) {
 }  // namespace
 
 TenjinManager* TenjinManager::Instance() {
-  return State().instance.get();
+  return core::SceneInstance<TenjinManager>::Get();
 }
 
 bool TenjinManager::initialized() {
@@ -78,12 +78,10 @@ void TenjinManager::Install() {
 }
 
 void TenjinManager::Awake() {
-  auto& state = State();
-  if (state.instance && state.instance.get() != this) {
+  if (!core::SceneInstance<TenjinManager>::SetFirst(*this)) {
     engine::GameObject::Destroy(gameObject());
     return;
   }
-  state.instance = handle<TenjinManager>();
   conversionValue = PlayerPrefs::GetFloat(kConversionValueKey, 0.0f);
 }
 

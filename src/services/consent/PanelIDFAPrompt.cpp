@@ -3,15 +3,15 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Process.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "src/services/consent/IDFAAccessController.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/core/TagManager.h"
+#include "src/services/consent/IDFAAccessController.h"
 #include "src/shell/home/PanelRegistry.h"
 
 namespace Tovrik {
@@ -25,7 +25,7 @@ struct PromptState {
 };
 
 PromptState& State() {
-  return engine::Process::Current().Get<PromptState>();
+  return core::ProcessSingleton<PromptState>::Get();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/crosspromo/AdView.h"
 #include "src/services/crosspromo/AdsLibrary.h"
@@ -27,10 +28,6 @@
 
 namespace Tovrik {
 namespace {
-
-struct Held {
-  engine::Handle<AdLoader> loader;
-};
 
 void LogEvent(const std::string& name) {
   FirebaseManager::GetInstance().LogAnalyticsEvent(name);
@@ -51,8 +48,7 @@ engine::GameObject& Container(const std::string& canvasName, int order, const st
 }  // namespace
 
 AdLoader* AdLoader::Instance() {
-  if (!engine::Process::Running()) return nullptr;
-  return engine::Process::Current().Get<Held>().loader.get();
+  return core::SceneInstance<AdLoader>::Get();
 }
 
 AdLoader& AdLoader::GetOrCreate() {
@@ -90,12 +86,7 @@ engine::GameObject& AdLoader::Build() {
 }
 
 void AdLoader::Awake() {
-  Held& held = engine::Process::Current().Get<Held>();
-  if (held.loader && held.loader.get() != this) {
-    engine::GameObject::Destroy(gameObject());
-    return;
-  }
-  held.loader = handle<AdLoader>();
+  if (!core::SceneInstance<AdLoader>::SetFirst(*this)) engine::GameObject::Destroy(gameObject());
 }
 
 void AdLoader::EnsureReady() {

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/services/crosspromo/AdView.h"
 #include "src/services/crosspromo/AdViewMini.h"
 #include "src/services/crosspromo/AdsLibraryMini.h"
@@ -20,17 +21,8 @@
 #include "src/shell/home/PanelRegistry.h"
 
 namespace Tovrik {
-namespace {
-
-struct Held {
-  engine::Handle<AdsLoaderMini> loader;
-};
-
-}  // namespace
-
 AdsLoaderMini* AdsLoaderMini::Instance() {
-  if (!engine::Process::Running()) return nullptr;
-  return engine::Process::Current().Get<Held>().loader.get();
+  return core::SceneInstance<AdsLoaderMini>::Get();
 }
 
 engine::GameObject& AdsLoaderMini::Build(engine::Transform* parent) {
@@ -62,12 +54,8 @@ void AdsLoaderMini::RegisterPanel() {
 }
 
 void AdsLoaderMini::Awake() {
-  Held& held = engine::Process::Current().Get<Held>();
-  if (held.loader && held.loader.get() != this) {
+  if (!core::SceneInstance<AdsLoaderMini>::SetFirst(*this))
     engine::GameObject::Destroy(gameObject());
-    return;
-  }
-  held.loader = handle<AdsLoaderMini>();
 }
 
 void AdsLoaderMini::Start() {

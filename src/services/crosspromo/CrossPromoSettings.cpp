@@ -1,11 +1,11 @@
 #include "src/services/crosspromo/CrossPromoSettings.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace Tovrik {
 
 CrossPromoSettings& CrossPromoSettings::Current() {
-  return engine::Process::Current().Get<CrossPromoSettings>();
+  return core::ProcessSingleton<CrossPromoSettings>::Get();
 }
 
 }  // namespace Tovrik

@@ -4,6 +4,7 @@
 
 #include "engine/core/Process.h"
 #include "engine/platform/Platform.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace Tovrik {
 
@@ -14,7 +15,7 @@ struct HapticState {
 };
 
 HapticState& State() {
-  return engine::Process::Current().Get<HapticState>();
+  return core::ProcessSingleton<HapticState>::Get();
 }
 
 }  // namespace

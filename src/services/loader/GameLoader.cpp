@@ -13,13 +13,14 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/core/TagManager.h"
 #include "src/services/analytics/FacebookManager.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/loader/LoaderSteps.h"
 #include "src/services/stats/UserStats.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
-#include "src/core/TagManager.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/UIManager.h"
 
@@ -28,13 +29,12 @@ namespace Tovrik {
 namespace {
 // The overlay's process-wide members.
 struct LoaderState {
-  engine::Handle<GameLoader> instance;
   bool loadCompleted = false;
   LoadingCompleteEvent loadingComplete;
 };
 
 LoaderState& State() {
-  return engine::Process::Current().Get<LoaderState>();
+  return core::ProcessSingleton<LoaderState>::Get();
 }
 
 // Runs one start-up or post-load step; a failing step is logged and the next one still runs.
@@ -55,8 +55,7 @@ bool IsChineseBuild() {
 }  // namespace
 
 GameLoader* GameLoader::Instance() {
-  if (!engine::Process::Running()) return nullptr;
-  return State().instance.get();
+  return core::SceneInstance<GameLoader>::Get();
 }
 
 bool GameLoader::loadCompleted() {
@@ -74,7 +73,7 @@ void GameLoader::SetDomain() {
 }
 
 void GameLoader::Awake() {
-  State().instance = handle<GameLoader>();
+  core::SceneInstance<GameLoader>::Set(*this);
   SetDomain();
 }
 
@@ -90,7 +89,7 @@ void GameLoader::Start() {
 }
 
 void GameLoader::OnDestroy() {
-  if (State().instance.get() == this) State().instance.reset();
+  core::SceneInstance<GameLoader>::Clear(*this);
 }
 
 engine::Routine GameLoader::InitializeStuff() {

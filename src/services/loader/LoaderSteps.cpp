@@ -1,11 +1,11 @@
 #include "src/services/loader/LoaderSteps.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace Tovrik {
 
 LoaderSteps& LoaderSteps::Current() {
-  return engine::Process::Current().Get<LoaderSteps>();
+  return core::ProcessSingleton<LoaderSteps>::Get();
 }
 
 }  // namespace Tovrik

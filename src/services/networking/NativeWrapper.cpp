@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/services/standins/telemetry/LocaleCountryCode.h"
 
 namespace Tovrik {
@@ -18,7 +18,7 @@ struct NativeWrapperState {
 };
 
 NativeWrapperState& State() {
-  return engine::Process::Current().Get<NativeWrapperState>();
+  return core::ProcessSingleton<NativeWrapperState>::Get();
 }
 
 }  // namespace

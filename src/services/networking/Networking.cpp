@@ -7,14 +7,15 @@
 #include "engine/core/Process.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Log.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/core/StringParse.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/services/networking/NativeWrapper.h"
 #include "src/services/networking/SystemInfo.h"
 #include "src/services/networking/TelemetrySettings.h"
 #include "src/services/standins/telemetry/HttpTelemetryClient.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Log.h"
-#include "src/core/StringParse.h"
 
 namespace Tovrik {
 
@@ -127,7 +128,7 @@ const std::string& DeviceId() {
 }  // namespace
 
 Networking& Networking::getInstance() {
-  return engine::Process::Current().Get<Networking>();
+  return core::ProcessSingleton<Networking>::Get();
 }
 
 std::string Networking::serverPath() {

@@ -2,7 +2,7 @@
 
 #include <sys/utsname.h>
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace Tovrik {
 
@@ -18,7 +18,7 @@ SystemInfo::SystemInfo() : deviceModel("Desktop") {
 }
 
 SystemInfo& SystemInfo::Current() {
-  return engine::Process::Current().Get<SystemInfo>();
+  return core::ProcessSingleton<SystemInfo>::Get();
 }
 
 }  // namespace Tovrik

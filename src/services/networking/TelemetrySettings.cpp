@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/core/StringParse.h"
 
 namespace Tovrik {
@@ -19,7 +19,7 @@ TelemetrySettings::TelemetrySettings() {
 }
 
 TelemetrySettings& TelemetrySettings::Current() {
-  return engine::Process::Current().Get<TelemetrySettings>();
+  return core::ProcessSingleton<TelemetrySettings>::Get();
 }
 
 bool TelemetrySettings::UsesPlainHttp() const {

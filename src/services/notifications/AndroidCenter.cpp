@@ -3,6 +3,7 @@
 #include "engine/core/Process.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Clock.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/services/notifications/NotificationManager.h"
 #include "src/services/standins/notifications/FileNotificationService.h"
 
@@ -15,7 +16,7 @@ constexpr long long kDay = 24 * kHour;
 }  // namespace
 
 AndroidCenter& AndroidCenter::Instance() {
-  return engine::Process::Current().Get<AndroidCenter>();
+  return core::ProcessSingleton<AndroidCenter>::Get();
 }
 
 int AndroidCenter::AddNotificationReceivedListener(Listener listener) {

@@ -9,25 +9,17 @@
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/core/StringParse.h"
+#include "src/core/TagManager.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/loader/LoaderSteps.h"
 #include "src/services/notifications/AndroidCenter.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/StringParse.h"
-#include "src/core/TagManager.h"
 
 namespace Tovrik {
 
 namespace {
-
-// The run's manager.
-struct NotificationManagerHolder {
-  engine::Handle<NotificationManager> instance;
-};
-
-engine::Handle<NotificationManager>& Held() {
-  return engine::Process::Current().Get<NotificationManagerHolder>().instance;
-}
 
 constexpr std::array<const char*, 3> kGreetings = {"Ready to Feast?🔥", "Come Back to Sea!🦈",
                                                    "Its Feast Time!🔥"};
@@ -42,7 +34,7 @@ NotificationManager& NotificationManager::Instance() {
   auto& scenes = engine::Process::Current().scenes();
   engine::GameObject& object = scenes.persistentScene().CreateGameObject("NotificationManager");
   NotificationManager& created = object.AddComponent<NotificationManager>();
-  Held() = created.handle<NotificationManager>();
+  core::SceneInstance<NotificationManager>::Set(created);
   return created;
 }
 
@@ -53,11 +45,11 @@ void NotificationManager::Install() {
 }
 
 NotificationManager* NotificationManager::Find() {
-  return Held().get();
+  return core::SceneInstance<NotificationManager>::Get();
 }
 
 void NotificationManager::Awake() {
-  if (!Held()) Held() = handle<NotificationManager>();
+  core::SceneInstance<NotificationManager>::SetFirst(*this);
 }
 
 void NotificationManager::OnDestroy() {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "src/services/purchases/IAPProduct.h"
 #include "src/services/purchases/PurchaseCompletionStatus.h"
-#include "src/shop/catalogue/InAppUnit.h"
 
 namespace Tovrik {
 
@@ -24,7 +24,7 @@ enum class PurchaseRecord { New, Duplicate, NotRecorded };
 
 // The set-up record the purchase service hands the store listener.
 struct IAPBuilder {
-  InAppUnit::List AllProducts;
+  IAPProduct::List AllProducts;
   std::function<void(IAPInitializationStatus)> OnInitializedCallback;
   std::function<void(bool)> OnTransactionRestoredCallback;
   // For a success, answers how it was recorded; the store may consume it only once recorded.

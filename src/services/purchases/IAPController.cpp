@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/services/analytics/FacebookManager.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/standins/store/TestStore.h"
@@ -54,7 +54,7 @@ IAPController::IAPController() : listener_(std::make_shared<ControllerListener>(
 IAPController::~IAPController() = default;
 
 IAPController& IAPController::GetInstance() {
-  return engine::Process::Current().Get<IAPController>();
+  return core::ProcessSingleton<IAPController>::Get();
 }
 
 void IAPController::SetStore(std::shared_ptr<IStore> store) {

@@ -6,30 +6,20 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Process.h"
 #include "engine/scene/SceneManager.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/data/events/PurchaseHooks.h"
 #include "src/data/events/ResourceEventsManager.h"
 #include "src/data/products/ProductData.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/loader/LoaderSteps.h"
+#include "src/services/purchases/IAPCatalogue.h"
 #include "src/services/purchases/IAPController.h"
 #include "src/services/purchases/IAPNoAdsButton.h"
-#include "src/core/AppDelegate.h"
 
 namespace Tovrik {
 
 namespace {
-
-struct Slot {
-  engine::Handle<IAPManager> instance;
-};
-
-Slot& CurrentSlot() {
-  return engine::Process::Current().Get<Slot>();
-}
-
-bool Empty(const InAppGrant& grant) {
-  return grant.resources.empty() && grant.creatureId <= 0 && !grant.noAds;
-}
 
 // Runs the purchase record's write with the VIP points held back, so that the points are credited
 // only once the record is committed (a crash in between loses the points, never doubles them).
@@ -59,13 +49,12 @@ IAPManager& IAPManager::GetInstance() {
   engine::GameObject& object = engine::GameObject::Create("IAPManager");
   engine::Process::Current().scenes().DontDestroyOnLoad(object);
   IAPManager& created = object.AddComponent<IAPManager>();
-  CurrentSlot().instance = created.handle<IAPManager>();
+  core::SceneInstance<IAPManager>::Set(created);
   return created;
 }
 
 IAPManager* IAPManager::Instance() {
-  if (!engine::Process::Running()) return nullptr;
-  return CurrentSlot().instance.get();
+  return core::SceneInstance<IAPManager>::Get();
 }
 
 bool IAPManager::IsInitialized() {
@@ -87,7 +76,7 @@ void IAPManager::InstallLoaderSteps() {
 void IAPManager::Init() {
   if (initialized_ || builder) return;
   builder = std::make_unique<IAPBuilder>();
-  builder->AllProducts = InAppUnit::GetAllInAppUnits();
+  builder->AllProducts = IAPCatalogue::Current().Products();
   builder->OnTransactionRestoredCallback = [this](bool success) {
     OnTransactionsRestored(success);
   };
@@ -116,7 +105,7 @@ bool IAPManager::PurchaseProduct(const std::string& productID, PurchaseCallback 
 }
 
 bool IAPManager::PurchaseProduct(const std::string& productID, PurchaseCallback callback,
-                                 InAppGrant offer) {
+                                 PurchaseGrant offer) {
   if (!initialized_) return false;
   PurchaseCompleteCallbacks[productID] = Request{std::move(callback), std::move(offer)};
   return PurchaseProduct(productID);
@@ -139,12 +128,12 @@ bool IAPManager::RestoreTransactions() {
   return IAPController::GetInstance().RestoreTransactions();
 }
 
-const InAppUnit::List& IAPManager::GetAllInAppUnit() const {
-  static const InAppUnit::List kNone;
+const IAPProduct::List& IAPManager::GetAllInAppUnit() const {
+  static const IAPProduct::List kNone;
   return builder ? builder->AllProducts : kNone;
 }
 
-InAppUnit::Ptr IAPManager::GetInAppUnit(const std::string& productID) const {
+IAPProduct::Ptr IAPManager::GetInAppUnit(const std::string& productID) const {
   for (const auto& unit : GetAllInAppUnit()) {
     if (unit->identifier == productID) return unit;
   }
@@ -177,20 +166,19 @@ void IAPManager::OnTransactionsRestored(bool success) {
   if (success) IAPNoAdsButton::ShowOrHide();
 }
 
-InAppGrant IAPManager::GrantFor(const std::string& productID) const {
+PurchaseGrant IAPManager::GrantFor(const std::string& productID) const {
   const auto request = PurchaseCompleteCallbacks.find(productID);
   if (request != PurchaseCompleteCallbacks.end() && request->second.offer) {
     return *request->second.offer;
   }
-  if (const auto unit = InAppUnit::FindByIdentifier(productID)) return InAppGrant::Of(*unit);
-  return InAppGrant{};
+  return IAPCatalogue::Current().GrantOf(productID);
 }
 
 PurchaseRecord IAPManager::RecordSuccess(const PurchaseOutcome& outcome, std::int64_t& seq) {
-  const InAppGrant grant = GrantFor(outcome.productID);
-  auto unit =
-      grant.inAppName.empty() ? nullptr : InAppUnit::LoadInAppForIdentifier(grant.inAppName);
-  if (!unit) unit = InAppUnit::FindByIdentifier(outcome.productID);
+  const PurchaseGrant grant = GrantFor(outcome.productID);
+  auto& catalogue = IAPCatalogue::Current();
+  auto unit = grant.inAppName.empty() ? nullptr : catalogue.FindByKey(grant.inAppName);
+  if (!unit) unit = catalogue.FindByIdentifier(outcome.productID);
   std::string transaction = outcome.transactionID;
   if (transaction.empty()) {
     // A store that names no transaction cannot be told from a redelivery; count each delivery.
@@ -293,15 +281,16 @@ std::optional<IAPManager::Claimed> IAPManager::ClaimPurchase(const std::string& 
 std::optional<IAPManager::Claimed> IAPManager::GrantEntry(const PurchaseLedger::Entry& entry,
                                                           bool showOnHub) {
   auto& ledger = PurchaseLedger::Current();
-  if (Empty(entry.grant)) {
+  if (entry.grant.Empty()) {
     spdlog::warn("[purchases] {} grants nothing known; taken off the pending list",
                  entry.productId);
     ledger.Drop(entry.seq);
     return std::nullopt;
   }
-  std::optional<InAppGrant::Credited> credited;
+  auto& catalogue = IAPCatalogue::Current();
+  std::optional<PurchaseGrant::Credited> credited;
   const auto settled = ledger.Grant(entry.seq, [&] {
-    credited = entry.grant.Credit();
+    credited = catalogue.Credit(entry.grant);
     return credited.has_value();
   });
   if (settled == PurchaseLedger::Settled::Failed) {
@@ -310,7 +299,7 @@ std::optional<IAPManager::Claimed> IAPManager::GrantEntry(const PurchaseLedger::
   }
   if (settled != PurchaseLedger::Settled::Done || !credited) return std::nullopt;
   if (entry.grant.noAds) IAPNoAdsButton::ShowOrHide();
-  if (showOnHub) InAppGrant::ShowOnHub(credited->creature);
+  if (showOnHub) catalogue.ShowOnHub(credited->creature);
   return Claimed{entry.productId, entry.grant, credited->creature};
 }
 

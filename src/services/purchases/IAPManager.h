@@ -10,17 +10,18 @@
 #include "engine/core/Behaviour.h"
 #include "src/services/purchases/IAPBuilder.h"
 #include "src/services/purchases/IAPPendingRewardStatus.h"
+#include "src/services/purchases/IAPProduct.h"
 #include "src/services/purchases/PurchaseCompletionStatus.h"
+#include "src/services/purchases/PurchaseGrant.h"
 #include "src/services/purchases/PurchaseLedger.h"
-#include "src/shop/catalogue/InAppGrant.h"
-#include "src/shop/catalogue/InAppUnit.h"
 
 class ProductData;
 
 namespace Tovrik {
 
-// The game's one door to real-money purchases. Init registers the whole store catalogue with the
-// store (through IAPController). A panel buys by store identifier and grants in its callback:
+// The game's one door to real-money purchases. Init registers the whole store catalogue
+// (IAPCatalogue, which the shop fills) with the store (through IAPController). A panel buys by
+// store identifier and grants in its callback:
 //
 //   auto& iap = Tovrik::IAPManager::GetInstance();
 //   iap.PurchaseProduct(unit->identifier, [panel = handle<Shop>()](const std::string& id,
@@ -49,7 +50,7 @@ class IAPManager : public engine::Behaviour {
   // What ClaimPurchase and the leftovers credited.
   struct Claimed {
     std::string productID;
-    InAppGrant grant;
+    PurchaseGrant grant;
     std::shared_ptr<ProductData> creature;  // null when the grant has none
   };
 
@@ -63,17 +64,18 @@ class IAPManager : public engine::Behaviour {
   void Init();
   // Starts a purchase; `callback` replaces any callback waiting for that id. False, with nothing
   // started and the callback dropped, while the store is not initialised. `offer` is what the
-  // panel sells under that id when it differs from the catalogue's default (InAppGrant::Of of the
-  // first product with the id): the purchase then grants the offer, also at the next start.
+  // panel sells under that id when it differs from the catalogue's default (what the first product
+  // with the id gives): the purchase then grants the offer, also at the next start.
   bool PurchaseProduct(const std::string& productID, PurchaseCallback callback);
-  bool PurchaseProduct(const std::string& productID, PurchaseCallback callback, InAppGrant offer);
+  bool PurchaseProduct(const std::string& productID, PurchaseCallback callback,
+                       PurchaseGrant offer);
   bool PurchaseProduct(const std::string& productID);
   bool PurchaseNoAds(PurchaseCallback callback);
   bool IsNoAdsPurchased() const;
   bool RestoreTransactions();
 
-  const InAppUnit::List& GetAllInAppUnit() const;
-  InAppUnit::Ptr GetInAppUnit(const std::string& productID) const;
+  const IAPProduct::List& GetAllInAppUnit() const;
+  IAPProduct::Ptr GetInAppUnit(const std::string& productID) const;
   std::string GetLocalizedPriceString(const std::string& productID) const;
   std::string GetLocalizedTitle(const std::string& productID) const;
   std::string GetLocalizedDescription(const std::string& productID) const;
@@ -98,11 +100,11 @@ class IAPManager : public engine::Behaviour {
  private:
   struct Request {
     PurchaseCallback callback;
-    std::optional<InAppGrant> offer;
+    std::optional<PurchaseGrant> offer;
   };
 
   PurchaseRecord RecordSuccess(const PurchaseOutcome& outcome, std::int64_t& seq);
-  InAppGrant GrantFor(const std::string& productID) const;
+  PurchaseGrant GrantFor(const std::string& productID) const;
   std::optional<Claimed> GrantEntry(const PurchaseLedger::Entry& entry, bool showOnHub);
   engine::Routine RespondToCaller(std::string productID, PurchaseCompletionStatus status,
                                   std::int64_t seq);

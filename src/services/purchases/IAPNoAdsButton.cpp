@@ -1,26 +1,17 @@
 #include "src/services/purchases/IAPNoAdsButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Button.h"
+#include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/purchases/IAPManager.h"
-#include "src/core/Constants.h"
 
 namespace Tovrik {
 
-namespace {
-
-struct Slot {
-  engine::Handle<IAPNoAdsButton> instance;
-};
-
-}  // namespace
-
 IAPNoAdsButton* IAPNoAdsButton::Instance() {
-  if (!engine::Process::Running()) return nullptr;
-  return engine::Process::Current().Get<Slot>().instance.get();
+  return core::SceneInstance<IAPNoAdsButton>::Get();
 }
 
 void IAPNoAdsButton::Awake() {
@@ -30,7 +21,7 @@ void IAPNoAdsButton::Awake() {
       if (auto* me = self.get()) me->OnNoAdsBtnClicked();
     });
   }
-  engine::Process::Current().Get<Slot>().instance = handle<IAPNoAdsButton>();
+  core::SceneInstance<IAPNoAdsButton>::Set(*this);
 }
 
 void IAPNoAdsButton::Start() {

@@ -1,7 +1,7 @@
 #include "src/services/purchases/IAPPendingRewardStatus.h"
 
+#include "src/services/purchases/IAPCatalogue.h"
 #include "src/services/purchases/PurchaseLedger.h"
-#include "src/shop/catalogue/InAppUnit.h"
 
 namespace Tovrik {
 
@@ -22,9 +22,8 @@ std::vector<std::string> IAPPendingRewardStatus::GetRewardPendingProductIds() {
 
 void IAPPendingRewardStatus::SaveRewardPendingProductId(const std::string& productD) {
   if (productD.empty()) return;
-  InAppGrant grant;
-  if (const auto unit = InAppUnit::FindByIdentifier(productD)) grant = InAppGrant::Of(*unit);
-  PurchaseLedger::Current().Record(PurchaseLedger::LocalTransactionId(), productD, grant, false);
+  PurchaseLedger::Current().Record(PurchaseLedger::LocalTransactionId(), productD,
+                                   IAPCatalogue::Current().GrantOf(productD), false);
 }
 
 void IAPPendingRewardStatus::DeleteRewardPendingProductId(const std::string& productD) {

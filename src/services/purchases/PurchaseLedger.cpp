@@ -6,12 +6,13 @@
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/Transaction.h"
 #include "src/data/products/ProductData.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/services/purchases/PurchaseSteps.h"
-#include "src/core/AppDelegate.h"
 
 namespace Tovrik {
 
@@ -55,7 +56,7 @@ PurchaseLedger::Entry ReadEntry(SQLite::Statement& row) {
 }  // namespace
 
 PurchaseLedger& PurchaseLedger::Current() {
-  auto& ledger = engine::Process::Current().Get<PurchaseLedger>();
+  auto& ledger = core::ProcessSingleton<PurchaseLedger>::Get();
   ledger.EnsureTable();
   return ledger;
 }
@@ -82,7 +83,7 @@ void PurchaseLedger::EnsureTable() {
 
 PurchaseLedger::Recorded PurchaseLedger::Record(const std::string& transactionId,
                                                 const std::string& productId,
-                                                const InAppGrant& grant, bool restored,
+                                                const PurchaseGrant& grant, bool restored,
                                                 const std::function<void()>& alsoWrite,
                                                 std::int64_t* seq) {
   try {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "src/shop/catalogue/InAppGrant.h"
+#include "src/services/purchases/PurchaseGrant.h"
 
 namespace Tovrik {
 
@@ -26,7 +26,7 @@ class PurchaseLedger {
     std::int64_t seq = 0;
     std::string transactionId;
     std::string productId;
-    InAppGrant grant;
+    PurchaseGrant grant;
     bool restored = false;
   };
   enum class Recorded { New, Duplicate, Failed };
@@ -40,7 +40,7 @@ class PurchaseLedger {
   // inside the same transaction (the purchase record of the event log); it does not run for a
   // duplicate.
   Recorded Record(const std::string& transactionId, const std::string& productId,
-                  const InAppGrant& grant, bool restored,
+                  const PurchaseGrant& grant, bool restored,
                   const std::function<void()>& alsoWrite = {}, std::int64_t* seq = nullptr);
 
   std::vector<Entry> Pending();

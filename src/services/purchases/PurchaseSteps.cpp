@@ -1,11 +1,11 @@
 #include "src/services/purchases/PurchaseSteps.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace Tovrik {
 
 PurchaseSteps& PurchaseSteps::Current() {
-  return engine::Process::Current().Get<PurchaseSteps>();
+  return core::ProcessSingleton<PurchaseSteps>::Get();
 }
 
 void PurchaseSteps::At(std::string_view step) {

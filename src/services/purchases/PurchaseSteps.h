@@ -7,7 +7,7 @@ namespace Tovrik {
 
 // Called at the points of a purchase where a crash matters ("recording", "recorded",
 // "acknowledged", "granting", "granted"); tests stop a process there. Kept in the current run
-// (engine::Process::Current().Get<PurchaseSteps>()); unset does nothing.
+// (core::ProcessSingleton<PurchaseSteps>::Get()); unset does nothing.
 struct PurchaseSteps {
   std::function<void(std::string_view step)> step;
 

@@ -8,9 +8,10 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "src/core/Log.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/services/rating/RatingPanel.h"
 #include "src/services/standins/rating/LocalReviewService.h"
-#include "src/core/Log.h"
 
 namespace Tovrik {
 
@@ -22,12 +23,11 @@ constexpr const char* kGameOpenCounterKey = "gameOpenCounter";
 constexpr const char* kStorePage = "market://details?id=";
 
 struct RateGameState {
-  engine::Handle<RateGame> instance;
   std::shared_ptr<IReviewService> review;
 };
 
 RateGameState& State() {
-  return engine::Process::Current().Get<RateGameState>();
+  return core::ProcessSingleton<RateGameState>::Get();
 }
 
 const char* TrueFalse(bool value) {
@@ -41,7 +41,7 @@ RateGame& RateGame::Instance() {
   auto& scenes = engine::Process::Current().scenes();
   engine::GameObject& object = scenes.persistentScene().CreateGameObject("RateGame");
   RateGame& created = object.AddComponent<RateGame>();
-  State().instance = created.handle<RateGame>();
+  core::SceneInstance<RateGame>::Set(created);
   return created;
 }
 
@@ -50,7 +50,7 @@ void RateGame::Install() {
 }
 
 RateGame* RateGame::Find() {
-  return State().instance.get();
+  return core::SceneInstance<RateGame>::Get();
 }
 
 void RateGame::Awake() {

@@ -10,12 +10,13 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/Clock.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/core/TagManager.h"
 #include "src/services/networking/NativeWrapper.h"
 #include "src/services/networking/Networking.h"
 #include "src/services/networking/QueryText.h"
 #include "src/services/networking/SystemInfo.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/TagManager.h"
 
 namespace Tovrik {
 
@@ -39,12 +40,11 @@ UserStats::UserStats() {
 }
 
 UserStats& UserStats::GetInstance() {
-  return engine::Process::Current().Get<UserStats>();
+  return core::ProcessSingleton<UserStats>::Get();
 }
 
 UserStats* UserStats::Instance() {
-  if (!engine::Process::Running()) return nullptr;
-  return engine::Process::Current().Find<UserStats>();
+  return core::ProcessSingleton<UserStats>::Find();
 }
 
 std::string UserStats::VaultPath() {

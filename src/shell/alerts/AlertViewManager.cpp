@@ -3,23 +3,14 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Process.h"
 #include "engine/scene/Scene.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/data/resources/WalletHooks.h"
 #include "src/shell/alerts/AlertView.h"
 
 namespace {
-// The run's manager: the one that woke first in the current scene. It reads as absent once its
-// scene is gone.
-struct ManagerSlot {
-  engine::Handle<AlertViewManager> instance;
-};
-ManagerSlot& Slot() {
-  return engine::Process::Current().Get<ManagerSlot>();
-}
-
 // The wallet asks for its shortfall alerts through its hook; an alert needs a manager in the scene.
 void InstallWalletAlerts() {
   WalletHooks::Current().showAlert = [](int tag, const std::string& title, const std::string& text,
@@ -31,17 +22,14 @@ void InstallWalletAlerts() {
 }  // namespace
 
 AlertViewManager* AlertViewManager::sharedManager() {
-  if (!engine::Process::Running()) return nullptr;
-  return Slot().instance.get();
+  return core::SceneInstance<AlertViewManager>::Get();
 }
 
 void AlertViewManager::Awake() {
-  auto& slot = Slot();
-  if (slot.instance && slot.instance.get() != this) {
+  if (!core::SceneInstance<AlertViewManager>::SetFirst(*this)) {
     engine::GameObject::Destroy(gameObject());
     return;
   }
-  slot.instance = handle<AlertViewManager>();
   InstallWalletAlerts();
   // The wallet's own alert handler (it writes log lines only).
   callBack.Subscribe([](int alertTag, int index) {

@@ -16,19 +16,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "src/data/resources/ResourcesData.h"
 #include "src/core/Log.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/data/resources/ResourcesData.h"
 #include "src/shell/format/ResourceUtility.h"
 #include "src/shell/format/StorePanel.h"
 
 namespace {
-struct Shared {
-  engine::Handle<ResourceClaimAnimation> instance;
-};
-Shared& State() {
-  return engine::Process::Current().Get<Shared>();
-}
-
 constexpr float kBurstSeconds = 0.6f;
 constexpr float kIconGap = 0.05f;
 constexpr float kFlightSeconds = 0.7f;
@@ -80,8 +74,7 @@ struct ResourceClaimAnimation::Fly {
 };
 
 ResourceClaimAnimation* ResourceClaimAnimation::Instance() {
-  if (!engine::Process::Running()) return nullptr;
-  return State().instance.get();
+  return core::SceneInstance<ResourceClaimAnimation>::Get();
 }
 
 engine::GameObject& ResourceClaimAnimation::Build(engine::Transform* parent) {
@@ -91,12 +84,10 @@ engine::GameObject& ResourceClaimAnimation::Build(engine::Transform* parent) {
 }
 
 void ResourceClaimAnimation::Awake() {
-  Shared& state = State();
-  if (state.instance && state.instance.get() != this) {
+  if (!core::SceneInstance<ResourceClaimAnimation>::SetFirst(*this)) {
     engine::GameObject::Destroy(gameObject());
     return;
   }
-  state.instance = handle<ResourceClaimAnimation>();
 }
 
 void ResourceClaimAnimation::OnDestroy() {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/Process.h"
 #include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace {
 struct ParsedEntry {
@@ -16,7 +16,7 @@ struct ParsedEntry {
 };
 
 ParsedEntry& Parsed() {
-  return engine::Process::Current().Get<ParsedEntry>();
+  return core::ProcessSingleton<ParsedEntry>::Get();
 }
 
 std::optional<int> ParseInt(std::string_view text) {

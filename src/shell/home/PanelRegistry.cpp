@@ -2,10 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 PanelRegistry& PanelRegistry::Current() {
-  return engine::Process::Current().Get<PanelRegistry>();
+  return core::ProcessSingleton<PanelRegistry>::Get();
 }
 
 void PanelRegistry::Register(int panelId, Factory factory) {

@@ -6,28 +6,22 @@
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneManager.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/Log.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/core/TagManager.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/products/ProductData.h"
 #include "src/data/products/ProductHooks.h"
 #include "src/data/quests/QuestData.h"
 #include "src/data/resources/WalletHooks.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
-#include "src/core/Log.h"
-#include "src/core/TagManager.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/home/ScenceIndex.h"
 #include "src/shell/ports/ShellPorts.h"
 
 namespace {
-struct SharedInstance {
-  engine::Handle<UIManager> instance;
-};
-SharedInstance& Shared() {
-  return engine::Process::Current().Get<SharedInstance>();
-}
-
 // The creature model opens home screens through its hook; it needs a loader in the scene.
 void InstallProductHooks() {
   ProductHooks::Current().loadStorePanel = [](int panelId) {
@@ -37,12 +31,11 @@ void InstallProductHooks() {
 }  // namespace
 
 UIManager* UIManager::sharedManager() {
-  if (!engine::Process::Running()) return nullptr;
-  return Shared().instance.get();
+  return core::SceneInstance<UIManager>::Get();
 }
 
 void UIManager::Awake() {
-  Shared().instance = handle<UIManager>();
+  core::SceneInstance<UIManager>::Set(*this);
   AppDelegate& app = AppDelegate::sharedManager();
   app.LoadUserInfo(CanReplaceDBFile());
   ProductData::ReloadProductData();

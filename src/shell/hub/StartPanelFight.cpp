@@ -6,17 +6,17 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/core/TagManager.h"
 #include "src/data/products/ProductHooks.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/data/users/DBUserInfo.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
-#include "src/core/TagManager.h"
 #include "src/shell/format/ResourceUtility.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/format/StorePanel.h"
@@ -35,13 +35,6 @@
 #include "src/shell/sound/SoundManager.h"
 
 namespace {
-struct Shared {
-  engine::Handle<StartPanelFight> instance;
-};
-Shared& State() {
-  return engine::Process::Current().Get<Shared>();
-}
-
 void Show(const engine::Handle<engine::Button>& button, bool visible) {
   if (button) button->gameObject().SetActive(visible);
 }
@@ -83,8 +76,7 @@ engine::Handle<engine::Text> CaptionOf(engine::Button& button) {
 }  // namespace
 
 StartPanelFight* StartPanelFight::Instance() {
-  if (!engine::Process::Running()) return nullptr;
-  return State().instance.get();
+  return core::SceneInstance<StartPanelFight>::Get();
 }
 
 engine::GameObject& StartPanelFight::Build(engine::Transform* parent) {
@@ -128,7 +120,7 @@ engine::GameObject& StartPanelFight::Build(engine::Transform* parent) {
 }
 
 void StartPanelFight::Awake() {
-  State().instance = handle<StartPanelFight>();
+  core::SceneInstance<StartPanelFight>::Set(*this);
   isAndroid_11 = AppDelegate::GetAndroidOSVersion() == 11;
 }
 

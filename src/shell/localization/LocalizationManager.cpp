@@ -8,6 +8,7 @@
 
 #include "engine/core/Process.h"
 #include "engine/platform/Platform.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace {
 std::string Lower(std::string text) {
@@ -30,7 +31,7 @@ LocalizationManager::LocalizationManager() {
 }
 
 LocalizationManager& LocalizationManager::GetInstance() {
-  return engine::Process::Current().Get<LocalizationManager>();
+  return core::ProcessSingleton<LocalizationManager>::Get();
 }
 
 bool LocalizationManager::init() {

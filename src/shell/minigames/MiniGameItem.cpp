@@ -3,12 +3,12 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Process.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/AppDelegate.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/home/UIManager.h"
 #include "src/shell/hub/StartPanelFight.h"
@@ -21,7 +21,7 @@ struct Shared {
   std::string running = "Sniper";
 };
 Shared& State() {
-  return engine::Process::Current().Get<Shared>();
+  return core::ProcessSingleton<Shared>::Get();
 }
 
 engine::Color TileColor(GameName name) {

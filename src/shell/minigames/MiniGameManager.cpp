@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/minigames/MiniGameItem.h"
 #include "src/shell/ports/ModeLauncher.h"
@@ -20,11 +21,10 @@
 
 namespace {
 struct Shared {
-  engine::Handle<MiniGameManager> instance;
   MiniGameManager::InfoList all;
 };
 Shared& State() {
-  return engine::Process::Current().Get<Shared>();
+  return core::ProcessSingleton<Shared>::Get();
 }
 
 constexpr float kTileWidth = 196.0f;
@@ -46,8 +46,7 @@ int Pref(const char* key) {
 }  // namespace
 
 MiniGameManager* MiniGameManager::Instance() {
-  if (!engine::Process::Running()) return nullptr;
-  return State().instance.get();
+  return core::SceneInstance<MiniGameManager>::Get();
 }
 
 const MiniGameManager::InfoList& MiniGameManager::allMiniGameInfoSO() {
@@ -115,12 +114,10 @@ engine::GameObject& MiniGameManager::Build(engine::Transform* parent) {
 }
 
 void MiniGameManager::Awake() {
-  Shared& state = State();
-  if (state.instance && state.instance.get() != this) {
+  if (!core::SceneInstance<MiniGameManager>::SetFirst(*this)) {
     engine::GameObject::Destroy(gameObject());
     return;
   }
-  state.instance = handle<MiniGameManager>();
   Populate();
 }
 

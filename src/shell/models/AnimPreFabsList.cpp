@@ -13,25 +13,19 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/MeshView.h"
 #include "engine/scene/SceneManager.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/data/fighters/DBFighterInfo.h"
 #include "src/data/products/DBMyProduct.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/Objects.h"
 #include "src/data/products/ProductData.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
 #include "src/shell/models/CreatureLook.h"
 #include "src/shell/models/CreatureSkin.h"
 #include "src/shell/ports/ModeLauncher.h"
 
 namespace {
-struct Shared {
-  engine::Handle<AnimPreFabsList> instance;
-};
-Shared& State() {
-  return engine::Process::Current().Get<Shared>();
-}
-
 constexpr int kStartProductId = 2808;
 
 AnimPreFabsList::AnimPrefab PrefabOf(int productId, const std::string& productName) {
@@ -55,8 +49,7 @@ void Texture(engine::GameObject& model, const std::string& path) {
 }  // namespace
 
 AnimPreFabsList* AnimPreFabsList::Instance() {
-  if (!engine::Process::Running()) return nullptr;
-  return State().instance.get();
+  return core::SceneInstance<AnimPreFabsList>::Get();
 }
 
 AnimPreFabsList& AnimPreFabsList::Ensure() {
@@ -66,12 +59,10 @@ AnimPreFabsList& AnimPreFabsList::Ensure() {
 }
 
 void AnimPreFabsList::Awake() {
-  Shared& state = State();
-  if (state.instance && state.instance.get() != this) {
+  if (!core::SceneInstance<AnimPreFabsList>::SetFirst(*this)) {
     engine::GameObject::Destroy(gameObject());
     return;
   }
-  state.instance = handle<AnimPreFabsList>();
   AppDelegate::sharedManager();
   if (indicatorColors.empty())
     indicatorColors = {engine::Color::red(), engine::Color::green(), engine::Color::blue(),
@@ -79,7 +70,7 @@ void AnimPreFabsList::Awake() {
 }
 
 void AnimPreFabsList::Start() {
-  if (State().instance.get() != this) return;
+  if (core::SceneInstance<AnimPreFabsList>::Get() != this) return;
   auto& scenes = engine::Process::Current().scenes();
   if (gameObject().scene() != &scenes.persistentScene()) {
     gameObject().transform().SetParent(nullptr);

@@ -1,7 +1,7 @@
 #include "src/shell/ports/HomeSceneHooks.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 HomeSceneHooks& HomeSceneHooks::Current() {
-  return engine::Process::Current().Get<HomeSceneHooks>();
+  return core::ProcessSingleton<HomeSceneHooks>::Get();
 }

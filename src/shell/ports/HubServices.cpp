@@ -1,9 +1,9 @@
 #include "src/shell/ports/HubServices.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 HubServices& HubServices::Current() {
-  return engine::Process::Current().Get<HubServices>();
+  return core::ProcessSingleton<HubServices>::Get();
 }
 
 void HubServices::LogEvent(const std::string& event) const {

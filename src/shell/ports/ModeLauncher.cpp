@@ -4,6 +4,7 @@
 
 #include "engine/core/Process.h"
 #include "engine/scene/SceneManager.h"
+#include "src/core/ProcessSingleton.h"
 
 void NullModeLauncherPort::SetGameType(int gameType) {
   spdlog::info("[hub] no arena installed; game type {} is not applied", gameType);
@@ -39,10 +40,10 @@ std::shared_ptr<engine::AsyncOperation> NullModeLauncherPort::LoadModeSceneAsync
 ModeLauncher::ModeLauncher() : port_(std::make_shared<NullModeLauncherPort>()) {}
 
 ModeLauncherPort& ModeLauncher::Current() {
-  return *engine::Process::Current().Get<ModeLauncher>().port_;
+  return *core::ProcessSingleton<ModeLauncher>::Get().port_;
 }
 
 void ModeLauncher::Set(std::shared_ptr<ModeLauncherPort> port) {
-  auto& self = engine::Process::Current().Get<ModeLauncher>();
+  auto& self = core::ProcessSingleton<ModeLauncher>::Get();
   self.port_ = port ? std::move(port) : std::make_shared<NullModeLauncherPort>();
 }

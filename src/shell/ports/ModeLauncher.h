@@ -4,7 +4,7 @@
 
 #include "src/shell/ports/ModeLauncherPort.h"
 
-// The run's mode launcher (engine::Process::Current().Get<ModeLauncher>()): the null launcher
+// The run's mode launcher (core::ProcessSingleton<ModeLauncher>::Get()): the null launcher
 // until the arena installs its own with Set (nullptr puts the null one back).
 class ModeLauncher {
  public:

@@ -1,6 +1,6 @@
 #include "src/shell/ports/ShellPorts.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace {
 template <class Port, class Null>
@@ -17,7 +17,7 @@ ShellPorts::ShellPorts()
       vip_(std::make_shared<NullVipPort>()) {}
 
 ShellPorts& ShellPorts::Current() {
-  return engine::Process::Current().Get<ShellPorts>();
+  return core::ProcessSingleton<ShellPorts>::Get();
 }
 
 void ShellPorts::SetGameLoader(std::shared_ptr<GameLoaderPort> port) {

@@ -8,7 +8,7 @@
 #include "src/shell/ports/VipPort.h"
 
 // The subsystems above the shell that the home calls, held by the current run
-// (engine::Process::Current().Get<ShellPorts>()). Each starts as its null implementation; a later
+// (core::ProcessSingleton<ShellPorts>::Get()). Each starts as its null implementation; a later
 // subsystem installs its own at start-up with the setter (passing nullptr puts the null one back).
 class ShellPorts {
  public:

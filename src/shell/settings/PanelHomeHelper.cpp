@@ -4,23 +4,22 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Process.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/shell/format/ResourceUtility.h"
 #include "src/shell/format/ShellUi.h"
 
 namespace {
 struct Shared {
-  engine::Handle<PanelHomeHelper> instance;
   PanelHomeHelper::LevelSource totalUserLevel;
 };
 Shared& State() {
-  return engine::Process::Current().Get<Shared>();
+  return core::ProcessSingleton<Shared>::Get();
 }
 
 engine::Handle<engine::Button> SideButton(const char* name, engine::Transform* parent, float y,
@@ -31,8 +30,7 @@ engine::Handle<engine::Button> SideButton(const char* name, engine::Transform* p
 }  // namespace
 
 PanelHomeHelper* PanelHomeHelper::Instance() {
-  if (!engine::Process::Running()) return nullptr;
-  return State().instance.get();
+  return core::SceneInstance<PanelHomeHelper>::Get();
 }
 
 void PanelHomeHelper::SetTotalUserLevelSource(LevelSource source) {
@@ -74,12 +72,10 @@ engine::GameObject& PanelHomeHelper::Build(engine::Transform* parent) {
 }
 
 void PanelHomeHelper::Awake() {
-  Shared& state = State();
-  if (state.instance && state.instance.get() != this) {
+  if (!core::SceneInstance<PanelHomeHelper>::SetFirst(*this)) {
     engine::GameObject::Destroy(gameObject());
     return;
   }
-  state.instance = handle<PanelHomeHelper>();
   if (auto* loading = fishRunLoading.get()) loading->SetActive(false);
 }
 

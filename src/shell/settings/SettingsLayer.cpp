@@ -4,7 +4,6 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/UIManager.h"
@@ -21,13 +21,6 @@
 #include "src/shell/sound/SoundManager.h"
 
 namespace {
-struct SharedInstance {
-  engine::Handle<SettingsLayer> instance;
-};
-SharedInstance& Shared() {
-  return engine::Process::Current().Get<SharedInstance>();
-}
-
 // Drawer geometry on the 1080x1920 reference canvas: the body slides along the right edge.
 constexpr engine::Vector2 kBodySize{440, 1000};
 constexpr engine::Vector2 kOpen{300, 40};
@@ -49,8 +42,7 @@ void OpenPanel(Panel panel) {
 }  // namespace
 
 SettingsLayer* SettingsLayer::SharedManager() {
-  if (!engine::Process::Running()) return nullptr;
-  return Shared().instance.get();
+  return core::SceneInstance<SettingsLayer>::Get();
 }
 
 engine::GameObject& SettingsLayer::Build(engine::Transform* parent) {
@@ -81,7 +73,7 @@ engine::GameObject& SettingsLayer::Build(engine::Transform* parent) {
 }
 
 void SettingsLayer::Start() {
-  Shared().instance = handle<SettingsLayer>();
+  core::SceneInstance<SettingsLayer>::Set(*this);
   Bind(btnSoundOn, &SettingsLayer::btnSoundOnCallBack);
   Bind(btnSoundOff, &SettingsLayer::btnSoundOffCallBack);
   Bind(btnVibrationOn, &SettingsLayer::btnVibrationOnCallBack);

@@ -3,24 +3,15 @@
 #include "engine/core/Process.h"
 #include "engine/input/Input.h"
 #include "engine/time/Clock.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/shell/format/Helper.h"
 
-namespace {
-struct SharedInstance {
-  engine::Handle<TouchManager> instance;
-};
-SharedInstance& Shared() {
-  return engine::Process::Current().Get<SharedInstance>();
-}
-}  // namespace
-
 TouchManager* TouchManager::Instance() {
-  if (!engine::Process::Running()) return nullptr;
-  return Shared().instance.get();
+  return core::SceneInstance<TouchManager>::Get();
 }
 
 void TouchManager::Start() {
-  if (!Shared().instance) Shared().instance = handle<TouchManager>();
+  core::SceneInstance<TouchManager>::SetFirst(*this);
 }
 
 void TouchManager::Update() {

@@ -15,12 +15,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/data/fighters/DBMyFighter.h"
 #include "src/data/products/DBMyProduct.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/home/UIManager.h"
 #include "src/shell/hub/StartPanelFight.h"
@@ -32,13 +33,6 @@
 #include "src/shell/sound/SoundManager.h"
 
 namespace {
-struct Shared {
-  engine::Handle<StartPanelProduct> instance;
-};
-Shared& State() {
-  return engine::Process::Current().Get<Shared>();
-}
-
 constexpr int kTeam = 1;
 constexpr float kModelScale = 1.6f;  // the home stand shows the creatures large
 
@@ -59,8 +53,7 @@ void SetCaption(const engine::Handle<engine::Button>& button, const char* captio
 }  // namespace
 
 StartPanelProduct* StartPanelProduct::Instance() {
-  if (!engine::Process::Running()) return nullptr;
-  return State().instance.get();
+  return core::SceneInstance<StartPanelProduct>::Get();
 }
 
 engine::Vector3 StartPanelProduct::SlotWorldPosition(int slot) {
@@ -93,7 +86,7 @@ engine::GameObject& StartPanelProduct::Build(engine::Transform* parent) {
 }
 
 void StartPanelProduct::Awake() {
-  State().instance = handle<StartPanelProduct>();
+  core::SceneInstance<StartPanelProduct>::Set(*this);
 }
 
 void StartPanelProduct::OnDestroy() {

@@ -10,15 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace {
-struct SharedInstance {
-  engine::Handle<SoundManager> instance;
-};
-SharedInstance& Shared() {
-  return engine::Process::Current().Get<SharedInstance>();
-}
-
 SoundManager::ClipList Variants(const std::string& name, int count) {
   SoundManager::ClipList list;
   for (int i = 1; i <= count; ++i)
@@ -28,8 +22,7 @@ SoundManager::ClipList Variants(const std::string& name, int count) {
 }  // namespace
 
 SoundManager* SoundManager::SharedManager() {
-  if (!engine::Process::Running()) return nullptr;
-  return Shared().instance.get();
+  return core::SceneInstance<SoundManager>::Get();
 }
 
 void SoundManager::PlayShared(Clip SoundManager::*clip) {
@@ -85,12 +78,10 @@ void SoundManager::LoadClips() {
 }
 
 void SoundManager::Awake() {
-  SharedInstance& shared = Shared();
-  if (shared.instance && shared.instance.get() != this) {
+  if (!core::SceneInstance<SoundManager>::SetFirst(*this)) {
     engine::GameObject::Destroy(gameObject());
     return;
   }
-  shared.instance = handle<SoundManager>();
 }
 
 void SoundManager::PlayMusic(const Clip& clip) {

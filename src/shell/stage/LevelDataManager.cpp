@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
 #include "src/core/AppDelegate.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/shell/stage/LevelDataList.h"
 
 namespace {
@@ -17,7 +17,7 @@ struct Store {
 }  // namespace
 
 std::vector<LevelData>& LevelDataManager::allLevelData() {
-  return engine::Process::Current().Get<Store>().levels;
+  return core::ProcessSingleton<Store>::Get().levels;
 }
 
 void LevelDataManager::LoadAllLevelData() {

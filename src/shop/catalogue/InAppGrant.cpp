@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/prefs/PrefStore.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
 #include "src/data/fighters/DBMyFighter.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
@@ -10,8 +12,6 @@
 #include "src/data/resources/ResourceIndex.h"
 #include "src/data/resources/ResourceList.h"
 #include "src/data/resources/ResourcesData.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
 
 namespace {
 
@@ -65,10 +65,6 @@ InAppGrant InAppGrant::Of(const InAppUnit& unit) {
 
 InAppGrant InAppGrant::WithBucks(const InAppUnit& unit) {
   return Build(unit, true);
-}
-
-int InAppGrant::Amount(int resid) const {
-  return ResourcesData::GetAmountResource(resources, resid);
 }
 
 std::optional<InAppGrant::Credited> InAppGrant::Credit() const {

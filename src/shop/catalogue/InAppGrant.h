@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <optional>
-#include <string>
 
+#include "src/services/purchases/PurchaseGrant.h"
 #include "src/shop/catalogue/InAppUnit.h"
 
 class ProductData;
@@ -19,22 +19,12 @@ class ProductData;
 //                   bucks;
 //   no ads          only the "NoAdsFlag" preference;
 //   anything else   the first pair of its typed amount.
-struct InAppGrant {
-  std::string inAppName;  // catalogue key of the product sold
-  std::string resources;  // resource list; empty for none
-  int creatureId = -1;    // -1 for none
-  bool noAds = false;
-
+// The purchase service keeps the record (Tovrik::PurchaseGrant) and asks the shop's catalogue
+// (ShopCatalogue) for what a product gives and for the credit.
+struct InAppGrant : Tovrik::PurchaseGrant {
   static InAppGrant Of(const InAppUnit& unit);
   static InAppGrant WithBucks(const InAppUnit& unit);
 
-  // Resource id and amount of one resource of the list (0 when it is not listed).
-  int Amount(int resid) const;
-
-  // What Credit wrote.
-  struct Credited {
-    std::shared_ptr<ProductData> creature;  // null when the grant has none
-  };
   // Credits the grant: resources, creature (level 1, not an egg) and flag. Run it inside an open
   // db::Transaction of the player file so that it commits or rolls back with the caller's writes;
   // none when a write failed (the caller then rolls back). A creature that the creature catalogue

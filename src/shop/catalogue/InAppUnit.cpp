@@ -7,6 +7,7 @@
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/core/StringParse.h"
 #include "src/shop/catalogue/InAppPlist.h"
 
@@ -16,7 +17,7 @@ constexpr std::size_t kMinFields = 9;
 constexpr std::size_t kProductTypeField = 10;
 
 InAppUnit::Caches& State() {
-  return engine::Process::Current().Get<InAppUnit::Caches>();
+  return core::ProcessSingleton<InAppUnit::Caches>::Get();
 }
 
 std::optional<int> Number(const std::string& key, const std::string& field, const char* what) {

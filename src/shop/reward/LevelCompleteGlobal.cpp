@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/shell/claim/ResourceClaimAnimation.h"
 #include "src/shell/format/ShellUi.h"
@@ -29,7 +30,7 @@ constexpr int kCoins = 1;
 }  // namespace
 
 std::vector<std::function<void()>>& LevelCompleteGlobal::onCloseLevelComplete() {
-  return engine::Process::Current().Get<LevelCompleteEvents>().onClose;
+  return core::ProcessSingleton<LevelCompleteEvents>::Get().onClose;
 }
 
 engine::GameObject& LevelCompleteGlobal::Build(engine::Transform* parent) {

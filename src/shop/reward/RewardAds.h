@@ -4,7 +4,7 @@
 
 #include "src/shop/reward/RewardAdsPort.h"
 
-// The run's ad port of the reward panels (engine::Process::Current().Get<RewardAds>()); the null
+// The run's ad port of the reward panels (core::ProcessSingleton<RewardAds>::Get()); the null
 // port until the ad services install theirs.
 class RewardAds {
  public:

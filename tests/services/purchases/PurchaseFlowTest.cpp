@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "services/purchases/PurchaseRun.h"
 #include "core/CoreRun.h"
+#include "services/purchases/PurchaseRun.h"
 #include "src/services/purchases/IAPPendingRewardStatus.h"
 #include "src/services/purchases/PurchaseSteps.h"
+#include "src/shop/catalogue/InAppGrant.h"
 
 namespace {
 

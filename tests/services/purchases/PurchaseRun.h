@@ -15,12 +15,14 @@
 #include "src/services/purchases/IAPController.h"
 #include "src/services/purchases/IAPManager.h"
 #include "src/services/standins/store/TestStore.h"
+#include "src/shop/ShopSetup.h"
 #include "src/shop/catalogue/InAppUnit.h"
 #include "tests/support/TempDir.h"
 
 namespace purchasetest {
 
-// A run on the shipped databases with the test store as the platform store. The player starts
+// A run on the shipped databases with the test store as the platform store and the shop's
+// catalogue installed as the app installs it. The player starts
 // with 1800 coins, 500 food and 24 bucks. Restart() ends the run and starts the next on the same
 // data folder (the test store's file included).
 class PurchaseRun : public ::testing::Test {
@@ -38,6 +40,7 @@ class PurchaseRun : public ::testing::Test {
     options.seed = 7;
     options.wallClockStart = 1709294400;
     engine::Process::Start(options);
+    ShopSetup::Register();
     DatabaseManager::sharedManager(false);
     ProductData::ReloadProductData();
     PurchaseHooks::Current().setVIPPoint = [this](int point) { vipPoints_ += point; };

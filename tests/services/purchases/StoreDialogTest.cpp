@@ -12,6 +12,7 @@
 #include "src/services/purchases/IAPController.h"
 #include "src/services/purchases/IAPManager.h"
 #include "src/services/standins/store/TestStore.h"
+#include "src/shop/ShopSetup.h"
 #include "src/shop/catalogue/InAppUnit.h"
 #include "tests/support/TempDir.h"
 
@@ -24,6 +25,7 @@ class StoreDialogTest : public ::testing::Test {
  protected:
   StoreDialogTest() {
     host.Start();
+    ShopSetup::Register();
     DatabaseManager::sharedManager(false);
     store = std::make_shared<Tovrik::TestStore>();
     Tovrik::IAPController::GetInstance().SetStore(store);

@@ -4,8 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "services/purchases/PurchaseRun.h"
 #include "core/CoreRun.h"
+#include "services/purchases/PurchaseRun.h"
+#include "src/services/purchases/IAPCatalogue.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class StoreListenerTest : public purchasetest::PurchaseRun {
  protected:
   void Initialize() {
     Tovrik::IAPBuilder builder;
-    builder.AllProducts = InAppUnit::GetAllInAppUnits();
+    builder.AllProducts = Tovrik::IAPCatalogue::Current().Products();
     builder.OnInitializedCallback = [this](IAPInitializationStatus s) { inits.push_back(s); };
     builder.OnTransactionRestoredCallback = [this](bool ok) { restores.push_back(ok); };
     builder.OnPurchaseCompleteCallback = [this](const Tovrik::PurchaseOutcome& o) {

@@ -2,11 +2,12 @@
 
 #include "engine/core/Process.h"
 #include "engine/platform/Platform.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace Tovrik {
 
 AnalyticsSettings& AnalyticsSettings::Current() {
-  return engine::Process::Current().Get<AnalyticsSettings>();
+  return core::ProcessSingleton<AnalyticsSettings>::Get();
 }
 
 std::filesystem::path AnalyticsSettings::RemoteConfigPath() const {

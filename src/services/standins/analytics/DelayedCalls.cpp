@@ -5,6 +5,7 @@
 
 #include "engine/core/Process.h"
 #include "engine/time/Clock.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace Tovrik {
 
@@ -41,7 +42,7 @@ DelayedCalls::DelayedCalls() : queue_(std::make_shared<Queue>()) {
 DelayedCalls::~DelayedCalls() = default;
 
 DelayedCalls& DelayedCalls::Current() {
-  return engine::Process::Current().Get<DelayedCalls>();
+  return core::ProcessSingleton<DelayedCalls>::Get();
 }
 
 void DelayedCalls::Post(double delaySeconds, std::function<void()> call) {

@@ -1,11 +1,11 @@
 #include "src/services/standins/consent/TrackingConsentRecord.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace Tovrik {
 
 TrackingConsentRecord& TrackingConsentRecord::Current() {
-  return engine::Process::Current().Get<TrackingConsentRecord>();
+  return core::ProcessSingleton<TrackingConsentRecord>::Get();
 }
 
 }  // namespace Tovrik

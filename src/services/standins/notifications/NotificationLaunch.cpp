@@ -1,19 +1,19 @@
 #include "src/services/standins/notifications/NotificationLaunch.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 
 namespace Tovrik {
 
 void NotificationLaunch::SetOpenedByNotification(const std::string& id) {
-  engine::Process::Current().Get<NotificationLaunch>().openedBy_ = id;
+  core::ProcessSingleton<NotificationLaunch>::Get().openedBy_ = id;
 }
 
 void NotificationLaunch::Clear() {
-  engine::Process::Current().Get<NotificationLaunch>().openedBy_.reset();
+  core::ProcessSingleton<NotificationLaunch>::Get().openedBy_.reset();
 }
 
 std::optional<std::string> NotificationLaunch::OpenedBy() {
-  return engine::Process::Current().Get<NotificationLaunch>().openedBy_;
+  return core::ProcessSingleton<NotificationLaunch>::Get().openedBy_;
 }
 
 }  // namespace Tovrik

@@ -11,8 +11,8 @@
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
+#include "src/services/purchases/IAPCatalogue.h"
 #include "src/services/standins/store/StoreConfirmDialog.h"
-#include "src/shop/catalogue/InAppUnit.h"
 
 namespace Tovrik {
 
@@ -152,7 +152,7 @@ void TestStore::InitiatePurchase(const std::string& productId) {
     scripts_.pop_front();
     return Apply(productId, script);
   }
-  const auto unit = InAppUnit::FindByIdentifier(productId);
+  const auto unit = IAPCatalogue::Current().FindByIdentifier(productId);
   const std::string name = unit ? unit->strDisplayName : productId;
   const std::string price = unit ? "$" + unit->price_current : "";
   inFlight_ = productId;
@@ -245,7 +245,7 @@ std::optional<StoreProduct> TestStore::GetProduct(const std::string& productId) 
   if (!initialized_ || products_.count(productId) == 0) return std::nullopt;
   StoreProduct product;
   product.id = productId;
-  if (const auto unit = InAppUnit::FindByIdentifier(productId)) {
+  if (const auto unit = IAPCatalogue::Current().FindByIdentifier(productId)) {
     product.localizedPriceString = "$" + unit->price_current;
     product.localizedTitle = unit->strDisplayName;
     product.localizedDescription = unit->strDisplayName;
