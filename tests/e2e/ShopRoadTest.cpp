@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/prefs/PrefStore.h"
+#include "src/core/AppDelegate.h"
+#include "src/shell/home/UIManager.h"
 #include "src/shop/iap/IapManagerDIno.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
@@ -128,6 +130,40 @@ TEST_F(ShopRoad, TheVipPanelShowsTheWayToTheNextLevelAndLeadsToTheShop) {
   ASSERT_TRUE(game_.Tap("PanelAlertView/Window/Buttons/Button1")) << game_.lastError();
   ASSERT_TRUE(game_.WaitGone("VIPInfoPanel", 1.0f));
   EXPECT_TRUE(game_.WaitFor(Cell(0), 1.0f)) << "the coin shop did not open";
+}
+
+// The shortfall prompt (panel 122) for a price the player cannot pay: two coin packs that each
+// cover a large gap, bought in the prompt, which stays open; then for a small gap only an ad for
+// 100 coins, paid once when the ad is watched to its end.
+TEST_F(ShopRoad, TheShortfallPromptOffersPacksThenAnAd) {
+  AppDelegate::sharedManager().ProductBuyPrice = "1,3000";  // 1200 short
+  UIManager::sharedManager()->LoadStorePanel(122);
+  ASSERT_TRUE(game_.WaitFor("IAPSmall/imgBg/imgCellBg/Content/Row0/IapItem1", 2.0f))
+      << game_.lastError();
+  game_.Advance(1.5f);  // the prompt pops in
+  EXPECT_EQ(game_.TextOf("IAPSmall/imgBg/txtPrompt"), "NEED MORE COINS");
+  EXPECT_EQ(game_.TextOf("IAPSmall/imgBg/imgCellBg/Content/Row0/IapItem0/txtProductName"),
+            "Stack of Coins");
+  Buy("IAPSmall/imgBg/imgCellBg/Content/Row0/IapItem0/btnBuyProd");  // coins3: 2100
+  EXPECT_EQ(Wallet(kCoins), 1800 + 2100);
+  EXPECT_EQ(Pending(), 0);
+  EXPECT_TRUE(game_.Has("IAPSmall"));
+  ASSERT_TRUE(game_.Tap("IAPSmall/imgBg/btnCrossButton"));
+  ASSERT_TRUE(game_.WaitGone("IAPSmall", 1.0f));
+
+  AppDelegate::sharedManager().ProductBuyPrice = "1,4000";  // 100 short: the ad only
+  UIManager::sharedManager()->LoadStorePanel(122);
+  ASSERT_TRUE(game_.WaitFor("IapSmallAdPrompter", 1.0f)) << game_.lastError();
+  EXPECT_FALSE(game_.Has("IAPSmall"));
+  EXPECT_EQ(game_.TextOf("IapSmallAdPrompter/Box/freeResource/txtValue"), "+100");
+  ASSERT_TRUE(game_.Tap("IapSmallAdPrompter/Box/freeResource/btnConfirm"));
+  ASSERT_TRUE(game_.WaitFor("PlaceholderAd", 2.0f)) << game_.lastError();
+  game_.Advance(6.0f);  // the ad's countdown
+  ASSERT_TRUE(game_.TapWhenShown("PlaceholderAd/CloseButton", 2.0f)) << game_.lastError();
+  game_.Advance(0.5f);
+  EXPECT_EQ(Wallet(kCoins), 3900 + 100);
+  ASSERT_TRUE(game_.Tap("IapSmallAdPrompter/Box/btnCrossCallback"));
+  EXPECT_TRUE(game_.WaitGone("IapSmallAdPrompter", 1.0f));
 }
 
 }  // namespace

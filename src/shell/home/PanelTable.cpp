@@ -28,6 +28,7 @@ const std::vector<PanelEntry>& PanelTable::All() {
       {106, C::iapCanvas, M::New},
       {107, C::Canvas, M::Unkept},
       {120, C::AnimationCanvas, M::Unkept},
+      {122, C::iapCanvas, M::New},
       {124, C::Canvas, M::Unkept},
       {130, C::Canvas, M::Once},
       {140, C::AnimationCanvas, M::Once},

@@ -28,17 +28,18 @@ FreeResoursePrompt& FreeResoursePrompt::Build(engine::Transform* parent) {
   ShellUi::AddImage(root, engine::Color::FromRGBA8(236, 244, 252));
   auto& block = root.AddComponent<FreeResoursePrompt>();
   engine::Transform* r = &root.transform();
-  block.txtTitle = ShellUi::Label("txtTitle", r, {-170, 70}, {460, 70}, "FREE", 44)
-                       .handle<engine::Text>();
+  block.txtTitle =
+      ShellUi::Label("txtTitle", r, {-170, 70}, {460, 70}, "FREE", 44).handle<engine::Text>();
   block.imgProduct = ShellUi::AddImage(ShellUi::Rect("imgProduct", r, {-340, -20}, {140, 140}),
                                        engine::Color::FromRGBA8(250, 210, 80))
                          .handle<engine::Image>();
   engine::GameObject& icon = ShellUi::Rect("imgResource", r, {-180, -40}, {70, 70});
   block.imgResource = ShellUi::AddImage(icon, engine::Color::white()).handle<engine::Image>();
   block.dummyPlace = engine::RectTransform::Of(icon).handle<engine::RectTransform>();
-  block.txtValue = ShellUi::Label("txtValue", r, {-40, -40}, {200, 80}, "", 48)
-                       .handle<engine::Text>();
-  engine::Button& confirm = ShellUi::CaptionButton("btnConfirm", r, {250, -20}, {300, 120}, "Watch Ad");
+  block.txtValue =
+      ShellUi::Label("txtValue", r, {-40, -40}, {200, 80}, "", 48).handle<engine::Text>();
+  engine::Button& confirm =
+      ShellUi::CaptionButton("btnConfirm", r, {250, -20}, {300, 120}, "Watch Ad");
   block.btnConfirm = confirm.handle<engine::Button>();
   block.objClaimBUtton = confirm.gameObject().handle();
   return block;
@@ -94,9 +95,10 @@ void FreeResoursePrompt::OnVideoClosed(bool watched) {
   if (!wallet.AddResource(currencyType, resourceValue, true)) return;
   SoundManager::PlayShared(&SoundManager::CoinFlyFX);
   if (IapScoreBar* bar = myIapScoreBar.get()) {
-    auto from = imgResource ? engine::RectTransform::Of(imgResource->gameObject())
-                                  .handle<engine::RectTransform>()
-                            : dummyPlace;
+    auto from =
+        imgResource
+            ? engine::RectTransform::Of(imgResource->gameObject()).handle<engine::RectTransform>()
+            : dummyPlace;
     bar->ShowCredited(currencyType, before, resourceValue, from, 10);
   }
 }

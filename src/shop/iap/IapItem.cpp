@@ -16,6 +16,7 @@
 #include "src/shell/home/UIManager.h"
 #include "src/shell/sound/SoundManager.h"
 #include "src/shop/iap/IapManagerDIno.h"
+#include "src/shop/iap/IapSmallManager.h"
 #include "src/shop/iap/ShopListing.h"
 
 namespace IAP {
@@ -200,6 +201,12 @@ void IapItem::BuyBtnCallback() {
   if (UIManager* manager = UIManager::sharedManager())
     manager->purchasedChestIconPath = animalIconPath;
   SoundManager::PlayShared(&SoundManager::TapButton);
+  if (IapSmallManager* prompt = IapSmallManager::SharedManager()) {
+    if (auto* image = imgResourceImage.get())
+      prompt->dummyTrans =
+          engine::RectTransform::Of(image->gameObject()).handle<engine::RectTransform>();
+    prompt->pressedUnit = inAppUnit;
+  }
   if (IapManagerDIno* shop = IapManagerDIno::SharedManager()) {
     if (auto* button = btnBuyProd.get())
       shop->pressedButtonRect =

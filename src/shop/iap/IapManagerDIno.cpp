@@ -70,12 +70,11 @@ engine::RectTransform& BuildList(engine::Transform* parent) {
 
 // Moves a panel laid out by its anchors to the anchors' centre.
 void SlideIn(engine::Handle<engine::RectTransform> rect, float seconds) {
-  engine::DOTween::To(
-      [rect] { return rect ? rect->anchoredPosition() : engine::Vector2{}; },
-      [rect](engine::Vector2 at) {
-        if (auto* r = rect.get()) r->setAnchoredPosition(at);
-      },
-      engine::Vector2{0, 0}, seconds);
+  engine::DOTween::To([rect] { return rect ? rect->anchoredPosition() : engine::Vector2{}; },
+                      [rect](engine::Vector2 at) {
+                        if (auto* r = rect.get()) r->setAnchoredPosition(at);
+                      },
+                      engine::Vector2{0, 0}, seconds);
 }
 
 void ShowHomeCreatures(bool shown) {

@@ -3,7 +3,10 @@
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shop/iap/IapManagerDIno.h"
+#include "src/shop/iap/IapSmallManager.h"
 
 void IapSetup::Register() {
-  PanelRegistry::Current().Register(PanelId(Panel::IAP), &IAP::IapManagerDIno::Build);
+  PanelRegistry& registry = PanelRegistry::Current();
+  registry.Register(PanelId(Panel::IAP), &IAP::IapManagerDIno::Build);
+  registry.Register(PanelId(Panel::IAPSmall), &IAP::IapSmallManager::Build);
 }

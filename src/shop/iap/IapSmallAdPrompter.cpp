@@ -22,7 +22,8 @@ engine::GameObject& IapSmallAdPrompter::Build(engine::Transform* parent) {
   engine::GameObject& box = ShellUi::Rect("Box", &root.transform(), {0, 0}, {940, 700});
   ShellUi::AddImage(box, engine::Color::FromRGBA8(18, 84, 140));
   engine::Transform* b = &box.transform();
-  ShellUi::Label("Title", b, {0, 270}, {700, 90}, "NOT ENOUGH", 56).setColor(engine::Color::white());
+  ShellUi::Label("Title", b, {0, 270}, {700, 90}, "NOT ENOUGH", 56)
+      .setColor(engine::Color::white());
   IapScoreBar& bar = IapScoreBar::Build(b);
   engine::RectTransform::Of(bar.gameObject()).setAnchoredPosition({0, 150});
   prompter.scoreBar = bar.handle<IapScoreBar>();
