@@ -166,4 +166,19 @@ TEST_F(ShopRoad, TheShortfallPromptOffersPacksThenAnAd) {
   EXPECT_TRUE(game_.WaitGone("IapSmallAdPrompter", 1.0f));
 }
 
+// The shop opened for coins carries the small coin packs; each button sells its own pack, also
+// coins02, whose store id is coins1's (it gives its 1000 coins, not coins1's 300).
+TEST_F(ShopRoad, TheCoinButtonsSellTheirOwnPacks) {
+  OpenShop();
+  const std::string row = "IAP/CoinPurchasePanel/";
+  const std::string coins02 = row + "com.deepfin.game.coins1.99";
+  ASSERT_TRUE(game_.Has(row + "com.deepfin.game.coins0.99")) << game_.lastError();
+  EXPECT_EQ(game_.TextOf(coins02 + "/txtinGameValue"), "1000");
+  EXPECT_EQ(game_.TextOf(row + "com.deepfin.game.coins2.99/txtinGameValue"), "2200");
+  Buy(coins02);
+  EXPECT_EQ(Wallet(kCoins), 1800 + 1000);
+  EXPECT_EQ(Pending(), 0);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("VIPPoint", 0), 1000);
+}
+
 }  // namespace

@@ -30,6 +30,7 @@
 #include "src/shop/catalogue/InAppGrant.h"
 #include "src/shop/iap/IAPItemGridView.h"
 #include "src/shop/iap/IAPLoadingPanel.h"
+#include "src/shop/iap/IAPManager.h"
 #include "src/shop/iap/IapItem.h"
 #include "src/shop/iap/IapScoreBar.h"
 #include "src/shop/iap/PurchaseCompletedPanel.h"
@@ -51,7 +52,7 @@ std::string Upper(std::string text) {
 }
 
 engine::RectTransform& BuildList(engine::Transform* parent) {
-  engine::GameObject& view = ShellUi::Rect("myScroller", parent, {0, -120}, {kListWidth, 1480});
+  engine::GameObject& view = ShellUi::Rect("myScroller", parent, {0, -70}, {kListWidth, 1380});
   ShellUi::AddImage(view, engine::Color::FromRGBA8(12, 50, 92));
   view.AddComponent<engine::RectMask2D>();
   auto& scroll = view.AddComponent<engine::ScrollRect>();
@@ -108,7 +109,15 @@ engine::GameObject& IapManagerDIno::Build(engine::Transform* parent) {
   engine::RectTransform::Of(rest.gameObject()).setAnchoredPosition({0, 150});
   rest.gameObject().SetActive(false);
   shop.invisibleIapItem = rest.handle<IapItem>();
-  shop.loadingPanel = IAPLoadingPanel::Build(r).handle<IAPLoadingPanel>();
+  // The small coin packs, for whoever opens the shop for coins.
+  engine::GameObject& coins = ::IAPManager::Build(r);
+  engine::RectTransform::Of(coins).setAnchoredPosition({0, -860});
+  IAPLoadingPanel& spinner = IAPLoadingPanel::Build(r);
+  shop.loadingPanel = spinner.handle<IAPLoadingPanel>();
+  if (auto* coinPanel = coins.GetComponent<::IAPManager>()) {
+    coinPanel->rectCoinPos = bar.coinImageRect;
+    coinPanel->loadingPanel = spinner.gameObject().handle();
+  }
   return root;
 }
 
