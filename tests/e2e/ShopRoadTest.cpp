@@ -181,4 +181,19 @@ TEST_F(ShopRoad, TheCoinButtonsSellTheirOwnPacks) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("VIPPoint", 0), 1000);
 }
 
+// The pack and chest offer from the arena start panel's "Pack": packs in their fixed order; a pack
+// gives its bucks, its coins and its creature, once.
+TEST_F(ShopRoad, ThePackOfferGivesBucksCoinsAndTheCreature) {
+  ASSERT_TRUE(game_.Tap("PackChestButton")) << game_.lastError();
+  ASSERT_TRUE(game_.WaitFor("PackChest/myScroller/Content/Row0/Cell0", 1.0f)) << game_.lastError();
+  EXPECT_EQ(game_.TextOf("PackChest/myScroller/Content/Row0/Cell0/packHolder/Coins"), "+700");
+  Buy("PackChest/myScroller/Content/Row0/Cell0/packHolder/Buy");  // pack2
+  EXPECT_EQ(Wallet(kCoins), 1800 + 700);
+  EXPECT_EQ(Wallet(kBucks), 24 + 70);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM my_product WHERE productid = 2375"), 1);
+  EXPECT_EQ(Pending(), 0);
+  ASSERT_TRUE(game_.Tap("PackChest/btnCrossButton"));
+  EXPECT_TRUE(game_.WaitGone("PackChest", 1.0f));
+}
+
 }  // namespace

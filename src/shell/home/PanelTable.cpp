@@ -30,7 +30,7 @@ const std::vector<PanelEntry>& PanelTable::All() {
       {120, C::AnimationCanvas, M::Unkept},
       {122, C::iapCanvas, M::New},
       {124, C::Canvas, M::Unkept},
-      {130, C::Canvas, M::Once},
+      {130, C::iapCanvas, M::Once},
       {140, C::AnimationCanvas, M::Once},
       {201, C::AnimationCanvas, M::Once},
       {301, C::Canvas, M::PgBoard},
