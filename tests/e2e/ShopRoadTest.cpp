@@ -6,10 +6,12 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/prefs/PrefStore.h"
 #include "src/core/AppDelegate.h"
 #include "src/shell/home/UIManager.h"
 #include "src/shop/iap/IapManagerDIno.h"
+#include "src/shop/iap/PanelGameOverIAPPromotion.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
 
@@ -194,6 +196,20 @@ TEST_F(ShopRoad, ThePackOfferGivesBucksCoinsAndTheCreature) {
   EXPECT_EQ(Pending(), 0);
   ASSERT_TRUE(game_.Tap("PackChest/btnCrossButton"));
   EXPECT_TRUE(game_.WaitGone("PackChest", 1.0f));
+}
+
+// The one-chest offer of a game-over screen: chest8 gives its coins and creature, not its bucks.
+TEST_F(ShopRoad, TheGameOverOfferSellsItsChest) {
+  engine::GameObject* canvas = UIManager::sharedManager()->iapCanvas.get();
+  ASSERT_NE(canvas, nullptr);
+  auto& offer = IAP::PanelGameOverIAPPromotion::Build(&canvas->transform());
+  offer.ListOfPacks = {"chest8"};
+  game_.Step(2);
+  Buy("PanelGameOverIAPPromotion/myIap/chestHolder/chestBtnBuyProd");
+  EXPECT_EQ(Wallet(kCoins), 1800 + 5000);
+  EXPECT_EQ(Wallet(kBucks), 24);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM my_product WHERE productid = 2841"), 1);
+  EXPECT_EQ(Pending(), 0);
 }
 
 }  // namespace
