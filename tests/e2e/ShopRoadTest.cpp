@@ -212,4 +212,23 @@ TEST_F(ShopRoad, TheGameOverOfferSellsItsChest) {
   EXPECT_EQ(Pending(), 0);
 }
 
+// The ad removal bought in the shop gives the flag only, once, and its button goes; a restore then
+// changes nothing.
+TEST_F(ShopRoad, NoAdsGivesTheFlagOnlyAndARestoreAddsNothing) {
+  OpenShop();
+  Buy("IAP/btnNoAds");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("NoAdsFlag", 0), 1);
+  EXPECT_EQ(Wallet(kCoins), 1800);
+  EXPECT_EQ(Pending(), 0);
+  EXPECT_FALSE(game_.Has("IAP/btnNoAds"));
+  // Restoring gives back what is owned and adds nothing: no coins, no points, no pending entry.
+  const int points = engine::PlayerPrefs::GetInt("VIPPoint", 0);
+  ASSERT_TRUE(game_.Tap("IAP/btnRestore")) << game_.lastError();
+  game_.Advance(1.0f);
+  EXPECT_EQ(Wallet(kCoins), 1800);
+  EXPECT_EQ(Pending(), 0);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("VIPPoint", 0), points);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("NoAdsFlag", 0), 1);
+}
+
 }  // namespace

@@ -31,10 +31,10 @@ Layout BuildLayout(const char* holderName, engine::Transform* parent, engine::Co
   layout.name = ShellUi::Label("Name", h, {0, 110}, {440, 60}, "", 38).handle<engine::Text>();
   ShellUi::AddImage(ShellUi::Rect("CoinIcon", h, {-170, 30}, {56, 56}), engine::Color::white(),
                     ResourceUtility::ResourceImageGetter(1));
-  layout.coins = ShellUi::Label("Coins", h, {-40, 30}, {200, 60}, "", 38).handle<engine::Text>();
-  ShellUi::AddImage(ShellUi::Rect("BucksIcon", h, {60, 30}, {56, 56}), engine::Color::white(),
+  layout.coins = ShellUi::Label("Coins", h, {-55, 30}, {170, 60}, "", 36).handle<engine::Text>();
+  ShellUi::AddImage(ShellUi::Rect("BucksIcon", h, {90, 30}, {56, 56}), engine::Color::white(),
                     ResourceUtility::ResourceImageGetter(3));
-  layout.bucks = ShellUi::Label("Bucks", h, {160, 30}, {140, 60}, "", 38).handle<engine::Text>();
+  layout.bucks = ShellUi::Label("Bucks", h, {175, 30}, {120, 60}, "", 36).handle<engine::Text>();
   engine::Button& buy = ShellUi::CaptionButton("Buy", h, {0, -90}, {280, 90}, "");
   layout.buy = buy.handle<engine::Button>();
   if (auto* caption = buy.transform().Find("Text"))

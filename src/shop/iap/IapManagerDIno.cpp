@@ -19,7 +19,8 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "src/core/ProcessSingleton.h"
 #include "src/data/resources/ResourcesData.h"
-#include "src/shell/claim/ResourceClaimAnimation.h"
+#include "src/services/purchases/IAPNoAdsButton.h"
+#include "src/services/purchases/IAPRestorePurchase.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/home/UIManager.h"
 #include "src/shell/hub/StartPanelFight.h"
@@ -114,6 +115,13 @@ engine::GameObject& IapManagerDIno::Build(engine::Transform* parent) {
   engine::RectTransform::Of(coins).setAnchoredPosition({0, -860});
   IAPLoadingPanel& spinner = IAPLoadingPanel::Build(r);
   shop.loadingPanel = spinner.handle<IAPLoadingPanel>();
+  // The ad removal, sold beside the packs; it hides itself once owned.
+  engine::Button& noAds = ShellUi::CaptionButton("btnNoAds", r, {-420, 880}, {200, 110}, "No Ads");
+  noAds.gameObject().AddComponent<Tovrik::IAPNoAdsButton>().loadingPanel =
+      spinner.gameObject().handle();
+  ShellUi::CaptionButton("btnRestore", r, {-420, 760}, {200, 90}, "Restore")
+      .gameObject()
+      .AddComponent<Tovrik::IAPRestorePurchase>();
   if (auto* coinPanel = coins.GetComponent<::IAPManager>()) {
     coinPanel->rectCoinPos = bar.coinImageRect;
     coinPanel->loadingPanel = spinner.gameObject().handle();
