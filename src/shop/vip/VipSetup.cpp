@@ -17,6 +17,12 @@ namespace {
 class VipStatusPort final : public VipPort {
  public:
   int GetVIPLevel() const override { return VipProgress::Current().GetVIPLevel(); }
+  int GetBrewlReward(int amount) const override {
+    return VipProgress::Current().GetBrewlReward(amount);
+  }
+  int GetSnipeReward(int amount) const override {
+    return VipProgress::Current().GetSnipeReward(amount);
+  }
   void ShowVIPButton() override {
     if (VIPStatus* status = VIPStatus::SharedManager()) status->ShowVIPButton();
   }
