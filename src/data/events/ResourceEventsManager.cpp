@@ -17,6 +17,7 @@
 #include "src/data/resources/ResourceIndex.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/data/users/DBUserInfo.h"
+#include "src/data/vip/VipPointsRecord.h"
 
 namespace {
 
@@ -107,6 +108,9 @@ std::shared_ptr<DBUserEvents> ResourceEventsManager::CreateAndGetEventForInapp(
     record->eventid = 0;
   }
   const int points = ResourcesData::GetAmountResource(inappInfo.amount_current, coinsIndex);
+  // The points are saved with the record, in the caller's transaction: a failed write rolls the
+  // whole purchase record back rather than losing the points.
+  if (points != 0) VipPointsRecord::Add(points);
   auto& hooks = PurchaseHooks::Current();
   if (points != 0 && hooks.setVIPPoint) hooks.setVIPPoint(points);
   return record;

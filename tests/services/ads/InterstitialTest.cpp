@@ -17,6 +17,8 @@ class VipLevel final : public VipPort {
  public:
   explicit VipLevel(int level) : level_(level) {}
   int GetVIPLevel() const override { return level_; }
+  int GetBrewlReward(int) const override { return 0; }
+  int GetSnipeReward(int) const override { return 0; }
   void ShowVIPButton() override {}
   void HideVIPButton() override {}
 

@@ -131,6 +131,8 @@ class FixedVip final : public VipPort {
  public:
   explicit FixedVip(int level) : level_(level) {}
   int GetVIPLevel() const override { return level_; }
+  int GetBrewlReward(int) const override { return 0; }
+  int GetSnipeReward(int) const override { return 0; }
   void ShowVIPButton() override {}
   void HideVIPButton() override {}
 
