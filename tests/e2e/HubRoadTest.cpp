@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kOverlay = "LoadingOverlay";
 constexpr const char* kRatingLater = "PanelAppRating/RatePanel/LaterButton";
 constexpr const char* kPlay = "StartPanelFight/btnPlay";
-constexpr const char* kQuestPanel = "StandInPanel11";
+constexpr const char* kQuestPanel = "PanelQuest";
 constexpr const char* kBuyList = "StandInPanel2";
 constexpr const char* kCreatureSlot = "StartPanelProduct/1";  // the starting creature
 constexpr const char* kEmptySlot = "StartPanelProduct/2";
@@ -73,7 +73,7 @@ TEST_F(HubRoad, FirstSessionJumpThenTheQuestsOnTheSecondStart) {
   ASSERT_TRUE(game_.WaitFor(kQuestPanel, 1.0f)) << "the quests did not open after loading";
   EXPECT_EQ(log.Count("scene \"Longsight\" is not in this build"), 1);  // no second jump
   EXPECT_TRUE(Contains(game_.VaultKeys(), "daily_task_open"));
-  ASSERT_TRUE(game_.Tap(std::string(kQuestPanel) + "/Close"));
+  ASSERT_TRUE(game_.Tap(std::string(kQuestPanel) + "/btnClose"));
   ASSERT_TRUE(game_.WaitGone(kQuestPanel, 0.5f));
   ASSERT_NO_FATAL_FAILURE(DismissRatingPrompt());
   EXPECT_TRUE(HubUsable());

@@ -27,16 +27,12 @@ namespace {
 
 // Hooks and ports left empty on purpose, with the reason. Anything else found empty fails.
 const std::map<std::string, std::string> kRightlyEmpty = {
-    {"HubServices.jigsawProductId", "the jigsaw is not built: the hub hides its button"},
-    {"HubServices.addFreePassStars", "the free pass is not built: no stars to add"},
     {"HubServices.assignProductUpgrade", "the village's level-up view is not built"},
     {"ProductHooks.marketReload", "the village's market is not built"},
     {"ProductHooks.buyListRefresh", "the village's creature buy list is not built"},
     {"ProductHooks.detailPopupClose", "the village's creature detail popup is not built"},
     {"ProductHooks.writeStep", "only tests stop a purchase half-way"},
     {"WalletHooks.refreshLevelScoreBar", "the village's level score bar is not built"},
-    {"ShellPorts.pgBoard", "the shop's key-chest board is not built"},
-    {"ShellPorts.vip", "the shop's VIP status is not built: level 0, no button"},
     {"ArenaContext.keyFactory", "the shop's key-chest board (its key pick-up) is not built"},
     {"ArenaContext.hideKeyBar", "the shop's key-chest board is not built"},
 };

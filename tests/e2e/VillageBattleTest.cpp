@@ -390,9 +390,12 @@ TEST_F(VillageBattle, TheTeamCellLevelsUpAndAShortfallChangesNothing) {
             "Level 2  Water");
   EXPECT_TRUE(game_.Has("NewChooseTeam/myScroller/Cell0/selectedTick"));
   ASSERT_TRUE(ResourcesData::sharedManager().UpdateResource(kCoins, 3));
-  ASSERT_TRUE(game_.Tap(button));  // asks the shop for its shortfall prompt
+  ASSERT_TRUE(game_.Tap(button));  // the shortfall opens the ad-for-coins offer
   EXPECT_EQ(Coins(), 3);
   EXPECT_EQ(Query("SELECT my_level FROM my_product WHERE productid = 2808"), 2);
+  ASSERT_TRUE(game_.WaitFor("AdRequestPanel", 1.0f)) << game_.lastError();
+  ASSERT_TRUE(game_.Tap("AdRequestPanel/Box/btnClose")) << game_.lastError();
+  ASSERT_TRUE(game_.WaitGone("AdRequestPanel", 1.0f));
   ASSERT_TRUE(game_.Tap("NewChooseTeam/btnCross"));
   ASSERT_TRUE(game_.WaitGone(kTeam, 1.0f));
 }

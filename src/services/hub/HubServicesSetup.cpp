@@ -43,9 +43,7 @@ void FillHubHooks() {
   hub.showBanner = [] { MobileAdsManager::GetInstance().ShowBanner(); };
   // The desktop's screen saver stands for the phone's sleep time-out.
   hub.keepScreenOn = [] { SDL_DisableScreenSaver(); };
-  hub.initializeIap = [](int type) {
-    spdlog::info("[hub] the coin shop is not in this build; no packs of type {} to list", type);
-  };
+  // initializeIap is the shop's: its coin purchase panel fills itself.
 }
 
 void FillProgressionHooks() {

@@ -36,7 +36,7 @@ const std::vector<PanelEntry>& PanelTable::All() {
       {301, C::Canvas, M::PgBoard},
       {302, C::AnimationCanvas, M::Once},
       {303, C::GameCanvas, M::Unkept},
-      {401, C::AnimationCanvas, M::Unkept},
+      {401, C::Canvas1080_1920, M::Unkept},  // under every panel: their close buttons sit where it does
       {402, C::GameCanvas, M::Unkept},
       {403, C::GameCanvas, M::Unkept},
       {404, C::GameCanvas, M::Unkept},

@@ -102,7 +102,7 @@ TEST_F(PanelLoader, PanelsArePlacedOnTheirCanvas) {
 
 TEST_F(PanelLoader, IdsOutsideTheTableAndIdsWithoutAScreenOpenNothing) {
   UIManager& manager = Manager();
-  for (int id : {108, 122, 141, 0, 999, -1}) manager.LoadStorePanel(id);
+  for (int id : {108, 141, 0, 999, -1}) manager.LoadStorePanel(id);
   EXPECT_TRUE(opened.empty());
 
   EndRun();

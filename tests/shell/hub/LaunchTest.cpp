@@ -162,8 +162,8 @@ TEST_F(HubRun, SnipeAndBreachLoadTheirScenesAfterThePick) {
   EXPECT_EQ(Loads("ReefgulpIO"), 1);
 }
 
-// What a button opens may be missing from the build (the Sniper and Breach scenes, the coin shop,
-// the creature buy list, the level-up view): the tap logs and the hub stays as it was, every
+// What a button opens may be missing from the build (the Sniper and Breach scenes, the creature
+// buy list, the showcase's level-up view): the tap logs and the hub stays as it was, every
 // button usable.
 TEST_F(HubRun, AMissingSceneOrPanelLeavesTheHubAsItWas) {
   WithStandInScenes({});
@@ -174,11 +174,9 @@ TEST_F(HubRun, AMissingSceneOrPanelLeavesTheHubAsItWas) {
   } cases[] = {
       {"Snipe", [&] { Click(Hub().btnLongsight); }},
       {"Breach", [&] { Click(Hub().btnMaulfin); }},
-      {"coin plus", [&] { Click(Hub().btnCoinPlus); }},
       {"market", [&] { Hub().MarketCallBack(); }},
       {"empty showcase slot", [&] { Showcase().OpenMyProductPanelCallBack(4); }},
       {"filled showcase slot", [&] { Showcase().OpenMyProductPanelCallBack(0); }},
-      {"quest", [&] { Click(Hub().btnQuest); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -189,7 +187,6 @@ TEST_F(HubRun, AMissingSceneOrPanelLeavesTheHubAsItWas) {
     EXPECT_TRUE(HubUsable());
     EXPECT_TRUE(Showcase().gameObject().activeInHierarchy());
   }
-  EXPECT_FALSE(InVault("daily_task_open"));  // no quest screen opened
   EXPECT_FALSE(AppDelegate::sharedManager().isBreachFromHome);
 }
 
