@@ -4,6 +4,7 @@
 #include "engine/core/Process.h"
 #include "engine/scene/SceneManager.h"
 #include "src/modes/arena/brawl/BrawlSetup.h"
+#include "src/modes/arena/brawl/ServiceBrawlServices.h"
 #include "src/modes/arena/brawl/screens/BrawlScreens.h"
 #include "src/services/ServiceRegistry.h"
 #include "src/services/standins/analytics/AnalyticsSettings.h"
@@ -29,11 +30,13 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   HubSetup::Register();
   auto& scenes = process.scenes();
   RegisterShellScenes(scenes);
-  BrawlSetup::Register(scenes);
-  RegisterBrawlScreens();
+  Tidebrawl::BrawlSetup::Register(scenes, std::make_shared<Tidebrawl::ServiceBrawlServices>());
+  Tidebrawl::RegisterBrawlScreens();
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);
 }
 
-std::string StartScene() { return HomeScene::kName; }
+std::string StartScene() {
+  return HomeScene::kName;
+}
 
 }  // namespace app

@@ -25,6 +25,8 @@
 #include "src/modes/arena/brawl/RoundTimer.h"
 #include "src/modes/arena/brawl/StartFiring.h"
 
+namespace Tidebrawl {
+
 using engine::Color;
 using engine::GameObject;
 using engine::Transform;
@@ -330,3 +332,5 @@ GameObject& ArenaBuilder::Build(engine::Scene& scene, const ArenaSetup& setup) {
   MakeCameras(scene, managerObject);
   return root;
 }
+
+}  // namespace Tidebrawl

@@ -8,6 +8,8 @@ class Scene;
 class Transform;
 }  // namespace engine
 
+namespace Tidebrawl {
+
 // What an arena is built with (the scene values of the Brawl arena).
 struct ArenaSetup {
   int botCount = BrawlTuning::kDefaultBotCount;
@@ -44,3 +46,5 @@ class ArenaBuilder {
   static void MakeZone(engine::Transform* parent, float x, float z);
   static void MakeCameras(engine::Scene& scene, engine::GameObject& manager);
 };
+
+}  // namespace Tidebrawl

@@ -6,6 +6,8 @@
 #include "engine/time/Clock.h"
 #include "engine/tween/DOTween.h"
 
+namespace Tidebrawl {
+
 namespace {
 void DestroyLater(engine::Handle<engine::GameObject> obj, float seconds) {
   engine::DOTween::DelayedCall(
@@ -80,3 +82,5 @@ engine::Routine Boat::SplashFXRoutine() {
   co_await engine::WaitForSeconds(1.0f);
   if (splashFX) splashFX->SetActive(false);
 }
+
+}  // namespace Tidebrawl

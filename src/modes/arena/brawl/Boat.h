@@ -12,6 +12,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace Tidebrawl {
+
 // A boat the creatures ram. It moves from the scene start (a small boat forward, a police boat to
 // its right), turns at the first wall, and sinks at health 0: a wreck, a splash, two swimmers out
 // of a small boat, and the boat gone 3 s later.
@@ -49,3 +51,5 @@ class Boat : public engine::Behaviour {
   engine::Routine SplashFXRoutine();
   void Sink();
 };
+
+}  // namespace Tidebrawl

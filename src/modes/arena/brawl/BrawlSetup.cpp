@@ -6,13 +6,22 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "src/modes/arena/brawl/ArenaAutoStart.h"
+#include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BrawlHudPlaceholder.h"
 #include "src/modes/arena/brawl/BrawlModeLauncher.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/ports/HomeSceneHooks.h"
 #include "src/shell/ports/ModeLauncher.h"
 
-void BrawlSetup::Register(engine::SceneManager& scenes) {
+namespace Tidebrawl {
+
+void BrawlSetup::Register(engine::SceneManager& scenes, std::shared_ptr<BrawlServices> services) {
+  ArenaContext& context = ArenaContext::Current();
+  context.SetServices(std::move(services));
+  // The small cross-promotion panel leaves the arena when a match starts. There is no board-key
+  // pick-up or key bar yet (the key chest board's keys are collected elsewhere), so keyFactory and
+  // hideKeyBar stay empty.
+  context.removeMiniCrossPromo = [] { ArenaContext::Current().services().RemoveMiniCrossPromo(); };
   ModeLauncher::Set(std::make_shared<BrawlModeLauncher>());
   PanelRegistry::Current().RegisterDefault(kHudPanel,
                                            [](engine::Transform* parent) -> engine::GameObject& {
@@ -35,3 +44,5 @@ void BrawlSetup::BuildArenaScene(engine::Scene& scene, const ArenaSetup& setup, 
   engine::GameObject& start = scene.CreateGameObject("ArenaAutoStart");
   start.AddComponent<ArenaAutoStart>().mapIndex = mapIndex;
 }
+
+}  // namespace Tidebrawl

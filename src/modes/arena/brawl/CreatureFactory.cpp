@@ -10,6 +10,8 @@
 #include "src/modes/arena/brawl/PlayerCanvas.h"
 #include "src/modes/arena/brawl/PlayerController.h"
 
+namespace Tidebrawl {
+
 namespace {
 engine::Color BotColor(int model) {
   // Hues spread round the wheel, so every bot model reads differently.
@@ -101,3 +103,5 @@ engine::Handle<engine::GameObject> CreatureFactory::MakeEffect(const std::string
   fx.SetActive(false);
   return fx.handle<engine::GameObject>();
 }
+
+}  // namespace Tidebrawl

@@ -10,6 +10,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace Tidebrawl {
+
 // Builds the Brawl creatures from placeholder models: a root carrying the body trigger and the
 // rigid body, its first child the visual (what turns and grows), a solid hull child that meets
 // the boats, and the label. Stands in for the creature model factory's arena part.
@@ -37,3 +39,5 @@ class CreatureFactory {
   static engine::GameObject& Model(const std::string& name, engine::Transform* parent,
                                    engine::Color color, const std::string& tag);
 };
+
+}  // namespace Tidebrawl

@@ -13,11 +13,12 @@
 namespace engine {
 class GameObject;
 }
+
+namespace Tidebrawl {
+
 class PlayerController;
 class BotManager;
 class RoundTimer;
-
-namespace Tidebrawl {
 
 class CameraController;
 
@@ -73,7 +74,7 @@ class GameManager : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  engine::Routine ShowResult(int type);
+  engine::Routine ShowResult();
   void CreatePlayer();
   void ReportStart() const;
   void ReportEnd(ResultType resultType) const;

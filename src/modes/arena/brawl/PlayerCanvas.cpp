@@ -4,6 +4,8 @@
 #include "src/modes/arena/brawl/GameManager.h"
 #include "src/shell/localization/LocalizationManager.h"
 
+namespace Tidebrawl {
+
 void PlayerCanvas::Start() {
   if (!isBotCanvas) nameText = LocalizationManager::GetInstance().getLocalizedString("You");
 }
@@ -15,3 +17,5 @@ void PlayerCanvas::LateUpdate() {
   const engine::Transform& cam = manager->gameCamera->transform();
   transform().LookAt(transform().position() + cam.forward(), cam.up());
 }
+
+}  // namespace Tidebrawl

@@ -4,6 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace Tidebrawl {
+
 // The label over a creature: its name ("You" for the player, localized) and "Lvl. " + level.
 // A bot's label turns to face the game camera.
 class PlayerCanvas : public engine::Behaviour {
@@ -18,3 +20,5 @@ class PlayerCanvas : public engine::Behaviour {
   void Start() override;
   void LateUpdate() override;
 };
+
+}  // namespace Tidebrawl

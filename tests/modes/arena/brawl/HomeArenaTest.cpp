@@ -3,8 +3,11 @@
 #include "modes/arena/brawl/ArenaRun.h"
 #include "src/modes/arena/brawl/BotManager.h"
 #include "src/modes/arena/brawl/MapManager.h"
+#include "src/modes/arena/brawl/ServiceBrawlServices.h"
 #include "src/shell/home/HomeScene.h"
 #include "src/shell/ports/ModeLauncher.h"
+
+namespace Tidebrawl {
 
 namespace {
 
@@ -23,7 +26,7 @@ TEST_F(ArenaRun, TheHomeSceneCarriesTheArenaAndTheLauncherStartsARound) {
   process.Get<engine::EventSystem>();
   Tovrik::Networking::getInstance().SetClient(telemetry);
   RegisterShellScenes(process.scenes());
-  BrawlSetup::Register(process.scenes());
+  BrawlSetup::Register(process.scenes(), std::make_shared<ServiceBrawlServices>());
   process.scenes().LoadSceneNow(HomeScene::kName);
   Step(2);
   ASSERT_NE(Tidebrawl::GameManager::Instance(), nullptr);
@@ -46,3 +49,5 @@ TEST_F(ArenaRun, TheHomeSceneCarriesTheArenaAndTheLauncherStartsARound) {
 }
 
 }  // namespace
+
+}  // namespace Tidebrawl

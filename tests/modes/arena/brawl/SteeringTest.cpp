@@ -2,6 +2,8 @@
 
 #include "modes/arena/brawl/ArenaRun.h"
 
+namespace Tidebrawl {
+
 namespace {
 
 using arenatest::ArenaRun;
@@ -130,3 +132,5 @@ TEST_F(ArenaRun, PositionsBeyondTheArenaAreClampedBack) {
 }
 
 }  // namespace
+
+}  // namespace Tidebrawl

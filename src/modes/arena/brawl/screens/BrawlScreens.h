@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Tidebrawl {
+
 // The Brawl screens of the home scene, registered for a run: the arena start panel (panel 101),
 // the map chooser (50), the round HUD (102) with its live leaderboard (103), the creature-unlock
 // reward panel (120); and the reward panels' ad port over the ad services. Call once per run,
@@ -28,3 +30,5 @@ class BrawlScreens {
 //
 // The same, as the app's start-up calls it.
 void RegisterBrawlScreens();
+
+}  // namespace Tidebrawl

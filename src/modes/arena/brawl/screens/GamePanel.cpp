@@ -13,6 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/data/quests/QuestData.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BrawlResult.h"
@@ -20,12 +23,8 @@
 #include "src/modes/arena/brawl/GamePanelPort.h"
 #include "src/modes/arena/brawl/PlayerController.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
+#include "src/modes/arena/brawl/screens/GameLeaderBoard.h"
 #include "src/modes/arena/brawl/screens/PanelGameOver.h"
-#include "src/services/analytics/FirebaseManager.h"
-#include "src/services/crosspromo/AdLoader.h"
-#include "src/services/stats/UserStats.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/PanelRegistry.h"
@@ -33,11 +32,9 @@
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/sound/SoundManager.h"
 
-namespace {
+namespace Tidebrawl {
 
-struct GamePanelShared {
-  engine::Handle<GamePanel> instance;
-};
+namespace {
 
 constexpr int kQuestSharkKill = 103;
 constexpr int kQuestHumanKill = 104;
@@ -48,8 +45,8 @@ constexpr int kLevelEventsUpTo = 10;
 class HudPort final : public GamePanelPort {
  public:
   explicit HudPort(engine::Handle<GamePanel> hud) : hud_(std::move(hud)) {}
-  void LoadGameOver(int type) override {
-    if (auto* h = hud_.get()) h->LoadGameOver(type);
+  void LoadGameOver(const BrawlResult& result) override {
+    if (auto* h = hud_.get()) h->LoadGameOver(result);
   }
   void UpdateKilledScore() override {
     if (auto* h = hud_.get()) h->UpdateKilledScore();
@@ -75,8 +72,7 @@ engine::Text& HudText(const std::string& name, engine::Transform* parent, engine
 }  // namespace
 
 GamePanel* GamePanel::SharedManager() {
-  if (!engine::Process::Running()) return nullptr;
-  return engine::Process::Current().Get<GamePanelShared>().instance.get();
+  return core::SceneInstance<GamePanel>::Get();
 }
 
 engine::GameObject& GamePanel::Build(engine::Transform* parent) {
@@ -113,7 +109,7 @@ engine::GameObject& GamePanel::Build(engine::Transform* parent) {
 }
 
 void GamePanel::Awake() {
-  engine::Process::Current().Get<GamePanelShared>().instance = handle<GamePanel>();
+  core::SceneInstance<GamePanel>::Set(*this);
   port_ = std::make_shared<HudPort>(handle<GamePanel>());
   ArenaContext::Current().SetGamePanel(port_);
   if (auto* manager = Tidebrawl::GameManager::Instance())
@@ -125,8 +121,7 @@ void GamePanel::Awake() {
 void GamePanel::OnDestroy() {
   auto& ctx = ArenaContext::Current();
   if (&ctx.gamePanel() == port_.get()) ctx.SetGamePanel(nullptr);
-  auto& shared = engine::Process::Current().Get<GamePanelShared>();
-  if (shared.instance.get() == this) shared.instance.reset();
+  core::SceneInstance<GamePanel>::Clear(*this);
 }
 
 void GamePanel::Start() {
@@ -142,15 +137,10 @@ void GamePanel::Start() {
   if (auto* t = txtLevelUp.get())
     t->setText(LocalizationManager::GetInstance().getLocalizedString("Level Up"));
   if (manager && manager->gameType == GameType::Bonus && txtBonusLevel)
-    StartCoroutine(Pop(txtBonusLevel, levelUpAnimOffset, 1.25f, 1.8f));
+    StartCoroutine(Pop(txtBonusLevel, levelUpAnimOffset, 1.5f, 1.8f));
   if (IsNightLook(engine::PlayerPrefs::GetInt("GameCount", 0))) LoadNightMode();
-  if (AppDelegate::GetCurrentBrawlLevel() == 1) {
-    auto& stats = Tovrik::UserStats::GetInstance();
-    if (!stats.IsKeyPresent("first_brawl_start")) {
-      stats.SendUnpaidPlayerProgressionStatus("first_brawl_start");
-      stats.InsertKeyToEventsVault("first_brawl_start");
-    }
-  }
+  if (AppDelegate::GetCurrentBrawlLevel() == 1)
+    ArenaContext::Current().services().SendProgressionOnce("first_brawl_start");
 }
 
 void GamePanel::Update() {
@@ -184,13 +174,9 @@ void GamePanel::OnMatchOver(const BrawlResult& result) {
 
 void GamePanel::SendLevelEvents() {
   const int n = AppDelegate::GetCurrentBrawlLevel();
-  auto& stats = Tovrik::UserStats::GetInstance();
-  const std::string key = "Brawl_Complete_" + std::to_string(n);
-  if (n <= kLevelEventsUpTo && !stats.IsKeyPresent(key)) {
-    stats.SendUnpaidPlayerProgressionStatus(key);
-    stats.InsertKeyToEventsVault(key);
-  }
-  Tovrik::FirebaseManager::GetInstance().LogAnalyticsEvent("BrawlLevel_" + std::to_string(n));
+  BrawlServices& services = ArenaContext::Current().services();
+  if (n <= kLevelEventsUpTo) services.SendProgressionOnce("Brawl_Complete_" + std::to_string(n));
+  services.LogAnalyticsEvent("BrawlLevel_" + std::to_string(n));
   AppDelegate::SetCurrentBrawlLevel(n + 1);
 }
 
@@ -201,21 +187,29 @@ void GamePanel::EndHud() {
   if (auto* t = txtLast10Sec.get()) t->gameObject().SetActive(false);
 }
 
-void GamePanel::LoadGameOver(int type) {
+void GamePanel::LoadGameOver(const BrawlResult& result) {
   if (gameOverShown_) return;
   gameOverShown_ = true;
   EndHud();
+  BrawlResult shown = result;
+  if (GameLeaderBoard* board =
+          goLeaderBoard ? goLeaderBoard->GetComponent<GameLeaderBoard>() : nullptr) {
+    // The live board's last order is the final one; hidden, it stops refreshing.
+    board->RefreshLeaderboardUI();
+    shown.ranking = board->Ranking();
+  }
+  if (goLeaderBoard) goLeaderBoard->SetActive(false);
   engine::GameObject& panel = PanelGameOver::Build(GameCanvas());
   goGameOver = panel.handle<engine::GameObject>();
-  if (auto* over = panel.GetComponent<PanelGameOver>()) over->AssignMyValues(type);
-  if (auto* loader = Tovrik::AdLoader::Instance()) loader->SelectCrossPromoMiniAd(0);
+  if (auto* over = panel.GetComponent<PanelGameOver>()) {
+    over->hud = handle<GamePanel>();
+    over->AssignMyValues(shown);
+  }
+  ArenaContext::Current().services().SelectCrossPromoMiniAd();
 }
 
 engine::Transform* GamePanel::GameCanvas() const {
-  if (UIManager* ui = UIManager::sharedManager(); ui && ui->GameCanvas)
-    return &ui->GameCanvas->transform();
-  if (engine::GameObject* canvas = engine::GameObject::Find("GameCanvas"))
-    return &canvas->transform();
+  if (engine::Transform* canvas = ArenaContext::Current().services().GameCanvas()) return canvas;
   return transform().parent();
 }
 
@@ -294,7 +288,7 @@ void GamePanel::UpdateMatchProgressionData() const {
 void GamePanel::CrossCallBack() {
   engine::PlayerPrefs::SetInt(Constants::levelUnderWater,
                               engine::PlayerPrefs::GetInt(Constants::levelUnderWater, 0) + 1);
-  engine::Process::Current().scenes().LoadScene(0);
+  ArenaContext::Current().services().GoHome();
 }
 
 std::string GamePanel::GetClockTimeString(int seconds) {
@@ -305,3 +299,5 @@ std::string GamePanel::GetClockTimeString(int seconds) {
 bool GamePanel::IsNightLook(int gameCount) {
   return gameCount >= 1 && gameCount % 3 == 0;
 }
+
+}  // namespace Tidebrawl

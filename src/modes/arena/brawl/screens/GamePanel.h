@@ -11,6 +11,9 @@ class GameObject;
 class Text;
 class Transform;
 }  // namespace engine
+
+namespace Tidebrawl {
+
 struct BrawlResult;
 class GamePanelPort;
 
@@ -42,8 +45,9 @@ class GamePanel : public engine::Behaviour {
   void PlayLevelUpTween();
   // The match ended: the clock, the key bar, the kill counter and the large number go.
   void EndHud();
-  // Creates the result screen (the arena calls it after its result delay); once per round.
-  void LoadGameOver(int type);
+  // Creates the result screen for the match's result (the arena calls it after its result delay),
+  // with the live board's final ranking; once per round.
+  void LoadGameOver(const BrawlResult& result);
   void UpdateBrawlSharkKillQuest() const;
   void UpdateBrawlLevelCompleteQuest() const;
   void UpdateMatchProgressionData() const;
@@ -72,3 +76,5 @@ class GamePanel : public engine::Behaviour {
   int shownTime_ = -1000;
   bool gameOverShown_ = false;
 };
+
+}  // namespace Tidebrawl

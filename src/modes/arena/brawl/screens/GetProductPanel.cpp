@@ -9,13 +9,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/data/products/ProductData.h"
+#include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BotManager.h"
 #include "src/modes/arena/brawl/GameManager.h"
-#include "src/services/analytics/FirebaseManager.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/sound/SoundManager.h"
-#include "src/shop/reward/RewardAds.h"
+
+namespace Tidebrawl {
 
 namespace {
 std::string L(const std::string& key) {
@@ -133,7 +134,7 @@ void GetProductPanel::ShowClaimOffer() {
 void GetProductPanel::AdButtonCallback() {
   if (adRunning_ || leaving_) return;
   adRunning_ = true;
-  RewardAds::Current().ShowRewarded(
+  ArenaContext::Current().services().ShowRewarded(
       [self = handle<GetProductPanel>()](bool ok) {
         if (auto* p = self.get()) p->OnAdCompleteForBonus(ok);
       },
@@ -160,7 +161,7 @@ void GetProductPanel::OnAdCompleteForBonus(bool isCompleted) {
 void GetProductPanel::ClaimButtonCallback() {
   if (adRunning_ || claimed_ || leaving_) return;
   adRunning_ = true;
-  RewardAds::Current().ShowRewarded(
+  ArenaContext::Current().services().ShowRewarded(
       [self = handle<GetProductPanel>()](bool ok) {
         if (auto* p = self.get()) p->OnAdCompleteForClaim(ok);
       },
@@ -187,7 +188,7 @@ void GetProductPanel::OnAdCompleteForClaim(bool isCompleted) {
 void GetProductPanel::LoseItButtonCallback() {
   if (adRunning_ || claimed_ || leaving_) return;
   ProductRewardProgress::GiveUp(productID);
-  Tovrik::FirebaseManager::GetInstance().LogAnalyticsEvent("GameEndNextBtnClicked");
+  ArenaContext::Current().services().LogAnalyticsEvent("GameEndNextBtnClicked");
   GoHome();
 }
 
@@ -200,7 +201,7 @@ void GetProductPanel::GoHome() {
   if (leaving_) return;
   leaving_ = true;
   SoundManager::PlayShared(&SoundManager::TapButton);
-  engine::Process::Current().scenes().LoadScene(0);
+  ArenaContext::Current().services().GoHome();
 }
 
 void GetProductPanel::FillImage(int from, int to) {
@@ -228,3 +229,5 @@ engine::Routine GetProductPanel::Later(float seconds) {
   co_await engine::WaitForSeconds(seconds);
   NoThanksButtonCallback();
 }
+
+}  // namespace Tidebrawl

@@ -12,6 +12,8 @@ class Text;
 class Transform;
 }  // namespace engine
 
+namespace Tidebrawl {
+
 // The creature-unlock reward panel (panel 120): each opening moves the current creature of the
 // reward list one step towards 100 %, a rewarded ad one more; at 100 % the creature is claimed for
 // one more ad, or given up ("Lose It") for the next one of the list. It goes home by itself.
@@ -60,3 +62,5 @@ class GetProductPanel : public engine::Behaviour {
   bool claimed_ = false;
   bool leaving_ = false;
 };
+
+}  // namespace Tidebrawl

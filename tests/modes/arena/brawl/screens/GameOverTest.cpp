@@ -1,12 +1,14 @@
+#include "src/core/Constants.h"
 #include "src/modes/arena/brawl/screens/MapProgression.h"
 #include "src/modes/arena/brawl/screens/ProgressFillBar.h"
 #include "src/modes/arena/brawl/screens/StartPanel.h"
-#include "src/core/Constants.h"
 #include "src/shell/minigames/MiniGameItem.h"
 #include "src/shell/ports/PgBoardPort.h"
 #include "src/shell/ports/ShellPorts.h"
 #include "src/shop/reward/SpinMeterLevelComplete.h"
 #include "tests/modes/arena/brawl/screens/ScreensRun.h"
+
+namespace Tidebrawl {
 
 namespace screenstest {
 namespace {
@@ -56,7 +58,8 @@ TEST_F(GameOverRun, TheDoubledRewardAdPaysTwiceTheRewardOnceThenGoesHomeAndTheCo
   ASSERT_EQ(ads->placements, std::vector<std::string>{"DoubleRew"});
   ads->Answer(true);
   EXPECT_EQ(Coins(), coinsBefore + 3 * coin);
-  EXPECT_EQ(TextAt(P("txtTotalReward")), "Total Reward + " + std::to_string(2 * coin));
+  // The total line says what the round paid in all: the first payment and the doubled one.
+  EXPECT_EQ(TextAt(P("txtTotalReward")), "Total Reward + " + std::to_string(3 * coin));
   GameOver()->GiverRewardDoubleAndClosePanel(true);  // a stray second answer
   EXPECT_EQ(Coins(), coinsBefore + 3 * coin);
   Advance(2.0f);
@@ -214,3 +217,5 @@ TEST_F(GameOverRun, TwoKeysOpenNoBoard) {
 
 }  // namespace
 }  // namespace screenstest
+
+}  // namespace Tidebrawl

@@ -1,11 +1,13 @@
 #include "engine/ui/Image.h"
+#include "src/core/AppDelegate.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
 #include "src/modes/arena/brawl/screens/GameLeaderBoard.h"
 #include "src/modes/arena/brawl/screens/GamePanel.h"
 #include "src/modes/arena/brawl/screens/LeaderboardEntry.h"
-#include "src/core/AppDelegate.h"
 #include "src/shell/home/UIManager.h"
 #include "tests/modes/arena/brawl/screens/ScreensRun.h"
+
+namespace Tidebrawl {
 
 namespace screenstest {
 namespace {
@@ -132,3 +134,5 @@ TEST_F(HubPlay, TheHubsPlayStartsTheRoundWithTheHudAndTheStartPanelCloses) {
 
 }  // namespace
 }  // namespace screenstest
+
+}  // namespace Tidebrawl

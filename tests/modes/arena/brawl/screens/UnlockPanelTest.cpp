@@ -1,11 +1,13 @@
+#include "src/core/AppDelegate.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
 #include "src/modes/arena/brawl/screens/GetProductPanel.h"
 #include "src/modes/arena/brawl/screens/ProductRewardProgress.h"
-#include "src/core/AppDelegate.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/UIManager.h"
 #include "tests/modes/arena/brawl/screens/ScreensRun.h"
+
+namespace Tidebrawl {
 
 namespace screenstest {
 namespace {
@@ -121,3 +123,5 @@ TEST_F(UnlockPanel, AnAdThatDoesNotCompleteChangesNothingAndLoseItGivesUp) {
 
 }  // namespace
 }  // namespace screenstest
+
+}  // namespace Tidebrawl
