@@ -45,7 +45,8 @@ class BrawlServices {
   virtual void LogAnalyticsEvent(const std::string& name) = 0;
 
   // Home: a panel of the home panel loader, the canvas the result screens go on, and home.
-  // Opens a panel of the home panel loader on its own canvas, or under `parent` when given.
+  // Opens a panel of the home panel loader on its own canvas, or, when `parent` is given, a new one
+  // on top of what lies under parent.
   virtual void OpenPanel(int panelId, engine::Transform* parent = nullptr) = 0;
   virtual engine::Transform* GameCanvas() = 0;
   // The rating panel stays above a result screen just created.

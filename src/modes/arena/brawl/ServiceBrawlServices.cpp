@@ -11,6 +11,7 @@
 #include "src/services/crosspromo/AdsLoaderMini.h"
 #include "src/services/networking/Networking.h"
 #include "src/services/stats/UserStats.h"
+#include "src/shell/home/PanelRegistry.h"
 #include "src/shell/home/UIManager.h"
 #include "src/shell/ports/ShellPorts.h"
 #include "src/shop/reward/RewardAds.h"
@@ -82,7 +83,13 @@ void ServiceBrawlServices::LogAnalyticsEvent(const std::string& name) {
 }
 
 void ServiceBrawlServices::OpenPanel(int panelId, engine::Transform* parent) {
-  if (UIManager* ui = UIManager::sharedManager()) ui->LoadStorePanel(panelId, parent);
+  if (!parent) {
+    if (UIManager* ui = UIManager::sharedManager()) ui->LoadStorePanel(panelId);
+    return;
+  }
+  // The home loader puts a panel on its own canvas; this one goes over what lies under parent.
+  if (engine::GameObject* panel = PanelRegistry::Current().Instantiate(panelId, parent))
+    panel->transform().SetAsLastSibling();
 }
 
 engine::Transform* ServiceBrawlServices::GameCanvas() {

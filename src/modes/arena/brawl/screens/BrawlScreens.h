@@ -24,8 +24,8 @@ class BrawlScreens {
 //                .../A/NoThanksButton (meter off), .../B/X2Button and .../B/NextButton (remote
 //                "endPanelUItype" 1), .../A/UnlockRewardButton (A/B bucket B), texts txtTitle,
 //                txtTotalReward, ScoreBar/txtCoinsValue, Rank1..Rank5/{txtRankTitle,txtName,
-//                ScoreBar/txtCoin}, MapProgression
-//   unlock panel AnimationCanvas/GetProductPanel/{AdButton,ClaimButton,LoseItButton,
+//                ScoreBar/txtCoin}, MapProgression, .../B/UnlockRewardButton (bucket B, layout B)
+//   unlock panel GameCanvas/GetProductPanel/{AdButton,ClaimButton,LoseItButton,
 //                NoThanksButton}
 //
 // The same, as the app's start-up calls it.

@@ -37,7 +37,7 @@ std::string Percent(int value) {
 
 engine::GameObject& GetProductPanel::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("GetProductPanel", parent);
-  ShellUi::AddImage(root, engine::Color::FromRGBA8(12, 30, 70, 240));
+  ShellUi::AddImage(root, engine::Color::FromRGBA8(12, 30, 70, 255));
   auto& panel = root.AddComponent<GetProductPanel>();
   engine::Transform* r = &root.transform();
   panel.txtTitle =

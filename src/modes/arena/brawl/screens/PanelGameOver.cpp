@@ -129,6 +129,9 @@ engine::GameObject& PanelGameOver::Build(engine::Transform* parent) {
   engine::Button& nextB =
       Button("NextButton", &b.transform(), {250, -850}, {360, 140}, "No thanks");
   panel.btnNextB = nextB.handle<engine::Button>();
+  engine::Button& unlockB =
+      Button("UnlockRewardButton", &b.transform(), {-400, -620}, {220, 100}, "Rewards");
+  panel.btnUnlockRewardB = unlockB.handle<engine::Button>();
   panel.txtNoThanksB = CaptionOf(nextB);
   engine::GameObject& scoreBarB = ShellUi::Rect("ScoreBarB", r, {-330, 860}, {320, 100});
   ShellUi::AddImage(scoreBarB, engine::Color::FromRGBA8(0, 0, 0, 140)).setRaycastTarget(false);
@@ -234,8 +237,8 @@ void PanelGameOver::Start() {
     b->onClick.AddListener([this] { RewardMultiplierCallBack(); });
   if (auto* b = btnCrossCallBack.get()) b->onClick.AddListener([this] { NoThanksBtnCallback(); });
   if (auto* b = btnNextB.get()) b->onClick.AddListener([this] { NoThanksBtnCallback(); });
-  if (auto* b = btnUnlockReward.get())
-    b->onClick.AddListener([this] { LoadBuyProductByPlayPanel(); });
+  for (auto* b : {btnUnlockReward.get(), btnUnlockRewardB.get()})
+    if (b) b->onClick.AddListener([this] { LoadBuyProductByPlayPanel(); });
   // The old amount until the first coins land.
   const int before = ArenaContext::Current().services().Coins();
   for (auto* t : {txtCoinsValue.get(), txtPlayerCoinB.get()})
@@ -247,7 +250,10 @@ void PanelGameOver::Start() {
   // One coin counter: layout B has its own, so layout A's goes.
   if (auto* t = txtCoinsValue.get(); t && t->transform().parent())
     t->transform().parent()->gameObject().SetActive(!TagGameOver);
-  Show(btnUnlockReward, !TagGameOver && AppDelegate::GetDomainType() == DomainType::B);
+  // A/B bucket B: the creature-unlock reward panel opens from either layout.
+  const bool unlock = AppDelegate::GetDomainType() == DomainType::B;
+  Show(btnUnlockReward, !TagGameOver && unlock);
+  Show(btnUnlockRewardB, TagGameOver && unlock);
   if (auto* t = txtTotalReward.get()) t->setText(L("Total Reward") + " + " + std::to_string(coin));
   for (auto* t : {txtNoThanksA.get(), txtNoThanksB.get()})
     if (t) t->setText(L("No thanks"));
@@ -341,6 +347,7 @@ void PanelGameOver::HideChoiceButtons() {
   Show(btnRewardMultiplierB, false);
   Show(btnNextB, false);
   Show(btnUnlockReward, false);
+  Show(btnUnlockRewardB, false);
   if (auto* meter = spinMeter.get()) meter->DeActiveButtons();
 }
 

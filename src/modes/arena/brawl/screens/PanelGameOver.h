@@ -60,7 +60,7 @@ class PanelGameOver : public engine::Behaviour {
       PanelB, bonusTemplateHolder;
   engine::Handle<engine::RectTransform> imgCoin;
   engine::Handle<engine::Button> btnRewardMultiplier, btnCrossCallBack, btnRewardMultiplierB,
-      btnNextB, btnUnlockReward;
+      btnNextB, btnUnlockReward, btnUnlockRewardB;
   engine::Handle<SpinMeterLevelComplete> spinMeter;
   // The round HUD that opened the panel: the round's quests and the way home.
   engine::Handle<GamePanel> hud;
