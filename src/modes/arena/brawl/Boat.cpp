@@ -5,6 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/DOTween.h"
+#include "engine/ui/Image.h"
+#include "src/modes/arena/brawl/ScreenLabel.h"
+#include "src/shell/format/ShellUi.h"
 
 namespace Tidebrawl {
 
@@ -25,6 +28,22 @@ int Boat::maxHealth() const {
 
 void Boat::Start() {
   boatHealth = maxHealth();
+  ShowLifeBar();
+}
+
+void Boat::ShowLifeBar() {
+  ScreenLabel* label = ScreenLabel::Create("BoatLifeBar", gameObject(), {0, 5, 0});
+  if (!label) return;
+  engine::GameObject& bar = ShellUi::Rect("Bar", &label->transform(), {0, 0}, {170, 26});
+  ShellUi::AddImage(bar, engine::Color::FromRGBA8(20, 20, 30, 200)).setRaycastTarget(false);
+  engine::GameObject& fillObject = ShellUi::Rect("Fill", &bar.transform(), {0, 0}, {162, 18});
+  auto& fill = ShellUi::AddImage(fillObject, lifeBarColor);
+  fill.setType(engine::Image::Type::Filled);
+  fill.setFillMethod(engine::Image::FillMethod::Horizontal);
+  fill.setFillAmount(lifeBarFill);
+  fill.setRaycastTarget(false);
+  label->content = bar.handle<engine::GameObject>();
+  boatLifeBar = fill.handle<engine::Image>();
 }
 
 void Boat::Update() {
@@ -37,6 +56,10 @@ void Boat::BoatHealth() {
   lifeBarFill = maxHealth() > 0 ? static_cast<float>(boatHealth) / maxHealth() : 0.0f;
   if (boatHealth == 2) lifeBarColor = engine::Color::yellow();
   if (boatHealth == 1) lifeBarColor = engine::Color::red();
+  if (auto* bar = boatLifeBar.get()) {
+    bar->setFillAmount(lifeBarFill);
+    bar->setColor(lifeBarColor);
+  }
   if (boatHealth <= 0) Sink();
 }
 

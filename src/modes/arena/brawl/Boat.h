@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Transform;
 }  // namespace engine
 
@@ -33,6 +34,8 @@ class Boat : public engine::Behaviour {
   // The life bar: fill and colour (white, yellow at 2, red at 1).
   float lifeBarFill = 1.0f;
   engine::Color lifeBarColor = engine::Color::white();
+  // The bar drawn over the boat (on the arena's label canvas).
+  engine::Handle<engine::Image> boatLifeBar;
   engine::Handle<engine::GameObject> splashFX;
   engine::Vector3 swimmer1Position{-1.5f, 0, 0}, swimmer2Position{1.5f, 0, 0};  // local
   Spawner wreck, dropSplashFX, swimmer;
@@ -50,6 +53,7 @@ class Boat : public engine::Behaviour {
  private:
   engine::Routine SplashFXRoutine();
   void Sink();
+  void ShowLifeBar();
 };
 
 }  // namespace Tidebrawl

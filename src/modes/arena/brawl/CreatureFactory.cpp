@@ -85,6 +85,7 @@ engine::GameObject& CreatureFactory::GetBotObject(int ageLevel, engine::Transfor
   if (auto* canvas = root.GetComponentInChildren<PlayerCanvas>(true)) {
     canvas->nameText = name;
     canvas->isBotCanvas = true;
+    canvas->indicatorColor = BotColor(model);
   }
   return root;
 }

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "modes/arena/brawl/ArenaRun.h"
+#include "src/modes/arena/brawl/Boat.h"
+#include "src/modes/arena/brawl/BotManager.h"
+#include "src/modes/arena/brawl/PlayerCanvas.h"
+#include "src/modes/arena/brawl/ScreenLabel.h"
+
+namespace Tidebrawl {
+
+namespace {
+
+using arenatest::ArenaRun;
+using engine::GameObject;
+using engine::Vector3;
+
+std::string TextOf(ScreenLabel& label, const std::string& path) {
+  engine::Transform* t = label.transform().Find(path);
+  auto* text = t ? t->gameObject().GetComponent<engine::Text>() : nullptr;
+  return text ? text->text() : "<none>";
+}
+
+// Over every creature its name and level are drawn on the label canvas; a bot out of the camera's
+// view shows its marker at the screen's edge instead, with its level.
+TEST_F(ArenaRun, LabelsShowNamesAndLevelsAndOffScreenBotsGetAnEdgeMarker) {
+  ArenaSetup setup = Empty();
+  setup.botCount = 2;
+  StartArena(setup, 3);
+  Step(2);
+  ScreenLabel* you = Player().playerCanvas->screenLabel();
+  ASSERT_NE(you, nullptr);
+  EXPECT_EQ(you->transform().parent()->gameObject().name(), ScreenLabel::kCanvasName);
+  EXPECT_TRUE(you->onScreen());
+  EXPECT_TRUE(you->content->activeSelf());
+  EXPECT_EQ(TextOf(*you, "Content/txtName"), "You");
+  EXPECT_EQ(TextOf(*you, "Content/txtLevel"), "Lvl. 3");
+
+  PlayerController& near = *Manager().botManager->Bots()[0];
+  PlayerController& far = *Manager().botManager->Bots()[1];
+  near.transform().setPosition(PlayerPos() + Vector3(4, 0, 4));
+  far.transform().setPosition(PlayerPos() + Vector3(90, 0, 0));
+  near.moveDirection = far.moveDirection = {0, 0, 0};
+  Step(2);
+  ScreenLabel* nearLabel = near.playerCanvas->screenLabel();
+  ScreenLabel* farLabel = far.playerCanvas->screenLabel();
+  ASSERT_TRUE(nearLabel && farLabel);
+  EXPECT_TRUE(nearLabel->onScreen());
+  EXPECT_EQ(TextOf(*nearLabel, "Content/txtName"), near.PlayerName);
+  EXPECT_EQ(TextOf(*nearLabel, "Content/txtLevel"), "Lvl. " + std::to_string(near.level));
+  EXPECT_FALSE(nearLabel->edgeMarker->activeSelf());
+  EXPECT_FALSE(farLabel->onScreen());
+  EXPECT_FALSE(farLabel->content->activeSelf());
+  ASSERT_TRUE(farLabel->edgeMarker->activeSelf());
+  EXPECT_EQ(TextOf(*farLabel, "EdgeMarker/txtLevel"), std::to_string(far.level));
+  // At the right edge of the screen, inside it.
+  const engine::Vector2 at = engine::RectTransform::Of(farLabel->gameObject()).anchoredPosition();
+  EXPECT_NEAR(at.x, 540.0f - ScreenLabel::kEdgeMargin, 1.0f);
+
+  // A dead creature's label goes with it.
+  near.playerCanvas->gameObject().SetActive(false);
+  Step();
+  EXPECT_FALSE(nearLabel->content->activeSelf());
+}
+
+// The boat's life bar over the boat follows its health: full and white, yellow at 2, red at 1.
+TEST_F(ArenaRun, TheBoatsLifeBarFollowsItsHealth) {
+  StartArena(Empty(), 3);
+  GameObject& boatObject = ArenaBuilder::MakeBoat(true, nullptr);
+  boatObject.transform().setPosition(PlayerPos() + Vector3(0, 0, 8));
+  Boat& boat = *boatObject.GetComponent<Boat>();
+  boat.speed = 0;
+  Step(2);
+  const engine::Handle<engine::Image> barHandle = boat.boatLifeBar;
+  engine::Image* bar = barHandle.get();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->gameObject().activeInHierarchy());
+  EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f);
+  boat.boatHealth = 2;
+  Step();
+  EXPECT_NEAR(bar->fillAmount(), 2.0f / 3.0f, 1e-4f);
+  EXPECT_EQ(bar->color(), engine::Color::yellow());
+  boat.boatHealth = 1;
+  Step();
+  EXPECT_EQ(bar->color(), engine::Color::red());
+  boat.boatHealth = 0;
+  Advance(3.5f);  // sunk and gone: its bar goes with it
+  EXPECT_EQ(barHandle.get(), nullptr);
+}
+
+}  // namespace
+
+}  // namespace Tidebrawl
