@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "modes/arena/brawl/ArenaRun.h"
+#include "src/core/Constants.h"
+#include "src/data/products/ProductData.h"
 #include "src/modes/arena/brawl/Boat.h"
 #include "src/modes/arena/brawl/BotManager.h"
+#include "src/modes/arena/brawl/MapManager.h"
 #include "src/modes/arena/brawl/PlayerCanvas.h"
 #include "src/modes/arena/brawl/ScreenLabel.h"
+#include "src/shell/models/AnimPreFabsList.h"
+#include "src/shell/models/CreatureSkin.h"
 
 namespace Tidebrawl {
 
@@ -17,6 +26,8 @@ namespace {
 using arenatest::ArenaRun;
 using engine::GameObject;
 using engine::Vector3;
+
+constexpr int kStartingCreature = 2808;
 
 std::string TextOf(ScreenLabel& label, const std::string& path) {
   engine::Transform* t = label.transform().Find(path);
@@ -89,6 +100,33 @@ TEST_F(ArenaRun, TheBoatsLifeBarFollowsItsHealth) {
   boat.boatHealth = 0;
   Advance(3.5f);  // sunk and gone: its bar goes with it
   EXPECT_EQ(barHandle.get(), nullptr);
+}
+
+// The player swims as the creature chosen at home, and every bot is a catalogue creature's model
+// of its own (the models of the creature model factory).
+TEST_F(ArenaRun, ThePlayerIsTheChosenCreatureAndBotsAreCatalogueModels) {
+  ArenaSetup setup = Empty();
+  setup.botCount = 4;
+  StartArena(setup, 3, 11, false);
+  constexpr int kChosen = 2317;
+  ASSERT_TRUE(ProductData::CreateProductInDatabase(kChosen, false, 1, ""));
+  engine::PlayerPrefs::SetInt(Constants::SelectedProductId, kChosen);
+  MapManager::Instance()->LoadMap(0);
+  Step(2);
+  AnimPreFabsList* models = AnimPreFabsList::Instance();
+  ASSERT_NE(models, nullptr);
+  auto* skin = Player().gameObject().GetComponent<CreatureSkin>();
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->baseColor, models->GetProductPrefab(std::to_string(kChosen)).color);
+  EXPECT_NE(skin->baseColor, models->GetProductPrefab(std::to_string(kStartingCreature)).color);
+  std::set<int> ids;
+  for (PlayerController* bot : Manager().botManager->Bots()) {
+    ids.insert(bot->productID);
+    EXPECT_EQ(models->GetProductPrefab(std::to_string(bot->productID)).name,
+              std::to_string(bot->productID));
+    EXPECT_NE(bot->gameObject().GetComponent<CreatureSkin>(), nullptr);
+  }
+  EXPECT_EQ(ids.size(), 4u);
 }
 
 }  // namespace
