@@ -293,6 +293,7 @@ GameObject& ArenaBuilder::Build(engine::Scene& scene, const ArenaSetup& setup) {
   GameObject& lightObject = GameObject::Create("ArenaLight", r);
   lightObject.transform().LookAt({-0.3f, -1.0f, 0.5f});  // from above, a little from the side
   lightObject.AddComponent<engine::Light>();
+  manager.directionalLight = lightObject.handle<GameObject>();
 
   GameObject& container = scene.CreateGameObject("NPCContainer");
   manager.NPCContainer = container.handle<GameObject>();

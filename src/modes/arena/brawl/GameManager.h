@@ -44,7 +44,8 @@ class GameManager : public engine::Behaviour {
   engine::Handle<CameraController> cameraController;
   engine::Handle<RoundTimer> roundTimer;
   engine::Handle<engine::GameObject> playerClone;
-  engine::Handle<engine::GameObject> productHolder;  // the home scene's creature stand
+  engine::Handle<engine::GameObject> productHolder;     // the home scene's creature stand
+  engine::Handle<engine::GameObject> directionalLight;  // the arena's light (the night look)
 
   // Raised at the very beginning of every match start, and when a match ends (with its result).
   std::vector<std::function<void()>> onGameStart;

@@ -8,6 +8,7 @@
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
@@ -40,6 +41,7 @@ constexpr int kQuestSharkKill = 103;
 constexpr int kQuestHumanKill = 104;
 constexpr int kQuestLevelComplete = 106;
 constexpr int kLevelEventsUpTo = 10;
+constexpr engine::Color kNightLight{0.35f, 0.5f, 0.6f, 1};
 
 // The match's HUD calls, forwarded to the HUD while it lives.
 class HudPort final : public GamePanelPort {
@@ -78,6 +80,10 @@ GamePanel* GamePanel::SharedManager() {
 engine::GameObject& GamePanel::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("GamePanel", parent);
   auto& hud = root.AddComponent<GamePanel>();
+  engine::GameObject& night = ShellUi::Fill("NightVision", &root.transform());
+  ShellUi::AddImage(night, engine::Color::FromRGBA8(20, 110, 60, 80)).setRaycastTarget(false);
+  night.SetActive(false);
+  hud.nightVision = night.handle<engine::GameObject>();
   engine::GameObject& timer = ShellUi::Rect("TimeCounter", &root.transform(), {0, 860}, {360, 120});
   ShellUi::AddImage(timer, engine::Color::FromRGBA8(0, 0, 0, 120)).setRaycastTarget(false);
   hud.goTimeCounter = timer.handle<engine::GameObject>();
@@ -263,9 +269,15 @@ engine::Routine GamePanel::Pop(engine::Handle<engine::Text> text, float rise, fl
   }
 }
 
-void GamePanel::LoadNightMode() const {
+void GamePanel::LoadNightMode() {
+  // The night-vision tint over the whole arena and the light turned low. (Our renderer has next
+  // to no ambient light: a black light would hide every creature, so it is only dimmed.)
+  if (auto* night = nightVision.get()) night->SetActive(true);
   auto* manager = Tidebrawl::GameManager::Instance();
-  if (!manager || !manager->gameCamera) return;
+  if (!manager) return;
+  if (auto* light = manager->directionalLight.get())
+    if (auto* l = light->GetComponent<engine::Light>()) l->color = kNightLight;
+  if (!manager->gameCamera) return;
   if (auto* camera = manager->gameCamera->GetComponent<engine::Camera>())
     camera->backgroundColor = engine::Color::FromRGBA8(10, 45, 70, 0);
 }

@@ -37,6 +37,8 @@ class GamePanel : public engine::Behaviour {
   float levelUpAnimOffset = 150.0f;
 
   engine::Handle<engine::GameObject> goTimeCounter, goKilledScore, goLeaderBoard, goGameOver;
+  // The night-vision look over the arena (under the HUD's texts), shown by the night look.
+  engine::Handle<engine::GameObject> nightVision;
   engine::Handle<engine::Text> txtTimeCounter, txtLast10Sec, txtKilledScore, txtScoreIndicator,
       txtLevelUp, txtBonusLevel;
 
@@ -67,7 +69,7 @@ class GamePanel : public engine::Behaviour {
   void ShowTime(int seconds);
   void OnMatchOver(const BrawlResult& result);
   static void SendLevelEvents();
-  void LoadNightMode() const;
+  void LoadNightMode();
   void OpenLeaderBoard();
   engine::Transform* GameCanvas() const;
   engine::Routine Pop(engine::Handle<engine::Text> text, float rise, float seconds, float grow);
