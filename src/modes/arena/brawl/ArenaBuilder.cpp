@@ -19,8 +19,10 @@
 #include "src/modes/arena/brawl/FXObjectPooler.h"
 #include "src/modes/arena/brawl/GameManager.h"
 #include "src/modes/arena/brawl/HumanSpawner.h"
+#include "src/modes/arena/brawl/LookAtCamera.h"
 #include "src/modes/arena/brawl/MapManager.h"
 #include "src/modes/arena/brawl/NPC.h"
+#include "src/modes/arena/brawl/PanicUI.h"
 #include "src/modes/arena/brawl/PointGenerator.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
 #include "src/modes/arena/brawl/StartFiring.h"
@@ -115,9 +117,21 @@ GameObject& ArenaBuilder::MakePrey(int victimType, Transform* parent) {
   KinematicBody(prey);
   engine::Handle<GameObject> marker;
   if (kind.marker) {
-    GameObject& m = Mesh("PanicUI", &prey.transform(), "Cone", Color::FromRGBA8(255, 40, 40, 255),
-                         {0.5f, 0.8f, 0.5f}, {0, 2, 0});
-    m.SetActive(false);
+    // Three pictures of fright; the marker shows one, facing the camera.
+    GameObject& m = GameObject::Create("PanicUI", &prey.transform());
+    m.transform().setLocalPosition({0, 2, 0});
+    m.SetActive(false);  // hidden until the prey is scared: the picture is drawn then
+    auto& panic = m.AddComponent<PanicUI>();
+    panic.image1 = Mesh("Image1", &m.transform(), "Cone", Color::FromRGBA8(255, 40, 40, 255),
+                        {0.5f, 0.8f, 0.5f})
+                       .handle<GameObject>();
+    panic.image2 = Mesh("Image2", &m.transform(), "Sphere", Color::FromRGBA8(255, 220, 40, 255),
+                        {0.6f, 0.6f, 0.6f})
+                       .handle<GameObject>();
+    panic.image3 = Mesh("Image3", &m.transform(), "Cube", Color::FromRGBA8(255, 140, 30, 255),
+                        {0.5f, 0.5f, 0.5f})
+                       .handle<GameObject>();
+    m.AddComponent<LookAtCamera>();
     marker = m.handle<GameObject>();
   }
   auto& npc = prey.AddComponent<NPC>();

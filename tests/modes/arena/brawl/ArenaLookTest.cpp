@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,8 @@
 #include "src/modes/arena/brawl/Boat.h"
 #include "src/modes/arena/brawl/BotManager.h"
 #include "src/modes/arena/brawl/MapManager.h"
+#include "src/modes/arena/brawl/NPC.h"
+#include "src/modes/arena/brawl/PanicUI.h"
 #include "src/modes/arena/brawl/PlayerCanvas.h"
 #include "src/modes/arena/brawl/ScreenLabel.h"
 #include "src/shell/models/AnimPreFabsList.h"
@@ -127,6 +130,37 @@ TEST_F(ArenaRun, ThePlayerIsTheChosenCreatureAndBotsAreCatalogueModels) {
     EXPECT_NE(bot->gameObject().GetComponent<CreatureSkin>(), nullptr);
   }
   EXPECT_EQ(ids.size(), 4u);
+}
+
+// A scared prey's marker shows one of its three pictures, drawn once, and faces the camera while
+// the prey is panicked.
+TEST_F(ArenaRun, APanicMarkerShowsOneOfItsPicturesFacingTheCamera) {
+  StartArena(Empty(), 3);
+  std::set<int> drawn;
+  for (int i = 0; i < 12; ++i) {
+    GameObject& prey =
+        ArenaBuilder::MakePrey(static_cast<int>(NPC::VictimType::Swimmer_Male), nullptr);
+    NPC& npc = *prey.GetComponent<NPC>();
+    ASSERT_TRUE(npc.PanicUI);
+    auto& panic = *npc.PanicUI->GetComponent<PanicUI>();
+    EXPECT_EQ(panic.shownImage(), -1);
+    npc.isPanicked = true;
+    npc.PanicUI->SetActive(true);
+    const int shown = panic.shownImage();
+    ASSERT_GE(shown, 0);
+    ASSERT_LE(shown, 2);
+    drawn.insert(shown);
+    const engine::Handle<GameObject> images[] = {panic.image1, panic.image2, panic.image3};
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(images[k]->activeSelf(), k == shown);
+    npc.PanicUI->SetActive(false);
+    npc.PanicUI->SetActive(true);
+    EXPECT_EQ(panic.shownImage(), shown);  // drawn once
+    Step();
+    const Vector3 facing = npc.PanicUI->transform().forward();
+    const Vector3 camera = engine::Camera::main()->transform().forward();
+    EXPECT_NEAR((facing - camera).magnitude(), 0.0f, 1e-3f);
+  }
+  EXPECT_GT(drawn.size(), 1u);
 }
 
 }  // namespace
