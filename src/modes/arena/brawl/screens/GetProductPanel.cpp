@@ -2,11 +2,17 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
+#include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/data/products/ProductData.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
@@ -102,6 +108,74 @@ void GetProductPanel::Start() {
   if (auto* b = btnAd.get()) b->onClick.AddListener([this] { AdButtonCallback(); });
   if (auto* b = btnClaim.get()) b->onClick.AddListener([this] { ClaimButtonCallback(); });
   if (auto* b = btnLoseit.get()) b->onClick.AddListener([this] { LoseItButtonCallback(); });
+  StartCoroutine(DropTitle());
+}
+
+engine::Routine GetProductPanel::DropTitle() {
+  auto* title = txtTitle.get();
+  if (!title) co_return;
+  auto& rect = engine::RectTransform::Of(title->gameObject());
+  const engine::Vector2 place = rect.anchoredPosition();
+  const engine::Vector2 top{place.x, kReferenceHeight / 2};
+  constexpr float kSeconds = 0.5f;
+  for (float t = 0; t < kSeconds; t += engine::Process::Current().clock().deltaTime()) {
+    if (!txtTitle) co_return;
+    const float k = t / kSeconds;
+    rect.setAnchoredPosition({place.x, top.y + (place.y - top.y) * k});
+    co_await engine::NextFrame();
+  }
+  if (txtTitle) rect.setAnchoredPosition(place);
+}
+
+engine::Routine GetProductPanel::TweenButton(engine::Handle<engine::Button> button) {
+  if (!button) co_return;
+  const engine::Vector3 scale = button->transform().localScale();
+  auto scaleTo = [&](float from, float to, float seconds) -> engine::Routine {
+    for (float t = 0; t < seconds; t += engine::Process::Current().clock().deltaTime()) {
+      auto* b = button.get();
+      if (!b) co_return;
+      const float s = from + (to - from) * (t / seconds);
+      b->transform().setLocalScale({scale.x * s, scale.y * s, scale.z});
+      co_await engine::NextFrame();
+    }
+  };
+  co_await scaleTo(0.0f, 1.0f, 0.5f);
+  while (button && button->gameObject().activeInHierarchy()) {
+    co_await scaleTo(1.0f, 1.0f - kPulse, 0.5f);
+    co_await scaleTo(1.0f - kPulse, 1.0f, 0.5f);
+  }
+  if (auto* b = button.get()) b->transform().setLocalScale(scale);
+}
+
+void GetProductPanel::Celebrate() {
+  engine::GameObject& burst = ShellUi::Rect("Celebration", &transform(), {0, 150}, {10, 10});
+  const engine::Color colours[] = {
+      engine::Color::FromRGBA8(255, 211, 0), engine::Color::FromRGBA8(255, 80, 160),
+      engine::Color::FromRGBA8(90, 220, 90), engine::Color::FromRGBA8(80, 170, 255)};
+  auto& random = engine::Process::Current().random();
+  std::vector<engine::Vector2> goals;
+  for (int i = 0; i < kCelebrationBits; ++i) {
+    engine::GameObject& bit =
+        ShellUi::Rect("Bit" + std::to_string(i), &burst.transform(), {0, 0}, {26, 26});
+    ShellUi::AddImage(bit, colours[i % 4]).setRaycastTarget(false);
+    const float angle = random.Range(0.0f, 6.2832f);
+    const float reach = random.Range(250.0f, 480.0f);
+    goals.push_back({std::cos(angle) * reach, std::sin(angle) * reach});
+  }
+  StartCoroutine(SpreadBits(burst.handle<engine::GameObject>(), std::move(goals)));
+}
+
+engine::Routine GetProductPanel::SpreadBits(engine::Handle<engine::GameObject> burst,
+                                            std::vector<engine::Vector2> goals) {
+  constexpr float kSeconds = 1.2f;
+  for (float t = 0; t <= kSeconds; t += engine::Process::Current().clock().deltaTime()) {
+    if (!burst) co_return;
+    const float k = 1.0f - (1.0f - t / kSeconds) * (1.0f - t / kSeconds);  // easing out
+    const auto& bits = burst->transform().children();
+    for (std::size_t i = 0; i < bits.size() && i < goals.size(); ++i)
+      engine::RectTransform::Of(bits[i]->gameObject()).setAnchoredPosition(goals[i] * k);
+    co_await engine::NextFrame();
+  }
 }
 
 void GetProductPanel::AssignMyValues() {
@@ -121,6 +195,7 @@ void GetProductPanel::AssignMyValues() {
     return;
   }
   if (auto* t = txtPrecentageInButton.get()) t->setText("+" + Percent(valueToAdd));
+  StartCoroutine(TweenButton(btnAd));
   StartCoroutine(ShowLater(btnNothanks, 3.0f));
 }
 
@@ -128,6 +203,7 @@ void GetProductPanel::ShowClaimOffer() {
   Show(btnAd, false);
   Show(btnNothanks, false);
   Show(btnClaim, true);
+  StartCoroutine(TweenButton(btnClaim));
   StartCoroutine(ShowLater(btnLoseit, 3.0f));
 }
 
@@ -182,6 +258,7 @@ void GetProductPanel::OnAdCompleteForClaim(bool isCompleted) {
   if (!ProductData::CreateProductInDatabase(productID, false, 1, ""))
     spdlog::warn("[brawl] unlock reward: creature {} could not be created", productID);
   if (auto* t = txtCongrats.get()) t->gameObject().SetActive(true);
+  Celebrate();
   StartCoroutine(Later(3.0f));
 }
 
