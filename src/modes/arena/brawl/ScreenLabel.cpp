@@ -16,9 +16,12 @@ namespace {
 constexpr float kCanvasWidth = 1080.0f;
 constexpr float kCanvasHeight = 1920.0f;
 
+// The camera of a running match; none once it is over (the result screen is coming).
 engine::Camera* GameCamera() {
   auto* manager = GameManager::Instance();
-  if (!manager || !manager->gameCamera || !manager->gameCamera->activeInHierarchy()) return nullptr;
+  if (!manager || manager->isGameOver || !manager->gameCamera ||
+      !manager->gameCamera->activeInHierarchy())
+    return nullptr;
   return manager->gameCamera->GetComponent<engine::Camera>();
 }
 }  // namespace

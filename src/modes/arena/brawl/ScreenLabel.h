@@ -16,7 +16,7 @@ namespace Tidebrawl {
 // A piece of the arena's screen drawn over a world object: a creature's name and level, a boat's
 // life bar. It lives on the arena's label canvas ("ArenaLabels", under the HUD) and each frame
 // sits over its target as the game camera sees it; it hides while the target or the game camera is
-// inactive. With an edge marker, a target off the screen shows the marker at the nearest screen
+// inactive, and once the match is over. With an edge marker, a target off the screen shows the marker at the nearest screen
 // edge instead (the off-screen indicator of a bot).
 class ScreenLabel : public engine::Behaviour {
  public:

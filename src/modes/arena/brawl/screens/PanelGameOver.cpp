@@ -130,7 +130,7 @@ engine::GameObject& PanelGameOver::Build(engine::Transform* parent) {
       Button("NextButton", &b.transform(), {250, -850}, {360, 140}, "No thanks");
   panel.btnNextB = nextB.handle<engine::Button>();
   engine::Button& unlockB =
-      Button("UnlockRewardButton", &b.transform(), {-400, -620}, {220, 100}, "Rewards");
+      Button("UnlockRewardButton", &b.transform(), {-410, -390}, {220, 100}, "Rewards");
   panel.btnUnlockRewardB = unlockB.handle<engine::Button>();
   panel.txtNoThanksB = CaptionOf(nextB);
   engine::GameObject& scoreBarB = ShellUi::Rect("ScoreBarB", r, {-330, 860}, {320, 100});
