@@ -1,6 +1,7 @@
 #include "src/modes/arena/brawl/ArenaBuilder.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "src/modes/arena/brawl/BotManager.h"
 #include "src/modes/arena/brawl/Bullet.h"
 #include "src/modes/arena/brawl/CameraController.h"
+#include "src/modes/arena/brawl/EnvironmentSwitch.h"
 #include "src/modes/arena/brawl/FXObjectPooler.h"
 #include "src/modes/arena/brawl/GameManager.h"
 #include "src/modes/arena/brawl/HumanSpawner.h"
@@ -262,6 +264,35 @@ void ArenaBuilder::MakeCameras(engine::Scene& scene, GameObject& managerObject) 
   manager.cameraController = controller.handle<Tidebrawl::CameraController>();
 }
 
+void ArenaBuilder::MakeEnvironments(GameObject& map) {
+  // Three decorations of the arena's rim; one of them is shown for a match.
+  GameObject& holder = GameObject::Create("Environments", &map.transform());
+  auto& environments = holder.AddComponent<EnvironmentSwitch>();
+  auto ring = [&holder](const std::string& name, int count, float radius,
+                        const std::function<void(Transform*, Vector3, int)>& piece) {
+    GameObject& set = GameObject::Create(name, &holder.transform());
+    for (int i = 0; i < count; ++i) {
+      const float a =
+          static_cast<float>(i) / static_cast<float>(count) * 2 * std::numbers::pi_v<float>;
+      piece(&set.transform(), {std::cos(a) * radius, -1, std::sin(a) * radius}, i);
+    }
+    return set.handle<GameObject>();
+  };
+  environments.environments.push_back(ring("Rocks", 12, 108, [](Transform* p, Vector3 at, int) {
+    Mesh("Rock", p, "Sphere", Color::FromRGBA8(60, 80, 90, 255), {9, 4, 9}, at);
+  }));
+  environments.environments.push_back(ring("Kelp", 18, 104, [](Transform* p, Vector3 at, int i) {
+    Mesh("Kelp", p, "Cone", Color::FromRGBA8(40, 130 + 10 * (i % 3), 60, 255),
+         {2.5f, 10.0f + 2.0f * static_cast<float>(i % 4), 2.5f}, at);
+  }));
+  environments.environments.push_back(ring("Coral", 16, 106, [](Transform* p, Vector3 at, int i) {
+    const Color colours[] = {Color::FromRGBA8(240, 110, 120, 255),
+                             Color::FromRGBA8(250, 170, 60, 255),
+                             Color::FromRGBA8(170, 90, 220, 255)};
+    Mesh("Coral", p, i % 2 ? "Sphere" : "Cone", colours[i % 3], {5, 4, 5}, at);
+  }));
+}
+
 GameObject& ArenaBuilder::Build(engine::Scene& scene, const ArenaSetup& setup) {
   SetUpLayers();
   GameObject& root = scene.CreateGameObject("BrawlArena");
@@ -296,11 +327,7 @@ GameObject& ArenaBuilder::Build(engine::Scene& scene, const ArenaSetup& setup) {
            {kTile, 1, kTile},
            {-120 + kTile * (static_cast<float>(i) + 0.5f), -1,
             -120 + kTile * (static_cast<float>(j) + 0.5f)});
-  for (int i = 0; i < 12; ++i) {
-    const float a = static_cast<float>(i) / 12 * 2 * std::numbers::pi_v<float>;
-    Mesh("Rock", &map.transform(), "Sphere", Color::FromRGBA8(60, 80, 90, 255), {9, 4, 9},
-         {std::cos(a) * 108, -1, std::sin(a) * 108});
-  }
+  MakeEnvironments(map);
   map.SetActive(false);
   manager.underWaterMap = map.handle<GameObject>();
 

@@ -45,6 +45,8 @@ class ArenaBuilder {
   static void MakeWalls(engine::Transform* parent);
   static void MakeZone(engine::Transform* parent, float x, float z);
   static void MakeCameras(engine::Scene& scene, engine::GameObject& manager);
+  // The rim decorations under the underwater map, one shown at random per match.
+  static void MakeEnvironments(engine::GameObject& map);
 };
 
 }  // namespace Tidebrawl

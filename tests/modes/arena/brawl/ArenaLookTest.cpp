@@ -14,6 +14,7 @@
 #include "src/data/products/ProductData.h"
 #include "src/modes/arena/brawl/Boat.h"
 #include "src/modes/arena/brawl/BotManager.h"
+#include "src/modes/arena/brawl/EnvironmentSwitch.h"
 #include "src/modes/arena/brawl/MapManager.h"
 #include "src/modes/arena/brawl/NPC.h"
 #include "src/modes/arena/brawl/PanicUI.h"
@@ -161,6 +162,37 @@ TEST_F(ArenaRun, APanicMarkerShowsOneOfItsPicturesFacingTheCamera) {
     EXPECT_NEAR((facing - camera).magnitude(), 0.0f, 1e-3f);
   }
   EXPECT_GT(drawn.size(), 1u);
+}
+
+// The arena shows one of its rim decorations per match; a switch with one entry always shows it,
+// one with none shows nothing.
+TEST_F(ArenaRun, OneEnvironmentOfTheArenaIsShownAtRandom) {
+  StartArena(Empty(), 3);
+  GameObject* holder = GameObject::Find("BrawlArena/UnderWaterMap/Environments");
+  ASSERT_NE(holder, nullptr);
+  auto& arena = *holder->GetComponent<EnvironmentSwitch>();
+  ASSERT_EQ(arena.environments.size(), 3u);
+  std::set<int> shown;
+  for (int i = 0; i < 12; ++i) {
+    arena.ShowRandomEnvironment();
+    int active = 0;
+    for (const auto& e : arena.environments) active += e->activeSelf() ? 1 : 0;
+    EXPECT_EQ(active, 1);
+    EXPECT_TRUE(arena.environments[static_cast<std::size_t>(arena.shown())]->activeSelf());
+    shown.insert(arena.shown());
+  }
+  EXPECT_GT(shown.size(), 1u);
+
+  GameObject& lone = GameObject::Create("Lone", nullptr);
+  auto& one = lone.AddComponent<EnvironmentSwitch>();
+  GameObject& only = GameObject::Create("Only", &lone.transform());
+  only.SetActive(false);
+  one.environments.push_back(only.handle<GameObject>());
+  one.ShowRandomEnvironment();
+  EXPECT_TRUE(only.activeSelf());
+  auto& none = GameObject::Create("None", nullptr).AddComponent<EnvironmentSwitch>();
+  none.ShowRandomEnvironment();
+  EXPECT_EQ(none.shown(), -1);
 }
 
 }  // namespace
