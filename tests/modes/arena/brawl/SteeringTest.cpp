@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "modes/arena/brawl/ArenaRun.h"
+#include "src/modes/arena/brawl/MapManager.h"
 
 namespace Tidebrawl {
 
@@ -129,6 +130,27 @@ TEST_F(ArenaRun, PositionsBeyondTheArenaAreClampedBack) {
   Step();
   EXPECT_LE(PlayerPos().x, 100.0f);
   EXPECT_GE(PlayerPos().z, -100.5f);
+}
+
+// The tap that starts the round (pressed before the match, released in it) is no swipe: the
+// player does not dash at the round's start. A touch made in the match still swipes.
+TEST_F(ArenaRun, TheReleaseOfTheTapThatStartedTheRoundIsNoSwipe) {
+  StartArena(Empty(), 3, 11, false);
+  In().InjectPointerDown(0, {540, 300});  // on Play
+  Step();
+  MapManager::Instance()->LoadMap(0);
+  Step();
+  In().InjectPointerUp(0, {540, 300});
+  Step(2);
+  EXPECT_FALSE(Player().isDashing);
+  EXPECT_FALSE(Player().dashCooldown);
+  In().InjectPointerDown(0, {540, 960});
+  Step();
+  In().InjectPointerMove(0, {700, 960});
+  Step();
+  In().InjectPointerUp(0, {700, 960});
+  Step();
+  EXPECT_TRUE(Player().isDashing);
 }
 
 }  // namespace
