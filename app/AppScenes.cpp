@@ -4,6 +4,7 @@
 #include "engine/core/Process.h"
 #include "engine/scene/SceneManager.h"
 #include "src/modes/arena/brawl/BrawlSetup.h"
+#include "src/modes/arena/brawl/ServiceBrawlServices.h"
 #include "src/modes/arena/brawl/screens/BrawlScreens.h"
 #include "src/services/ServiceRegistry.h"
 #include "src/services/hub/HubServicesSetup.h"
@@ -34,9 +35,9 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   Tovrik::HubServicesSetup::Register();
   auto& scenes = process.scenes();
   RegisterShellScenes(scenes);
-  BrawlSetup::Register(scenes);
+  Tidebrawl::BrawlSetup::Register(scenes, std::make_shared<Tidebrawl::ServiceBrawlServices>());
   VillageSetup::Register(scenes);
-  RegisterBrawlScreens();
+  Tidebrawl::RegisterBrawlScreens();
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);
 }
 

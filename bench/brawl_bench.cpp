@@ -45,12 +45,13 @@ void BM_BrawlRound(benchmark::State& state) {
     ResourcesData::sharedManager().AmountOfResources(1);  // the player database, opened
     // Bots at the player's level: they turn away from the player instead of fighting, so all of
     // them swim the whole round.
-    ArenaContext::Current().SetRoster(std::make_shared<FixedCreatureRoster>(2, 4));
-    ArenaSetup setup;
-    setup.botCount = BrawlTuning::kMaxBotCount;
+    Tidebrawl::ArenaContext::Current().SetRoster(
+        std::make_shared<Tidebrawl::FixedCreatureRoster>(2, 4));
+    Tidebrawl::ArenaSetup setup;
+    setup.botCount = Tidebrawl::BrawlTuning::kMaxBotCount;
     setup.preyCount = prey;
     process.scenes().Register("BrawlBench", 96, [setup](engine::Scene& scene) {
-      BrawlSetup::BuildArenaScene(scene, setup, 0);
+      Tidebrawl::BrawlSetup::BuildArenaScene(scene, setup, 0);
     });
     process.scenes().LoadSceneNow("BrawlBench");
     const double start = process.clock().time();

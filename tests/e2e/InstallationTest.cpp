@@ -54,7 +54,7 @@ std::map<std::string, bool> Installed() {
   const WalletHooks& wallet = WalletHooks::Current();
   const Tovrik::LoaderSteps& steps = Tovrik::LoaderSteps::Current();
   const ShellPorts& ports = ShellPorts::Current();
-  const ArenaContext& arena = ArenaContext::Current();
+  const Tidebrawl::ArenaContext& arena = Tidebrawl::ArenaContext::Current();
   return {
       {"HubServices.logAnalyticsEvent", Filled(hub.logAnalyticsEvent)},
       {"HubServices.showCrossPromoMiniAd", Filled(hub.showCrossPromoMiniAd)},

@@ -91,7 +91,7 @@ class MainRoad : public ::testing::Test {
     ASSERT_TRUE(game_.WaitFor(kClock, 1.0f)) << game_.lastError();
     game_.Step();
     EXPECT_EQ(game_.TextOf(kClock), "00:29");
-    PlayerController* player = manager->player();
+    Tidebrawl::PlayerController* player = manager->player();
     ASSERT_NE(player, nullptr);
     const engine::Vector3 headingBefore = player->moveDirection;
     game_.host().DragAt({540, 960}, {900, 1000}, 1.0f);  // steer to the right
@@ -137,7 +137,7 @@ class MainRoad : public ::testing::Test {
     for (int i = 1; i <= 10; ++i) {
       engine::GameObject* bar =
           game_.host().Find(std::string(kMapStrip) + "/Bars/Bar" + std::to_string(i));
-      auto* fill = bar ? bar->GetComponent<ProgressFillBar>() : nullptr;
+      auto* fill = bar ? bar->GetComponent<Tidebrawl::ProgressFillBar>() : nullptr;
       if (fill && fill->fillAmount() >= 0.999f) ++full;
     }
     return full;

@@ -101,8 +101,8 @@ TEST_F(HubRun, BrawlLaunchPicksOnTheClockThenStartsTheRound) {
   Advance(0.15f);  // 2.3 s
   Step();
   EXPECT_EQ(StartPanelFight::Instance(), nullptr);  // the round replaced the home panels
-  ASSERT_NE(MapManager::Instance(), nullptr);
-  EXPECT_EQ(MapManager::Instance()->currentMapIndex, 2);
+  ASSERT_NE(Tidebrawl::MapManager::Instance(), nullptr);
+  EXPECT_EQ(Tidebrawl::MapManager::Instance()->currentMapIndex, 2);
   ASSERT_NE(Tidebrawl::GameManager::Instance(), nullptr);
   EXPECT_EQ(Tidebrawl::GameManager::Instance()->gameType, GameType::Bonus);
   const auto events = Events();
@@ -124,8 +124,8 @@ TEST_F(HubRun, SessionCountedZeroPlaysMapZeroWithOneCreature) {
   Advance(0.05f);
   EXPECT_EQ(Showcase().pickHistory.size(), 1u);  // one creature: one round
   Advance(1.5f);
-  ASSERT_NE(MapManager::Instance(), nullptr);
-  EXPECT_EQ(MapManager::Instance()->currentMapIndex, 0);
+  ASSERT_NE(Tidebrawl::MapManager::Instance(), nullptr);
+  EXPECT_EQ(Tidebrawl::MapManager::Instance()->currentMapIndex, 0);
   ASSERT_NE(Tidebrawl::GameManager::Instance(), nullptr);
   EXPECT_EQ(Tidebrawl::GameManager::Instance()->gameType, GameType::Regular);
   EXPECT_EQ(AppDelegate::sharedManager().selectedSharkId, 2808);

@@ -1,6 +1,7 @@
 #include "src/modes/arena/brawl/ArenaBuilder.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "engine/core/GameObject.h"
@@ -16,14 +17,19 @@
 #include "src/modes/arena/brawl/BotManager.h"
 #include "src/modes/arena/brawl/Bullet.h"
 #include "src/modes/arena/brawl/CameraController.h"
+#include "src/modes/arena/brawl/EnvironmentSwitch.h"
 #include "src/modes/arena/brawl/FXObjectPooler.h"
 #include "src/modes/arena/brawl/GameManager.h"
 #include "src/modes/arena/brawl/HumanSpawner.h"
+#include "src/modes/arena/brawl/LookAtCamera.h"
 #include "src/modes/arena/brawl/MapManager.h"
 #include "src/modes/arena/brawl/NPC.h"
+#include "src/modes/arena/brawl/PanicUI.h"
 #include "src/modes/arena/brawl/PointGenerator.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
 #include "src/modes/arena/brawl/StartFiring.h"
+
+namespace Tidebrawl {
 
 using engine::Color;
 using engine::GameObject;
@@ -113,9 +119,21 @@ GameObject& ArenaBuilder::MakePrey(int victimType, Transform* parent) {
   KinematicBody(prey);
   engine::Handle<GameObject> marker;
   if (kind.marker) {
-    GameObject& m = Mesh("PanicUI", &prey.transform(), "Cone", Color::FromRGBA8(255, 40, 40, 255),
-                         {0.5f, 0.8f, 0.5f}, {0, 2, 0});
-    m.SetActive(false);
+    // Three pictures of fright; the marker shows one, facing the camera.
+    GameObject& m = GameObject::Create("PanicUI", &prey.transform());
+    m.transform().setLocalPosition({0, 2, 0});
+    m.SetActive(false);  // hidden until the prey is scared: the picture is drawn then
+    auto& panic = m.AddComponent<PanicUI>();
+    panic.image1 = Mesh("Image1", &m.transform(), "Cone", Color::FromRGBA8(255, 40, 40, 255),
+                        {0.5f, 0.8f, 0.5f})
+                       .handle<GameObject>();
+    panic.image2 = Mesh("Image2", &m.transform(), "Sphere", Color::FromRGBA8(255, 220, 40, 255),
+                        {0.6f, 0.6f, 0.6f})
+                       .handle<GameObject>();
+    panic.image3 = Mesh("Image3", &m.transform(), "Cube", Color::FromRGBA8(255, 140, 30, 255),
+                        {0.5f, 0.5f, 0.5f})
+                       .handle<GameObject>();
+    m.AddComponent<LookAtCamera>();
     marker = m.handle<GameObject>();
   }
   auto& npc = prey.AddComponent<NPC>();
@@ -246,6 +264,35 @@ void ArenaBuilder::MakeCameras(engine::Scene& scene, GameObject& managerObject) 
   manager.cameraController = controller.handle<Tidebrawl::CameraController>();
 }
 
+void ArenaBuilder::MakeEnvironments(GameObject& map) {
+  // Three decorations of the arena's rim; one of them is shown for a match.
+  GameObject& holder = GameObject::Create("Environments", &map.transform());
+  auto& environments = holder.AddComponent<EnvironmentSwitch>();
+  auto ring = [&holder](const std::string& name, int count, float radius,
+                        const std::function<void(Transform*, Vector3, int)>& piece) {
+    GameObject& set = GameObject::Create(name, &holder.transform());
+    for (int i = 0; i < count; ++i) {
+      const float a =
+          static_cast<float>(i) / static_cast<float>(count) * 2 * std::numbers::pi_v<float>;
+      piece(&set.transform(), {std::cos(a) * radius, -1, std::sin(a) * radius}, i);
+    }
+    return set.handle<GameObject>();
+  };
+  environments.environments.push_back(ring("Rocks", 12, 108, [](Transform* p, Vector3 at, int) {
+    Mesh("Rock", p, "Sphere", Color::FromRGBA8(60, 80, 90, 255), {9, 4, 9}, at);
+  }));
+  environments.environments.push_back(ring("Kelp", 18, 104, [](Transform* p, Vector3 at, int i) {
+    Mesh("Kelp", p, "Cone", Color::FromRGBA8(40, 130 + 10 * (i % 3), 60, 255),
+         {2.5f, 10.0f + 2.0f * static_cast<float>(i % 4), 2.5f}, at);
+  }));
+  environments.environments.push_back(ring("Coral", 16, 106, [](Transform* p, Vector3 at, int i) {
+    const Color colours[] = {Color::FromRGBA8(240, 110, 120, 255),
+                             Color::FromRGBA8(250, 170, 60, 255),
+                             Color::FromRGBA8(170, 90, 220, 255)};
+    Mesh("Coral", p, i % 2 ? "Sphere" : "Cone", colours[i % 3], {5, 4, 5}, at);
+  }));
+}
+
 GameObject& ArenaBuilder::Build(engine::Scene& scene, const ArenaSetup& setup) {
   SetUpLayers();
   GameObject& root = scene.CreateGameObject("BrawlArena");
@@ -280,17 +327,14 @@ GameObject& ArenaBuilder::Build(engine::Scene& scene, const ArenaSetup& setup) {
            {kTile, 1, kTile},
            {-120 + kTile * (static_cast<float>(i) + 0.5f), -1,
             -120 + kTile * (static_cast<float>(j) + 0.5f)});
-  for (int i = 0; i < 12; ++i) {
-    const float a = static_cast<float>(i) / 12 * 2 * std::numbers::pi_v<float>;
-    Mesh("Rock", &map.transform(), "Sphere", Color::FromRGBA8(60, 80, 90, 255), {9, 4, 9},
-         {std::cos(a) * 108, -1, std::sin(a) * 108});
-  }
+  MakeEnvironments(map);
   map.SetActive(false);
   manager.underWaterMap = map.handle<GameObject>();
 
   GameObject& lightObject = GameObject::Create("ArenaLight", r);
   lightObject.transform().LookAt({-0.3f, -1.0f, 0.5f});  // from above, a little from the side
   lightObject.AddComponent<engine::Light>();
+  manager.directionalLight = lightObject.handle<GameObject>();
 
   GameObject& container = scene.CreateGameObject("NPCContainer");
   manager.NPCContainer = container.handle<GameObject>();
@@ -330,3 +374,5 @@ GameObject& ArenaBuilder::Build(engine::Scene& scene, const ArenaSetup& setup) {
   MakeCameras(scene, managerObject);
   return root;
 }
+
+}  // namespace Tidebrawl

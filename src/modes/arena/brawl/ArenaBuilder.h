@@ -8,6 +8,8 @@ class Scene;
 class Transform;
 }  // namespace engine
 
+namespace Tidebrawl {
+
 // What an arena is built with (the scene values of the Brawl arena).
 struct ArenaSetup {
   int botCount = BrawlTuning::kDefaultBotCount;
@@ -43,4 +45,8 @@ class ArenaBuilder {
   static void MakeWalls(engine::Transform* parent);
   static void MakeZone(engine::Transform* parent, float x, float z);
   static void MakeCameras(engine::Scene& scene, engine::GameObject& manager);
+  // The rim decorations under the underwater map, one shown at random per match.
+  static void MakeEnvironments(engine::GameObject& map);
 };
+
+}  // namespace Tidebrawl

@@ -1,14 +1,21 @@
 #include "src/modes/arena/brawl/ArenaContext.h"
 
-#include "engine/core/Process.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/modes/arena/brawl/OwnedCreatureRoster.h"
 
+namespace Tidebrawl {
+
 ArenaContext::ArenaContext()
-    : gamePanel_(std::make_shared<NullGamePanel>()),
+    : services_(std::make_shared<NullBrawlServices>()),
+      gamePanel_(std::make_shared<NullGamePanel>()),
       roster_(std::make_shared<OwnedCreatureRoster>()) {}
 
 ArenaContext& ArenaContext::Current() {
-  return engine::Process::Current().Get<ArenaContext>();
+  return core::ProcessSingleton<ArenaContext>::Get();
+}
+
+void ArenaContext::SetServices(std::shared_ptr<BrawlServices> services) {
+  services_ = services ? std::move(services) : std::make_shared<NullBrawlServices>();
 }
 
 void ArenaContext::SetGamePanel(std::shared_ptr<GamePanelPort> panel) {
@@ -18,3 +25,5 @@ void ArenaContext::SetGamePanel(std::shared_ptr<GamePanelPort> panel) {
 void ArenaContext::SetRoster(std::shared_ptr<CreatureRoster> roster) {
   roster_ = roster ? std::move(roster) : std::make_shared<OwnedCreatureRoster>();
 }
+
+}  // namespace Tidebrawl

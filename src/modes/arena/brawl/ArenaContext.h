@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Handle.h"
+#include "src/modes/arena/brawl/BrawlServices.h"
 #include "src/modes/arena/brawl/CreatureRoster.h"
 #include "src/modes/arena/brawl/GamePanelPort.h"
 
@@ -11,28 +11,20 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
-namespace Tidebrawl {
-class GameManager;
-class CameraController;
-}  // namespace Tidebrawl
-class MapManager;
-class PointGenerator;
-class FXObjectPooler;
 
-// The current run's arena: the scene singletons of the loaded arena (weak, so a reloaded scene
-// reads as absent until its own objects register) and the ports the arena calls. Held by the
-// process: ArenaContext::Current().
+namespace Tidebrawl {
+
+// The Brawl arena's one context for a run: the services it uses of the layers below (filled by the
+// app when it registers the arena) and the hooks of the round start. Held by
+// the process: ArenaContext::Current().
 class ArenaContext {
  public:
   ArenaContext();
   static ArenaContext& Current();
 
-  engine::Handle<Tidebrawl::GameManager> gameManager;
-  engine::Handle<MapManager> mapManager;
-  engine::Handle<PointGenerator> pointGenerator;
-  engine::Handle<Tidebrawl::CameraController> cameraController;
-  engine::Handle<FXObjectPooler> pooler;
-
+  // Wallet, ads, reports, analytics, home panels and the way home; nothing outside until set.
+  BrawlServices& services() const { return *services_; }
+  void SetServices(std::shared_ptr<BrawlServices> services);
   // The round HUD; the null HUD when none is installed.
   GamePanelPort& gamePanel() const { return *gamePanel_; }
   void SetGamePanel(std::shared_ptr<GamePanelPort> panel);
@@ -46,6 +38,9 @@ class ArenaContext {
   std::function<void()> removeMiniCrossPromo;
 
  private:
+  std::shared_ptr<BrawlServices> services_;
   std::shared_ptr<GamePanelPort> gamePanel_;
   std::shared_ptr<CreatureRoster> roster_;
 };
+
+}  // namespace Tidebrawl

@@ -5,6 +5,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/DOTween.h"
+#include "engine/ui/Image.h"
+#include "src/modes/arena/brawl/ScreenLabel.h"
+#include "src/shell/format/ShellUi.h"
+
+namespace Tidebrawl {
 
 namespace {
 void DestroyLater(engine::Handle<engine::GameObject> obj, float seconds) {
@@ -23,6 +28,22 @@ int Boat::maxHealth() const {
 
 void Boat::Start() {
   boatHealth = maxHealth();
+  ShowLifeBar();
+}
+
+void Boat::ShowLifeBar() {
+  ScreenLabel* label = ScreenLabel::Create("BoatLifeBar", gameObject(), {0, 5, 0});
+  if (!label) return;
+  engine::GameObject& bar = ShellUi::Rect("Bar", &label->transform(), {0, 0}, {170, 26});
+  ShellUi::AddImage(bar, engine::Color::FromRGBA8(20, 20, 30, 200)).setRaycastTarget(false);
+  engine::GameObject& fillObject = ShellUi::Rect("Fill", &bar.transform(), {0, 0}, {162, 18});
+  auto& fill = ShellUi::AddImage(fillObject, lifeBarColor);
+  fill.setType(engine::Image::Type::Filled);
+  fill.setFillMethod(engine::Image::FillMethod::Horizontal);
+  fill.setFillAmount(lifeBarFill);
+  fill.setRaycastTarget(false);
+  label->content = bar.handle<engine::GameObject>();
+  boatLifeBar = fill.handle<engine::Image>();
 }
 
 void Boat::Update() {
@@ -35,6 +56,10 @@ void Boat::BoatHealth() {
   lifeBarFill = maxHealth() > 0 ? static_cast<float>(boatHealth) / maxHealth() : 0.0f;
   if (boatHealth == 2) lifeBarColor = engine::Color::yellow();
   if (boatHealth == 1) lifeBarColor = engine::Color::red();
+  if (auto* bar = boatLifeBar.get()) {
+    bar->setFillAmount(lifeBarFill);
+    bar->setColor(lifeBarColor);
+  }
   if (boatHealth <= 0) Sink();
 }
 
@@ -80,3 +105,5 @@ engine::Routine Boat::SplashFXRoutine() {
   co_await engine::WaitForSeconds(1.0f);
   if (splashFX) splashFX->SetActive(false);
 }
+
+}  // namespace Tidebrawl

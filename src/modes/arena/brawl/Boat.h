@@ -9,8 +9,11 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Transform;
 }  // namespace engine
+
+namespace Tidebrawl {
 
 // A boat the creatures ram. It moves from the scene start (a small boat forward, a police boat to
 // its right), turns at the first wall, and sinks at health 0: a wreck, a splash, two swimmers out
@@ -31,6 +34,8 @@ class Boat : public engine::Behaviour {
   // The life bar: fill and colour (white, yellow at 2, red at 1).
   float lifeBarFill = 1.0f;
   engine::Color lifeBarColor = engine::Color::white();
+  // The bar drawn over the boat (on the arena's label canvas).
+  engine::Handle<engine::Image> boatLifeBar;
   engine::Handle<engine::GameObject> splashFX;
   engine::Vector3 swimmer1Position{-1.5f, 0, 0}, swimmer2Position{1.5f, 0, 0};  // local
   Spawner wreck, dropSplashFX, swimmer;
@@ -48,4 +53,7 @@ class Boat : public engine::Behaviour {
  private:
   engine::Routine SplashFXRoutine();
   void Sink();
+  void ShowLifeBar();
 };
+
+}  // namespace Tidebrawl

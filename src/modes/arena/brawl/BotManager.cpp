@@ -8,6 +8,7 @@
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
+#include "src/core/Constants.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BrawlTuning.h"
 #include "src/modes/arena/brawl/CreatureFactory.h"
@@ -15,7 +16,8 @@
 #include "src/modes/arena/brawl/MapManager.h"
 #include "src/modes/arena/brawl/PlayerCanvas.h"
 #include "src/modes/arena/brawl/PlayerController.h"
-#include "src/core/Constants.h"
+
+namespace Tidebrawl {
 
 void BotManager::Start() {
   if (auto* maps = MapManager::Instance()) {
@@ -92,3 +94,5 @@ std::vector<PlayerController*> BotManager::Bots() const {
     if (bot) out.push_back(bot.get());
   return out;
 }
+
+}  // namespace Tidebrawl

@@ -6,6 +6,8 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 
+namespace Tidebrawl {
+
 class PlayerController;
 
 // The arena's bots: created inactive on the scene's first frame with distinct names and models
@@ -33,3 +35,5 @@ class BotManager : public engine::Behaviour {
 
   void Start() override;
 };
+
+}  // namespace Tidebrawl

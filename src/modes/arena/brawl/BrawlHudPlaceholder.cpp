@@ -11,14 +11,16 @@
 #include "src/modes/arena/brawl/PlayerController.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
 
+namespace Tidebrawl {
+
 namespace {
 
 // Forwards the match's HUD calls to the placeholder while it lives.
 class PlaceholderPanel final : public GamePanelPort {
  public:
   explicit PlaceholderPanel(engine::Handle<BrawlHudPlaceholder> hud) : hud_(std::move(hud)) {}
-  void LoadGameOver(int type) override {
-    if (hud_) hud_->ShowResult(type);
+  void LoadGameOver(const BrawlResult& result) override {
+    if (hud_) hud_->ShowResult(result.panelType);
   }
   void UpdateKilledScore() override {
     if (hud_) ++hud_->kills;
@@ -94,3 +96,5 @@ engine::Routine BrawlHudPlaceholder::RefreshBoard() {
 void BrawlHudPlaceholder::ShowResult(int type) {
   if (resultText) resultText->setText(type == 2 ? "Killed in Action" : "Victory");
 }
+
+}  // namespace Tidebrawl

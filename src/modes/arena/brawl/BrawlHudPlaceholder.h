@@ -12,6 +12,8 @@ class Text;
 class Transform;
 }  // namespace engine
 
+namespace Tidebrawl {
+
 // A plain round HUD for panel 102 until the real one is registered: the clock, the player's score
 // and level, the five best creatures, and a result line at the end. It installs itself as the
 // arena's HUD while it exists.
@@ -31,3 +33,5 @@ class BrawlHudPlaceholder : public engine::Behaviour {
   engine::Routine RefreshBoard();
   std::shared_ptr<GamePanelPort> port_;
 };
+
+}  // namespace Tidebrawl

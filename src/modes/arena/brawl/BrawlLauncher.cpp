@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/prefs/PrefStore.h"
-#include "src/modes/arena/brawl/GameManager.h"
-#include "src/modes/arena/brawl/MapManager.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
+#include "src/modes/arena/brawl/GameManager.h"
+#include "src/modes/arena/brawl/MapManager.h"
+
+namespace Tidebrawl {
 
 int BrawlLauncher::HomeMapIndex() {
   if (engine::PlayerPrefs::GetInt(Constants::SessionCounter, 0) == 0) return 0;
@@ -16,7 +18,7 @@ int BrawlLauncher::HomeMapIndex() {
 bool BrawlLauncher::IsBonusMap(int mapIndex) {
   const int g = AppDelegate::sharedManager().gameCountToNextLevel;
   const int count = engine::PlayerPrefs::GetInt(
-      Constants::GetMapIndexKey(MapManager::ClampMapIndex(mapIndex)), 0);
+      Constants::GetMapIndexKey(MapManager::PlayableMapIndex(mapIndex)), 0);
   return std::min(count, g) == g;
 }
 
@@ -34,3 +36,5 @@ bool BrawlLauncher::PlayFromHome() {
   const int map = HomeMapIndex();
   return StartBrawl(map, IsBonusMap(map));
 }
+
+}  // namespace Tidebrawl

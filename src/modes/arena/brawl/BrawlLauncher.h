@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Tidebrawl {
+
 // The Brawl match entry for the home hub, the start panel and the map chooser: the map to play,
 // a bonus match when that map's play count has reached the games that complete it.
 class BrawlLauncher {
@@ -15,3 +17,5 @@ class BrawlLauncher {
   // HomeMapIndex and IsBonusMap, then StartBrawl.
   static bool PlayFromHome();
 };
+
+}  // namespace Tidebrawl

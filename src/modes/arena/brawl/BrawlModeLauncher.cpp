@@ -5,6 +5,8 @@
 #include "src/modes/arena/brawl/GameManager.h"
 #include "src/modes/arena/brawl/MapManager.h"
 
+namespace Tidebrawl {
+
 void BrawlModeLauncher::SetGameType(int gameType) {
   if (auto* manager = Tidebrawl::GameManager::Instance())
     manager->gameType = gameType == 1 ? GameType::Bonus : GameType::Regular;
@@ -30,3 +32,5 @@ engine::GameObject* BrawlModeLauncher::ProductHolder() const {
   auto* manager = Tidebrawl::GameManager::Instance();
   return manager ? manager->productHolder.get() : nullptr;
 }
+
+}  // namespace Tidebrawl

@@ -2,6 +2,8 @@
 
 #include "src/shell/ports/ModeLauncherPort.h"
 
+namespace Tidebrawl {
+
 // The home's launcher with the Brawl round of the arena in the home scene; mode scenes load as the
 // shell's launcher loads them.
 class BrawlModeLauncher final : public NullModeLauncherPort {
@@ -12,3 +14,5 @@ class BrawlModeLauncher final : public NullModeLauncherPort {
   int TotalGameCount() const override;
   engine::GameObject* ProductHolder() const override;
 };
+
+}  // namespace Tidebrawl

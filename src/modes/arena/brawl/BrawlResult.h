@@ -7,6 +7,8 @@
 #include "src/modes/arena/brawl/ResultType.h"
 #include "src/services/networking/GameType.h"
 
+namespace Tidebrawl {
+
 class PlayerController;
 
 // What the end of a Brawl match hands to the result screen: how it ended, the panel type
@@ -29,3 +31,5 @@ struct BrawlResult {
   int preyEaten = 0;  // humanKillCount
   std::vector<Entry> ranking;
 };
+
+}  // namespace Tidebrawl

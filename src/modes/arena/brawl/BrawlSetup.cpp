@@ -15,7 +15,15 @@
 #include "src/shell/ports/HubServices.h"
 #include "src/shell/ports/ModeLauncher.h"
 
-void BrawlSetup::Register(engine::SceneManager& scenes) {
+namespace Tidebrawl {
+
+void BrawlSetup::Register(engine::SceneManager& scenes, std::shared_ptr<BrawlServices> services) {
+  ArenaContext& context = ArenaContext::Current();
+  context.SetServices(std::move(services));
+  // The small cross-promotion panel leaves the arena when a match starts. There is no board-key
+  // pick-up or key bar yet (the key chest board's keys are collected elsewhere), so keyFactory and
+  // hideKeyBar stay empty.
+  context.removeMiniCrossPromo = [] { ArenaContext::Current().services().RemoveMiniCrossPromo(); };
   ModeLauncher::Set(std::make_shared<BrawlModeLauncher>());
   ArenaContext::Current().removeMiniCrossPromo = [] {
     HubServices::Current().RemoveSmallAdPanel();
@@ -52,3 +60,5 @@ void BrawlSetup::BuildArenaScene(engine::Scene& scene, const ArenaSetup& setup, 
   engine::GameObject& start = scene.CreateGameObject("ArenaAutoStart");
   start.AddComponent<ArenaAutoStart>().mapIndex = mapIndex;
 }
+
+}  // namespace Tidebrawl

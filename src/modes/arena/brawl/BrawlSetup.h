@@ -1,11 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "src/modes/arena/brawl/ArenaBuilder.h"
 
 namespace engine {
 class Scene;
 class SceneManager;
 }  // namespace engine
+
+namespace Tidebrawl {
+
+class BrawlServices;
 
 // The Brawl arena's registrations for a run: the arena built into the home scene, the plain round
 // HUD for panel 102 (unless a HUD is registered), and the stand-alone arena scene "BrawlArena"
@@ -16,7 +22,10 @@ class BrawlSetup {
   static constexpr int kArenaSceneBuildIndex = 98;
   static constexpr int kHudPanel = 102;
 
-  static void Register(engine::SceneManager& scenes);
+  // `services` is the arena's context of the run: what it uses of the game's services.
+  static void Register(engine::SceneManager& scenes, std::shared_ptr<BrawlServices> services);
   // The stand-alone scene: a canvas "GameCanvas", the arena and the auto start.
   static void BuildArenaScene(engine::Scene& scene, const ArenaSetup& setup, int mapIndex);
 };
+
+}  // namespace Tidebrawl

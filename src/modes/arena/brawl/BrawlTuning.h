@@ -1,12 +1,13 @@
 #pragma once
 
+namespace Tidebrawl {
+
 // The shipped numbers of the Brawl arena.
 struct BrawlTuning {
   // Arena.
   static constexpr float kArenaHalfSize =
       100.0f;                                 // positions are clamped to [-100, 100] on x and z
   static constexpr float kWallInset = 97.0f;  // where the wall volumes start
-  static constexpr int kMapCount = 10;        // maps a match can be played on (0 ... 9)
   static constexpr int kDefaultBotCount = 4;
   static constexpr int kMaxBotCount = 21;  // the bot names there are
   static constexpr int kBotModelCount = 21;
@@ -50,3 +51,5 @@ struct BrawlTuning {
   static constexpr float kKnockBack = 3.0f;
   static constexpr float kKnockBackSeconds = 0.25f;
 };
+
+}  // namespace Tidebrawl

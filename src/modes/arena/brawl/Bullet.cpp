@@ -7,6 +7,8 @@
 #include "src/modes/arena/brawl/BrawlTuning.h"
 #include "src/modes/arena/brawl/CameraController.h"
 
+namespace Tidebrawl {
+
 void Bullet::Start() {
   if (engine::GameObject* player = engine::GameObject::FindWithTag("PlayerShark"))
     target = player->handle<engine::GameObject>();
@@ -30,3 +32,5 @@ engine::Routine Bullet::SelfDestroyMissile() {
   co_await engine::WaitForSeconds(BrawlTuning::kMissileBlast);
   engine::GameObject::Destroy(gameObject());
 }
+
+}  // namespace Tidebrawl

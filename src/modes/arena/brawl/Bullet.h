@@ -7,6 +7,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace Tidebrawl {
+
 // The police zone's homing missile (its root is tagged "Missile"): it follows the player's
 // creature at 7.5 units/s and blasts after 2 s.
 class Bullet : public engine::Behaviour {
@@ -21,3 +23,5 @@ class Bullet : public engine::Behaviour {
  private:
   engine::Routine SelfDestroyMissile();
 };
+
+}  // namespace Tidebrawl

@@ -6,24 +6,24 @@
 #include "engine/core/Process.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TransformTweens.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/PlayerController.h"
 
 namespace Tidebrawl {
 
 CameraController* CameraController::Instance() {
-  return ArenaContext::Current().cameraController.get();
+  return core::SceneInstance<CameraController>::Get();
 }
 
 void CameraController::Awake() {
-  auto& ctx = ArenaContext::Current();
-  if (!ctx.cameraController) ctx.cameraController = handle<CameraController>();
+  if (!core::SceneInstance<CameraController>::Get())
+    core::SceneInstance<CameraController>::Set(*this);
   if (playerCanvas) playerCanvas->SetActive(false);
 }
 
 void CameraController::OnDestroy() {
-  auto& ctx = ArenaContext::Current();
-  if (ctx.cameraController.get() == this) ctx.cameraController.reset();
+  core::SceneInstance<CameraController>::Clear(*this);
 }
 
 void CameraController::Start() {

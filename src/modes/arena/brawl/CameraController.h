@@ -8,9 +8,10 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
-class PlayerController;
 
 namespace Tidebrawl {
+
+class PlayerController;
 
 // The arena camera: follows the player's creature with a lagging offset, looks at it, carries the
 // dash particles and shakes on blasts.

@@ -1,6 +1,7 @@
 #include "src/modes/arena/brawl/CreatureFactory.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
@@ -9,6 +10,9 @@
 #include "src/modes/arena/brawl/BrawlTuning.h"
 #include "src/modes/arena/brawl/PlayerCanvas.h"
 #include "src/modes/arena/brawl/PlayerController.h"
+#include "src/shell/models/AnimPreFabsList.h"
+
+namespace Tidebrawl {
 
 namespace {
 engine::Color BotColor(int model) {
@@ -44,11 +48,20 @@ engine::Color BotColor(int model) {
 engine::GameObject& CreatureFactory::Model(const std::string& name, engine::Transform* parent,
                                            engine::Color color, const std::string& tag) {
   engine::GameObject& root = engine::GameObject::Create(name, parent);
-  root.setTag(tag);
   engine::GameObject& visual = engine::GameObject::Create("Visual", &root.transform());
   engine::GameObject& mesh = engine::GameObject::Create("Mesh", &visual.transform());
-  mesh.transform().setLocalScale({4, 4, 4});
   mesh.AddComponent<engine::MeshView>("Shark", color);
+  return Dress(root, name, tag);
+}
+
+engine::GameObject& CreatureFactory::Dress(engine::GameObject& root, const std::string& name,
+                                           const std::string& tag) {
+  root.setName(name);
+  root.setTag(tag);
+  // The creature models are a unit long; the arena's creatures are four times that.
+  if (root.transform().childCount() > 0)
+    for (engine::Transform* part : root.transform().GetChild(0)->children())
+      part->setLocalScale(part->localScale() * kModelScale);
   auto& body = root.AddComponent<engine::SphereCollider>();
   body.setRadius(kBodyRadius);
   body.setIsTrigger(true);
@@ -67,28 +80,53 @@ engine::GameObject& CreatureFactory::Model(const std::string& name, engine::Tran
 }
 
 engine::GameObject& CreatureFactory::GetRunningAnimObject() {
+  if (engine::GameObject* model = AnimPreFabsList::Ensure().GetRunningAnimObject(false)) {
+    // The selected creature's model, as the home shows it, not on the home's stand.
+    model->transform().SetParent(nullptr, false);
+    return Dress(*model, "Player", "Untagged");
+  }
   return Model("Player", nullptr, engine::Color::FromRGBA8(120, 135, 160, 255), "Untagged");
 }
 
 engine::GameObject& CreatureFactory::GetBotObject(int ageLevel, engine::Transform* parent,
                                                   int model, const std::string& name) {
-  engine::GameObject& root = Model("Bot" + std::to_string(model), parent, BotColor(model), "Bot");
-  root.SetActive(false);
-  auto& controller = root.AddComponent<PlayerController>();
+  AnimPreFabsList& models = AnimPreFabsList::Ensure();
+  models.EnsureTemplates();
+  const bool fromCatalogue = model >= 0 && model < static_cast<int>(models.animPrefabs.size());
+  engine::GameObject* root = nullptr;
+  int productId = kPlainBotProductId + model;
+  engine::Color indicator = BotColor(model);
+  if (fromCatalogue) {
+    const auto& prefab = models.animPrefabs[static_cast<std::size_t>(model)];
+    productId = models.GetProductId(std::atoi(prefab.name.c_str()));
+    root = &AnimPreFabsList::Instantiate(prefab, parent);
+    models.SetPlayerTexture(*root, productId, ageLevel);
+    indicator = prefab.color;
+    Dress(*root, "Bot" + std::to_string(model), "Bot");
+  } else {
+    root = &Model("Bot" + std::to_string(model), parent, indicator, "Bot");
+  }
+  root->SetActive(false);
+  auto& controller = root->AddComponent<PlayerController>();
   controller.playerType = PlayerController::PlayerType::Bot;
-  controller.productID = 2800 + model;
+  controller.productID = productId;
   controller.PlayerName = name;
   controller.level = ageLevel;
   controller.AssignValues();
-  if (auto* canvas = root.GetComponentInChildren<PlayerCanvas>(true)) {
+  if (auto* canvas = root->GetComponentInChildren<PlayerCanvas>(true)) {
     canvas->nameText = name;
     canvas->isBotCanvas = true;
+    canvas->indicatorColor = indicator;
   }
-  return root;
+  return *root;
 }
 
 int CreatureFactory::BotModelCount() {
-  return BrawlTuning::kBotModelCount;
+  AnimPreFabsList& models = AnimPreFabsList::Ensure();
+  models.EnsureTemplates();
+  // Without a catalogue the plain models stand in.
+  return models.animPrefabs.empty() ? BrawlTuning::kBotModelCount
+                                    : static_cast<int>(models.animPrefabs.size());
 }
 
 engine::Handle<engine::GameObject> CreatureFactory::MakeEffect(const std::string& name,
@@ -101,3 +139,5 @@ engine::Handle<engine::GameObject> CreatureFactory::MakeEffect(const std::string
   fx.SetActive(false);
   return fx.handle<engine::GameObject>();
 }
+
+}  // namespace Tidebrawl

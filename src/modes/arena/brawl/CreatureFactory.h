@@ -10,9 +10,12 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-// Builds the Brawl creatures from placeholder models: a root carrying the body trigger and the
-// rigid body, its first child the visual (what turns and grows), a solid hull child that meets
-// the boats, and the label. Stands in for the creature model factory's arena part.
+namespace Tidebrawl {
+
+// Builds the Brawl creatures from the game's creature models (AnimPreFabsList): the selected
+// creature for the player, one catalogue model per bot. Each model is dressed for the arena: the
+// root carries the body trigger and the rigid body, its first child is the visual (what turns and
+// grows), a solid hull child meets the boats, and a label child reads the name and level.
 class CreatureFactory {
  public:
   static constexpr engine::Color kKillFxColor{1.0f, 0.25f, 0.2f, 1};
@@ -20,6 +23,8 @@ class CreatureFactory {
   static constexpr engine::Color kLevelUpFxColor{1.0f, 0.85f, 0.2f, 1};
   static constexpr float kBodyRadius = 2.5f;
   static constexpr int kHullLayer = 9;
+  static constexpr float kModelScale = 4.0f;
+  static constexpr int kPlainBotProductId = 2800;
 
   // The player's model of the selected creature, with no parent (a scene root).
   static engine::GameObject& GetRunningAnimObject();
@@ -27,6 +32,7 @@ class CreatureFactory {
   // and "BotEatCollider", a bot controller and a label reading the name and level.
   static engine::GameObject& GetBotObject(int ageLevel, engine::Transform* parent, int model,
                                           const std::string& name);
+  // The bot models there are: the creature models of the catalogue.
   static int BotModelCount();
   // An inactive effect object under the parent.
   static engine::Handle<engine::GameObject> MakeEffect(const std::string& name,
@@ -34,6 +40,12 @@ class CreatureFactory {
                                                        engine::Color color);
 
  private:
+  // A plain model (no catalogue to draw from): a shark of the colour.
   static engine::GameObject& Model(const std::string& name, engine::Transform* parent,
                                    engine::Color color, const std::string& tag);
+  // The arena's parts on a model whose first child is its visual.
+  static engine::GameObject& Dress(engine::GameObject& root, const std::string& name,
+                                   const std::string& tag);
 };
+
+}  // namespace Tidebrawl

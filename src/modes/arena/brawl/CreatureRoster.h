@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Tidebrawl {
+
 // What the arena reads of the player's creatures: the level of the selected creature (the
 // player's level in fights) and the highest level over the owned ones (the bots' lower bound).
 // The default reads the owned creatures of the app state; tests install fixed values.
@@ -10,3 +12,5 @@ class CreatureRoster {
   virtual int GetRunningProductLevel() const = 0;
   virtual int GetRunningProductId() const = 0;
 };
+
+}  // namespace Tidebrawl

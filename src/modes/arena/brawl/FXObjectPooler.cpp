@@ -4,21 +4,22 @@
 #include "engine/core/Process.h"
 #include "engine/render/MeshView.h"
 #include "engine/time/Clock.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/PlayerController.h"
 
+namespace Tidebrawl {
+
 FXObjectPooler* FXObjectPooler::Instance() {
-  return ArenaContext::Current().pooler.get();
+  return core::SceneInstance<FXObjectPooler>::Get();
 }
 
 void FXObjectPooler::Awake() {
-  auto& ctx = ArenaContext::Current();
-  if (!ctx.pooler) ctx.pooler = handle<FXObjectPooler>();
+  if (!core::SceneInstance<FXObjectPooler>::Get()) core::SceneInstance<FXObjectPooler>::Set(*this);
 }
 
 void FXObjectPooler::OnDestroy() {
-  auto& ctx = ArenaContext::Current();
-  if (ctx.pooler.get() == this) ctx.pooler.reset();
+  core::SceneInstance<FXObjectPooler>::Clear(*this);
 }
 
 void FXObjectPooler::Start() {
@@ -95,3 +96,5 @@ void FXObjectPooler::SetCrownPosition(PlayerController* player) {
   carrier_ = player->handle<PlayerController>();
   hasCarrier_ = true;
 }
+
+}  // namespace Tidebrawl

@@ -9,6 +9,9 @@
 namespace engine {
 class GameObject;
 }
+
+namespace Tidebrawl {
+
 class PlayerController;
 
 // The arena's effect pool: a few inactive objects per effect type (0 the rising death effect,
@@ -43,3 +46,5 @@ class FXObjectPooler : public engine::Behaviour {
   engine::Handle<PlayerController> carrier_;
   bool hasCarrier_ = false;
 };
+
+}  // namespace Tidebrawl

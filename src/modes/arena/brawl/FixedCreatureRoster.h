@@ -2,6 +2,8 @@
 
 #include "src/modes/arena/brawl/CreatureRoster.h"
 
+namespace Tidebrawl {
+
 // Fixed levels (tests, benchmarks and the stand-alone arena scene).
 class FixedCreatureRoster final : public CreatureRoster {
  public:
@@ -16,3 +18,5 @@ class FixedCreatureRoster final : public CreatureRoster {
   int max_;
   int productId_;
 };
+
+}  // namespace Tidebrawl

@@ -6,6 +6,7 @@
 #include "engine/core/Process.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefStore.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BotManager.h"
 #include "src/modes/arena/brawl/BrawlTuning.h"
@@ -15,7 +16,6 @@
 #include "src/modes/arena/brawl/NPC.h"
 #include "src/modes/arena/brawl/PlayerController.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
-#include "src/services/networking/Networking.h"
 
 namespace Tidebrawl {
 
@@ -32,12 +32,11 @@ void Raise(const std::vector<std::function<void()>>& handlers) {
 }  // namespace
 
 GameManager* GameManager::Instance() {
-  return ArenaContext::Current().gameManager.get();
+  return core::SceneInstance<GameManager>::Get();
 }
 
 void GameManager::Awake() {
-  auto& ctx = ArenaContext::Current();
-  if (!ctx.gameManager) ctx.gameManager = handle<GameManager>();
+  if (!core::SceneInstance<GameManager>::Get()) core::SceneInstance<GameManager>::Set(*this);
   gameType =
       engine::PlayerPrefs::GetString(kGameTypeKey) == "Bonus" ? GameType::Bonus : GameType::Regular;
   TotalGameCount = engine::PlayerPrefs::GetInt(kTotalGameCount, 1);
@@ -46,8 +45,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnDestroy() {
-  auto& ctx = ArenaContext::Current();
-  if (ctx.gameManager.get() == this) ctx.gameManager.reset();
+  core::SceneInstance<GameManager>::Clear(*this);
 }
 
 void GameManager::StartGame() {
@@ -141,29 +139,29 @@ void GameManager::GameOver(ResultType resultType) {
   result_.ranking = Ranking();
   for (const auto& fn : std::vector<std::function<void(const BrawlResult&)>>(onGameOver))
     fn(result_);
-  StartCoroutine(ShowResult(type));
+  StartCoroutine(ShowResult());
 }
 
-engine::Routine GameManager::ShowResult(int type) {
+engine::Routine GameManager::ShowResult() {
   co_await engine::WaitForSeconds(BrawlTuning::kResultDelay);
-  ArenaContext::Current().gamePanel().LoadGameOver(type);
+  ArenaContext::Current().gamePanel().LoadGameOver(result_);
 }
 
 void GameManager::ReportStart() const {
-  auto& net = Tovrik::Networking::getInstance();
-  net.send_unpaid_user_battle_status(1, 0, 0, "Brawl", gameType);
+  BrawlServices& services = ArenaContext::Current().services();
+  services.SendBattleStatus(1, 0, 0, gameType);
   const int n = engine::PlayerPrefs::GetInt(kTotalGameCount, 1);
   if (n <= BrawlTuning::kReportActivityMaxGames)
-    net.sendUserActivity("BattleStart_" + std::to_string(n));
+    services.SendUserActivity("BattleStart_" + std::to_string(n));
 }
 
 void GameManager::ReportEnd(ResultType resultType) const {
   const bool win = resultType == ResultType::TimeOver;
-  auto& net = Tovrik::Networking::getInstance();
-  net.send_unpaid_user_battle_status(0, win ? 1 : 0, win ? 0 : 1, "Brawl", gameType);
+  BrawlServices& services = ArenaContext::Current().services();
+  services.SendBattleStatus(0, win ? 1 : 0, win ? 0 : 1, gameType);
   const int n = engine::PlayerPrefs::GetInt(kTotalGameCount, 1);
   if (n <= BrawlTuning::kReportActivityMaxGames)
-    net.sendUserActivity((win ? "BattleWin_" : "Battleloose_") + std::to_string(n));
+    services.SendUserActivity((win ? "BattleWin_" : "Battleloose_") + std::to_string(n));
 }
 
 int GameManager::getBrawlTotalGameCount() {

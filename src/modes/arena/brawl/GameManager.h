@@ -13,11 +13,12 @@
 namespace engine {
 class GameObject;
 }
+
+namespace Tidebrawl {
+
 class PlayerController;
 class BotManager;
 class RoundTimer;
-
-namespace Tidebrawl {
 
 class CameraController;
 
@@ -43,7 +44,8 @@ class GameManager : public engine::Behaviour {
   engine::Handle<CameraController> cameraController;
   engine::Handle<RoundTimer> roundTimer;
   engine::Handle<engine::GameObject> playerClone;
-  engine::Handle<engine::GameObject> productHolder;  // the home scene's creature stand
+  engine::Handle<engine::GameObject> productHolder;     // the home scene's creature stand
+  engine::Handle<engine::GameObject> directionalLight;  // the arena's light (the night look)
 
   // Raised at the very beginning of every match start, and when a match ends (with its result).
   std::vector<std::function<void()>> onGameStart;
@@ -73,7 +75,7 @@ class GameManager : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  engine::Routine ShowResult(int type);
+  engine::Routine ShowResult();
   void CreatePlayer();
   void ReportStart() const;
   void ReportEnd(ResultType resultType) const;

@@ -4,9 +4,11 @@
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
+#include "src/core/TagManager.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/GameManager.h"
-#include "src/core/TagManager.h"
+
+namespace Tidebrawl {
 
 void HumanSpawner::Start() {
   InitSpawner();
@@ -60,3 +62,5 @@ void HumanSpawner::SpawnKey() {
 void HumanSpawner::OnGameStart() {
   if (key) key->SetActive(true);
 }
+
+}  // namespace Tidebrawl

@@ -11,6 +11,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace Tidebrawl {
+
 // Places the arena's prey (150, no respawn) and the board key around its own position on the
 // scene's first frame; the key shows at the match start.
 class HumanSpawner : public engine::Behaviour {
@@ -33,3 +35,5 @@ class HumanSpawner : public engine::Behaviour {
 
   void Start() override;
 };
+
+}  // namespace Tidebrawl

@@ -5,37 +5,37 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BrawlTuning.h"
 #include "src/modes/arena/brawl/GameManager.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/home/UIManager.h"
 
+namespace Tidebrawl {
+
 MapManager* MapManager::Instance() {
-  return ArenaContext::Current().mapManager.get();
+  return core::SceneInstance<MapManager>::Get();
 }
 
 void MapManager::Awake() {
-  auto& ctx = ArenaContext::Current();
-  if (!ctx.mapManager) ctx.mapManager = handle<MapManager>();
+  if (!core::SceneInstance<MapManager>::Get()) core::SceneInstance<MapManager>::Set(*this);
 }
 
 void MapManager::OnDestroy() {
-  auto& ctx = ArenaContext::Current();
-  if (ctx.mapManager.get() == this) ctx.mapManager.reset();
+  core::SceneInstance<MapManager>::Clear(*this);
 }
 
-int MapManager::ClampMapIndex(int mapIndex) {
-  return std::clamp(mapIndex, 0, BrawlTuning::kMapCount - 1);
+int MapManager::PlayableMapIndex(int mapIndex) {
+  return std::max(mapIndex, 0);
 }
 
 void MapManager::LoadMap(int mapIndex) {
-  const int map = ClampMapIndex(mapIndex);
+  const int map = PlayableMapIndex(mapIndex);
   if (map != mapIndex)
-    spdlog::warn("Brawl: map index {} is outside the {} maps; playing map {}", mapIndex,
-                 BrawlTuning::kMapCount, map);
+    spdlog::warn("Brawl: map index {} is below the first map; playing map {}", mapIndex, map);
   currentMapIndex = map;
   GameCountUnderWater = engine::PlayerPrefs::GetInt(Constants::GetMapIndexKey(map), 0);
   if (auto* manager = Tidebrawl::GameManager::Instance()) manager->StartGame();
@@ -82,3 +82,5 @@ void MapManager::ResetGameCount() {
   // Read by the next scene's match manager, which clears it when that match ends.
   engine::PlayerPrefs::SetString("GameType", "Bonus");
 }
+
+}  // namespace Tidebrawl

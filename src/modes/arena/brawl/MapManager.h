@@ -5,6 +5,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace Tidebrawl {
+
 // The arena's maps: which map the match is played on and the per-map game counting that turns
 // the 11th game of a map into its completion (a bonus match, then the next map unlocks).
 class MapManager : public engine::Behaviour {
@@ -17,13 +19,13 @@ class MapManager : public engine::Behaviour {
   int currentMapIndex = 0;
   std::vector<std::function<void()>> OnNewMapLoaded;
 
-  // Starts the match on the map: an index outside the maps there are is brought to the nearest
-  // one (with a log line).
+  // Starts the match on the map. Map indices have no upper end (every closed round moves the
+  // player one on); an index below the first map is played on map 0 (with a log line).
   void LoadMap(int mapIndex);
   void SetGameCount();
   void ResetGameCount();
   // The map index LoadMap uses for a requested one.
-  static int ClampMapIndex(int mapIndex);
+  static int PlayableMapIndex(int mapIndex);
 
   void Awake() override;
   void OnDestroy() override;
@@ -31,3 +33,5 @@ class MapManager : public engine::Behaviour {
  private:
   void OpenHud() const;
 };
+
+}  // namespace Tidebrawl

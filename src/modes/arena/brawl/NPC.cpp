@@ -11,6 +11,8 @@
 #include "src/modes/arena/brawl/BrawlTuning.h"
 #include "src/modes/arena/brawl/GameManager.h"
 
+namespace Tidebrawl {
+
 namespace {
 float Dt() {
   return engine::Process::Current().clock().deltaTime();
@@ -115,3 +117,5 @@ engine::Routine NPC::PanicTime() {
   fastSwim = false;
   flipped = false;
 }
+
+}  // namespace Tidebrawl

@@ -10,9 +10,10 @@ namespace engine {
 class GameObject;
 class MeshView;
 }  // namespace engine
+
 namespace Tidebrawl {
+
 class GameManager;
-}
 
 // A prey of the arena: swims (or spins, or patrols) while the match runs, turns at the walls and
 // panics when the player's creature touches it.
@@ -56,3 +57,5 @@ class NPC : public engine::Behaviour {
   bool Running() const;
   engine::Handle<Tidebrawl::GameManager> manager_;  // the match this prey belongs to
 };
+
+}  // namespace Tidebrawl

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "src/core/AppDelegate.h"
 #include "src/data/products/DBMyProduct.h"
 #include "src/data/products/ProductData.h"
-#include "src/core/AppDelegate.h"
+
+namespace Tidebrawl {
 
 int OwnedCreatureRoster::GetMaxProductLevel() const {
   int best = 0;
@@ -22,3 +24,5 @@ int OwnedCreatureRoster::GetRunningProductId() const {
   const auto selected = ProductData::GetSelectedProductData();
   return selected && selected->myProduct ? selected->myProduct->productid : 2808;
 }
+
+}  // namespace Tidebrawl

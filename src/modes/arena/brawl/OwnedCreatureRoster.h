@@ -2,6 +2,8 @@
 
 #include "src/modes/arena/brawl/CreatureRoster.h"
 
+namespace Tidebrawl {
+
 // The owned creatures of AppDelegate (the selected one, else the first owned one).
 class OwnedCreatureRoster final : public CreatureRoster {
  public:
@@ -9,3 +11,5 @@ class OwnedCreatureRoster final : public CreatureRoster {
   int GetRunningProductLevel() const override;
   int GetRunningProductId() const override;
 };
+
+}  // namespace Tidebrawl

@@ -3,18 +3,43 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Color.h"
 
-// The label over a creature: its name ("You" for the player, localized) and "Lvl. " + level.
-// A bot's label turns to face the game camera.
+namespace engine {
+class Text;
+}  // namespace engine
+
+namespace Tidebrawl {
+
+class ScreenLabel;
+
+// The label over a creature: its name ("You" for the player, localized) and "Lvl. " + level,
+// drawn on the arena's label canvas over the creature. A bot's label turns to face the game
+// camera, and a bot off the screen shows a marker in its colour at the screen's edge.
 class PlayerCanvas : public engine::Behaviour {
  public:
   std::string nameText;
   std::string levelCouterText;
   bool isBotCanvas = false;
+  // The colour of a bot's off-screen marker.
+  engine::Color indicatorColor = engine::Color::white();
 
   void UpdatePlayerUI(const std::string& text) { levelCouterText = text; }
   static std::string LevelText(int level) { return "Lvl. " + std::to_string(level); }
 
+  // The label drawn on screen (null before the first frame or without a label canvas).
+  ScreenLabel* screenLabel() const;
+
   void Start() override;
   void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void BuildLabel();
+
+  engine::Handle<ScreenLabel> label_;
+  engine::Handle<engine::Text> name_, level_, markerLevel_;
 };
+
+}  // namespace Tidebrawl

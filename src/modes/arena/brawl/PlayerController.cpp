@@ -28,6 +28,8 @@
 #include "src/modes/arena/brawl/VisualRotator.h"
 #include "src/shell/sound/SoundManager.h"
 
+namespace Tidebrawl {
+
 using engine::Quaternion;
 using engine::Vector3;
 
@@ -214,7 +216,12 @@ void PlayerController::ReadSwipe() {
     const engine::Touch& touch = input.GetTouch(0);
     if (touch.phase == engine::TouchPhase::Began) {
       fingerUp = fingerDown = touch.position;
+      swipeBegun_ = true;
     } else if (touch.phase == engine::TouchPhase::Ended) {
+      // Only a touch that began in the match is a swipe: the release of the tap that started
+      // the round (on Play) is not.
+      if (!swipeBegun_) continue;
+      swipeBegun_ = false;
       fingerDown = touch.position;
       if ((fingerDown - fingerUp).magnitude() > BrawlTuning::kSwipeThreshold && !swiped) {
         if (TryDash()) swiped = true;
@@ -581,3 +588,5 @@ engine::Routine PlayerController::DisableBot(engine::Handle<engine::GameObject> 
 void PlayerController::Vibrate(int milliseconds) const {
   engine::Process::Current().platform().Vibrate(milliseconds);
 }
+
+}  // namespace Tidebrawl

@@ -14,11 +14,12 @@ class Collider;
 class GameObject;
 class Rigidbody;
 }  // namespace engine
+
+namespace Tidebrawl {
+
 class PlayerCanvas;
 class VisualRotator;
-namespace Tidebrawl {
 class GameManager;
-}
 class Boat;
 
 // The one controller of every Brawl creature: the player's (Human) and the bots (Bot). Steering by
@@ -144,5 +145,8 @@ class PlayerController : public engine::Behaviour {
   bool builtFx_ = false;
   bool wasHeld_ = false;
   engine::RoutineRunner::Id boostId_ = 0;
+  bool swipeBegun_ = false;  // the current touch began during the match
   mutable engine::Handle<Tidebrawl::GameManager> manager_;  // the match, found on first use
 };
+
+}  // namespace Tidebrawl

@@ -2,20 +2,21 @@
 
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 
+namespace Tidebrawl {
+
 PointGenerator* PointGenerator::Instance() {
-  return ArenaContext::Current().pointGenerator.get();
+  return core::SceneInstance<PointGenerator>::Get();
 }
 
 void PointGenerator::Awake() {
-  auto& ctx = ArenaContext::Current();
-  if (!ctx.pointGenerator) ctx.pointGenerator = handle<PointGenerator>();
+  if (!core::SceneInstance<PointGenerator>::Get()) core::SceneInstance<PointGenerator>::Set(*this);
 }
 
 void PointGenerator::OnDestroy() {
-  auto& ctx = ArenaContext::Current();
-  if (ctx.pointGenerator.get() == this) ctx.pointGenerator.reset();
+  core::SceneInstance<PointGenerator>::Clear(*this);
 }
 
 engine::Vector3 PointGenerator::GetRandomPoint() const {
@@ -28,3 +29,5 @@ engine::Vector3 PointGenerator::GetRandomPoint() const {
   const float r = random.Range(MinRadius, MaxRadius);
   return {x * r, y * r, 0};
 }
+
+}  // namespace Tidebrawl

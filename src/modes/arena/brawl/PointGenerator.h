@@ -3,6 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
 
+namespace Tidebrawl {
+
 // The bots' wander targets: a point inside the unit circle times a radius drawn from
 // [MinRadius, MaxRadius], as (x, y, 0).
 class PointGenerator : public engine::Behaviour {
@@ -17,3 +19,5 @@ class PointGenerator : public engine::Behaviour {
   void Awake() override;
   void OnDestroy() override;
 };
+
+}  // namespace Tidebrawl

@@ -1,8 +1,10 @@
 #include "src/modes/arena/brawl/RoundTimer.h"
 
 #include "engine/log/Log.h"
-#include "src/modes/arena/brawl/GameManager.h"
 #include "src/core/TagManager.h"
+#include "src/modes/arena/brawl/GameManager.h"
+
+namespace Tidebrawl {
 
 void RoundTimer::Begin() {
   Stop();
@@ -48,3 +50,5 @@ std::string RoundTimer::GetClockTimeString(int seconds) {
   const std::string s = std::to_string(seconds < 0 ? 0 : seconds);
   return "00:" + (seconds < 10 ? "0" + s : s);
 }
+
+}  // namespace Tidebrawl

@@ -6,6 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace Tidebrawl {
+
 // The Brawl match clock: the remote round time ("GamePlayTime", 30 s) counted down in whole
 // seconds from the match start. The first step runs at once (the clock reads 29); the step after
 // 0 ends the match as a win (TimeOver), 30 s after the start. It stops when the match ends.
@@ -27,3 +29,5 @@ class RoundTimer : public engine::Behaviour {
   bool matchOver() const;
   int routine_ = 0;
 };
+
+}  // namespace Tidebrawl

@@ -4,6 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "src/modes/arena/brawl/BrawlTuning.h"
 
+namespace Tidebrawl {
+
 void StartFiring::Start() {
   canShoot = true;
 }
@@ -39,3 +41,5 @@ engine::Routine StartFiring::Reload() {
   co_await engine::WaitForSeconds(BrawlTuning::kReloadDelay);
   canShoot = true;
 }
+
+}  // namespace Tidebrawl

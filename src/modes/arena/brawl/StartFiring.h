@@ -10,6 +10,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace Tidebrawl {
+
 // A police shooter zone: when the player's creature enters it, the police model turns to it and a
 // missile is fired 0.5 s later; the zone reloads for 5 s.
 class StartFiring : public engine::Behaviour {
@@ -32,3 +34,5 @@ class StartFiring : public engine::Behaviour {
   engine::Routine Fire();
   engine::Routine Reload();
 };
+
+}  // namespace Tidebrawl

@@ -5,6 +5,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/time/Clock.h"
 
+namespace Tidebrawl {
+
 void VisualRotator::PlayDiedAnim() {
   isDied = true;
   isRespawned = false;
@@ -24,3 +26,5 @@ void VisualRotator::Update() {
   transform().setRotation(engine::Quaternion::Slerp(transform().rotation(),
                                                     engine::Quaternion::Euler(e.x, e.y, 180), t));
 }
+
+}  // namespace Tidebrawl

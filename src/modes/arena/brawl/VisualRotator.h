@@ -2,6 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace Tidebrawl {
+
 // The player's death roll: while `isDied`, the visual turns belly-up (z angle 180).
 class VisualRotator : public engine::Behaviour {
  public:
@@ -12,3 +14,5 @@ class VisualRotator : public engine::Behaviour {
   void RespawnAnim();
   void Update() override;
 };
+
+}  // namespace Tidebrawl

@@ -15,17 +15,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "src/core/RemoteConfigSource.h"
+#include "src/core/TagManager.h"
 #include "src/modes/arena/brawl/ArenaBuilder.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BrawlSetup.h"
 #include "src/modes/arena/brawl/FixedCreatureRoster.h"
 #include "src/modes/arena/brawl/GameManager.h"
 #include "src/modes/arena/brawl/PlayerController.h"
+#include "src/modes/arena/brawl/ServiceBrawlServices.h"
 #include "src/services/networking/ITelemetryClient.h"
 #include "src/services/networking/Networking.h"
-#include "src/core/RemoteConfigSource.h"
-#include "src/core/TagManager.h"
 #include "tests/support/TempDir.h"
+
+namespace Tidebrawl {
 
 namespace arenatest {
 
@@ -71,7 +74,7 @@ class RecordingPanel : public GamePanelPort {
  public:
   std::vector<int> gameOvers;
   int kills = 0, scorePops = 0, levelUps = 0;
-  void LoadGameOver(int type) override { gameOvers.push_back(type); }
+  void LoadGameOver(const BrawlResult& result) override { gameOvers.push_back(result.panelType); }
   void UpdateKilledScore() override { ++kills; }
   void PlayScoreIndicatorTween() override { ++scorePops; }
   void PlayLevelUpTween() override { ++levelUps; }
@@ -103,6 +106,7 @@ class ArenaRun : public ::testing::Test {
     Tovrik::Networking::getInstance().SetClient(telemetry);
     TagManager::SetRemoteConfigSource(remote);
     auto& ctx = ArenaContext::Current();
+    ctx.SetServices(std::make_shared<ServiceBrawlServices>());
     ctx.SetRoster(std::make_shared<FixedCreatureRoster>(playerLevel, playerLevel));
     process.scenes().Register("ArenaTest", 97, [setup, autoStart](engine::Scene& scene) {
       if (autoStart) {
@@ -162,3 +166,5 @@ class ArenaRun : public ::testing::Test {
 };
 
 }  // namespace arenatest
+
+}  // namespace Tidebrawl

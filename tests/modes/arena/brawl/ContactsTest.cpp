@@ -9,6 +9,8 @@
 #include "src/modes/arena/brawl/NPC.h"
 #include "src/modes/arena/brawl/PlayerCanvas.h"
 
+namespace Tidebrawl {
+
 namespace {
 
 using arenatest::ArenaRun;
@@ -201,3 +203,5 @@ TEST_F(ArenaRun, APlayerSwimmingAwaySurvivesAndTheMissileBlastsAfterTwoSeconds) 
 }
 
 }  // namespace
+
+}  // namespace Tidebrawl

@@ -4,8 +4,11 @@
 #include "modes/arena/brawl/ArenaRun.h"
 #include "src/modes/arena/brawl/BotManager.h"
 #include "src/modes/arena/brawl/MapManager.h"
+#include "src/modes/arena/brawl/ServiceBrawlServices.h"
 #include "src/shell/home/HomeScene.h"
 #include "src/shell/ports/ModeLauncher.h"
+
+namespace Tidebrawl {
 
 namespace {
 
@@ -24,7 +27,7 @@ TEST_F(ArenaRun, TheHomeSceneCarriesTheArenaAndTheLauncherStartsARound) {
   process.Get<engine::EventSystem>();
   Tovrik::Networking::getInstance().SetClient(telemetry);
   RegisterShellScenes(process.scenes());
-  BrawlSetup::Register(process.scenes());
+  BrawlSetup::Register(process.scenes(), std::make_shared<ServiceBrawlServices>());
   process.scenes().LoadSceneNow(HomeScene::kName);
   Step(2);
   ASSERT_NE(Tidebrawl::GameManager::Instance(), nullptr);
@@ -55,3 +58,5 @@ TEST_F(ArenaRun, TheHomeSceneCarriesTheArenaAndTheLauncherStartsARound) {
 }
 
 }  // namespace
+
+}  // namespace Tidebrawl

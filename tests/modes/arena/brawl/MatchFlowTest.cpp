@@ -13,6 +13,8 @@
 #include "src/modes/arena/brawl/NPC.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
 
+namespace Tidebrawl {
+
 namespace {
 
 using arenatest::ArenaRun;
@@ -173,14 +175,15 @@ TEST_F(ArenaRun, BotLevelBounds) {
   }
 }
 
-TEST_F(ArenaRun, MapIndicesOutsideTheMapsArePlayedOnTheNearestMap) {
+TEST_F(ArenaRun, MapIndicesGrowWithoutEndAndOnlyAnIndexBelowTheFirstMapIsMended) {
   StartArena(Empty(), 3, 11, false);
-  for (const auto& [asked, played] : {std::pair{15, 9}, std::pair{-1, 0}, std::pair{4, 4}})
-    EXPECT_EQ(MapManager::ClampMapIndex(asked), played);
+  for (const auto& [asked, played] :
+       {std::pair{15, 15}, std::pair{-1, 0}, std::pair{4, 4}, std::pair{39, 39}})
+    EXPECT_EQ(MapManager::PlayableMapIndex(asked), played);
   PlayerPrefs::SetInt("levelUnderWater", 40);
   PlayerPrefs::SetInt("gameOpenCounter", 3);
   ASSERT_TRUE(BrawlLauncher::PlayFromHome());
-  EXPECT_EQ(MapManager::Instance()->currentMapIndex, 9);
+  EXPECT_EQ(MapManager::Instance()->currentMapIndex, 39);
   EXPECT_TRUE(Manager().isGameStarted);
 }
 
@@ -311,3 +314,5 @@ TEST_F(ArenaRun, AScaredPreyTurnsOnceAndCalmsDownAfterFourSeconds) {
 }
 
 }  // namespace
+
+}  // namespace Tidebrawl

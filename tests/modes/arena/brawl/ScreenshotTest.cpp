@@ -6,6 +6,8 @@
 #include "engine/render/SdlRenderer.h"
 #include "modes/arena/brawl/ArenaRun.h"
 
+namespace Tidebrawl {
+
 namespace {
 
 using arenatest::ArenaRun;
@@ -36,3 +38,5 @@ TEST_F(ArenaRun, ARoundInProgressDrawsTheArenaCreaturesAndHud) {
 }
 
 }  // namespace
+
+}  // namespace Tidebrawl

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "modes/arena/brawl/ArenaRun.h"
+#include "src/modes/arena/brawl/MapManager.h"
+
+namespace Tidebrawl {
 
 namespace {
 
@@ -129,4 +132,27 @@ TEST_F(ArenaRun, PositionsBeyondTheArenaAreClampedBack) {
   EXPECT_GE(PlayerPos().z, -100.5f);
 }
 
+// The tap that starts the round (pressed before the match, released in it) is no swipe: the
+// player does not dash at the round's start. A touch made in the match still swipes.
+TEST_F(ArenaRun, TheReleaseOfTheTapThatStartedTheRoundIsNoSwipe) {
+  StartArena(Empty(), 3, 11, false);
+  In().InjectPointerDown(0, {540, 300});  // on Play
+  Step();
+  MapManager::Instance()->LoadMap(0);
+  Step();
+  In().InjectPointerUp(0, {540, 300});
+  Step(2);
+  EXPECT_FALSE(Player().isDashing);
+  EXPECT_FALSE(Player().dashCooldown);
+  In().InjectPointerDown(0, {540, 960});
+  Step();
+  In().InjectPointerMove(0, {700, 960});
+  Step();
+  In().InjectPointerUp(0, {700, 960});
+  Step();
+  EXPECT_TRUE(Player().isDashing);
+}
+
 }  // namespace
+
+}  // namespace Tidebrawl

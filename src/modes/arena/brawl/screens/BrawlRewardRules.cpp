@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Tidebrawl {
+
 int BrawlRewardRules::BaseCoin(int score) {
   return score <= 0 ? kMinimumBase : score;
 }
@@ -53,3 +55,5 @@ std::pair<int, int> BrawlRewardRules::ThumbnailNumbers(int mapIndex) {
   const int next = (mapIndex == 9 || mapIndex >= 10) ? 1 : mapIndex + 2;
   return {current, next};
 }
+
+}  // namespace Tidebrawl

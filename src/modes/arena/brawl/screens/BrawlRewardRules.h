@@ -5,6 +5,8 @@
 
 #include "engine/math/Color.h"
 
+namespace Tidebrawl {
+
 // The numbers of the Brawl result screen and its map-progress strip: the coin reward of a round,
 // the offer values it shows, the second payment, the ranking rows' looks and the strip's map
 // thumbnails. Pure rules, no objects.
@@ -38,3 +40,5 @@ class BrawlRewardRules {
   // The strip's thumbnails: (current map number, next map number).
   static std::pair<int, int> ThumbnailNumbers(int mapIndex);
 };
+
+}  // namespace Tidebrawl

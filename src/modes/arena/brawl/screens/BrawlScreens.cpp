@@ -12,6 +12,8 @@
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shop/reward/RewardAds.h"
 
+namespace Tidebrawl {
+
 void BrawlScreens::Register() {
   PanelRegistry& panels = PanelRegistry::Current();
   panels.Register(PanelId(Panel::tbStart), &StartPanel::Build);
@@ -25,3 +27,5 @@ void BrawlScreens::Register() {
 void RegisterBrawlScreens() {
   BrawlScreens::Register();
 }
+
+}  // namespace Tidebrawl

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Tidebrawl {
+
 // The Brawl screens of the home scene, registered for a run: the arena start panel (panel 101),
 // the map chooser (50), the round HUD (102) with its live leaderboard (103), the creature-unlock
 // reward panel (120); and the reward panels' ad port over the ad services. Call once per run,
@@ -22,9 +24,11 @@ class BrawlScreens {
 //                .../A/NoThanksButton (meter off), .../B/X2Button and .../B/NextButton (remote
 //                "endPanelUItype" 1), .../A/UnlockRewardButton (A/B bucket B), texts txtTitle,
 //                txtTotalReward, ScoreBar/txtCoinsValue, Rank1..Rank5/{txtRankTitle,txtName,
-//                ScoreBar/txtCoin}, MapProgression
-//   unlock panel AnimationCanvas/GetProductPanel/{AdButton,ClaimButton,LoseItButton,
+//                ScoreBar/txtCoin}, MapProgression, .../B/UnlockRewardButton (bucket B, layout B)
+//   unlock panel GameCanvas/GetProductPanel/{AdButton,ClaimButton,LoseItButton,
 //                NoThanksButton}
 //
 // The same, as the app's start-up calls it.
 void RegisterBrawlScreens();
+
+}  // namespace Tidebrawl

@@ -6,6 +6,7 @@
 #include "engine/core/Process.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/modes/arena/brawl/BotManager.h"
 #include "src/modes/arena/brawl/FXObjectPooler.h"
 #include "src/modes/arena/brawl/GameManager.h"
@@ -14,15 +15,10 @@
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/localization/LocalizationManager.h"
 
-namespace {
-struct LeaderBoardShared {
-  engine::Handle<GameLeaderBoard> instance;
-};
-}  // namespace
+namespace Tidebrawl {
 
 GameLeaderBoard* GameLeaderBoard::Sharedmanager() {
-  if (!engine::Process::Running()) return nullptr;
-  return engine::Process::Current().Get<LeaderBoardShared>().instance.get();
+  return core::SceneInstance<GameLeaderBoard>::Get();
 }
 
 engine::GameObject& GameLeaderBoard::Build(engine::Transform* parent) {
@@ -33,13 +29,12 @@ engine::GameObject& GameLeaderBoard::Build(engine::Transform* parent) {
 }
 
 void GameLeaderBoard::Awake() {
-  auto& shared = engine::Process::Current().Get<LeaderBoardShared>();
-  if (!shared.instance) shared.instance = handle<GameLeaderBoard>();
+  if (!core::SceneInstance<GameLeaderBoard>::Get())
+    core::SceneInstance<GameLeaderBoard>::Set(*this);
 }
 
 void GameLeaderBoard::OnDestroy() {
-  auto& shared = engine::Process::Current().Get<LeaderBoardShared>();
-  if (shared.instance.get() == this) shared.instance.reset();
+  core::SceneInstance<GameLeaderBoard>::Clear(*this);
 }
 
 void GameLeaderBoard::Start() {
@@ -70,6 +65,14 @@ std::string GameLeaderBoard::NameOf(const PlayerController& creature) {
   return creature.PlayerName;
 }
 
+std::vector<BrawlResult::Entry> GameLeaderBoard::Ranking() const {
+  std::vector<BrawlResult::Entry> out;
+  for (const auto& c : playersList)
+    if (c)
+      out.push_back({c->isHuman() ? "You" : c->PlayerName, c->score, c->level, c->isHuman(), c});
+  return out;
+}
+
 void GameLeaderBoard::RefreshLeaderboardUI() {
   // Creatures whose objects are gone (a bot eaten and removed) leave the list.
   std::erase_if(playersList, [](const auto& c) { return !c; });
@@ -95,3 +98,5 @@ engine::Routine GameLeaderBoard::UpdateLeaderboardRoutine() {
     RefreshLeaderboardUI();
   }
 }
+
+}  // namespace Tidebrawl

@@ -5,11 +5,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "src/modes/arena/brawl/BrawlResult.h"
 
 namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+
+namespace Tidebrawl {
+
 class PlayerController;
 class LeaderboardEntry;
 
@@ -32,6 +36,8 @@ class GameLeaderBoard : public engine::Behaviour {
   void InitPlayersList();
   // Sorts by score, best first (equal scores keep their order) and fills the rows.
   void RefreshLeaderboardUI();
+  // The board's order as result entries (the player's name is "You").
+  std::vector<BrawlResult::Entry> Ranking() const;
   // The name a row shows for a creature: "You" (localized) for the player, else the bot's name.
   static std::string NameOf(const PlayerController& creature);
 
@@ -43,3 +49,5 @@ class GameLeaderBoard : public engine::Behaviour {
   engine::Routine UpdateLeaderboardRoutine();
   engine::RoutineRunner::Id routine_ = 0;
 };
+
+}  // namespace Tidebrawl

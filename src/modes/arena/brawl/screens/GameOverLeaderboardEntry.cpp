@@ -7,6 +7,8 @@
 #include "src/modes/arena/brawl/screens/BrawlRewardRules.h"
 #include "src/shell/format/ShellUi.h"
 
+namespace Tidebrawl {
+
 engine::GameObject& GameOverLeaderboardEntry::Build(engine::Transform* parent, int rank) {
   engine::GameObject& row =
       ShellUi::Rect("Rank" + std::to_string(rank + 1), parent, {0, 0}, {600, 60});
@@ -46,12 +48,23 @@ void GameOverLeaderboardEntry::AssignMyValues(int rank0, const Player& player, i
     t->setText(look.label);
     t->setColor(look.colour);
   }
+  // The score box sits at the background's right end; the name fills the room left of it.
+  constexpr float kBarWidth = 140.0f;
+  constexpr float kGap = 10.0f;
+  const float barCentre = left + look.width - kBarWidth / 2;
   if (auto* t = txtName.get()) {
     t->setText(player.name);
     t->setColor(look.colour);
+    const float nameLeft = left + kGap;
+    const float nameRight = barCentre - kBarWidth / 2 - kGap;
+    auto& rect = engine::RectTransform::Of(t->gameObject());
+    rect.setSizeDelta({nameRight - nameLeft, 60});
+    rect.setAnchoredPosition({(nameLeft + nameRight) / 2, 0});
   }
   if (auto* bar = goScoreBar.get())
-    engine::RectTransform::Of(*bar).setAnchoredPosition({left + look.width - 70, 0});
+    engine::RectTransform::Of(*bar).setAnchoredPosition({barCentre, 0});
   if (auto* t = txtCoin.get())
     t->setText(std::to_string(BrawlRewardRules::CoinLevelMultiplier(player.score, mapIndex)));
 }
+
+}  // namespace Tidebrawl

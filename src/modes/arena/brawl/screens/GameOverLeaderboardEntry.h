@@ -12,6 +12,8 @@ class Text;
 class Transform;
 }  // namespace engine
 
+namespace Tidebrawl {
+
 // One row of the final ranking on the result screen: "1st" to "5th" in the rank's colour, the
 // creature's name and its score at the map's coin level. The player's row is yellow.
 class GameOverLeaderboardEntry : public engine::Behaviour {
@@ -35,3 +37,5 @@ class GameOverLeaderboardEntry : public engine::Behaviour {
   // Fills the row for the 0-based rank; the coin text shows score x (mapIndex + 1).
   void AssignMyValues(int rank0, const Player& player, int mapIndex);
 };
+
+}  // namespace Tidebrawl

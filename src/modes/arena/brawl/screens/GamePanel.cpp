@@ -8,11 +8,15 @@
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/data/quests/QuestData.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BrawlResult.h"
@@ -20,12 +24,8 @@
 #include "src/modes/arena/brawl/GamePanelPort.h"
 #include "src/modes/arena/brawl/PlayerController.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
+#include "src/modes/arena/brawl/screens/GameLeaderBoard.h"
 #include "src/modes/arena/brawl/screens/PanelGameOver.h"
-#include "src/services/analytics/FirebaseManager.h"
-#include "src/services/crosspromo/AdLoader.h"
-#include "src/services/stats/UserStats.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/PanelRegistry.h"
@@ -33,23 +33,22 @@
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/sound/SoundManager.h"
 
-namespace {
+namespace Tidebrawl {
 
-struct GamePanelShared {
-  engine::Handle<GamePanel> instance;
-};
+namespace {
 
 constexpr int kQuestSharkKill = 103;
 constexpr int kQuestHumanKill = 104;
 constexpr int kQuestLevelComplete = 106;
 constexpr int kLevelEventsUpTo = 10;
+constexpr engine::Color kNightLight{0.35f, 0.5f, 0.6f, 1};
 
 // The match's HUD calls, forwarded to the HUD while it lives.
 class HudPort final : public GamePanelPort {
  public:
   explicit HudPort(engine::Handle<GamePanel> hud) : hud_(std::move(hud)) {}
-  void LoadGameOver(int type) override {
-    if (auto* h = hud_.get()) h->LoadGameOver(type);
+  void LoadGameOver(const BrawlResult& result) override {
+    if (auto* h = hud_.get()) h->LoadGameOver(result);
   }
   void UpdateKilledScore() override {
     if (auto* h = hud_.get()) h->UpdateKilledScore();
@@ -75,13 +74,16 @@ engine::Text& HudText(const std::string& name, engine::Transform* parent, engine
 }  // namespace
 
 GamePanel* GamePanel::SharedManager() {
-  if (!engine::Process::Running()) return nullptr;
-  return engine::Process::Current().Get<GamePanelShared>().instance.get();
+  return core::SceneInstance<GamePanel>::Get();
 }
 
 engine::GameObject& GamePanel::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("GamePanel", parent);
   auto& hud = root.AddComponent<GamePanel>();
+  engine::GameObject& night = ShellUi::Fill("NightVision", &root.transform());
+  ShellUi::AddImage(night, engine::Color::FromRGBA8(20, 110, 60, 80)).setRaycastTarget(false);
+  night.SetActive(false);
+  hud.nightVision = night.handle<engine::GameObject>();
   engine::GameObject& timer = ShellUi::Rect("TimeCounter", &root.transform(), {0, 860}, {360, 120});
   ShellUi::AddImage(timer, engine::Color::FromRGBA8(0, 0, 0, 120)).setRaycastTarget(false);
   hud.goTimeCounter = timer.handle<engine::GameObject>();
@@ -113,7 +115,7 @@ engine::GameObject& GamePanel::Build(engine::Transform* parent) {
 }
 
 void GamePanel::Awake() {
-  engine::Process::Current().Get<GamePanelShared>().instance = handle<GamePanel>();
+  core::SceneInstance<GamePanel>::Set(*this);
   port_ = std::make_shared<HudPort>(handle<GamePanel>());
   ArenaContext::Current().SetGamePanel(port_);
   if (auto* manager = Tidebrawl::GameManager::Instance())
@@ -125,8 +127,7 @@ void GamePanel::Awake() {
 void GamePanel::OnDestroy() {
   auto& ctx = ArenaContext::Current();
   if (&ctx.gamePanel() == port_.get()) ctx.SetGamePanel(nullptr);
-  auto& shared = engine::Process::Current().Get<GamePanelShared>();
-  if (shared.instance.get() == this) shared.instance.reset();
+  core::SceneInstance<GamePanel>::Clear(*this);
 }
 
 void GamePanel::Start() {
@@ -142,15 +143,10 @@ void GamePanel::Start() {
   if (auto* t = txtLevelUp.get())
     t->setText(LocalizationManager::GetInstance().getLocalizedString("Level Up"));
   if (manager && manager->gameType == GameType::Bonus && txtBonusLevel)
-    StartCoroutine(Pop(txtBonusLevel, levelUpAnimOffset, 1.25f, 1.8f));
+    StartCoroutine(Pop(txtBonusLevel, levelUpAnimOffset, 1.5f, 1.8f));
   if (IsNightLook(engine::PlayerPrefs::GetInt("GameCount", 0))) LoadNightMode();
-  if (AppDelegate::GetCurrentBrawlLevel() == 1) {
-    auto& stats = Tovrik::UserStats::GetInstance();
-    if (!stats.IsKeyPresent("first_brawl_start")) {
-      stats.SendUnpaidPlayerProgressionStatus("first_brawl_start");
-      stats.InsertKeyToEventsVault("first_brawl_start");
-    }
-  }
+  if (AppDelegate::GetCurrentBrawlLevel() == 1)
+    ArenaContext::Current().services().SendProgressionOnce("first_brawl_start");
 }
 
 void GamePanel::Update() {
@@ -184,13 +180,9 @@ void GamePanel::OnMatchOver(const BrawlResult& result) {
 
 void GamePanel::SendLevelEvents() {
   const int n = AppDelegate::GetCurrentBrawlLevel();
-  auto& stats = Tovrik::UserStats::GetInstance();
-  const std::string key = "Brawl_Complete_" + std::to_string(n);
-  if (n <= kLevelEventsUpTo && !stats.IsKeyPresent(key)) {
-    stats.SendUnpaidPlayerProgressionStatus(key);
-    stats.InsertKeyToEventsVault(key);
-  }
-  Tovrik::FirebaseManager::GetInstance().LogAnalyticsEvent("BrawlLevel_" + std::to_string(n));
+  BrawlServices& services = ArenaContext::Current().services();
+  if (n <= kLevelEventsUpTo) services.SendProgressionOnce("Brawl_Complete_" + std::to_string(n));
+  services.LogAnalyticsEvent("BrawlLevel_" + std::to_string(n));
   AppDelegate::SetCurrentBrawlLevel(n + 1);
 }
 
@@ -201,21 +193,29 @@ void GamePanel::EndHud() {
   if (auto* t = txtLast10Sec.get()) t->gameObject().SetActive(false);
 }
 
-void GamePanel::LoadGameOver(int type) {
+void GamePanel::LoadGameOver(const BrawlResult& result) {
   if (gameOverShown_) return;
   gameOverShown_ = true;
   EndHud();
+  BrawlResult shown = result;
+  if (GameLeaderBoard* board =
+          goLeaderBoard ? goLeaderBoard->GetComponent<GameLeaderBoard>() : nullptr) {
+    // The live board's last order is the final one; hidden, it stops refreshing.
+    board->RefreshLeaderboardUI();
+    shown.ranking = board->Ranking();
+  }
+  if (goLeaderBoard) goLeaderBoard->SetActive(false);
   engine::GameObject& panel = PanelGameOver::Build(GameCanvas());
   goGameOver = panel.handle<engine::GameObject>();
-  if (auto* over = panel.GetComponent<PanelGameOver>()) over->AssignMyValues(type);
-  if (auto* loader = Tovrik::AdLoader::Instance()) loader->SelectCrossPromoMiniAd(0);
+  if (auto* over = panel.GetComponent<PanelGameOver>()) {
+    over->hud = handle<GamePanel>();
+    over->AssignMyValues(shown);
+  }
+  ArenaContext::Current().services().SelectCrossPromoMiniAd();
 }
 
 engine::Transform* GamePanel::GameCanvas() const {
-  if (UIManager* ui = UIManager::sharedManager(); ui && ui->GameCanvas)
-    return &ui->GameCanvas->transform();
-  if (engine::GameObject* canvas = engine::GameObject::Find("GameCanvas"))
-    return &canvas->transform();
+  if (engine::Transform* canvas = ArenaContext::Current().services().GameCanvas()) return canvas;
   return transform().parent();
 }
 
@@ -269,9 +269,15 @@ engine::Routine GamePanel::Pop(engine::Handle<engine::Text> text, float rise, fl
   }
 }
 
-void GamePanel::LoadNightMode() const {
+void GamePanel::LoadNightMode() {
+  // The night-vision tint over the whole arena and the light turned low. (Our renderer has next
+  // to no ambient light: a black light would hide every creature, so it is only dimmed.)
+  if (auto* night = nightVision.get()) night->SetActive(true);
   auto* manager = Tidebrawl::GameManager::Instance();
-  if (!manager || !manager->gameCamera) return;
+  if (!manager) return;
+  if (auto* light = manager->directionalLight.get())
+    if (auto* l = light->GetComponent<engine::Light>()) l->color = kNightLight;
+  if (!manager->gameCamera) return;
   if (auto* camera = manager->gameCamera->GetComponent<engine::Camera>())
     camera->backgroundColor = engine::Color::FromRGBA8(10, 45, 70, 0);
 }
@@ -294,7 +300,7 @@ void GamePanel::UpdateMatchProgressionData() const {
 void GamePanel::CrossCallBack() {
   engine::PlayerPrefs::SetInt(Constants::levelUnderWater,
                               engine::PlayerPrefs::GetInt(Constants::levelUnderWater, 0) + 1);
-  engine::Process::Current().scenes().LoadScene(0);
+  ArenaContext::Current().services().GoHome();
 }
 
 std::string GamePanel::GetClockTimeString(int seconds) {
@@ -305,3 +311,5 @@ std::string GamePanel::GetClockTimeString(int seconds) {
 bool GamePanel::IsNightLook(int gameCount) {
   return gameCount >= 1 && gameCount % 3 == 0;
 }
+
+}  // namespace Tidebrawl

@@ -11,6 +11,9 @@ class GameObject;
 class Text;
 class Transform;
 }  // namespace engine
+
+namespace Tidebrawl {
+
 struct BrawlResult;
 class GamePanelPort;
 
@@ -34,6 +37,8 @@ class GamePanel : public engine::Behaviour {
   float levelUpAnimOffset = 150.0f;
 
   engine::Handle<engine::GameObject> goTimeCounter, goKilledScore, goLeaderBoard, goGameOver;
+  // The night-vision look over the arena (under the HUD's texts), shown by the night look.
+  engine::Handle<engine::GameObject> nightVision;
   engine::Handle<engine::Text> txtTimeCounter, txtLast10Sec, txtKilledScore, txtScoreIndicator,
       txtLevelUp, txtBonusLevel;
 
@@ -42,8 +47,9 @@ class GamePanel : public engine::Behaviour {
   void PlayLevelUpTween();
   // The match ended: the clock, the key bar, the kill counter and the large number go.
   void EndHud();
-  // Creates the result screen (the arena calls it after its result delay); once per round.
-  void LoadGameOver(int type);
+  // Creates the result screen for the match's result (the arena calls it after its result delay),
+  // with the live board's final ranking; once per round.
+  void LoadGameOver(const BrawlResult& result);
   void UpdateBrawlSharkKillQuest() const;
   void UpdateBrawlLevelCompleteQuest() const;
   void UpdateMatchProgressionData() const;
@@ -63,7 +69,7 @@ class GamePanel : public engine::Behaviour {
   void ShowTime(int seconds);
   void OnMatchOver(const BrawlResult& result);
   static void SendLevelEvents();
-  void LoadNightMode() const;
+  void LoadNightMode();
   void OpenLeaderBoard();
   engine::Transform* GameCanvas() const;
   engine::Routine Pop(engine::Handle<engine::Text> text, float rise, float seconds, float grow);
@@ -72,3 +78,5 @@ class GamePanel : public engine::Behaviour {
   int shownTime_ = -1000;
   bool gameOverShown_ = false;
 };
+
+}  // namespace Tidebrawl

@@ -2,20 +2,27 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
+#include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/data/products/ProductData.h"
+#include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BotManager.h"
 #include "src/modes/arena/brawl/GameManager.h"
-#include "src/services/analytics/FirebaseManager.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/sound/SoundManager.h"
-#include "src/shop/reward/RewardAds.h"
+
+namespace Tidebrawl {
 
 namespace {
 std::string L(const std::string& key) {
@@ -36,7 +43,7 @@ std::string Percent(int value) {
 
 engine::GameObject& GetProductPanel::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("GetProductPanel", parent);
-  ShellUi::AddImage(root, engine::Color::FromRGBA8(12, 30, 70, 240));
+  ShellUi::AddImage(root, engine::Color::FromRGBA8(12, 30, 70, 255));
   auto& panel = root.AddComponent<GetProductPanel>();
   engine::Transform* r = &root.transform();
   panel.txtTitle =
@@ -101,6 +108,74 @@ void GetProductPanel::Start() {
   if (auto* b = btnAd.get()) b->onClick.AddListener([this] { AdButtonCallback(); });
   if (auto* b = btnClaim.get()) b->onClick.AddListener([this] { ClaimButtonCallback(); });
   if (auto* b = btnLoseit.get()) b->onClick.AddListener([this] { LoseItButtonCallback(); });
+  StartCoroutine(DropTitle());
+}
+
+engine::Routine GetProductPanel::DropTitle() {
+  auto* title = txtTitle.get();
+  if (!title) co_return;
+  auto& rect = engine::RectTransform::Of(title->gameObject());
+  const engine::Vector2 place = rect.anchoredPosition();
+  const engine::Vector2 top{place.x, kReferenceHeight / 2};
+  constexpr float kSeconds = 0.5f;
+  for (float t = 0; t < kSeconds; t += engine::Process::Current().clock().deltaTime()) {
+    if (!txtTitle) co_return;
+    const float k = t / kSeconds;
+    rect.setAnchoredPosition({place.x, top.y + (place.y - top.y) * k});
+    co_await engine::NextFrame();
+  }
+  if (txtTitle) rect.setAnchoredPosition(place);
+}
+
+engine::Routine GetProductPanel::TweenButton(engine::Handle<engine::Button> button) {
+  if (!button) co_return;
+  const engine::Vector3 scale = button->transform().localScale();
+  auto scaleTo = [&](float from, float to, float seconds) -> engine::Routine {
+    for (float t = 0; t < seconds; t += engine::Process::Current().clock().deltaTime()) {
+      auto* b = button.get();
+      if (!b) co_return;
+      const float s = from + (to - from) * (t / seconds);
+      b->transform().setLocalScale({scale.x * s, scale.y * s, scale.z});
+      co_await engine::NextFrame();
+    }
+  };
+  co_await scaleTo(0.0f, 1.0f, 0.5f);
+  while (button && button->gameObject().activeInHierarchy()) {
+    co_await scaleTo(1.0f, 1.0f - kPulse, 0.5f);
+    co_await scaleTo(1.0f - kPulse, 1.0f, 0.5f);
+  }
+  if (auto* b = button.get()) b->transform().setLocalScale(scale);
+}
+
+void GetProductPanel::Celebrate() {
+  engine::GameObject& burst = ShellUi::Rect("Celebration", &transform(), {0, 150}, {10, 10});
+  const engine::Color colours[] = {
+      engine::Color::FromRGBA8(255, 211, 0), engine::Color::FromRGBA8(255, 80, 160),
+      engine::Color::FromRGBA8(90, 220, 90), engine::Color::FromRGBA8(80, 170, 255)};
+  auto& random = engine::Process::Current().random();
+  std::vector<engine::Vector2> goals;
+  for (int i = 0; i < kCelebrationBits; ++i) {
+    engine::GameObject& bit =
+        ShellUi::Rect("Bit" + std::to_string(i), &burst.transform(), {0, 0}, {26, 26});
+    ShellUi::AddImage(bit, colours[i % 4]).setRaycastTarget(false);
+    const float angle = random.Range(0.0f, 6.2832f);
+    const float reach = random.Range(250.0f, 480.0f);
+    goals.push_back({std::cos(angle) * reach, std::sin(angle) * reach});
+  }
+  StartCoroutine(SpreadBits(burst.handle<engine::GameObject>(), std::move(goals)));
+}
+
+engine::Routine GetProductPanel::SpreadBits(engine::Handle<engine::GameObject> burst,
+                                            std::vector<engine::Vector2> goals) {
+  constexpr float kSeconds = 1.2f;
+  for (float t = 0; t <= kSeconds; t += engine::Process::Current().clock().deltaTime()) {
+    if (!burst) co_return;
+    const float k = 1.0f - (1.0f - t / kSeconds) * (1.0f - t / kSeconds);  // easing out
+    const auto& bits = burst->transform().children();
+    for (std::size_t i = 0; i < bits.size() && i < goals.size(); ++i)
+      engine::RectTransform::Of(bits[i]->gameObject()).setAnchoredPosition(goals[i] * k);
+    co_await engine::NextFrame();
+  }
 }
 
 void GetProductPanel::AssignMyValues() {
@@ -120,6 +195,7 @@ void GetProductPanel::AssignMyValues() {
     return;
   }
   if (auto* t = txtPrecentageInButton.get()) t->setText("+" + Percent(valueToAdd));
+  StartCoroutine(TweenButton(btnAd));
   StartCoroutine(ShowLater(btnNothanks, 3.0f));
 }
 
@@ -127,13 +203,14 @@ void GetProductPanel::ShowClaimOffer() {
   Show(btnAd, false);
   Show(btnNothanks, false);
   Show(btnClaim, true);
+  StartCoroutine(TweenButton(btnClaim));
   StartCoroutine(ShowLater(btnLoseit, 3.0f));
 }
 
 void GetProductPanel::AdButtonCallback() {
   if (adRunning_ || leaving_) return;
   adRunning_ = true;
-  RewardAds::Current().ShowRewarded(
+  ArenaContext::Current().services().ShowRewarded(
       [self = handle<GetProductPanel>()](bool ok) {
         if (auto* p = self.get()) p->OnAdCompleteForBonus(ok);
       },
@@ -160,7 +237,7 @@ void GetProductPanel::OnAdCompleteForBonus(bool isCompleted) {
 void GetProductPanel::ClaimButtonCallback() {
   if (adRunning_ || claimed_ || leaving_) return;
   adRunning_ = true;
-  RewardAds::Current().ShowRewarded(
+  ArenaContext::Current().services().ShowRewarded(
       [self = handle<GetProductPanel>()](bool ok) {
         if (auto* p = self.get()) p->OnAdCompleteForClaim(ok);
       },
@@ -181,13 +258,14 @@ void GetProductPanel::OnAdCompleteForClaim(bool isCompleted) {
   if (!ProductData::CreateProductInDatabase(productID, false, 1, ""))
     spdlog::warn("[brawl] unlock reward: creature {} could not be created", productID);
   if (auto* t = txtCongrats.get()) t->gameObject().SetActive(true);
+  Celebrate();
   StartCoroutine(Later(3.0f));
 }
 
 void GetProductPanel::LoseItButtonCallback() {
   if (adRunning_ || claimed_ || leaving_) return;
   ProductRewardProgress::GiveUp(productID);
-  Tovrik::FirebaseManager::GetInstance().LogAnalyticsEvent("GameEndNextBtnClicked");
+  ArenaContext::Current().services().LogAnalyticsEvent("GameEndNextBtnClicked");
   GoHome();
 }
 
@@ -200,7 +278,7 @@ void GetProductPanel::GoHome() {
   if (leaving_) return;
   leaving_ = true;
   SoundManager::PlayShared(&SoundManager::TapButton);
-  engine::Process::Current().scenes().LoadScene(0);
+  ArenaContext::Current().services().GoHome();
 }
 
 void GetProductPanel::FillImage(int from, int to) {
@@ -228,3 +306,5 @@ engine::Routine GetProductPanel::Later(float seconds) {
   co_await engine::WaitForSeconds(seconds);
   NoThanksButtonCallback();
 }
+
+}  // namespace Tidebrawl

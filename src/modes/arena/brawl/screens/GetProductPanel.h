@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
 #include "src/modes/arena/brawl/screens/ProductRewardProgress.h"
 
 namespace engine {
@@ -12,6 +15,8 @@ class Text;
 class Transform;
 }  // namespace engine
 
+namespace Tidebrawl {
+
 // The creature-unlock reward panel (panel 120): each opening moves the current creature of the
 // reward list one step towards 100 %, a rewarded ad one more; at 100 % the creature is claimed for
 // one more ad, or given up ("Lose It") for the next one of the list. It goes home by itself.
@@ -19,6 +24,9 @@ class Transform;
 // once.
 class GetProductPanel : public engine::Behaviour {
  public:
+  static constexpr float kReferenceHeight = 1920.0f;
+  static constexpr float kPulse = 0.1f;  // how far a pulsing button shrinks
+  static constexpr int kCelebrationBits = 24;
   static constexpr const char* kAdPlacement = "ProductReward";
 
   // The template "GetProductPanel" with "AdButton", "ClaimButton", "LoseItButton",
@@ -55,8 +63,18 @@ class GetProductPanel : public engine::Behaviour {
   engine::Routine FillRoutine(int from, int to);
   engine::Routine ShowLater(engine::Handle<engine::Button> button, float seconds);
   engine::Routine Later(float seconds);
+  // The title drops in from the top edge to its place.
+  engine::Routine DropTitle();
+  // A button grows in, then pulses for as long as it is shown.
+  engine::Routine TweenButton(engine::Handle<engine::Button> button);
+  // The celebration after a claim: coloured bits bursting out of the middle of the panel.
+  void Celebrate();
+  engine::Routine SpreadBits(engine::Handle<engine::GameObject> burst,
+                             std::vector<engine::Vector2> goals);
 
   bool adRunning_ = false;
   bool claimed_ = false;
   bool leaving_ = false;
 };
+
+}  // namespace Tidebrawl

@@ -5,12 +5,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
 #include "src/modes/arena/brawl/BrawlLauncher.h"
 #include "src/modes/arena/brawl/screens/PanelLandLayout.h"
 #include "src/modes/arena/brawl/screens/StartPanel.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
 #include "src/shell/format/ShellUi.h"
+
+namespace Tidebrawl {
 
 LandLayoutItem::CellState LandLayoutItem::StateFor(int mapIndex, int levelUnderWater, int playCount,
                                                    int maxCount) {
@@ -80,3 +82,5 @@ void LandLayoutItem::ButtonLandLayoutCallBack() {
   // The start panel closes with the round's start.
   StartPanel::EnterArena();
 }
+
+}  // namespace Tidebrawl

@@ -13,6 +13,8 @@ class Text;
 class Transform;
 }  // namespace engine
 
+namespace Tidebrawl {
+
 // One map of the map chooser: its picture, a lock on maps not yet unlocked, else the games played
 // on it ("n/10"); a tap on an open map starts a round there (its bonus round once 10 games are
 // counted).
@@ -42,3 +44,5 @@ class LandLayoutItem : public engine::Behaviour {
   void ButtonLandLayoutCallBack();
   void Start() override;
 };
+
+}  // namespace Tidebrawl

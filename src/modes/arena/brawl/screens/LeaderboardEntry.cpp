@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "src/shell/format/ShellUi.h"
 
+namespace Tidebrawl {
+
 engine::GameObject& LeaderboardEntry::Build(engine::Transform* parent, int index) {
   engine::GameObject& row = ShellUi::Rect("Row" + std::to_string(index), parent, {0, 0}, {400, 50});
   auto& entry = row.AddComponent<LeaderboardEntry>();
@@ -51,3 +53,5 @@ void LeaderboardEntry::GameEndSetUpEntry(const std::string& playerName, int scor
   }
   if (auto* t = txtPlayerScore.get()) t->setText(std::to_string(score));
 }
+
+}  // namespace Tidebrawl

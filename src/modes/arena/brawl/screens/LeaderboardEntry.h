@@ -13,6 +13,8 @@ class Text;
 class Transform;
 }  // namespace engine
 
+namespace Tidebrawl {
+
 // One row of the live leaderboard: rank, name and score on a background that is yellow for the
 // player.
 class LeaderboardEntry : public engine::Behaviour {
@@ -32,3 +34,5 @@ class LeaderboardEntry : public engine::Behaviour {
   void SetUpEntry(const std::string& playerName, int score, bool isPlayer);
   void GameEndSetUpEntry(const std::string& playerName, int score, bool isPlayer);
 };
+
+}  // namespace Tidebrawl

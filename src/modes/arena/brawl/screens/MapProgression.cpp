@@ -2,11 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "src/core/Constants.h"
 #include "src/modes/arena/brawl/MapManager.h"
 #include "src/modes/arena/brawl/screens/BrawlRewardRules.h"
 #include "src/modes/arena/brawl/screens/ProgressFillBar.h"
-#include "src/core/Constants.h"
 #include "src/shell/format/ShellUi.h"
+
+namespace Tidebrawl {
 
 engine::GameObject& MapProgression::Build(engine::Transform* parent) {
   engine::GameObject& strip = ShellUi::Rect("MapProgression", parent, {0, -130}, {1000, 110});
@@ -64,3 +66,5 @@ engine::Routine MapProgression::ProgressRoutine(int alreadyCounted) {
   if (alreadyCounted >= 0 && alreadyCounted < bars)
     if (auto* bar = progressFillBars[alreadyCounted].get()) bar->Fill();
 }
+
+}  // namespace Tidebrawl

@@ -10,6 +10,9 @@ class GameObject;
 class Image;
 class Transform;
 }  // namespace engine
+
+namespace Tidebrawl {
+
 class ProgressFillBar;
 
 // The map-progress strip of the result screen, shown after a won round on the newest map: one bar
@@ -39,3 +42,5 @@ class MapProgression : public engine::Behaviour {
   engine::Routine ProgressRoutine(int alreadyCounted);
   bool counted_ = false;
 };
+
+}  // namespace Tidebrawl

@@ -12,36 +12,27 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "src/data/resources/ResourcesData.h"
-#include "src/data/vip/DBVIPInfo.h"
-#include "src/modes/arena/brawl/GameManager.h"
-#include "src/modes/arena/brawl/MapManager.h"
-#include "src/modes/arena/brawl/PlayerController.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/core/TagManager.h"
+#include "src/modes/arena/brawl/ArenaContext.h"
+#include "src/modes/arena/brawl/BrawlResult.h"
 #include "src/modes/arena/brawl/screens/BrawlRewardRules.h"
-#include "src/modes/arena/brawl/screens/GameLeaderBoard.h"
 #include "src/modes/arena/brawl/screens/GamePanel.h"
 #include "src/modes/arena/brawl/screens/MapProgression.h"
 #include "src/modes/arena/brawl/screens/ProductRewardProgress.h"
-#include "src/services/ads/MobileAdsManager.h"
 #include "src/shell/claim/ResourceClaimAnimation.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
-#include "src/core/TagManager.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/format/StorePanel.h"
 #include "src/shell/home/Panel.h"
-#include "src/shell/home/UIManager.h"
 #include "src/shell/localization/LocalizationManager.h"
-#include "src/shell/ports/ShellPorts.h"
 #include "src/shell/sound/SoundManager.h"
-#include "src/shop/reward/RewardAds.h"
 #include "src/shop/reward/SpinMeterLevelComplete.h"
 
-namespace {
+namespace Tidebrawl {
 
-struct GameOverShared {
-  engine::Handle<PanelGameOver> instance;
-};
+namespace {
 
 constexpr int kCoins = 1;
 constexpr int kSecondPaymentIcons = 7;
@@ -49,14 +40,6 @@ constexpr int kRankingRows = 5;
 
 std::string L(const std::string& key) {
   return LocalizationManager::GetInstance().getLocalizedString(key);
-}
-
-// The Brawl coin bonus in percent of the player's VIP level (0 at level 0 or without a row).
-double VipBrawlPercent() {
-  const int level = ShellPorts::Current().vip().GetVIPLevel();
-  if (level <= 0) return 0.0;
-  const auto info = DBVIPInfo::GetVIPInfo(level);
-  return info ? info->GetCoinBonus().brawl : 0.0;
 }
 
 engine::Button& Button(const std::string& name, engine::Transform* parent, engine::Vector2 at,
@@ -77,8 +60,7 @@ void Show(const engine::Handle<engine::Button>& button, bool show) {
 }  // namespace
 
 PanelGameOver* PanelGameOver::ShareManager() {
-  if (!engine::Process::Running()) return nullptr;
-  return engine::Process::Current().Get<GameOverShared>().instance.get();
+  return core::SceneInstance<PanelGameOver>::Get();
 }
 
 engine::GameObject& PanelGameOver::Build(engine::Transform* parent) {
@@ -149,6 +131,9 @@ engine::GameObject& PanelGameOver::Build(engine::Transform* parent) {
   engine::Button& nextB =
       Button("NextButton", &b.transform(), {250, -850}, {360, 140}, "No thanks");
   panel.btnNextB = nextB.handle<engine::Button>();
+  engine::Button& unlockB =
+      Button("UnlockRewardButton", &b.transform(), {-410, -390}, {220, 100}, "Rewards");
+  panel.btnUnlockRewardB = unlockB.handle<engine::Button>();
   panel.txtNoThanksB = CaptionOf(nextB);
   engine::GameObject& scoreBarB = ShellUi::Rect("ScoreBarB", r, {-330, 860}, {320, 100});
   ShellUi::AddImage(scoreBarB, engine::Color::FromRGBA8(0, 0, 0, 140)).setRaycastTarget(false);
@@ -167,39 +152,23 @@ engine::GameObject& PanelGameOver::Build(engine::Transform* parent) {
 }
 
 void PanelGameOver::Awake() {
-  auto& shared = engine::Process::Current().Get<GameOverShared>();
-  if (!shared.instance) shared.instance = handle<PanelGameOver>();
+  if (!core::SceneInstance<PanelGameOver>::Get()) core::SceneInstance<PanelGameOver>::Set(*this);
 }
 
 void PanelGameOver::OnDestroy() {
-  auto& shared = engine::Process::Current().Get<GameOverShared>();
-  if (shared.instance.get() == this) shared.instance.reset();
+  core::SceneInstance<PanelGameOver>::Clear(*this);
 }
 
-void PanelGameOver::TakeRanking() {
+void PanelGameOver::AssignMyValues(const BrawlResult& result) {
+  const int type = result.panelType;
   rankingList.clear();
-  if (GameLeaderBoard* board = GameLeaderBoard::Sharedmanager()) {
-    board->RefreshLeaderboardUI();
-    for (const auto& c : board->playersList)
-      if (c) rankingList.push_back({GameLeaderBoard::NameOf(*c), c->score, c->isHuman()});
-    // Hidden, the board stops refreshing: its ranking stays as it is now.
-    board->gameObject().SetActive(false);
-  } else if (auto* manager = Tidebrawl::GameManager::Instance()) {
-    for (const auto& e : manager->result().ranking)
-      rankingList.push_back({e.isPlayer ? L("You") : e.name, e.score, e.isPlayer});
-  }
-  if (GamePanel* hud = GamePanel::SharedManager(); hud && hud->goLeaderBoard)
-    hud->goLeaderBoard->SetActive(false);
-}
-
-void PanelGameOver::AssignMyValues(int type) {
-  TakeRanking();
-  GamePanel* hud = GamePanel::SharedManager();
+  for (const auto& e : result.ranking)
+    rankingList.push_back({e.isPlayer ? L("You") : e.name, e.score, e.isPlayer});
+  GamePanel* hud = this->hud.get();
   if (hud) hud->UpdateBrawlSharkKillQuest();
   TagGameOver = TagManager::IsendPanelUItypeEnabled();
   gameStatus = type;
-  MapManager* maps = MapManager::Instance();
-  mapIndex = maps ? maps->currentMapIndex : 0;
+  mapIndex = result.mapIndex;
   auto* title = txtTitle.get();
   if (type == 2) {
     SoundManager::PlayShared(&SoundManager::DefeatSFX);
@@ -218,7 +187,7 @@ void PanelGameOver::AssignMyValues(int type) {
     if (type == 1 && txtTotalReward)
       engine::RectTransform::Of(txtTotalReward->gameObject()).setAnchoredPosition({-30, -160});
     const int unlocked = engine::PlayerPrefs::GetInt(Constants::levelUnderWater, 0);
-    if (type == 0 && maps && maps->currentMapIndex + 1 == unlocked && mapProgressionPanel)
+    if (type == 0 && mapIndex + 1 == unlocked && mapProgressionPanel)
       mapProgressionPanel->SetActive(true);
   }
   if (type == 1)
@@ -227,20 +196,14 @@ void PanelGameOver::AssignMyValues(int type) {
     LoadLeaderBoard();
   if (imgCrown) imgCrown->transform().SetAsLastSibling();
 
-  auto* manager = Tidebrawl::GameManager::Instance();
-  int score = 0;
-  if (manager && manager->isGameOver)
-    score = manager->result().score;
-  else if (PlayerController* p = manager ? manager->player() : nullptr)
-    score = p->score;
-  coin = BrawlRewardRules::RoundReward(score, VipBrawlPercent());
+  BrawlServices& services = ArenaContext::Current().services();
+  coin = BrawlRewardRules::RoundReward(result.score, services.VipBrawlPercent());
   if (auto* t = txtRewardValue.get())
     t->setText(std::to_string(BrawlRewardRules::OfferValue(coin, mapIndex)));
   if (auto* t = txtRewardedValueB.get())
     t->setText("+" + std::to_string(BrawlRewardRules::OfferValueB(coin, mapIndex)));
   // The rating panel stays above the result.
-  if (UIManager* ui = UIManager::sharedManager(); ui && ui->appRetingPanel)
-    ui->appRetingPanel->transform().SetAsLastSibling();
+  services.KeepRatingPanelOnTop();
 }
 
 void PanelGameOver::LoadLeaderBoard() {
@@ -276,17 +239,23 @@ void PanelGameOver::Start() {
     b->onClick.AddListener([this] { RewardMultiplierCallBack(); });
   if (auto* b = btnCrossCallBack.get()) b->onClick.AddListener([this] { NoThanksBtnCallback(); });
   if (auto* b = btnNextB.get()) b->onClick.AddListener([this] { NoThanksBtnCallback(); });
-  if (auto* b = btnUnlockReward.get())
-    b->onClick.AddListener([this] { LoadBuyProductByPlayPanel(); });
+  for (auto* b : {btnUnlockReward.get(), btnUnlockRewardB.get()})
+    if (b) b->onClick.AddListener([this] { LoadBuyProductByPlayPanel(); });
   // The old amount until the first coins land.
-  const int before = ResourcesData::sharedManager().AmountOfResources(kCoins);
+  const int before = ArenaContext::Current().services().Coins();
   for (auto* t : {txtCoinsValue.get(), txtPlayerCoinB.get()})
     if (t) t->setText(StorePanel::GetStringFromValue(before));
   if (groupA) groupA->SetActive(!TagGameOver);
   if (auto* bg = background.get()) bg->setEnabled(!TagGameOver);
   for (auto* g : {groupB.get(), ScoreBarB.get(), PanelB.get()})
     if (g) g->SetActive(TagGameOver);
-  Show(btnUnlockReward, !TagGameOver && AppDelegate::GetDomainType() == DomainType::B);
+  // One coin counter: layout B has its own, so layout A's goes.
+  if (auto* t = txtCoinsValue.get(); t && t->transform().parent())
+    t->transform().parent()->gameObject().SetActive(!TagGameOver);
+  // A/B bucket B: the creature-unlock reward panel opens from either layout.
+  const bool unlock = AppDelegate::GetDomainType() == DomainType::B;
+  Show(btnUnlockReward, !TagGameOver && unlock);
+  Show(btnUnlockRewardB, TagGameOver && unlock);
   if (auto* t = txtTotalReward.get()) t->setText(L("Total Reward") + " + " + std::to_string(coin));
   for (auto* t : {txtNoThanksA.get(), txtNoThanksB.get()})
     if (t) t->setText(L("No thanks"));
@@ -327,21 +296,20 @@ engine::Handle<engine::Text> PanelGameOver::CoinCounter() const {
 }
 
 void PanelGameOver::ShowCoins() {
-  const int now = ResourcesData::sharedManager().AmountOfResources(kCoins);
+  const int now = ArenaContext::Current().services().Coins();
   for (auto* t : {txtCoinsValue.get(), txtPlayerCoinB.get()})
     if (t) t->setText(StorePanel::GetStringFromValue(now));
 }
 
 engine::Transform* PanelGameOver::CanvasTransform() {
-  if (UIManager* ui = UIManager::sharedManager(); ui && ui->GameCanvas)
-    return &ui->GameCanvas->transform();
+  if (engine::Transform* canvas = ArenaContext::Current().services().GameCanvas()) return canvas;
   return transform().parent();
 }
 
 void PanelGameOver::Pay(int amount, engine::Handle<engine::RectTransform> from, int icons,
                         bool thenBoard) {
   // The credit first, kept in the player database; the coins that fly only show it.
-  if (!ResourcesData::sharedManager().AddResource(kCoins, amount, true)) {
+  if (!ArenaContext::Current().services().AddCoins(amount)) {
     spdlog::error("[brawl] result: {} coins not paid, the wallet was not saved", amount);
     return;  // the run stops on the storage fault; nothing shows these coins as paid
   }
@@ -367,7 +335,7 @@ void PanelGameOver::Pay(int amount, engine::Handle<engine::RectTransform> from, 
 
 void PanelGameOver::LoadPgBoard() {
   if (engine::PlayerPrefs::GetInt(kUnlockedKeysKey, 2) > 2)
-    ShellPorts::Current().pgBoard().LoadPgBoard(CanvasTransform());
+    ArenaContext::Current().services().LoadPgBoard(CanvasTransform());
 }
 
 engine::Routine PanelGameOver::NoThanksButtonAssign() {
@@ -384,6 +352,7 @@ void PanelGameOver::HideChoiceButtons() {
   Show(btnRewardMultiplierB, false);
   Show(btnNextB, false);
   Show(btnUnlockReward, false);
+  Show(btnUnlockRewardB, false);
   if (auto* meter = spinMeter.get()) meter->DeActiveButtons();
 }
 
@@ -391,7 +360,7 @@ void PanelGameOver::RewardMultiplierCallBack() {
   if (state_ != State::Choosing) return;
   state_ = State::AdRunning;
   HideChoiceButtons();
-  RewardAds::Current().ShowRewarded(
+  ArenaContext::Current().services().ShowRewarded(
       [self = handle<PanelGameOver>()](bool completed) {
         if (auto* p = self.get()) p->GiverRewardDoubleAndClosePanel(completed);
       },
@@ -431,12 +400,14 @@ engine::Routine PanelGameOver::SecondPayment(int multiplier) {
   state_ = State::SecondPayment;
   const int m = multiplier * coin;
   if (auto* t = txtPlayerCoinAmount.get()) t->setText(std::to_string(m));
-  if (auto* t = txtTotalReward.get()) t->setText("Total Reward + " + std::to_string(m));
   SoundManager::PlayShared(&SoundManager::CoinFlyFX);
   engine::Handle<engine::RectTransform> from;
   if (auto* b = btnNextB.get())
     from = engine::RectTransform::Of(b->gameObject()).handle<engine::RectTransform>();
   Pay(m, from, kSecondPaymentIcons, false);
+  // The total line tells what the round paid in all, the first payment included.
+  if (auto* t = txtTotalReward.get())
+    t->setText(L("Total Reward") + " + " + std::to_string(paidCoins_));
   co_await engine::WaitForSeconds(kSecondPaymentSeconds);
   CrossCallBack();
 }
@@ -449,7 +420,7 @@ void PanelGameOver::Skip() {
   if (state_ != State::Choosing) return;
   state_ = State::Closing;
   HideChoiceButtons();
-  const bool shown = RewardAds::Current().ShowInterstitialIfReady(
+  const bool shown = ArenaContext::Current().services().ShowInterstitialIfReady(
       kInterstitialSource, [self = handle<PanelGameOver>()](bool result) {
         if (auto* p = self.get()) p->GiveRewardAndClosePanel(result);
       });
@@ -472,8 +443,8 @@ void PanelGameOver::LoadBuyProductByPlayPanel() {
   state_ = State::Closed;
   HideChoiceButtons();
   SoundManager::PlayShared(&SoundManager::TapButton);
-  if (UIManager* ui = UIManager::sharedManager())
-    ui->LoadStorePanel(PanelId(Panel::buyProductByPlay));
+  // On the result's own canvas, above the result: the unlock panel is what the player uses now.
+  ArenaContext::Current().services().OpenPanel(PanelId(Panel::buyProductByPlay), CanvasTransform());
 }
 
 void PanelGameOver::CrossCallBack() {
@@ -481,7 +452,7 @@ void PanelGameOver::CrossCallBack() {
   state_ = State::Closed;
   if (AppDelegate::GetDomainType() == DomainType::B) CheckItemForGivingReward();
   GamePanel::CrossCallBack();
-  Tovrik::MobileAdsManager::GetInstance().HideBanner();
+  ArenaContext::Current().services().HideBanner();
 }
 
 bool PanelGameOver::IsMyProduct(int productId) {
@@ -491,3 +462,5 @@ bool PanelGameOver::IsMyProduct(int productId) {
 void PanelGameOver::CheckItemForGivingReward() {
   ProductRewardProgress::MarkOwnedAsClaimed();
 }
+
+}  // namespace Tidebrawl

@@ -16,6 +16,11 @@ class Transform;
 }  // namespace engine
 class SpinMeterLevelComplete;
 
+namespace Tidebrawl {
+
+struct BrawlResult;
+class GamePanel;
+
 // The result screen of a Brawl round: the title for the result, the top five of the final ranking
 // (or the bonus result), the coin reward paid at once, one second payment (a doubled reward for a
 // rewarded ad, or the multiplier meter's band), a skip with an interstitial, the key chest board
@@ -55,11 +60,14 @@ class PanelGameOver : public engine::Behaviour {
       PanelB, bonusTemplateHolder;
   engine::Handle<engine::RectTransform> imgCoin;
   engine::Handle<engine::Button> btnRewardMultiplier, btnCrossCallBack, btnRewardMultiplierB,
-      btnNextB, btnUnlockReward;
+      btnNextB, btnUnlockReward, btnUnlockRewardB;
   engine::Handle<SpinMeterLevelComplete> spinMeter;
+  // The round HUD that opened the panel: the round's quests and the way home.
+  engine::Handle<GamePanel> hud;
 
-  // Title, rows and reward; called by the round HUD right after creating the panel.
-  void AssignMyValues(int type);
+  // Title, rows and reward for the match's result (its panelType: 0 win, 1 bonus win, 2 killed,
+  // its final ranking, score and map); called by the round HUD right after creating the panel.
+  void AssignMyValues(const BrawlResult& result);
   void RewardMultiplierCallBack();
   void NoThanksBtnCallback();
   void OnCompleteRewAd(bool success, int rewardMultiplier);
@@ -82,7 +90,6 @@ class PanelGameOver : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  void TakeRanking();
   void LoadLeaderBoard();
   void ShowBonusResult();
   void HideChoiceButtons();
@@ -99,3 +106,5 @@ class PanelGameOver : public engine::Behaviour {
   int paidCoins_ = 0;
   bool meterAd_ = false;  // the ad running is the meter's
 };
+
+}  // namespace Tidebrawl

@@ -5,19 +5,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/modes/arena/brawl/screens/LandLayoutItem.h"
 #include "src/modes/arena/brawl/screens/StartPanel.h"
 #include "src/shell/format/ShellUi.h"
 
-namespace {
-struct LandLayoutShared {
-  engine::Handle<PanelLandLayout> instance;
-};
-}  // namespace
+namespace Tidebrawl {
 
 PanelLandLayout* PanelLandLayout::Instance() {
-  if (!engine::Process::Running()) return nullptr;
-  return engine::Process::Current().Get<LandLayoutShared>().instance.get();
+  return core::SceneInstance<PanelLandLayout>::Get();
 }
 
 engine::GameObject& PanelLandLayout::Build(engine::Transform* parent) {
@@ -35,12 +31,11 @@ engine::GameObject& PanelLandLayout::Build(engine::Transform* parent) {
 }
 
 void PanelLandLayout::Awake() {
-  engine::Process::Current().Get<LandLayoutShared>().instance = handle<PanelLandLayout>();
+  core::SceneInstance<PanelLandLayout>::Set(*this);
 }
 
 void PanelLandLayout::OnDestroy() {
-  auto& shared = engine::Process::Current().Get<LandLayoutShared>();
-  if (shared.instance.get() == this) shared.instance.reset();
+  core::SceneInstance<PanelLandLayout>::Clear(*this);
 }
 
 void PanelLandLayout::Start() {
@@ -55,3 +50,5 @@ void PanelLandLayout::Close(bool returnToStart) {
     if (auto* start = StartPanel::SharedManager()) start->ReturnFromPanel();
   engine::GameObject::Destroy(gameObject());
 }
+
+}  // namespace Tidebrawl

@@ -9,6 +9,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace Tidebrawl {
+
 // The map chooser (panel 50): ten map cells (LandLayoutItem) and a close button.
 class PanelLandLayout : public engine::Behaviour {
  public:
@@ -31,3 +33,5 @@ class PanelLandLayout : public engine::Behaviour {
  private:
   bool closing_ = false;
 };
+
+}  // namespace Tidebrawl

@@ -3,9 +3,11 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/prefs/PrefStore.h"
+#include "src/core/AppDelegate.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
-#include "src/core/AppDelegate.h"
+
+namespace Tidebrawl {
 
 namespace {
 using engine::PlayerPrefs;
@@ -109,3 +111,5 @@ void ProductRewardProgress::MarkOwnedAsClaimed() {
     PlayerPrefs::SetInt(Key(e.id, "Claimed"), 1);
   }
 }
+
+}  // namespace Tidebrawl

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace Tidebrawl {
+
 // The progress of the after-round creature unlock, kept in the preference store per listed
 // creature: "getProduct" + id (percent; its existence marks a started creature), + "Claimed" and
 // + "Ignored" (1 = claimed or owned, 1 = given up with "Lose It").
@@ -46,3 +48,5 @@ class ProductRewardProgress {
  private:
   static std::string Key(int productId, const char* suffix = "");
 };
+
+}  // namespace Tidebrawl

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "src/shell/format/ShellUi.h"
 
+namespace Tidebrawl {
+
 engine::GameObject& ProgressFillBar::Build(engine::Transform* parent, int index) {
   engine::GameObject& slot =
       ShellUi::Rect("Bar" + std::to_string(index + 1), parent,
@@ -43,3 +45,5 @@ float ProgressFillBar::fillAmount() const {
   const auto* image = progressImage.get();
   return image ? image->fillAmount() : 0.0f;
 }
+
+}  // namespace Tidebrawl

@@ -9,6 +9,8 @@ class Image;
 class Transform;
 }  // namespace engine
 
+namespace Tidebrawl {
+
 // One game slot of the map-progress strip: a fill image that fills over timeToFill seconds once
 // started.
 class ProgressFillBar : public engine::Behaviour {
@@ -26,3 +28,5 @@ class ProgressFillBar : public engine::Behaviour {
   void Start() override;
   void Update() override;
 };
+
+}  // namespace Tidebrawl

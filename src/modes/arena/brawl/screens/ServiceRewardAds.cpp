@@ -4,6 +4,8 @@
 #include "src/services/ads/MobileAdsManager.h"
 #include "src/services/networking/Networking.h"
 
+namespace Tidebrawl {
+
 void ServiceRewardAds::ShowRewarded(BoolCallback done, const std::string& placement) {
   Tovrik::AdViewer::Instance().ShowVideoAdOrCrossPromo(std::move(done), placement);
 }
@@ -20,3 +22,5 @@ bool ServiceRewardAds::ShowInterstitialIfReady(const std::string& source, BoolCa
   net.sendUserAdStatus(0, 0, 0, 1, 1, 0, 1, source, false);
   return true;
 }
+
+}  // namespace Tidebrawl

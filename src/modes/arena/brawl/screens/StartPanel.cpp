@@ -7,16 +7,17 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/core/TagManager.h"
 #include "src/data/campaign/DBBattleInfo.h"
 #include "src/data/campaign/MapData.h"
 #include "src/data/fighters/DBMyFighter.h"
 #include "src/data/products/ProductData.h"
+#include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BrawlLauncher.h"
 #include "src/modes/arena/brawl/GameManager.h"
-#include "src/services/crosspromo/AdsLoaderMini.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
-#include "src/core/TagManager.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/PanelRegistry.h"
@@ -26,15 +27,10 @@
 #include "src/shell/ports/HubServices.h"
 #include "src/shell/sound/SoundManager.h"
 
-namespace {
-struct StartPanelShared {
-  engine::Handle<StartPanel> instance;
-};
-}  // namespace
+namespace Tidebrawl {
 
 StartPanel* StartPanel::SharedManager() {
-  if (!engine::Process::Running()) return nullptr;
-  return engine::Process::Current().Get<StartPanelShared>().instance.get();
+  return core::SceneInstance<StartPanel>::Get();
 }
 
 engine::GameObject& StartPanel::Build(engine::Transform* parent) {
@@ -60,7 +56,7 @@ engine::GameObject& StartPanel::Build(engine::Transform* parent) {
 }
 
 void StartPanel::Awake() {
-  engine::Process::Current().Get<StartPanelShared>().instance = handle<StartPanel>();
+  core::SceneInstance<StartPanel>::Set(*this);
   // A round started from any button (the hub's Play too) closes the start panel.
   if (auto* manager = Tidebrawl::GameManager::Instance())
     manager->onGameStart.push_back([self = handle<StartPanel>()] {
@@ -69,8 +65,7 @@ void StartPanel::Awake() {
 }
 
 void StartPanel::OnDestroy() {
-  auto& shared = engine::Process::Current().Get<StartPanelShared>();
-  if (shared.instance.get() == this) shared.instance.reset();
+  core::SceneInstance<StartPanel>::Clear(*this);
 }
 
 void StartPanel::Start() {
@@ -90,7 +85,7 @@ void StartPanel::Start() {
 }
 
 void StartPanel::Open(int panelId) {
-  if (UIManager* ui = UIManager::sharedManager()) ui->LoadStorePanel(panelId);
+  ArenaContext::Current().services().OpenPanel(panelId);
 }
 
 void StartPanel::playCallBack() {
@@ -158,12 +153,12 @@ void StartPanel::btnSettingsCallBack() {
 }
 
 void StartPanel::GoToPanel() {
-  if (auto* mini = Tovrik::AdsLoaderMini::Instance()) mini->MakeActive(false);
+  ArenaContext::Current().services().SetMiniCrossPromoActive(false);
   modelShown_ = false;
 }
 
 void StartPanel::ReturnFromPanel() {
-  if (auto* mini = Tovrik::AdsLoaderMini::Instance()) mini->MakeActive(true);
+  ArenaContext::Current().services().SetMiniCrossPromoActive(true);
   modelShown_ = true;
 }
 
@@ -195,3 +190,5 @@ void StartPanel::BattleCallBack() {
   app.selectedBattleType = 1;
   Open(PanelId(Panel::FightDragonAuto));
 }
+
+}  // namespace Tidebrawl

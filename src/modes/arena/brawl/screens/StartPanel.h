@@ -10,6 +10,8 @@ class Image;
 class Transform;
 }  // namespace engine
 
+namespace Tidebrawl {
+
 // The arena start panel (panel 101) of the home scene: starts a Brawl round on the map the rules
 // pick (map 0 in the first session, the map chooser when remote "LandLayoutEnabled" asks for it,
 // else the newest unlocked map, as a bonus round once its play count reached 10), and opens the
@@ -54,3 +56,5 @@ class StartPanel : public engine::Behaviour {
   bool modelShown_ = true;
   bool closing_ = false;
 };
+
+}  // namespace Tidebrawl

@@ -1,12 +1,18 @@
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "src/core/Constants.h"
 #include "src/modes/arena/brawl/screens/MapProgression.h"
 #include "src/modes/arena/brawl/screens/ProgressFillBar.h"
 #include "src/modes/arena/brawl/screens/StartPanel.h"
-#include "src/core/Constants.h"
 #include "src/shell/minigames/MiniGameItem.h"
 #include "src/shell/ports/PgBoardPort.h"
 #include "src/shell/ports/ShellPorts.h"
 #include "src/shop/reward/SpinMeterLevelComplete.h"
 #include "tests/modes/arena/brawl/screens/ScreensRun.h"
+
+namespace Tidebrawl {
 
 namespace screenstest {
 namespace {
@@ -56,7 +62,8 @@ TEST_F(GameOverRun, TheDoubledRewardAdPaysTwiceTheRewardOnceThenGoesHomeAndTheCo
   ASSERT_EQ(ads->placements, std::vector<std::string>{"DoubleRew"});
   ads->Answer(true);
   EXPECT_EQ(Coins(), coinsBefore + 3 * coin);
-  EXPECT_EQ(TextAt(P("txtTotalReward")), "Total Reward + " + std::to_string(2 * coin));
+  // The total line says what the round paid in all: the first payment and the doubled one.
+  EXPECT_EQ(TextAt(P("txtTotalReward")), "Total Reward + " + std::to_string(3 * coin));
   GameOver()->GiverRewardDoubleAndClosePanel(true);  // a stray second answer
   EXPECT_EQ(Coins(), coinsBefore + 3 * coin);
   Advance(2.0f);
@@ -212,5 +219,52 @@ TEST_F(GameOverRun, TwoKeysOpenNoBoard) {
   EXPECT_EQ(board->opened, 0);
 }
 
+// Fifteen rounds from the home, each closed by its skip: every round is played on the next map,
+// a won round counts on its map's strip past the tenth map too, and a map whose count has reached
+// ten comes back as a bonus round, whose win completes the map (one map further).
+TEST_F(GameOverRun, FifteenRoundsKeepCountingMapsAndBonusRoundsKeepComing) {
+  MeterOff();
+  engine::PlayerPrefs::SetInt(Constants::SessionCounter, 2);  // not the first session
+  // A creature above every bot: no round is lost, so every regular round counts.
+  ArenaContext::Current().SetRoster(std::make_shared<FixedCreatureRoster>(200, 200));
+  const std::set<int> tenGamesPlayed = {4, 11, 13};
+  for (int map : tenGamesPlayed) engine::PlayerPrefs::SetInt(Constants::GetMapIndexKey(map), 10);
+  std::vector<int> bonusMaps, countedMaps;
+  for (int round = 0; round < 15; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round + 1));
+    const int map = Pref("levelUnderWater") - 1;
+    const int countBefore = Pref(Constants::GetMapIndexKey(map));
+    ASSERT_NO_FATAL_FAILURE(PlayRoundToResult(3));
+    const BrawlResult& result = Manager()->result();
+    ASSERT_EQ(result.mapIndex, map);
+    const bool bonus = tenGamesPlayed.count(map) > 0;
+    EXPECT_EQ(result.gameType == GameType::Bonus, bonus);
+    if (bonus) {
+      ASSERT_EQ(result.panelType, 1);
+      bonusMaps.push_back(map);
+      EXPECT_EQ(Pref(Constants::GetMapIndexKey(map)), 11);
+      EXPECT_EQ(Pref("levelUnderWater"), map + 2);  // the completed map opens the next one
+    } else if (result.panelType == 0) {
+      EXPECT_TRUE(Active(P("MapProgression")));
+      Advance(0.5f);
+      EXPECT_EQ(Pref(Constants::GetMapIndexKey(map)), countBefore + 1);
+      countedMaps.push_back(map);
+    }
+    const int unlocked = Pref("levelUnderWater");
+    ASSERT_TRUE(Press(P("A/NoThanksButton")));
+    Advance(1.5f);
+    ASSERT_TRUE(BackHome());
+    EXPECT_EQ(Pref("levelUnderWater"), unlocked + 1);
+  }
+  EXPECT_EQ(bonusMaps, (std::vector<int>{4, 11, 13}));
+  // Regular rounds were counted on maps past the tenth as on the first ones.
+  EXPECT_EQ(countedMaps.size(), 12u);
+  EXPECT_TRUE(
+      std::count_if(countedMaps.begin(), countedMaps.end(), [](int m) { return m >= 10; }) >= 3)
+      << "no map progress past the tenth map";
+}
+
 }  // namespace
 }  // namespace screenstest
+
+}  // namespace Tidebrawl

@@ -1,6 +1,8 @@
-#include "src/modes/arena/brawl/screens/LandLayoutItem.h"
 #include "src/core/Constants.h"
+#include "src/modes/arena/brawl/screens/LandLayoutItem.h"
 #include "tests/modes/arena/brawl/screens/ScreensRun.h"
+
+namespace Tidebrawl {
 
 namespace screenstest {
 namespace {
@@ -90,3 +92,5 @@ TEST_F(MapChooser, TheCloseButtonLeavesTheChooserAndTheStartPanel) {
 
 }  // namespace
 }  // namespace screenstest
+
+}  // namespace Tidebrawl

@@ -8,6 +8,8 @@
 #include "src/modes/arena/brawl/screens/LandLayoutItem.h"
 #include "src/modes/arena/brawl/screens/ProductRewardProgress.h"
 
+namespace Tidebrawl {
+
 namespace {
 
 TEST(BrawlRewardRules, TheRoundRewardAndTheOfferValuesShown) {
@@ -87,3 +89,5 @@ TEST(UnlockList, ParsesTheListAndSkipsBadEntries) {
 }
 
 }  // namespace
+
+}  // namespace Tidebrawl

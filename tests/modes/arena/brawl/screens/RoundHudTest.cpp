@@ -1,11 +1,15 @@
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Image.h"
+#include "src/core/AppDelegate.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
 #include "src/modes/arena/brawl/screens/GameLeaderBoard.h"
 #include "src/modes/arena/brawl/screens/GamePanel.h"
 #include "src/modes/arena/brawl/screens/LeaderboardEntry.h"
-#include "src/core/AppDelegate.h"
 #include "src/shell/home/UIManager.h"
 #include "tests/modes/arena/brawl/screens/ScreensRun.h"
+
+namespace Tidebrawl {
 
 namespace screenstest {
 namespace {
@@ -130,5 +134,23 @@ TEST_F(HubPlay, TheHubsPlayStartsTheRoundWithTheHudAndTheStartPanelCloses) {
   EXPECT_NE(GameOver(), nullptr);
 }
 
+// Every third game on a map the round is played in the night look: the night-vision tint over the
+// arena and the light turned low; on other games neither.
+TEST_F(HubPlay, EveryThirdGameOnAMapIsPlayedAtNight) {
+  for (const int gameCount : {3, 2}) {
+    SCOPED_TRACE(gameCount);
+    engine::PlayerPrefs::SetInt("GameCount", gameCount);
+    LoadHome();
+    ASSERT_TRUE(Press("AnimationCanvas/StartPanel/PlayButton"));
+    Step(2);
+    const bool night = gameCount == 3;
+    EXPECT_EQ(Active("GameCanvas/GamePanel/NightVision"), night);
+    auto* light = Manager()->directionalLight->GetComponent<engine::Light>();
+    EXPECT_EQ(light->color != engine::Color::white(), night);
+  }
+}
+
 }  // namespace
 }  // namespace screenstest
+
+}  // namespace Tidebrawl

@@ -18,6 +18,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "src/core/RemoteConfigSource.h"
+#include "src/core/TagManager.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BrawlSetup.h"
@@ -25,16 +27,17 @@
 #include "src/modes/arena/brawl/GameManager.h"
 #include "src/modes/arena/brawl/MapManager.h"
 #include "src/modes/arena/brawl/PlayerController.h"
+#include "src/modes/arena/brawl/ServiceBrawlServices.h"
 #include "src/modes/arena/brawl/screens/BrawlScreens.h"
 #include "src/modes/arena/brawl/screens/PanelGameOver.h"
-#include "src/core/RemoteConfigSource.h"
-#include "src/core/TagManager.h"
 #include "src/shell/home/HomeScene.h"
 #include "src/shell/hub/HubSetup.h"
 #include "src/shell/settings/SettingsSetup.h"
 #include "src/shop/reward/RewardAds.h"
 #include "tests/modes/arena/brawl/ArenaRun.h"
 #include "tests/support/TempDir.h"
+
+namespace Tidebrawl {
 
 namespace screenstest {
 
@@ -89,7 +92,7 @@ class ScreensRun : public ::testing::Test {
     TagManager::SetRemoteConfigSource(remote);
     SettingsSetup::Register();
     HubSetup::Register();
-    BrawlSetup::Register(process.scenes());
+    BrawlSetup::Register(process.scenes(), std::make_shared<ServiceBrawlServices>());
     RegisterBrawlScreens();
     RewardAds::Set(ads);
     ArenaContext::Current().SetRoster(std::make_shared<FixedCreatureRoster>(1, 1));
@@ -153,3 +156,5 @@ class ScreensRun : public ::testing::Test {
 };
 
 }  // namespace screenstest
+
+}  // namespace Tidebrawl

@@ -1,11 +1,16 @@
+#include <algorithm>
+
+#include "engine/ui/RectTransform.h"
+#include "src/core/AppDelegate.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
 #include "src/modes/arena/brawl/screens/GetProductPanel.h"
 #include "src/modes/arena/brawl/screens/ProductRewardProgress.h"
-#include "src/core/AppDelegate.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/UIManager.h"
 #include "tests/modes/arena/brawl/screens/ScreensRun.h"
+
+namespace Tidebrawl {
 
 namespace screenstest {
 namespace {
@@ -97,6 +102,11 @@ TEST_F(UnlockPanel, ClaimingByAdGivesTheCreatureOnceThenGoesHome) {
   panel.OnAdCompleteForClaim(true);  // a duplicate answer
   EXPECT_EQ(Owned(2375), 1);
   EXPECT_TRUE(P::Claimed(2375));
+  // The celebration bursts out over the panel.
+  engine::GameObject* burst =
+      engine::GameObject::Find("AnimationCanvas/GetProductPanel/Celebration");
+  ASSERT_NE(burst, nullptr);
+  EXPECT_EQ(burst->transform().childCount(), GetProductPanel::kCelebrationBits);
   Advance(3.5f);
   EXPECT_EQ(engine::GameObject::Find("AnimationCanvas/GetProductPanel"), nullptr);
   EXPECT_EQ(Owned(2375), 1);
@@ -119,5 +129,27 @@ TEST_F(UnlockPanel, AnAdThatDoesNotCompleteChangesNothingAndLoseItGivesUp) {
   EXPECT_TRUE(P::Ignored(2375));
 }
 
+// The title drops in from the top edge in 0.5 s; the offered button grows in and then pulses.
+TEST_F(UnlockPanel, TheTitleDropsInAndTheOfferedButtonPulses) {
+  OpenPanel();
+  auto rectAt = [](const std::string& path) -> engine::RectTransform& {
+    return engine::RectTransform::Of(*engine::GameObject::Find(path));
+  };
+  auto& title = rectAt("AnimationCanvas/GetProductPanel/txtTitle");
+  EXPECT_GT(title.anchoredPosition().y, 750.0f);  // still dropping
+  Advance(0.6f);
+  EXPECT_FLOAT_EQ(title.anchoredPosition().y, 700.0f);
+  auto& ad = engine::GameObject::Find("AnimationCanvas/GetProductPanel/AdButton")->transform();
+  float smallest = 1.0f;
+  for (int i = 0; i < 40; ++i) {
+    Step();
+    smallest = std::min(smallest, ad.localScale().x);
+  }
+  EXPECT_LT(smallest, 1.0f - GetProductPanel::kPulse / 2);
+  EXPECT_GE(smallest, 1.0f - GetProductPanel::kPulse - 0.01f);
+}
+
 }  // namespace
 }  // namespace screenstest
+
+}  // namespace Tidebrawl

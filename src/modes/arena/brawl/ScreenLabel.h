@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace Tidebrawl {
+
+// A piece of the arena's screen drawn over a world object: a creature's name and level, a boat's
+// life bar. It lives on the arena's label canvas ("ArenaLabels", under the HUD) and each frame
+// sits over its target as the game camera sees it; it hides while the target or the game camera is
+// inactive, and once the match is over. With an edge marker, a target off the screen shows the marker at the nearest screen
+// edge instead (the off-screen indicator of a bot).
+class ScreenLabel : public engine::Behaviour {
+ public:
+  static constexpr const char* kCanvasName = "ArenaLabels";
+  static constexpr int kCanvasOrder = 15;  // over the world, under the HUD (30)
+  static constexpr float kEdgeMargin = 60.0f;
+  static constexpr float kTopMargin = 240.0f;  // clear of the HUD's clock and kill counter
+
+  // The arena's label canvas, made when missing; null without a scene to put it in.
+  static engine::Transform* Canvas();
+  // A new label object on the label canvas following target; null without a canvas.
+  static ScreenLabel* Create(const std::string& name, engine::GameObject& target,
+                             engine::Vector3 worldOffset);
+
+  engine::Handle<engine::GameObject> target;
+  engine::Vector3 worldOffset;
+  // Shown instead of the label while the target is off the screen (none: nothing is shown).
+  engine::Handle<engine::GameObject> edgeMarker;
+  // The label's own content (its children but the marker).
+  engine::Handle<engine::GameObject> content;
+
+  bool onScreen() const { return onScreen_; }
+
+  void LateUpdate() override;
+
+ private:
+  void Show(bool content, bool marker);
+  bool onScreen_ = false;
+};
+
+}  // namespace Tidebrawl
