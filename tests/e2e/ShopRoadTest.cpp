@@ -231,4 +231,21 @@ TEST_F(ShopRoad, NoAdsGivesTheFlagOnlyAndARestoreAddsNothing) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("NoAdsFlag", 0), 1);
 }
 
+// The older store panel (panel 124) lists the chests and packs; a pack bought there gives all it
+// gives elsewhere (bucks, coins and creature), not only its first amount.
+TEST_F(ShopRoad, TheOlderStoreGivesAWholePack) {
+  UIManager::sharedManager()->LoadStorePanel(124);
+  ASSERT_TRUE(game_.WaitFor("IAPOld/myScroller/Content/Row0/IapItem0", 1.0f)) << game_.lastError();
+  // The list runs either way round: chest1 or pack10 comes first.
+  const auto first = game_.TextOf("IAPOld/myScroller/Content/Row0/IapItem0/txtProductName");
+  ASSERT_TRUE(first.has_value());
+  const bool forward = *first == "Doryaspis Chest";
+  const std::string pack10 = forward ? "IAPOld/myScroller/Content/Row6/IapItem1/btnBuyProd"
+                                     : "IAPOld/myScroller/Content/Row0/IapItem0/btnBuyProd";
+  Buy(pack10);  // pack10: 1400 bucks and 14000 coins with its creature
+  EXPECT_EQ(Wallet(kCoins), 1800 + 14000);
+  EXPECT_EQ(Wallet(kBucks), 24 + 1400);
+  EXPECT_EQ(Pending(), 0);
+}
+
 }  // namespace

@@ -29,7 +29,7 @@ const std::vector<PanelEntry>& PanelTable::All() {
       {107, C::GameCanvas, M::Unkept},
       {120, C::AnimationCanvas, M::Unkept},
       {122, C::iapCanvas, M::New},
-      {124, C::Canvas, M::Unkept},
+      {124, C::iapCanvas, M::Unkept},
       {130, C::iapCanvas, M::Once},
       {140, C::AnimationCanvas, M::Once},
       {201, C::AnimationCanvas, M::Once},

@@ -18,7 +18,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "src/core/ProcessSingleton.h"
+#include "src/core/TagManager.h"
 #include "src/data/resources/ResourcesData.h"
+#include "src/services/crosspromo/AdLoader.h"
 #include "src/services/purchases/IAPNoAdsButton.h"
 #include "src/services/purchases/IAPRestorePurchase.h"
 #include "src/shell/format/ShellUi.h"
@@ -26,6 +28,7 @@
 #include "src/shell/hub/StartPanelFight.h"
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/models/AnimPreFabsList.h"
+#include "src/shell/ports/ModeLauncher.h"
 #include "src/shell/showcase/StartPanelProduct.h"
 #include "src/shell/sound/SoundManager.h"
 #include "src/shop/catalogue/InAppGrant.h"
@@ -351,6 +354,10 @@ void IapManagerDIno::CrossCallBack() {
     if (auto* hub = StartPanelFight::Instance()) hub->ShowAllProducts();
   }
   ShowHomeCreatures(true);
+  // A player with many arena rounds behind them sees the small cross-promotion again.
+  if (!buyPanelOpen &&
+      ModeLauncher::Current().TotalGameCount() >= TagManager::GetCrossPromoMiniRectEnabledLevel())
+    if (auto* loader = Tovrik::AdLoader::Instance()) loader->ShowCrossPromoMiniAd();
   if (auto* holder = productHolderIAP.get()) engine::GameObject::Destroy(*holder);
   engine::GameObject::Destroy(gameObject());
 }
