@@ -17,6 +17,7 @@
 #include "src/modes/arena/brawl/GameManager.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/game/ScriptRun.h"
 
 namespace {
 
@@ -88,34 +89,12 @@ TEST(BrawlUnlockRoad, TheBucketBScriptPlaysThrough) {
   const std::filesystem::path script =
       std::filesystem::path(DEEPFIN_SOURCE_DIR) / "tests/e2e/brawl-bucket-b.txt";
   testsupport::TempDir dir{"deepfin-e2e-bucket-b"};
-  const char* env = std::getenv("DEEPFIN_SHOT_DIR");
-  const std::filesystem::path shots = env ? std::filesystem::path(env) : dir.path() / "shots";
-
-  engine::HostOptions host;
-  host.headless = true;
-  host.screenshotDir = shots;
-  host.audio = false;
-  engine::InputScript::Error error;
-  host.script = engine::InputScript::Load(script, &error);
-  ASSERT_TRUE(host.script.has_value()) << error.message();
-
+  const std::filesystem::path shots = e2e::ShotDir(dir, "brawl-bucket-b");
   engine::ProcessOptions options;
   options.dataDir = dir.path() / "data";
-  options.assetsDir = testsupport::AssetsDir();
-  options.headless = true;
-  options.seed = 7;
-  engine::Process& process = engine::Process::Start(options);
-  e2e::GameRun::InstallGame(process);
-  engine::PlayerPrefs::SetInt(Constants::domainId, kBucketB);
-  process.scenes().LoadSceneNow(app::StartScene());
-  int code = -1;
-  {
-    engine::Host h(std::move(host));
-    std::string why;
-    ASSERT_TRUE(h.Open(&why)) << why;
-    code = h.Run();
-  }
-  engine::Process::End();
+  const int code = e2e::PlayScript(script, options.dataDir, shots, [](engine::Process&) {
+    engine::PlayerPrefs::SetInt(Constants::domainId, kBucketB);
+  });
   EXPECT_EQ(code, 0) << "a command of the script could not be carried out (see the log)";
   for (const char* shot :
        {"03-result-bucket-b.png", "04-unlock-panel.png", "06-unlock-step.png", "07-home-again.png"})

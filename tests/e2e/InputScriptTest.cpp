@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/game/ScriptRun.h"
 
 namespace {
 
@@ -40,44 +41,8 @@ TEST(MainRoadScript, LoadsAndEndsWithItsScreenshots) {
   for (const char* shot : kShots) EXPECT_EQ(shots.count(shot), 1u) << shot;
 }
 
-// Plays an input script in a full headless run on a data folder, as deepfin --headless --seed 7
-// --data-dir D --input-script S --screenshot-dir O does; the exit code of the run.
-int PlayScript(const std::filesystem::path& script, const std::filesystem::path& dataDir,
-               const std::filesystem::path& shots) {
-  engine::HostOptions host;
-  host.headless = true;
-  host.screenshotDir = shots;
-  host.audio = false;
-  InputScript::Error error;
-  host.script = InputScript::Load(script, &error);
-  EXPECT_TRUE(host.script.has_value()) << error.message();
-  if (!host.script) return -1;
-
-  engine::ProcessOptions options;
-  options.dataDir = dataDir;
-  options.assetsDir = testsupport::AssetsDir();
-  options.headless = true;
-  options.seed = 7;
-  engine::Process& process = engine::Process::Start(options);
-  e2e::GameRun::InstallGame(process);
-  process.scenes().LoadSceneNow(app::StartScene());
-  int code = -1;
-  {
-    engine::Host h(std::move(host));
-    std::string why;
-    EXPECT_TRUE(h.Open(&why)) << why;
-    code = h.Run();
-  }
-  engine::Process::End();
-  return code;
-}
-
-// Screenshots go to $DEEPFIN_SHOT_DIR/<name> when it is set (to look at), else to the test's
-// folder.
-std::filesystem::path ShotDir(const testsupport::TempDir& dir, const std::string& name) {
-  const char* env = std::getenv("DEEPFIN_SHOT_DIR");
-  return (env ? std::filesystem::path(env) : dir.path() / "shots") / name;
-}
+using e2e::PlayScript;
+using e2e::ShotDir;
 
 // The script's every tap finds its button and the run ends by the script's quit, with the round's
 // reward and its ad's payment in the player file.

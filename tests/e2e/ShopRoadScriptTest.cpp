@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/game/ScriptRun.h"
 
 namespace {
 
@@ -22,33 +23,10 @@ const std::filesystem::path kScript =
 // creature on the team. Pictures go to $DEEPFIN_SHOT_DIR when it is set.
 TEST(ShopRoadScript, PlaysThroughInAFullRun) {
   testsupport::TempDir dir{"deepfin-e2e-shop-script"};
-  const char* env = std::getenv("DEEPFIN_SHOT_DIR");
-  const std::filesystem::path shots = env ? std::filesystem::path(env) : dir.path() / "shots";
-
-  engine::HostOptions host;
-  host.headless = true;
-  host.screenshotDir = shots;
-  host.audio = false;
-  engine::InputScript::Error error;
-  host.script = engine::InputScript::Load(kScript, &error);
-  ASSERT_TRUE(host.script.has_value()) << error.message();
-
+  const std::filesystem::path shots = e2e::ShotDir(dir, "shop-road");
   engine::ProcessOptions options;
   options.dataDir = dir.path() / "data";
-  options.assetsDir = testsupport::AssetsDir();
-  options.headless = true;
-  options.seed = 7;
-  engine::Process& process = engine::Process::Start(options);
-  e2e::GameRun::InstallGame(process);
-  process.scenes().LoadSceneNow(app::StartScene());
-  int code = -1;
-  {
-    engine::Host h(std::move(host));
-    std::string why;
-    ASSERT_TRUE(h.Open(&why)) << why;
-    code = h.Run();
-  }
-  engine::Process::End();
+  const int code = e2e::PlayScript(kScript, options.dataDir, shots);
   EXPECT_EQ(code, 0) << "a command of the script could not be carried out (see the log)";
   EXPECT_TRUE(std::filesystem::exists(shots / "07-home-with-creature.png"));
 

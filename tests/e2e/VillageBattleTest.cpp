@@ -36,6 +36,7 @@
 #include "src/village/rules/LevelUpEvolve.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/game/ScriptRun.h"
 
 namespace {
 
@@ -405,33 +406,12 @@ TEST_F(VillageBattle, TheTeamCellLevelsUpAndAShortfallChangesNothing) {
 // pictures go to $DEEPFIN_SHOT_DIR when it is set, else to the test's folder.
 TEST(VillageBattleScript, PlaysFromTheHomeThroughABattleAndBack) {
   testsupport::TempDir dir{"deepfin-e2e-village-script"};
-  const char* env = std::getenv("DEEPFIN_SHOT_DIR");
-  const std::filesystem::path shots = env ? std::filesystem::path(env) : dir.path() / "shots";
-  engine::HostOptions host;
-  host.headless = true;
-  host.screenshotDir = shots;
-  host.audio = false;
-  engine::InputScript::Error error;
-  host.script = engine::InputScript::Load(
-      std::filesystem::path(DEEPFIN_SOURCE_DIR) / "tests/e2e/village-battle.txt", &error);
-  ASSERT_TRUE(host.script.has_value()) << error.message();
-
+  const std::filesystem::path shots = e2e::ShotDir(dir, "village-battle");
   engine::ProcessOptions options;
   options.dataDir = dir.path() / "data";
-  options.assetsDir = testsupport::AssetsDir();
-  options.headless = true;
-  options.seed = 7;
-  engine::Process& process = engine::Process::Start(options);
-  e2e::GameRun::InstallGame(process);
-  process.scenes().LoadSceneNow(app::StartScene());
-  int code = -1;
-  {
-    engine::Host h(std::move(host));
-    std::string why;
-    ASSERT_TRUE(h.Open(&why)) << why;
-    code = h.Run();
-  }
-  engine::Process::End();
+  const int code =
+      e2e::PlayScript(std::filesystem::path(DEEPFIN_SOURCE_DIR) / "tests/e2e/village-battle.txt",
+                      options.dataDir, shots);
   EXPECT_EQ(code, 0) << "a command of the script could not be carried out (see the log)";
   for (const char* shot : {"02-team.png", "03-campaign-map.png", "04-map-hub.png",
                            "05-battle-attack.png", "06-victory.png", "07-home-again.png"})

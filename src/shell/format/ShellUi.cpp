@@ -3,8 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
 engine::GameObject& NewObject(const std::string& name, engine::Transform* parent) {
@@ -59,4 +62,24 @@ engine::Button& ShellUi::CaptionButton(const std::string& name, engine::Transfor
   auto& button = obj.AddComponent<engine::Button>();
   AddText(Fill("Text", &obj.transform()), caption, 44);
   return button;
+}
+
+engine::RectTransform& ShellUi::ScrollList(engine::Transform* parent, engine::Vector2 position,
+                                           engine::Vector2 size, float spacing,
+                                           engine::Color background) {
+  engine::GameObject& view = Rect("myScroller", parent, position, size);
+  AddImage(view, background);
+  view.AddComponent<engine::RectMask2D>();
+  auto& scroll = view.AddComponent<engine::ScrollRect>();
+  engine::GameObject& content = Rect("Content", &view.transform(), {0, 0}, {0, 0});
+  auto& rect = engine::RectTransform::Of(content);
+  rect.setAnchors({0, 1}, {1, 1});
+  rect.setPivot({0.5f, 1});
+  auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
+  column.setChildControlWidth(true);
+  column.setChildForceExpandWidth(true);
+  column.setSpacing(spacing);
+  scroll.setContent(&rect);
+  scroll.setHorizontal(false);
+  return rect;
 }

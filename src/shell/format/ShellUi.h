@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class RectTransform;
 class Image;
 class Text;
 class Transform;
@@ -28,6 +29,12 @@ class ShellUi {
   static engine::Text& Label(const std::string& name, engine::Transform* parent,
                              engine::Vector2 position, engine::Vector2 size,
                              const std::string& text, int fontSize);
+  // A vertically scrolling list named "myScroller" (a masked view with a background) whose content,
+  // returned, stacks its children top to bottom at full width, `spacing` apart. The caller sizes
+  // the content's height to what it holds.
+  static engine::RectTransform& ScrollList(engine::Transform* parent, engine::Vector2 position,
+                                           engine::Vector2 size, float spacing,
+                                           engine::Color background);
   // A button with an image and a "Text" label child carrying the caption.
   static engine::Button& CaptionButton(const std::string& name, engine::Transform* parent,
                                        engine::Vector2 position, engine::Vector2 size,

@@ -56,21 +56,8 @@ std::string Upper(std::string text) {
 }
 
 engine::RectTransform& BuildList(engine::Transform* parent) {
-  engine::GameObject& view = ShellUi::Rect("myScroller", parent, {0, -70}, {kListWidth, 1380});
-  ShellUi::AddImage(view, engine::Color::FromRGBA8(12, 50, 92));
-  view.AddComponent<engine::RectMask2D>();
-  auto& scroll = view.AddComponent<engine::ScrollRect>();
-  engine::GameObject& content = ShellUi::Rect("Content", &view.transform(), {0, 0}, {0, 0});
-  auto& rect = engine::RectTransform::Of(content);
-  rect.setAnchors({0, 1}, {1, 1});
-  rect.setPivot({0.5f, 1});
-  auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-  column.setChildControlWidth(true);
-  column.setChildForceExpandWidth(true);
-  column.setSpacing(24);
-  scroll.setContent(&rect);
-  scroll.setHorizontal(false);
-  return rect;
+  return ShellUi::ScrollList(parent, {0, -70}, {kListWidth, 1380}, 24,
+                             engine::Color::FromRGBA8(12, 50, 92));
 }
 
 // Moves a panel laid out by its anchors to the anchors' centre.

@@ -61,21 +61,8 @@ void BuildStatusBar(VIPInfoPanel& panel, engine::Transform* box) {
 }
 
 engine::RectTransform& BuildList(engine::Transform* box) {
-  engine::GameObject& view = ShellUi::Rect("myScroller", box, {0, -220}, {kListWidth, 820});
-  ShellUi::AddImage(view, engine::Color::FromRGBA8(10, 40, 80));
-  view.AddComponent<engine::RectMask2D>();
-  auto& scroll = view.AddComponent<engine::ScrollRect>();
-  engine::GameObject& content = ShellUi::Rect("Content", &view.transform(), {0, 0}, {0, 0});
-  auto& rect = engine::RectTransform::Of(content);
-  rect.setAnchors({0, 1}, {1, 1});
-  rect.setPivot({0.5f, 1});
-  auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-  column.setChildControlWidth(true);
-  column.setChildForceExpandWidth(true);
-  column.setSpacing(10);
-  scroll.setContent(&rect);
-  scroll.setHorizontal(false);
-  return rect;
+  return ShellUi::ScrollList(box, {0, -220}, {kListWidth, 820}, 10,
+                             engine::Color::FromRGBA8(10, 40, 80));
 }
 
 }  // namespace

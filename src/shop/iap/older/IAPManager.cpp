@@ -27,19 +27,8 @@ engine::GameObject& IAPManager::Build(engine::Transform* parent) {
   ShellUi::Label("Title", r, {0, 880}, {700, 110}, "STORE", 64).setColor(engine::Color::white());
   panel.btnCrossButton = ShellUi::CaptionButton("btnCrossButton", r, {460, 880}, {120, 120}, "X")
                              .handle<engine::Button>();
-  engine::GameObject& view = ShellUi::Rect("myScroller", r, {0, -60}, {1040, 1600});
-  view.AddComponent<engine::RectMask2D>();
-  auto& scroll = view.AddComponent<engine::ScrollRect>();
-  engine::GameObject& content = ShellUi::Rect("Content", &view.transform(), {0, 0}, {0, 0});
-  auto& rect = engine::RectTransform::Of(content);
-  rect.setAnchors({0, 1}, {1, 1});
-  rect.setPivot({0.5f, 1});
-  auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-  column.setChildControlWidth(true);
-  column.setChildForceExpandWidth(true);
-  column.setSpacing(24);
-  scroll.setContent(&rect);
-  scroll.setHorizontal(false);
+  engine::RectTransform& rect =
+      ShellUi::ScrollList(r, {0, -60}, {1040, 1600}, 24, engine::Color::FromRGBA8(12, 50, 92));
   panel.listContent = rect.handle<engine::RectTransform>();
   panel.loadingPanel = IAPLoadingPanel::Build(r).handle<IAPLoadingPanel>();
   return root;
