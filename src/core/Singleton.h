@@ -66,6 +66,12 @@ class Singleton : public SingletonBase<Singleton<T>>, public ISingelton {
 
   static bool IsInstanceNull() { return Held::Get() == nullptr; }
 
+  // Quitting flags, one pair for each T. Nothing in the game raises them (a quit ends the run,
+  // and the held reference already reads as absent once its object is destroyed), so both stay
+  // false; they are kept so that T's code can ask.
+  static constexpr bool applicationIsQuittingFlag = false;
+  static constexpr bool applicationIsQuitting = false;
+
   bool IsSingletonLogsEnabled() const override { return m_IsSingletonLogsEnabled; }
   void SetIsSingletonLogsEnabled(bool enabled) override { m_IsSingletonLogsEnabled = enabled; }
   // True on a copy that destroyed itself because another instance was held.

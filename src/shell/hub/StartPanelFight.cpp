@@ -8,10 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/AppDelegate.h"
@@ -107,6 +107,13 @@ engine::GameObject& StartPanelFight::Build(engine::Transform* parent) {
   hub.imgBg = ShellUi::AddImage(bg, engine::Color::clear()).handle<engine::Image>();
   hub.imgBg->setRaycastTarget(false);
 
+  hub.startPanelProductPrefab = &StartPanelProduct::Build;
+  hub.PanelHomeHelperPrefab = &PanelHomeHelper::Build;
+  if (PanelRegistry::Current().HasTemplate(PanelRegistry::kSettingsLayer)) {
+    hub.settingsPrefab = [](engine::Transform* parent) -> engine::GameObject& {
+      return *PanelRegistry::Current().InstantiateTemplate(PanelRegistry::kSettingsLayer, parent);
+    };
+  }
   hub.txtBucksValue = Counter("Bucks", 3, inside, {30, 840});
   // The page buttons sit in the free band above the play buttons, inside the side buttons' column
   // and beside the front slot, so each can be tapped on its own.
@@ -146,21 +153,28 @@ void StartPanelFight::Awake() {
 }
 
 void StartPanelFight::Start() {
-  objStartPanelProduct = StartPanelProduct::Build(&transform()).handle<engine::GameObject>();
+  engine::GameObject& showcase = startPanelProductPrefab ? startPanelProductPrefab(&transform())
+                                                         : StartPanelProduct::Build(&transform());
+  objStartPanelProduct = showcase.handle<engine::GameObject>();
 
   if (auto* drawer = SettingsLayer::SharedManager()) {
     settingsLayer = drawer->gameObject().handle<engine::GameObject>();
+  } else if (settingsPrefab) {
+    settingsLayer = settingsPrefab(MainCanvas()).handle<engine::GameObject>();
   } else if (auto* made = PanelRegistry::Current().InstantiateTemplate(
                  PanelRegistry::kSettingsLayer, MainCanvas())) {
     settingsLayer = made->handle<engine::GameObject>();
   }
-  if (auto* drawer = settingsLayer ? settingsLayer->GetComponent<SettingsLayer>() : nullptr)
+  if (auto* drawer = settingsLayer ? settingsLayer->GetComponent<SettingsLayer>() : nullptr) {
+    settings = drawer->handle<SettingsLayer>();
     btnSettings = drawer->btnSettigs;
+  }
 
   gameCounter = engine::PlayerPrefs::GetInt(Constants::SessionCounter, 0);
 
   if (engine::Transform* canvas = MainCanvas()) {
-    engine::GameObject& overlay = PanelHomeHelper::Build(canvas);
+    engine::GameObject& overlay =
+        PanelHomeHelperPrefab ? PanelHomeHelperPrefab(canvas) : PanelHomeHelper::Build(canvas);
     panelHomeHelper = overlay.handle<engine::GameObject>();
     if (auto* helper = overlay.GetComponent<PanelHomeHelper>()) {
       btnPGBoard = helper->btnPGBoard;
@@ -478,12 +492,14 @@ void StartPanelFight::JumpToSniper(bool firstSession) {
 }
 
 void StartPanelFight::SettingsCallBack() {
-  if (auto* drawer = settingsLayer ? settingsLayer->GetComponent<SettingsLayer>() : nullptr)
-    drawer->SettingsCallBack();
+  if (auto* drawer = settings.get()) drawer->SettingsCallBack();
 }
 
 void StartPanelFight::ChangeBgForSelectionPage() {
-  if (auto* bg = imgBg.get()) bg->setColor(engine::Color{0.05f, 0.2f, 0.35f, 0.25f});
+  engine::Image* bg = imgBg.get();
+  if (bg == nullptr) return;
+  bg->setColor(engine::Color{0.05f, 0.2f, 0.35f, 0.25f});
+  if (!selectionPageBgSprite.empty()) bg->setSprite(selectionPageBgSprite);
 }
 
 void StartPanelFight::LoadGoalAnimation() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -15,6 +16,7 @@ class Text;
 class Transform;
 }  // namespace engine
 class ProductData;
+class SettingsLayer;
 
 // The home hub (panel 1 of the home scene): the three play buttons (Brawl, Snipe, Breach), the
 // market and page buttons of the creature showcase, the coin and bucks counters and, through the
@@ -109,6 +111,17 @@ class StartPanelFight : public engine::Behaviour {
   void AdLandCallback() {}
   // In the Chinese build the hub's own coin-plus button is hidden (the overlay's stays).
   void HideCoinPlusInChineseBuild();
+
+  // The templates the hub creates at start: the creature showcase (under the hub), the settings
+  // drawer and the home overlay (both under the main canvas). The panel sets them to the shell's
+  // builders; an unset one falls back to the same builder (the drawer to the registered one).
+  Template startPanelProductPrefab, settingsPrefab, PanelHomeHelperPrefab;
+  // The drawer's SettingsLayer, filled at start with settingsLayer.
+  engine::Handle<SettingsLayer> settings;
+  // The sprite the background takes for the pick animation (none: only its tint changes).
+  std::string selectionPageBgSprite;
+  // The small cross-promotion video's routine; the video is started through HubServices.
+  engine::RoutineRunner::Id crossPromoMiniRectRoutine = 0;
 
  private:
   void Launch(int loadSceneNo);

@@ -43,6 +43,15 @@ int OrderOf(const ProductData& product) {
   return product.myFighter ? product.myFighter->GetFighterOrder(kTeam) : -1;
 }
 
+// A pick sound of the showcase on the home sound manager; without the clip, the manager's own.
+void PlayPickSound(const SoundManager::Clip& clip, SoundManager::Clip SoundManager::*fallback) {
+  if (!clip) {
+    SoundManager::PlayShared(fallback);
+    return;
+  }
+  if (auto* sound = SoundManager::SharedManager()) sound->PlaySFX(clip);
+}
+
 engine::Transform* PageHolder() {
   auto* manager = UIManager::sharedManager();
   return manager && manager->pageProductHolder ? &manager->pageProductHolder->transform() : nullptr;
@@ -71,6 +80,7 @@ engine::GameObject& StartPanelProduct::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("StartPanelProduct", parent);
   root.SetActive(false);
   auto& showcase = root.AddComponent<StartPanelProduct>();
+  showcase.preAddSharkSignHolder = &StartPanelProduct::BuildSignHolder;
   for (int k = 0; k < MaxSlot; ++k) {
     // The slot buttons sit over the slot positions as the home camera shows them.
     const engine::Vector3 world = SlotWorldPosition(k);
@@ -103,19 +113,30 @@ void StartPanelProduct::OnDestroy() {
   if (goAddProductSignHolder) engine::GameObject::Destroy(*goAddProductSignHolder);
 }
 
-void StartPanelProduct::CreateMarkers() {
-  engine::GameObject& holder = engine::GameObject::Create("AddProductSignHolder");
-  goAddProductSignHolder = holder.handle<engine::GameObject>();
+engine::GameObject& StartPanelProduct::BuildSignHolder(engine::Transform* parent) {
+  engine::GameObject& holder = engine::GameObject::Create("AddProductSignHolder", parent);
   for (int k = 0; k < MaxSlot; ++k) {
     engine::GameObject& sign =
         engine::GameObject::Create(std::to_string(k + 1) + "s", &holder.transform());
     sign.transform().setLocalPosition(SlotWorldPosition(k) + engine::Vector3{0, -0.5f, -5.0f});
     sign.transform().setLocalScale({0.6f, 0.05f, 0.6f});
     sign.AddComponent<SpriteClickChecker>();
-    auto& mesh = sign.AddComponent<engine::MeshView>("Cylinder", engine::Color::white());
-    spriteSelectedFighters.push_back(mesh.handle<engine::MeshView>());
+    sign.AddComponent<engine::MeshView>("Cylinder", engine::Color::white());
   }
-  for (int k = 0; k < MaxSlot; ++k) {
+  return holder;
+}
+
+void StartPanelProduct::CreateMarkers() {
+  engine::GameObject& holder =
+      preAddSharkSignHolder ? preAddSharkSignHolder(nullptr) : BuildSignHolder(nullptr);
+  goAddProductSignHolder = holder.handle<engine::GameObject>();
+  // One marker sprite per child, in child order (a child without one keeps its slot's place).
+  for (int k = 0; k < holder.transform().childCount(); ++k) {
+    auto* mesh = holder.transform().GetChild(k)->gameObject().GetComponent<engine::MeshView>();
+    spriteSelectedFighters.push_back(mesh ? mesh->handle<engine::MeshView>()
+                                          : engine::Handle<engine::MeshView>{});
+  }
+  for (int k = 0; k < std::min(MaxSlot, holder.transform().childCount()); ++k) {
     engine::GameObject& marker = engine::GameObject::Create("SlotPosition" + std::to_string(k + 1));
     const engine::Vector3 p = holder.transform().GetChild(k)->position();
     marker.transform().setLocalPosition({p.x, p.y + 0.5f, p.z + 5.0f});
@@ -128,6 +149,10 @@ void StartPanelProduct::CreateMarkers() {
 
 void StartPanelProduct::Start() {
   CreateMarkers();
+  if (auto* sound = SoundManager::SharedManager()) {
+    if (!playerSelection) playerSelection = sound->TapButton;
+    if (!randomPlayerSelected) randomPlayerSelected = sound->CoinFlyFX;
+  }
   auto self = handle<StartPanelProduct>();
   pointerListener_ =
       engine::Process::Current().Get<engine::EventSystem>().onWorldPointer.AddListener(
@@ -394,7 +419,7 @@ engine::Routine StartPanelProduct::PlayerSelectionAnimation(engine::Handle<Start
     outline = model ? model->GetComponent<Outline>() : nullptr;
     if (!outline && model) outline = &model->AddComponent<Outline>();
     if (outline) outline->SetEnabled(true);
-    SoundManager::PlayShared(&SoundManager::TapButton);
+    PlayPickSound(self->playerSelection, &SoundManager::TapButton);
     auto outlineRef = model ? model->handle<engine::GameObject>() : ObjectRef{};
     co_await engine::WaitForSeconds(kRoundSeconds);
     if (r != rounds - 1 && outlineRef)
@@ -414,7 +439,7 @@ engine::Routine StartPanelProduct::PlayerSelectionAnimation(engine::Handle<Start
       engine::DOLocalRotate(*model->transform().GetChild(0), {28, 590, 23}, 0.75f,
                             engine::RotateMode::FastBeyond360);
   }
-  SoundManager::PlayShared(&SoundManager::CoinFlyFX);
+  PlayPickSound(self->randomPlayerSelected, &SoundManager::CoinFlyFX);
   co_await engine::WaitForSeconds(kFinalSeconds);
   switch (loadSceneNo) {
     case 0:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/tween/Sequence.h"
 
 namespace engine {
+class AudioClip;
 class Button;
 class GameObject;
 class MeshView;
@@ -94,6 +96,15 @@ class StartPanelProduct : public engine::Behaviour {
   ObjectRef FightersHolder, preArrowSprite, arrowSprite;
   std::array<ObjectRef, MaxSlot> txtCurrentLevel;
   engine::Sequence moveSequence;
+
+  // The holder of the slot markers, created at the scene root at start: one child per slot, in
+  // slot order, each with its marker sprite (the plus sign of an empty slot). The showcase
+  // template sets it to BuildSignHolder; an unset one falls back to the same.
+  std::function<engine::GameObject&(engine::Transform* parent)> preAddSharkSignHolder;
+  static engine::GameObject& BuildSignHolder(engine::Transform* parent);
+  // The tick of each pick round and the sound of the final pick; unset ones take the home sound
+  // manager's TapButton and CoinFlyFX at start.
+  std::shared_ptr<engine::AudioClip> playerSelection, randomPlayerSelected;
 
  private:
   void AddSelectedFighter(int fighterOrder, const std::shared_ptr<ProductData>& productData);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Image.h"
@@ -10,6 +15,7 @@
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/models/RenderTextureContainer.h"
+#include "src/shell/settings/SettingsLayer.h"
 #include "tests/shell/hub/HubRun.h"
 
 namespace hubtest {
@@ -94,6 +100,40 @@ TEST_F(HubRun, CreaturePreviewTemplateIsInstalledWithTheHome) {
   engine::GameObject* model = container->ShowCharacter(2808);
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->transform().parent()->gameObject().name(), "CharHolder");
+}
+
+// The hub keeps what it built from its templates: the showcase under itself and the drawer with
+// its settings button; the pick animation's background takes the selection sprite.
+TEST_F(HubRun, HubHoldsWhatItBuiltAndTheBackgroundTakesTheSelectionSprite) {
+  HomeWith(2);
+  StartPanelFight& hub = Hub();
+  ASSERT_TRUE(hub.objStartPanelProduct);
+  EXPECT_EQ(hub.objStartPanelProduct->transform().parent(), &hub.transform());
+  EXPECT_EQ(&Showcase().gameObject(), hub.objStartPanelProduct.get());
+  ASSERT_TRUE(hub.settings);
+  EXPECT_EQ(&hub.settings->gameObject(), hub.settingsLayer.get());
+  EXPECT_EQ(hub.btnSettings.get(), hub.settings->btnSettigs.get());
+
+  hub.ChangeBgForSelectionPage();  // no sprite set: only the tint
+  EXPECT_EQ(hub.imgBg->sprite(), "");
+  hub.selectionPageBgSprite = "SelectionPageBg";
+  hub.ChangeBgForSelectionPage();
+  EXPECT_EQ(hub.imgBg->sprite(), "SelectionPageBg");
+}
+
+// Each pick round ticks with the showcase's own clip and the final pick sounds its own.
+TEST_F(HubRun, PickAnimationPlaysTheShowcasesClips) {
+  HomeWith(2);
+  auto* audio = engine::Process::Current().Get<engine::AudioSystem>().nullBackend();
+  ASSERT_NE(audio, nullptr);
+  StartPanelProduct& showcase = Showcase();
+  EXPECT_TRUE(showcase.playerSelection);  // the home's tap sound until one is set
+  showcase.playerSelection = std::make_shared<engine::AudioClip>("PickTick", "", 0.1f);
+  showcase.randomPlayerSelected = std::make_shared<engine::AudioClip>("PickFinal", "", 0.5f);
+  Click(Hub().btnPlay);
+  Advance(1.5f);  // ten rounds and the final pick, before the round starts
+  EXPECT_EQ(audio->PlayCount("PickTick"), 10);
+  EXPECT_EQ(audio->PlayCount("PickFinal"), 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshView.h"
 #include "engine/scene/ObjectTemplates.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +32,7 @@
 #include "src/shell/widgets/RotateBall.h"
 #include "src/shell/widgets/TextBlinker.h"
 #include "src/shell/widgets/Tutorial.h"
+#include "src/shell/widgets/UVPanner.h"
 #include "src/shell/widgets/UVPannerPerformance.h"
 #include "src/shell/widgets/UvScroll.h"
 #include "src/shell/widgets/WaterColor.h"
@@ -209,6 +211,34 @@ TEST_F(EffectsTest, TextureAnimatorsMoveTheirMaterialSlots) {
   EXPECT_EQ(MaterialBlock::On(projector).textures["_MainTex"], "c" + std::to_string(frame));
   EXPECT_NEAR(MaterialBlock::On(belt).GetTextureOffset("_MainTex").x, -time * 0.5, 1e-3);
   EXPECT_NEAR(MaterialBlock::On(river).GetTextureOffset("_MainTex").x, 2.0f, 0.05f);
+}
+
+TEST_F(EffectsTest, UVPannerScalesOnceAndPansTheMeshItNames) {
+  // Its own mesh, with a tiling already on the material: the scale multiplies it, once.
+  engine::GameObject& belt = engine::GameObject::Create("Belt");
+  MaterialBlock::On(belt).textureScales["_MainTex"] = {2, 3};
+  auto& own = belt.AddComponent<MySDK::UVPanner>();
+  own.UVScale = {0.5f, 4};
+  own.AnimationSpeed = 2;
+  own.UVPanDirection = {1, -0.5f};
+  // Another object's mesh: that object's material moves, the panner's own stays untouched.
+  engine::GameObject& river = engine::GameObject::Create("River");
+  auto& mesh = river.AddComponent<engine::MeshView>("Box");
+  engine::GameObject& driver = engine::GameObject::Create("Driver");
+  auto& remote = driver.AddComponent<MySDK::UVPanner>();
+  remote.MeshFilter = mesh.handle<engine::MeshView>();
+  remote.AnimationSpeed = 1;
+  remote.UVPanDirection = {0, 1};
+  Advance(1.0f);
+  const engine::Vector2 scale = MaterialBlock::On(belt).textureScales["_MainTex"];
+  EXPECT_FLOAT_EQ(scale.x, 1.0f);
+  EXPECT_FLOAT_EQ(scale.y, 12.0f);
+  const engine::Vector2 offset = MaterialBlock::On(belt).GetTextureOffset("_MainTex");
+  EXPECT_NEAR(offset.x, 2.0f, 0.05f);
+  EXPECT_NEAR(offset.y, -1.0f, 0.03f);
+  EXPECT_NEAR(MaterialBlock::On(river).GetTextureOffset("_MainTex").y, 1.0f, 0.03f);
+  EXPECT_FLOAT_EQ(MaterialBlock::On(river).textureScales["_MainTex"].x, 1.0f);
+  EXPECT_TRUE(MaterialBlock::On(driver).textureOffsets.empty());
 }
 
 TEST_F(EffectsTest, ShadowFlipBookCyclesAtItsFrameRate) {
