@@ -66,6 +66,8 @@ std::map<std::string, bool> Installed() {
       {"HubServices.jigsawProductId", Filled(hub.jigsawProductId)},
       {"HubServices.addFreePassStars", Filled(hub.addFreePassStars)},
       {"HubServices.chooseTeamOpen", Filled(hub.chooseTeamOpen)},
+      {"HubServices.startPanelGoToPanel", Filled(hub.startPanelGoToPanel)},
+      {"HubServices.startPanelReturnFromPanel", Filled(hub.startPanelReturnFromPanel)},
       {"HubServices.assignProductUpgrade", Filled(hub.assignProductUpgrade)},
       {"ProductHooks.loadStorePanel", Filled(products.loadStorePanel)},
       {"ProductHooks.marketReload", Filled(products.marketReload)},

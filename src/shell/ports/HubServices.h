@@ -40,6 +40,11 @@ struct HubServices {
   std::function<void(engine::GameObject& view, engine::GameObject& model, int myProductId)>
       assignProductUpgrade;
 
+  // StartPanel.GoToPanel / ReturnFromPanel: the arena start panel steps aside for an offer panel
+  // (its creature model and the small cross-promotion hidden) and comes back after it.
+  std::function<void()> startPanelGoToPanel;
+  std::function<void()> startPanelReturnFromPanel;
+
   static HubServices& Current();
 
   // Null-safe calls.

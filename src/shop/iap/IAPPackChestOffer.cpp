@@ -66,6 +66,7 @@ void IAPPackChestOffer::Awake() {
 }
 
 void IAPPackChestOffer::Start() {
+  if (const auto& stepAside = HubServices::Current().startPanelGoToPanel) stepAside();
   std::vector<std::string> keys = strInAppPacks;
   keys.insert(keys.end(), strInAppChests.begin(), strInAppChests.end());
   inAppUnits = ShopListing::Products(keys);
@@ -156,6 +157,7 @@ void IAPPackChestOffer::CoinPlusButtonCallback() {
 
 void IAPPackChestOffer::CrossCallBack() {
   engine::GameObject::Destroy(gameObject());
+  if (const auto& comeBack = HubServices::Current().startPanelReturnFromPanel) comeBack();
 }
 
 }  // namespace IAP

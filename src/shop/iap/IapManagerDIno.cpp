@@ -6,6 +6,8 @@
 #include <cctype>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/tween/DOTween.h"
@@ -296,6 +298,34 @@ engine::Routine IapManagerDIno::AfterClaimAnimation() {
   if (auto* model = animProduct.get())
     engine::DOLocalMoveY(model->transform(), model->transform().localPosition().y + 2.5f, 1.0f);
   if (auto* panel = panelPurchaseCompleted.get()) panel->ActivateCoinUI();
+  StartCoroutine(ConfettiRoutine());
+}
+
+engine::Routine IapManagerDIno::ConfettiRoutine() {
+  static constexpr int kPieces = 28;
+  static const engine::Color kColours[] = {
+      engine::Color::FromRGBA8(250, 90, 90), engine::Color::FromRGBA8(250, 210, 60),
+      engine::Color::FromRGBA8(90, 200, 120), engine::Color::FromRGBA8(90, 160, 250),
+      engine::Color::FromRGBA8(220, 120, 240)};
+  engine::Random& random = engine::Process::Current().random();
+  while (true) {
+    engine::GameObject& confetti = ShellUi::Fill("Confetti", &transform());
+    for (int i = 0; i < kPieces; ++i) {
+      const engine::Vector2 from{random.Range(-500.0f, 500.0f), random.Range(700.0f, 1000.0f)};
+      engine::GameObject& piece = ShellUi::Rect("Piece", &confetti.transform(), from, {22, 34});
+      ShellUi::AddImage(piece, kColours[i % 5]).setRaycastTarget(false);
+      piece.transform().setLocalEulerAngles({0, 0, random.Range(0.0f, 90.0f)});
+      auto rect = engine::RectTransform::Of(piece).handle<engine::RectTransform>();
+      const engine::Vector2 to{from.x + random.Range(-120.0f, 120.0f), from.y - 1700.0f};
+      engine::DOTween::To([rect] { return rect ? rect->anchoredPosition() : engine::Vector2{}; },
+                          [rect](engine::Vector2 at) {
+                            if (auto* r = rect.get()) r->setAnchoredPosition(at);
+                          },
+                          to, 3.5f);
+    }
+    co_await engine::WaitForSeconds(3.5f);
+    engine::GameObject::Destroy(confetti);
+  }
 }
 
 void IapManagerDIno::LoadProduct(int productId) {

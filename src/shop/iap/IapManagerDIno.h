@@ -76,6 +76,8 @@ class IapManagerDIno : public engine::Behaviour {
   // The chest, opened: the revealed cell settles, the creature takes its place.
   engine::Routine AfterClaimAnimation();
   void LoadProduct(int productId);
+  // Confetti over the shop, made again every 3.5 s until the shop goes.
+  engine::Routine ConfettiRoutine();
   void CrossCallBack();
 
   // What the last chest claim credited (the reveal shows it and puts the creature on the team).

@@ -87,6 +87,12 @@ void PurchaseCompletedPanel::Awake() {
 }
 
 void PurchaseCompletedPanel::Update() {
+  if (auto* rays = rayEffect.get()) {
+    engine::Transform& t = rays->transform();
+    t.setLocalEulerAngles(
+        t.localEulerAngles() +
+        engine::Vector3{0, 0, 20.0f * engine::Process::Current().clock().deltaTime()});
+  }
   if (auto* glow = imgCoinGlow.get()) {
     engine::Transform& t = glow->transform();
     t.setLocalEulerAngles(
@@ -135,6 +141,13 @@ void PurchaseCompletedPanel::ShowResult(bool shown) {
 
 void PurchaseCompletedPanel::ActivateCoinUI() {
   ShowResult(true);
+  if (!rayEffect) {
+    engine::GameObject& rays = ShellUi::Rect("RayEffect", &transform(), {0, 150}, {620, 620});
+    engine::Image& image = ShellUi::AddImage(rays, engine::Color{1.0f, 0.9f, 0.5f, 0.3f});
+    image.setRaycastTarget(false);
+    rays.transform().SetSiblingIndex(0);  // behind the chest and the texts
+    rayEffect = image.handle<engine::Image>();
+  }
 }
 
 void PurchaseCompletedPanel::ButtonClaimCallback() {

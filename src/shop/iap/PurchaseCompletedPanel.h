@@ -29,6 +29,7 @@ class PurchaseCompletedPanel : public engine::Behaviour {
       textDetailOfPurchase, textCongrats;
   engine::Handle<engine::RectTransform> coinImageRect, coinImageRectofResourceBar;
   engine::Handle<engine::Image> imgCoinGlow;
+  engine::Handle<engine::Image> rayEffect;  // the rays behind the revealed creature
   engine::Handle<engine::Button> btnClaim;
   engine::Handle<engine::GameObject> plusSign, stackCoin;
   std::shared_ptr<DBProductInfo> productInfo;

@@ -10,6 +10,7 @@
 #include "src/modes/arena/brawl/BrawlHudPlaceholder.h"
 #include "src/modes/arena/brawl/BrawlModeLauncher.h"
 #include "src/modes/arena/brawl/GameManager.h"
+#include "src/modes/arena/brawl/screens/StartPanel.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/ports/HomeSceneHooks.h"
 #include "src/shell/ports/HubServices.h"
@@ -25,8 +26,13 @@ void BrawlSetup::Register(engine::SceneManager& scenes, std::shared_ptr<BrawlSer
   // hideKeyBar stay empty.
   context.removeMiniCrossPromo = [] { ArenaContext::Current().services().RemoveMiniCrossPromo(); };
   ModeLauncher::Set(std::make_shared<BrawlModeLauncher>());
-  ArenaContext::Current().removeMiniCrossPromo = [] {
-    HubServices::Current().RemoveSmallAdPanel();
+  // The arena start panel steps aside for the home's offer panels and comes back after them.
+  HubServices& hub = HubServices::Current();
+  hub.startPanelGoToPanel = [] {
+    if (auto* start = StartPanel::SharedManager()) start->GoToPanel();
+  };
+  hub.startPanelReturnFromPanel = [] {
+    if (auto* start = StartPanel::SharedManager()) start->ReturnFromPanel();
   };
   PanelRegistry::Current().RegisterDefault(kHudPanel,
                                            [](engine::Transform* parent) -> engine::GameObject& {
