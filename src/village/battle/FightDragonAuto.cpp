@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
@@ -140,7 +141,8 @@ engine::Routine FightDragonAuto::RunBattle() {
     if (turn->killed) {
       co_await Until(turnStart + kHitAt + kDeathStartAfterHit);
       co_await Until(turnStart + kHitAt + kDeathStartAfterHit + kHideAfterDeathStart);
-      HideVictim(*turn);
+      dying_ = &*turn;
+      setDragonAnimation("deathAnimation");
       next = turnStart + kHitAt + kDeathStartAfterHit + kHideAfterDeathStart + kResetAfterHide;
     }
     co_await Until(next);
@@ -174,6 +176,12 @@ void FightDragonAuto::StartAttack(const village::BattleTurn& turn) {
 
 void FightDragonAuto::setDragonAnimation(const std::string& sender) {
   if (sender == "reloadAnimation") return;
+  if (sender == "deathAnimation") {
+    // The battle routine resets the attacker kResetAfterHide after this and starts the next turn.
+    if (dying_) HideVictim(*dying_);
+    dying_ = nullptr;
+    return;
+  }
   const auto comma = sender.find(',');
   if (comma == std::string::npos) return;
   const int side = std::stoi(sender.substr(0, comma));
@@ -183,6 +191,56 @@ void FightDragonAuto::setDragonAnimation(const std::string& sender) {
   FighterObjects& fighter = *list[static_cast<std::size_t>(slot)];
   if (fighter.fightSequence != FighterObjects::kApproaching)
     fighter.setFightAnimation(FighterObjects::kIdle);
+}
+
+void FightDragonAuto::loadReloadAnimation() {
+  engine::DOTween::DelayedCall(kReloadAfter, [self = handle<FightDragonAuto>()] {
+    if (auto* battle = self.get()) battle->setDragonAnimation("reloadAnimation");
+  }).SetTarget(gameObject());
+}
+
+namespace {
+constexpr int kLayoutSlots = 6;
+constexpr std::array<engine::Vector2, kLayoutSlots> kPortraitNodes = {
+    {{170, -100}, {170, 60}, {155, -260}, {155, 220}, {140, -420}, {140, 380}}};
+constexpr std::array<engine::Vector2, kLayoutSlots> kLandscapeNodes = {
+    {{360, -100}, {360, 100}, {220, 220}, {140, 70}, {140, -70}, {220, -220}}};
+constexpr std::array<float, kLayoutSlots> kOwnedWorldX = {-2.74f, -2.74f, -2.95f,
+                                                          -2.95f, -3.18f, -3.18f};
+constexpr std::array<float, kLayoutSlots> kOpponentWorldX = {-0.34f, -0.34f, -0.24f,
+                                                             -0.24f, -0.12f, -0.12f};
+constexpr std::array<float, kLayoutSlots> kWorldY = {0.46f, 1.79f, -0.9f, 3.24f, -2.25f, 4.84f};
+
+bool InLayout(int index) {
+  return index >= 0 && index < kLayoutSlots;
+}
+}  // namespace
+
+engine::Vector2 FightDragonAuto::GetOwnedNodeFighterPositionForIndex(int index,
+                                                                     engine::Vector2 screen,
+                                                                     bool portrait) {
+  const float h = screen.y / 2;
+  if (!InLayout(index)) return {screen.x / 2, portrait ? h - 20 : h};
+  const engine::Vector2 at = (portrait ? kPortraitNodes : kLandscapeNodes)[index];
+  return {at.x, h + at.y};
+}
+
+engine::Vector2 FightDragonAuto::GetOpponentNodeFighterPositionForIndex(int index,
+                                                                        engine::Vector2 screen,
+                                                                        bool portrait,
+                                                                        int opponentCount) {
+  const engine::Vector2 own = GetOwnedNodeFighterPositionForIndex(index, screen, portrait);
+  return {screen.x - own.x, opponentCount == 1 ? screen.y / 2 - 50 : own.y};
+}
+
+engine::Vector3 FightDragonAuto::GetOwnedDragonPositionForIndex(int index) {
+  if (!InLayout(index)) return {0, 0, 0};
+  return {kOwnedWorldX[index], kWorldY[index], 0};
+}
+
+engine::Vector3 FightDragonAuto::GetOpponentDragonPositionForIndex(int index) {
+  if (!InLayout(index)) return {0, 0, 0};
+  return {kOpponentWorldX[index], kWorldY[index], 0};
 }
 
 void FightDragonAuto::LandHit(village::BattleTurn& turn) {

@@ -8,6 +8,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "src/village/battle/BattleCore.h"
 #include "src/village/battle/FightAttributes.h"
 
@@ -36,6 +38,7 @@ class FightDragonAuto : public engine::Behaviour {
   static constexpr float kDeathStartAfterHit = 0.3f;
   static constexpr float kHideAfterDeathStart = 0.3f;
   static constexpr float kResetAfterHide = 0.1f;
+  static constexpr float kReloadAfter = 0.3f;
   static constexpr float kSimpleHitMove = 160.0f;  // canvas units towards the target
   static constexpr const char* kFallbackReward = "1,100";
 
@@ -76,8 +79,27 @@ class FightDragonAuto : public engine::Behaviour {
   // The list without its entries of resource 3 (bucks); "" when nothing is left.
   static std::string RemoveBucksFromReward(const std::string& rewardvalue);
   bool willFighterMove() const { return true; }
-  // The animation callback: a fighter key advances that fighter's attack.
+  // The animation callback: a fighter key advances that fighter's attack; "deathAnimation" takes
+  // the fighter just killed off the field (the attacker is reset kResetAfterHide later);
+  // "reloadAnimation" changes nothing.
   void setDragonAnimation(const std::string& sender);
+  // Sends "reloadAnimation" after kReloadAfter seconds.
+  void loadReloadAnimation();
+  // Hooks of the attack timeline that show nothing.
+  void SetMinusLabel(int /*damage*/) {}
+  void loadEliminatedAnimation() {}
+
+  // Fixed fighter layouts, kept beside the scene's own slot lists (FightManager), which the
+  // battle places its fighters by. Screen points for slots 0 to 5 around half the screen height;
+  // another index stands in the middle.
+  static engine::Vector2 GetOwnedNodeFighterPositionForIndex(int index, engine::Vector2 screen,
+                                                             bool portrait);
+  // The player's point mirrored across the screen, lowered by 50 for a team of one.
+  static engine::Vector2 GetOpponentNodeFighterPositionForIndex(int index, engine::Vector2 screen,
+                                                                bool portrait, int opponentCount);
+  // World points for slots 0 to 5; the origin for another index.
+  static engine::Vector3 GetOwnedDragonPositionForIndex(int index);
+  static engine::Vector3 GetOpponentDragonPositionForIndex(int index);
 
  private:
   void LoadSides();
@@ -100,4 +122,5 @@ class FightDragonAuto : public engine::Behaviour {
   double startTime_ = 0;
   bool finished_ = false;
   int pendingHitSide_ = 0;
+  const village::BattleTurn* dying_ = nullptr;  // the turn whose target was just killed
 };

@@ -6,11 +6,13 @@
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/Objects.h"
 #include "src/data/products/ProductData.h"
+#include "src/data/skills/SkillString.h"
 
 namespace {
 constexpr int kAgeYoung = 1;
 constexpr int kAgeMiddle = 4;
 constexpr int kEnergyInBattle = 4;
+constexpr int kDefaultSkillId = 8001;
 
 float ScaleForAge(int ageLevel) {
   if (ageLevel == kAgeYoung) return 1.0f;
@@ -40,6 +42,11 @@ std::shared_ptr<FighterObjects> FighterObjects::Create(
   }
   if (!isOwned && (selectedBattle == 5 || selectedBattle == 10)) fighter->ageLevel = kAgeMiddle;
   fighter->fighterScaleFactor = ScaleForAge(fighter->ageLevel);
+  if (productData && productData->fighterInfo && productData->myFighter)
+    fighter->allSkillInfo =
+        LoadSkills(productData->fighterInfo->skills.value_or("0"),
+                   productData->myFighter->skills.value_or("0"), fighter->productLevel,
+                   [](int skillId) { return DBSkillInfo::Create(skillId); });
   return fighter;
 }
 
@@ -54,6 +61,22 @@ int FighterObjects::GetSkillUnlockLevel(int index) {
     default:
       return 0;
   }
+}
+
+std::vector<DBSkillInfo> FighterObjects::LoadSkills(const std::string& catalogueSkills,
+                                                    const std::string& fighterSkills,
+                                                    int productLevel, const SkillLookup& lookup) {
+  std::vector<DBSkillInfo> out;
+  if (catalogueSkills == "0") return out;
+  const std::vector<SkillEntry> entries = SkillString::Parse(fighterSkills);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    DBSkillInfo skill = lookup(entries[i].id == 0 ? kDefaultSkillId : entries[i].id);
+    if (skill.skillid == 0) continue;
+    const int positionLevel = GetSkillUnlockLevel(static_cast<int>(i));
+    skill.unlock_level = productLevel >= positionLevel ? positionLevel : entries[i].level;
+    out.push_back(std::move(skill));
+  }
+  return out;
 }
 
 int FighterObjects::ElementId() const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "src/data/fighters/FighterAttributes.h"
+#include "src/data/skills/DBSkillInfo.h"
 
 namespace engine {
 class GameObject;
@@ -34,6 +37,7 @@ class FighterObjects {
   bool willMove = true;
   float fighterScaleFactor = 1.0f;
   int fightSequence = kIdle;
+  std::vector<DBSkillInfo> allSkillInfo;  // kept for the fighter; no attack uses a skill
   engine::Handle<engine::GameObject> nodeFighter;
   engine::Handle<FighterNode> fighterNode;
 
@@ -42,6 +46,15 @@ class FighterObjects {
                                                 bool isOwned, int selectedBattle);
   float GetScalePercentage() const { return fighterScaleFactor; }
   static int GetSkillUnlockLevel(int index);
+  // A skill of the skill table by id.
+  using SkillLookup = std::function<DBSkillInfo(int skillId)>;
+  // The skills of a fighter's skill text ("id-level" pieces joined by ","), none when the
+  // catalogue's skill list is "0". Skill id 0 stands for 8001. Each skill unlocks at its level, or
+  // at its position's unlock level once productLevel has reached that; skills the table does not
+  // know (id 0) are left out.
+  static std::vector<DBSkillInfo> LoadSkills(const std::string& catalogueSkills,
+                                             const std::string& fighterSkills, int productLevel,
+                                             const SkillLookup& lookup);
   void setFightAnimation(int sequence) { fightSequence = sequence; }
   int ElementId() const;
   int ProductId() const;

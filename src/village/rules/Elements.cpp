@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "engine/prefs/PrefStore.h"
 #include "src/core/TagManager.h"
 #include "src/data/lands/DBProductsLandInfo.h"
 #include "src/data/products/DBProductInfo.h"
@@ -165,4 +167,58 @@ int Elements::InAppProductBGIdForElementId(int elementid) {
 
 int Elements::InAppProductGlowIdForElementId(int elementid) {
   return Element(elementid) ? 7700 + elementid : 7701;
+}
+
+double Elements::LeagueTarget(int battleId, int leaguesCompleted) {
+  const double strongest = 3 * kElements.back().powerFactor;
+  const double target = std::min(3.0 + 0.02 * (battleId + 7 * leaguesCompleted - 15), strongest);
+  return std::round(target * 100.0) / 100.0;
+}
+
+std::vector<std::array<int, 3>> Elements::LeagueTriples(double target) {
+  std::vector<std::array<int, 3>> out;
+  const float high = static_cast<float>(target);
+  const float low = high - 0.1f;
+  for (int a = 1; a <= kElementCount; ++a)
+    for (int b = 1; b <= kElementCount; ++b)
+      for (int c = 1; c <= kElementCount; ++c) {
+        const float sum = static_cast<float>(PowerFactor(a)) + static_cast<float>(PowerFactor(b)) +
+                          static_cast<float>(PowerFactor(c));
+        if (sum >= low && sum <= high) out.push_back({a, b, c});
+      }
+  return out;
+}
+
+std::vector<int> Elements::GetProductLeagueFinish(int battleId, const Draw& draw) {
+  return GetProductLeagueFinish(
+      battleId, engine::PlayerPrefs::GetInt("totalLeagueCompleted", 0), draw, [](int elementId) {
+        std::vector<int> ids;
+        for (const auto& info : DBProductInfo::GetElementaLALLProducts(elementId, 0))
+          ids.push_back(info->productid);
+        return ids;
+      });
+}
+
+std::vector<int> Elements::GetProductLeagueFinish(int battleId, int leaguesCompleted,
+                                                  const Draw& draw,
+                                                  const ElementProducts& products) {
+  constexpr int kFallbackElement = 2;
+  constexpr double kThirdPassTarget = 3.6;
+  double target = LeagueTarget(battleId, leaguesCompleted);
+  std::vector<std::array<int, 3>> triples = LeagueTriples(target);
+  // The smallest sum is three of the weakest factor, so a target at 3.6 always finds a triple.
+  for (int emptyPass = 1; triples.empty(); ++emptyPass) {
+    target = emptyPass == 3 ? kThirdPassTarget : target - 0.1;
+    triples = LeagueTriples(target);
+  }
+  // Every candidate can be drawn, the last one as well.
+  const auto& triple = triples[static_cast<std::size_t>(draw(0, static_cast<int>(triples.size())))];
+  std::vector<int> out;
+  for (const int element : triple) {
+    std::vector<int> ids = products(element);
+    if (ids.empty()) ids = products(kFallbackElement);
+    if (ids.empty()) continue;
+    out.push_back(ids[static_cast<std::size_t>(draw(0, static_cast<int>(ids.size())))]);
+  }
+  return out;
 }

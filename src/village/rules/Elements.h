@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,4 +53,22 @@ class Elements {
   static int SPProductGlowIdForCandyElementId(int elementid);
   static int InAppProductBGIdForElementId(int elementid);
   static int InAppProductGlowIdForElementId(int elementid);
+
+  // A draw of an integer in [minInclusive, maxExclusive).
+  using Draw = std::function<int(int minInclusive, int maxExclusive)>;
+  // The product ids of an element's catalogue creatures of level 0 or below.
+  using ElementProducts = std::function<std::vector<int>(int elementId)>;
+  // The strength a league team aims at: 3 + 0.02 x (battleId + 7 x leagues - 15), at most three
+  // of the strongest factor, to 2 decimals (halves away from zero).
+  static double LeagueTarget(int battleId, int leaguesCompleted);
+  // Every ordered element triple (ids 1 to 12, repeats allowed) whose factor sum, in single
+  // precision, lies in [target - 0.1, target].
+  static std::vector<std::array<int, 3>> LeagueTriples(double target);
+  // Three creatures for a league opponent team: one element triple near the target strength
+  // (lowered by 0.1 on each empty pass, and set to 3.6 at the third), then one creature of each
+  // of its elements, from element 2 when an element has none. The leagues completed come from the
+  // preference "totalLeagueCompleted".
+  static std::vector<int> GetProductLeagueFinish(int battleId, const Draw& draw);
+  static std::vector<int> GetProductLeagueFinish(int battleId, int leaguesCompleted,
+                                                 const Draw& draw, const ElementProducts& products);
 };
