@@ -21,6 +21,7 @@
 #include "src/services/standins/ads/LocalAdMediation.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/UIManager.h"
+#include "src/shell/hub/StartPanelFight.h"
 #include "src/shop/board/PGBoard.h"
 #include "src/shop/jigsaw/JigsawModel.h"
 #include "src/shop/pass/PanelFreePass.h"
@@ -207,6 +208,18 @@ TEST_F(RewardsRoad, TheAdForCoinsOfferPaysTwentyOnceForAWatchedVideo) {
   EXPECT_TRUE(game_.WaitGone(kOffer, 3.0f));
   game_.Advance(1.0f);
   EXPECT_EQ(Coins(), before + 20);
+}
+
+// GO on a Brawl quest leaves the quests for the hub's Play, which hands over to the round.
+TEST_F(RewardsRoad, GoOnABrawlQuestStartsTheRound) {
+  ASSERT_NO_FATAL_FAILURE(PassStartUp());
+  ASSERT_NO_FATAL_FAILURE(Open(kQuestButton, kQuests));
+  ASSERT_TRUE(game_.Tap("PanelQuest/Content/QuestItem2/btnAction")) << game_.lastError();
+  EXPECT_TRUE(game_.WaitGone(kQuests, 1.0f));
+  ASSERT_NE(StartPanelFight::Instance(), nullptr);
+  EXPECT_TRUE(StartPanelFight::Instance()->launching());
+  EXPECT_TRUE(game_.WaitUntil([] { return StartPanelFight::Instance() == nullptr; }, 4.0f))
+      << "the hub did not hand over to the round";
 }
 
 const std::filesystem::path kScript =

@@ -14,7 +14,12 @@
 #include "src/services/ads/AdViewer.h"
 #include "src/shell/claim/ResourceClaimAnimation.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shell/home/Panel.h"
+#include "src/shell/home/PanelRegistry.h"
+#include "src/shell/home/UIManager.h"
 #include "src/shell/localization/LocalizationManager.h"
+#include "src/shell/sound/SoundManager.h"
+#include "src/shop/adreward/AdRewardClaim.h"
 
 namespace {
 
@@ -122,6 +127,24 @@ void AdRequestPanel::OnAdAnswered(bool rewarded) {
   }
   state_ = State::Collect;
   ShowState();
+  // The home scene collects on this panel; elsewhere the claim panel shows the gift.
+  if (!SoundManager::SharedManager()) OpenClaimPanel();
+}
+
+void AdRequestPanel::OpenClaimPanel() {
+  engine::Transform* parent = transform().parent();
+  if (auto* ui = UIManager::sharedManager(); ui && ui->Canvas) parent = &ui->Canvas->transform();
+  engine::GameObject* panel =
+      PanelRegistry::Current().Instantiate(PanelId(Panel::RewardClaim), parent);
+  auto* claim = panel ? panel->GetComponent<AdRewardClaim>() : nullptr;
+  if (!claim) {
+    spdlog::warn("[adreward] no claim panel {}; the gift is collected on the offer",
+                 PanelId(Panel::RewardClaim));
+    return;
+  }
+  claim->ResourceType = RewardType;
+  claim->ResourceValue = ResourceValue;
+  claim->Assign();
 }
 
 void AdRequestPanel::OnCollect() {

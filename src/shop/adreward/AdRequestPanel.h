@@ -14,7 +14,8 @@ class Transform;
 // The ad-for-coins offer (panel 107, "Not enough coin!"): GET plays the "CoinShort" video; a video
 // watched to its end pays ResourceValue coins at once, then the panel shows "Collect coins" and the
 // coins fly to the counter. A video closed early or replaced by another request pays nothing and
-// closes the panel; a second press pays nothing more. The amount shown is the amount paid.
+// closes the panel; a second press pays nothing more. The amount shown is the amount paid. Outside
+// the home scene (no sound manager) the claim panel (108) shows the paid gift and closes the offer.
 class AdRequestPanel : public engine::Behaviour {
  public:
   static constexpr const char* kAdPlacement = "CoinShort";
@@ -45,6 +46,7 @@ class AdRequestPanel : public engine::Behaviour {
 
  private:
   void OnAdAnswered(bool rewarded);
+  void OpenClaimPanel();
   void ShowState();
   State state_ = State::Offer;
   bool paid_ = false;

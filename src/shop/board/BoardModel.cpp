@@ -3,18 +3,10 @@
 #include <utility>
 
 #include "engine/core/Random.h"
+#include "src/shop/board/PgBoardSO.h"
 
 const BoardModel::Table& BoardModel::puzzleGameItemsArray() {
-  static const Table table = {{{3, 10, 90},
-                               {3, 20, 70},
-                               {3, 40, 60},
-                               {3, 50, 60},
-                               {3, 180, 30},
-                               {3, 50, 50},
-                               {3, 60, 30},
-                               {3, 20, 80},
-                               {3, 70, 30}}};
-  return table;
+  return PgBoardSO::Table();
 }
 
 engine::Vector2 BoardModel::ChestPosition(int position, float h) {

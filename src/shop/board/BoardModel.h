@@ -18,7 +18,7 @@ class BoardModel {
   static constexpr int kBestReward = 180;  // lblReward
   using Table = std::array<std::array<int, 3>, kChests>;
 
-  // The board table puzzleGameItemsArray; column 1 holds the coins.
+  // The board table puzzleGameItemsArray (the "pgBoard" asset); column 1 holds the coins.
   static const Table& puzzleGameItemsArray();
   // Local position of chest p on a board of chests h units wide.
   static engine::Vector2 ChestPosition(int position, float h);

@@ -13,39 +13,16 @@
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/ports/HubServices.h"
 #include "src/shop/pass/FreePassModel.h"
+#include "src/shop/pass/PassItem.h"
 #include "src/shop/pass/PassItemsSO.h"
 
 namespace {
 
 using TideBrawl::UI::FreePass::Scripts::PassItemInfo;
 using TideBrawl::UI::FreePass::Scripts::PassItemsSO;
-using TideBrawl::UI::FreePass::Scripts::RewardType;
 using TideBrawl::UI::FreePass::Scripts::RewardTypeName;
 
-constexpr float kRowHeight = 66;
 constexpr float kTopRow = 560;
-
-std::string RewardCaption(RewardType kind, int amount) {
-  switch (kind) {
-    case RewardType::RewardCoin:
-      return std::to_string(amount) + " coins";
-    case RewardType::RewardSpinWheel:
-      return "Free spin";
-    case RewardType::RewardPGBoardKey:
-      return std::to_string(amount) + " board keys";
-    case RewardType::RewardJigsawPieces:
-      return std::to_string(amount) + " jigsaw keys";
-    case RewardType::RewardProduct:
-      return "Creature";
-  }
-  return "";
-}
-
-void SetCaption(engine::Button* button, const std::string& text) {
-  if (!button) return;
-  if (auto* label = button->gameObject().transform().Find("Text"))
-    if (auto* t = label->gameObject().GetComponent<engine::Text>()) t->setText(text);
-}
 
 }  // namespace
 
@@ -82,24 +59,9 @@ engine::GameObject& PanelFreePass::Build(engine::Transform* parent) {
   ShellUi::Label("VipHeader", inside, {270, 610}, {360, 50}, "VIP (video)", 34);
   const auto& ladder = PassItemsSO::Ladder();
   for (std::size_t i = 0; i < ladder.size(); ++i) {
-    const PassItemInfo& step = ladder[i];
-    const float y = kTopRow - kRowHeight * static_cast<float>(i);
-    engine::GameObject& row =
-        ShellUi::Rect("PassItem" + std::to_string(step.id), inside, {0, y}, {1000, kRowHeight - 6});
-    engine::Image& rowFill = ShellUi::AddImage(row, engine::Color::FromRGBA8(20, 60, 110));
-    Row handles;
-    handles.fill = rowFill.handle<engine::Image>();
-    ShellUi::Label("Stars", &row.transform(), {-420, 0}, {160, kRowHeight - 6},
-                   std::to_string(step.starTotal), 32);
-    handles.free = ShellUi::CaptionButton("Free" + std::to_string(step.id), &row.transform(),
-                                          {-120, 0}, {360, kRowHeight - 10},
-                                          RewardCaption(step.freeKind, step.freeAmount))
-                       .handle<engine::Button>();
-    handles.vip =
-        ShellUi::CaptionButton("Vip" + std::to_string(step.id), &row.transform(), {270, 0},
-                               {360, kRowHeight - 10}, RewardCaption(step.vipKind, step.vipAmount))
-            .handle<engine::Button>();
-    panel.rows.push_back(handles);
+    const float y = kTopRow - PassItem::kRowHeight * static_cast<float>(i);
+    panel.rows.push_back(
+        PassItem::Build(inside, y, static_cast<int>(i), ladder[i], panel).handle<PassItem>());
   }
   panel.btnClose = ShellUi::CaptionButton("btnClose", inside, {440, 830}, {110, 110}, "X")
                        .handle<engine::Button>();
@@ -108,17 +70,6 @@ engine::GameObject& PanelFreePass::Build(engine::Transform* parent) {
 
 void PanelFreePass::Start() {
   const auto self = handle<PanelFreePass>();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int index = static_cast<int>(i);
-    if (auto* b = rows[i].free.get())
-      b->onClick.AddListener([self, index] {
-        if (auto* p = self.get()) p->OnClaim(index, false);
-      });
-    if (auto* b = rows[i].vip.get())
-      b->onClick.AddListener([self, index] {
-        if (auto* p = self.get()) p->OnClaim(index, true);
-      });
-  }
   if (auto* b = btnClose.get())
     b->onClick.AddListener([self] {
       if (auto* p = self.get()) p->Close();
@@ -174,26 +125,8 @@ void PanelFreePass::Refresh() {
   if (auto* t = txtProgress.get()) t->setText(std::to_string(stars) + "/" + std::to_string(total));
   if (auto* f = progressFill.get())
     f->setFillAmount(total > 0 ? std::min(1.0f, static_cast<float>(stars) / total) : 0);
-  const auto& ladder = PassItemsSO::Ladder();
-  for (std::size_t i = 0; i < rows.size() && i < ladder.size(); ++i) {
-    const int index = static_cast<int>(i);
-    const bool reached = FreePassModel::Reached(index, stars);
-    for (const bool vip : {false, true}) {
-      auto* button = (vip ? rows[i].vip : rows[i].free).get();
-      if (!button) continue;
-      const bool claimed = FreePassModel::IsClaimed(ladder[i].id, vip);
-      button->setInteractable(reached && !claimed);
-      if (claimed)
-        SetCaption(button, "Claimed");
-      else
-        SetCaption(button, RewardCaption(vip ? ladder[i].vipKind : ladder[i].freeKind,
-                                         vip ? ladder[i].vipAmount : ladder[i].freeAmount));
-    }
-    if (auto* f = rows[i].fill.get())
-      f->setColor(reached                                 ? engine::Color::FromRGBA8(30, 110, 70)
-                  : FreePassModel::Fill(index, stars) > 0 ? engine::Color::FromRGBA8(70, 90, 40)
-                                                          : engine::Color::FromRGBA8(20, 60, 110));
-  }
+  for (const auto& row : rows)
+    if (auto* item = row.get()) item->Refresh(stars);
   if (auto* t = txtTimer.get())
     t->setText(FreePassModel::FormatCountdown(FreePassModel::SeasonSecondsLeft()));
 }

@@ -14,6 +14,8 @@ class Text;
 class Transform;
 }  // namespace engine
 
+class PassItem;
+
 // The free pass (panel 404): a 15-day season of twenty steps climbed with stars. Each reached step
 // pays its free reward on a tap and its VIP reward after the "SeasonPass" video; each pays once.
 // When the season ends the stars and claims go back to 0 and the next season is shown.
@@ -29,11 +31,7 @@ class PanelFreePass : public engine::Behaviour {
 
   static engine::GameObject& Build(engine::Transform* parent);
 
-  struct Row {
-    engine::Handle<engine::Button> free, vip;
-    engine::Handle<engine::Image> fill;
-  };
-  std::vector<Row> rows;
+  std::vector<engine::Handle<PassItem>> rows;  // one PassItem per step, in ladder order
   engine::Handle<engine::Text> txtProgress, txtTimer;
   engine::Handle<engine::Image> progressFill;
   engine::Handle<engine::Button> btnClose;

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "src/core/ProcessSingleton.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shop/profile/GoAvatar.h"
 
 namespace {
 
@@ -84,13 +85,9 @@ engine::GameObject& EditNamePanel::Build(engine::Transform* parent) {
   panel.nameField = field.handle<engine::InputField>();
   for (int i = 0; i < kAvatars; ++i) {
     const engine::Vector2 at{-320.0f + 160.0f * (i % 5), 20.0f - 180.0f * (i / 5)};
-    engine::GameObject& mark =
-        ShellUi::Rect("Mark" + std::to_string(i + 1), inside, at, {150, 150});
-    panel.selectionMarks[i] =
-        ShellUi::AddImage(mark, engine::Color::FromRGBA8(250, 200, 40)).handle<engine::Image>();
-    panel.avatars[i] = ShellUi::CaptionButton("GoAvatar" + std::to_string(i + 1), inside, at,
-                                              {130, 130}, std::to_string(i + 1))
-                           .handle<engine::Button>();
+    GoAvatar& avatar = GoAvatar::Build(inside, i, at);
+    avatar.AssignValue(i, panel);
+    panel.arrAvatarList[i] = avatar.handle<GoAvatar>();
   }
   panel.btnClose = ShellUi::CaptionButton("btnClose", inside, {390, 390}, {100, 100}, "X")
                        .handle<engine::Button>();
@@ -105,11 +102,6 @@ void EditNamePanel::Start() {
       if (auto* p = self.get()) p->OnEndEdit(typed);
     });
   }
-  for (int i = 0; i < kAvatars; ++i)
-    if (auto* b = avatars[i].get())
-      b->onClick.AddListener([self, i] {
-        if (auto* p = self.get()) p->OnAvatar(i);
-      });
   if (auto* b = btnClose.get())
     b->onClick.AddListener([self] {
       if (auto* p = self.get()) p->Close();
@@ -127,9 +119,8 @@ void EditNamePanel::OnAvatar(int index) {
 }
 
 void EditNamePanel::ShowSelection() {
-  const int selected = LoadAvatar();
-  for (int i = 0; i < kAvatars; ++i)
-    if (auto* mark = selectionMarks[i].get()) mark->gameObject().SetActive(i + 1 == selected);
+  for (const auto& choice : arrAvatarList)
+    if (auto* avatar = choice.get()) avatar->SetAvatar();
 }
 
 void EditNamePanel::Close() {

@@ -16,6 +16,8 @@ class InputField;
 class Transform;
 }  // namespace engine
 
+class GoAvatar;
+
 // The profile editor the VIP panel opens (template "EditNamePanel"): the player's name (at most 10
 // characters, stored as typed, empty allowed) and one of ten avatars in two rows of five. The name
 // is stored through the preference store's bound values and never written to the log.
@@ -40,13 +42,13 @@ class EditNamePanel : public engine::Behaviour {
   static engine::GameObject& Build(engine::Transform* parent);
 
   engine::Handle<engine::InputField> nameField;
-  std::array<engine::Handle<engine::Button>, kAvatars> avatars;
-  std::array<engine::Handle<engine::Image>, kAvatars> selectionMarks;
+  std::array<engine::Handle<GoAvatar>, kAvatars> arrAvatarList;  // top row 1..5, bottom 6..10
   engine::Handle<engine::Button> btnClose;
 
   void Start() override;
   void OnEndEdit(const std::string& text);
-  // A tap on the avatar at index 0..9.
+  // A tap on the avatar at index 0..9: stores it and moves the marks (the listeners of
+  // onProfileChanged, the VIP panel among them, refresh themselves).
   void OnAvatar(int index);
   void Close();
 

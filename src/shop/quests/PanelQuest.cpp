@@ -18,6 +18,8 @@
 #include "src/data/resources/ResourcesData.h"
 #include "src/services/ads/AdViewer.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shell/home/UIManager.h"
+#include "src/shell/hub/StartPanelFight.h"
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/ports/HubServices.h"
 #include "src/shop/pass/PanelFreePass.h"
@@ -219,8 +221,33 @@ void PanelQuest::OnCellButton(int index) {
     HubServices::Current().LogEvent("QuestBtn_Battle_Brawl");
   if (type == static_cast<int>(QuestType::SnipeModeKill))
     HubServices::Current().LogEvent("QuestBtn_Battle_SnipeMode");
+  const bool brawl = type == static_cast<int>(QuestType::BrawlModeKillBot) ||
+                     type == static_cast<int>(QuestType::BrawlLevelComplete);
+  const bool sniper = type == static_cast<int>(QuestType::SnipeModeKill) ||
+                      type == static_cast<int>(QuestType::SniperLevelComplete);
+  if (brawl || sniper) {
+    if (auto* hub = StartPanelFight::Instance()) {
+      ResetHomePage();
+      // The hub's own Play and Sniper actions start the mode through the mode launcher, which
+      // logs and stays home when the mode is not installed.
+      if (brawl)
+        hub->PlayCallBack();
+      else
+        hub->LongsightCallBack();
+    } else {
+      spdlog::warn("[quests] no home hub to start {} from; staying home",
+                   brawl ? "Brawl" : "Sniper");
+    }
+  }
   HubServices::Current().StopCrossPromo();
   Close();
+}
+
+void PanelQuest::ResetHomePage() {
+  auto* ui = UIManager::sharedManager();
+  if (!ui) return;
+  if (auto* row = ui->productHolder.get()) row->SetActive(false);
+  if (auto* page = ui->pageProductHolder.get()) page->SetActive(true);
 }
 
 void PanelQuest::Close() {

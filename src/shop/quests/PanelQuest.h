@@ -61,6 +61,8 @@ class PanelQuest : public engine::Behaviour {
 
  private:
   void BuildCells();
+  // Hides the hub's creature row and shows its creature page before a mode starts.
+  void ResetHomePage();
   bool adPending_ = false;
   float adCoolDown_ = 0;
 };

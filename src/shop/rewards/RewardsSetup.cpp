@@ -7,6 +7,7 @@
 #include "src/shell/ports/HubServices.h"
 #include "src/shell/ports/ShellPorts.h"
 #include "src/shop/adreward/AdRequestPanel.h"
+#include "src/shop/adreward/AdRewardClaim.h"
 #include "src/shop/board/PGBoard.h"
 #include "src/shop/board/PgBoardLoader.h"
 #include "src/shop/jigsaw/PanelJigsaw.h"
@@ -23,6 +24,7 @@ void RewardsSetup::Register() {
   registry.Register(PanelId(Panel::Pass), &PanelFreePass::Build);
   registry.Register(PanelId(Panel::Quest), &PanelQuest::Build);
   registry.Register(PanelId(Panel::RewardRequest), &AdRequestPanel::Build);
+  registry.Register(PanelId(Panel::RewardClaim), &AdRewardClaim::Build);
   registry.RegisterTemplate(EditNamePanel::kTemplateName, &EditNamePanel::Build);
   registry.RegisterTemplate(ThreeBoxReward::kTemplateName, &ThreeBoxReward::Build);
   registry.Register(PanelId(Panel::Jigsaw), &Jigsaw::Scripts::PanelJigsaw::Build);

@@ -15,14 +15,9 @@
 #include "src/data/resources/ResourcesData.h"
 #include "src/services/ads/AdViewer.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shop/threebox/RewardItem.h"
 
 namespace {
-
-void SetCaption(engine::Button* button, const std::string& text) {
-  if (!button) return;
-  if (auto* label = button->gameObject().transform().Find("Text"))
-    if (auto* t = label->gameObject().GetComponent<engine::Text>()) t->setText(text);
-}
 
 int UnownedCreature() {
   const auto& notOwned = ProductData::GetAllNotBuyProduct();
@@ -51,9 +46,8 @@ engine::GameObject& ThreeBoxReward::Build(engine::Transform* parent) {
   ShellUi::Label("Title", &root.transform(), {0, 400}, {900, 110}, "PICK A BOX", 68)
       .setColor(engine::Color::white());
   for (int k = 0; k < kBoxes; ++k)
-    panel.boxes[k] = ShellUi::CaptionButton("RewardItem" + std::to_string(k), &root.transform(),
-                                            {-320.0f + 320.0f * k, 60}, {260, 260}, "FREE")
-                         .handle<engine::Button>();
+    panel.rewardItemList[k] =
+        RewardItem::Build(&root.transform(), k, {-320.0f + 320.0f * k, 60}).handle<RewardItem>();
   engine::Button& noThanks =
       ShellUi::CaptionButton("btnNoThanks", &root.transform(), {0, -300}, {420, 120}, "No thanks");
   noThanks.gameObject().SetActive(false);
@@ -64,7 +58,7 @@ engine::GameObject& ThreeBoxReward::Build(engine::Transform* parent) {
 void ThreeBoxReward::Start() {
   const auto self = handle<ThreeBoxReward>();
   for (int k = 0; k < kBoxes; ++k)
-    if (auto* b = boxes[k].get())
+    if (auto* b = Box(k))
       b->onClick.AddListener([self, k] {
         if (auto* p = self.get()) p->OnBoxTapped(k);
       });
@@ -80,7 +74,7 @@ void ThreeBoxReward::OnBoxTapped(int index) {
     clickCount = 1;
     CollectReward(index);
     for (int k = 0; k < kBoxes; ++k)
-      if (!opened_[k]) SetCaption(boxes[k].get(), "AD");
+      if (auto* item = rewardItemList[k].get(); item && !opened_[k]) item->ShowBadge(false);
     if (auto* b = btnNoThanks.get()) b->gameObject().SetActive(true);
     return;
   }
@@ -103,15 +97,21 @@ void ThreeBoxReward::CollectReward(int index) {
   if (reward.productId != 0) {
     const auto info = DBProductInfo::FindProductInfo(reward.productId);
     if (info && ProductData::BuyProductFinal(info, true)) {
-      SetCaption(boxes[index].get(), "Creature!");
+      if (auto* item = rewardItemList[index].get()) item->ShowOpened("Creature!");
       return;
     }
     spdlog::warn("[threebox] the creature {} could not be granted", reward.productId);
     return;
   }
   ResourcesData::sharedManager().AddResource(kCoins, reward.coins, true);
-  SetCaption(boxes[index].get(), "+" + std::to_string(reward.coins));
-  if (auto* b = boxes[index].get()) b->setInteractable(false);
+  if (auto* item = rewardItemList[index].get())
+    item->ShowOpened("+" + std::to_string(reward.coins));
+}
+
+engine::Button* ThreeBoxReward::Box(int index) const {
+  if (index < 0 || index >= kBoxes) return nullptr;
+  auto* item = rewardItemList[index].get();
+  return item ? item->imageBox.get() : nullptr;
 }
 
 void ThreeBoxReward::Close() {

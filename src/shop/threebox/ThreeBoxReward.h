@@ -13,6 +13,8 @@ class Text;
 class Transform;
 }  // namespace engine
 
+class RewardItem;
+
 // Three closed boxes (template "ThreeBoxReward"): the first opens free, each further one after a
 // "ChestRewAd" video. A box pays r x (boxes opened before + 1) x 5 coins with r in 3..5, or, as
 // the third box, an unowned creature when one is left. Each box is paid once, at the moment it
@@ -34,7 +36,7 @@ class ThreeBoxReward : public engine::Behaviour {
 
   static engine::GameObject& Build(engine::Transform* parent);
 
-  std::array<engine::Handle<engine::Button>, kBoxes> boxes;
+  std::array<engine::Handle<RewardItem>, kBoxes> rewardItemList;  // the boxes, in creation order
   engine::Handle<engine::Button> btnNoThanks;
   int clickCount = 0;
   int collectedCount = 0;
@@ -42,6 +44,8 @@ class ThreeBoxReward : public engine::Behaviour {
   void Start() override;
   void OnBoxTapped(int index);
   void Close();
+  // The button of box index; null when out of range or gone.
+  engine::Button* Box(int index) const;
   bool opened(int index) const { return index >= 0 && index < kBoxes && opened_[index]; }
 
  private:

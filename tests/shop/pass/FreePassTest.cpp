@@ -9,6 +9,7 @@
 #include "src/shop/board/PGBoard.h"
 #include "src/shop/pass/FreePassModel.h"
 #include "src/shop/pass/PanelFreePass.h"
+#include "src/shop/pass/PassItem.h"
 #include "src/shop/pass/PassItemsSO.h"
 #include "src/shop/spin/PanelSpinWheel.h"
 #include "tests/shop/rewards/RewardRun.h"
@@ -98,11 +99,11 @@ TEST_F(FreePass, ThePanelShowsTheStarsAndTheSeasonAndPaysATap) {
   EXPECT_EQ(panel.txtProgress->text(), "5/420");
   EXPECT_EQ(panel.txtTimer->text(), "15d:00h:00m:00s");
   const int before = Coins();
-  panel.rows[0].free->Press();
-  panel.rows[0].free->Press();
-  panel.rows[1].free->Press();  // not reached
+  panel.rows[0]->freeClaimButton->Press();
+  panel.rows[0]->freeClaimButton->Press();
+  panel.rows[1]->freeClaimButton->Press();  // not reached
   EXPECT_EQ(Coins(), before + 20);
-  EXPECT_FALSE(panel.rows[0].free->interactable());
+  EXPECT_FALSE(panel.rows[0]->freeClaimButton->interactable());
 }
 
 }  // namespace

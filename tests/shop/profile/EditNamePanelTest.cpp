@@ -8,6 +8,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/InputField.h"
 #include "src/shop/profile/EditNamePanel.h"
+#include "src/shop/profile/GoAvatar.h"
 #include "tests/shop/rewards/RewardRun.h"
 #include "tests/support/LogCapture.h"
 
@@ -50,9 +51,9 @@ TEST_F(Profile, TheEditorStoresTheTypedNameAndTheTappedAvatar) {
   auto& panel = *root.GetComponent<EditNamePanel>();
   EXPECT_EQ(panel.nameField->text(), "Player1");
   panel.OnEndEdit("Finn");
-  panel.avatars[2]->Press();
-  EXPECT_TRUE(panel.selectionMarks[2]->gameObject().activeSelf());
-  EXPECT_FALSE(panel.selectionMarks[0]->gameObject().activeSelf());
+  panel.arrAvatarList[2]->btnAvatar->Press();
+  EXPECT_TRUE(panel.arrAvatarList[2]->imgSelected->gameObject().activeSelf());
+  EXPECT_FALSE(panel.arrAvatarList[0]->imgSelected->gameObject().activeSelf());
   Restart();
   EXPECT_EQ(engine::PlayerPrefs::GetString("profileName"), "Finn");
   EXPECT_EQ(engine::PlayerPrefs::GetInt("profileCharacter"), 3);

@@ -37,7 +37,7 @@ TEST_F(ThreeBox, TheFirstBoxIsFreeAndPaidOnce) {
   const int before = Coins();
   ThreeBoxReward& boxes = Open();
   EXPECT_FALSE(boxes.btnNoThanks->gameObject().activeSelf());
-  boxes.boxes[1]->Press();
+  boxes.Box(1)->Press();
   const int paid = Coins() - before;
   EXPECT_GE(paid, 15);
   EXPECT_LE(paid, 25);
@@ -54,7 +54,7 @@ TEST_F(ThreeBox, AKilledFirstBoxIsPaidOnceOrNotAtAll) {
   ASSERT_NE(child, -1);
   if (child == 0) {
     StartRun();
-    Open().boxes[0]->Press();
+    Open().Box(0)->Press();
     ::kill(::getpid(), SIGKILL);
     ::_exit(0);
   }
