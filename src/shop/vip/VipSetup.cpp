@@ -7,6 +7,7 @@
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/ports/ShellPorts.h"
 #include "src/shell/ports/VipPort.h"
+#include "src/shop/profile/EditNamePanel.h"
 #include "src/shop/vip/VIPInfoPanel.h"
 #include "src/shop/vip/VIPStatus.h"
 #include "src/shop/vip/VipProgress.h"
@@ -42,6 +43,13 @@ void VipSetup::Register() {
   progress.onLevelChanged = &VIPStatus::RefreshVipButtons;
   // Points are credited whether or not the VIP button exists (a purchase made in another scene
   // keeps its points).
+  // The profile editor's name and avatar show on the VIP panel at once.
+  EditNamePanel::onProfileChanged().push_back([] {
+    if (VIPInfoPanel* panel = VIPInfoPanel::SharedManager()) {
+      panel->SetProfileName();
+      panel->LoadProfileAvatar();
+    }
+  });
   PurchaseHooks::Current().setVIPPoint = [](int point) {
     VipProgress::Current().SetVIPPoint(point);
   };
