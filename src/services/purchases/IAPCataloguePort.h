@@ -50,7 +50,7 @@ class NullIAPCataloguePort final : public IAPCataloguePort {
   void ShowOnHub(const std::shared_ptr<ProductData>&) override {}
 
  private:
-  const IAPProduct::List none_;
+  const IAPProduct::List none_{};
 };
 
 }  // namespace Tovrik
