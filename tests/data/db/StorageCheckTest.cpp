@@ -12,9 +12,11 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "src/data/db/StorageCheck.h"
+#include "support/LockHolder.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -118,33 +120,18 @@ TEST_F(StorageCheckTest, DamagedOrMisplacedFilesAreNamedAndKept) {
 }
 
 TEST_F(StorageCheckTest, APlayerFileLockedByAnotherProcessIsNamedAfterTheWait) {
-  int ready[2], done[2];
-  ASSERT_EQ(pipe(ready), 0);
-  ASSERT_EQ(pipe(done), 0);
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    SQLite::Database other(player.string(), SQLite::OPEN_READWRITE);
-    other.exec("BEGIN EXCLUSIVE");
-    const char go = 1;
-    (void)!write(ready[1], &go, 1);
-    char end = 0;
-    (void)!read(done[0], &end, 1);
-    other.exec("ROLLBACK");
-    _exit(0);
+  std::optional<std::string> line;
+  std::map<std::string, std::string> before;
+  {
+    testsupport::LockHolder other(player.string());
+    ASSERT_TRUE(other.holding());
+    before = Snapshot(data);
+    line = StorageCheck::Problem(data);
   }
-  char go = 0;
-  ASSERT_EQ(read(ready[0], &go, 1), 1);
-  const auto before = Snapshot(data);
-  const auto line = StorageCheck::Problem(data);
-  const char end = 1;
-  (void)!write(done[1], &end, 1);
-  waitpid(pid, nullptr, 0);
   ASSERT_TRUE(line.has_value());
   EXPECT_NE(line->find("locked"), std::string::npos) << *line;
   EXPECT_NE(line->find("close the other program"), std::string::npos) << *line;
   EXPECT_EQ(Snapshot(data), before);
-  for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
 }
 
 TEST_F(StorageCheckTest, AFullDiskIsNamedWithWhatToDo) {

@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "data/support/DataFixture.h"
-#include "src/core/AppDelegate.h"
 #include "engine/host/StopRequest.h"
+#include "src/core/AppDelegate.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/fighters/DBFighterInfo.h"
 #include "src/data/fighters/DBMyFighter.h"
@@ -22,6 +22,7 @@
 #include "src/data/products/ProductHooks.h"
 #include "src/data/resources/RPGRewardData.h"
 #include "src/data/resources/ResourcesData.h"
+#include "support/LockHolder.h"
 
 namespace {
 
@@ -276,28 +277,11 @@ TEST_F(CreatureAndWalletTest, AGrantTheStorageRefusesIsNotPaidAndStopsTheRun) {
   const int before = wallet.AmountOfResources(1);
   // Another process holds the player file longer than the wait for a lock.
   const auto file = DatabaseManager::Player().getFilename();
-  int ready[2], done[2];
-  ASSERT_EQ(pipe(ready), 0);
-  ASSERT_EQ(pipe(done), 0);
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    SQLite::Database other(file, SQLite::OPEN_READWRITE);
-    other.exec("BEGIN EXCLUSIVE");
-    const char go = 1;
-    (void)!write(ready[1], &go, 1);
-    char end = 0;
-    (void)!read(done[0], &end, 1);
-    other.exec("ROLLBACK");
-    _exit(0);
+  {
+    testsupport::LockHolder other(file);
+    ASSERT_TRUE(other.holding());
+    EXPECT_FALSE(wallet.AddResource(1, 100, true));
   }
-  char go = 0;
-  ASSERT_EQ(read(ready[0], &go, 1), 1);
-  EXPECT_FALSE(wallet.AddResource(1, 100, true));
-  const char end = 1;
-  (void)!write(done[1], &end, 1);
-  waitpid(pid, nullptr, 0);
-  for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
 
   EXPECT_EQ(wallet.AmountOfResources(1), before);  // not shown as paid
   EXPECT_EQ(StoredAmount(1), before);
