@@ -14,6 +14,7 @@
 #include "src/village/map/KelpMap.h"
 #include "src/village/map/MapDesign.h"
 #include "src/village/team/NewChooseTeam.h"
+#include "src/village/upgrade/CreatureScreensSetup.h"
 
 namespace {
 // The home fills the team choice panel it opened.
@@ -34,4 +35,5 @@ void VillageSetup::Register(engine::SceneManager& scenes) {
   ShellPorts::Current().SetChooseTeam(std::make_shared<VillageChooseTeamPort>());
   HubServices::Current().chooseTeamOpen = [] { return NewChooseTeam::SharedManager() != nullptr; };
   HomeSceneHooks::Current().AddAfterManager(&VillageButtons::Build);
+  CreatureScreensSetup::Register();
 }

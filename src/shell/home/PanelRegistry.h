@@ -15,6 +15,8 @@ class PanelRegistry {
   // Named templates of the home scene.
   static constexpr const char* kResourceClaimAnimation = "ResourceClaimAnimation";
   static constexpr const char* kSettingsLayer = "SettingsLayer";
+  // The creature detail panel a tap on a showcase creature opens (the hub's prePanelLevelUp).
+  static constexpr const char* kProductUpgrade = "ProductUpgrade3";
 
   static PanelRegistry& Current();
 

@@ -114,6 +114,11 @@ engine::GameObject& StartPanelFight::Build(engine::Transform* parent) {
       return *PanelRegistry::Current().InstantiateTemplate(PanelRegistry::kSettingsLayer, parent);
     };
   }
+  if (PanelRegistry::Current().HasTemplate(PanelRegistry::kProductUpgrade)) {
+    hub.prePanelLevelUp = [](engine::Transform* parent) -> engine::GameObject& {
+      return *PanelRegistry::Current().InstantiateTemplate(PanelRegistry::kProductUpgrade, parent);
+    };
+  }
   hub.txtBucksValue = Counter("Bucks", 3, inside, {30, 840});
   // The page buttons sit in the free band above the play buttons, inside the side buttons' column
   // and beside the front slot, so each can be tapped on its own.
