@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
+#include "engine/ui/Button.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/fighters/DBMyFighter.h"
 #include "src/data/growth/DBFighterEvolve.h"
@@ -17,6 +19,7 @@
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
 #include "src/data/resources/ResourcesData.h"
+#include "src/shell/home/UIManager.h"
 #include "src/shell/models/CreatureSkin.h"
 #include "src/shell/showcase/StartPanelProduct.h"
 #include "src/village/upgrade/ProductEvolve.h"
@@ -104,6 +107,7 @@ class CreatureUpgrade : public ::testing::Test {
 // panel to its evolve state with the level text at "cap/cap".
 TEST_F(CreatureUpgrade, TheLastLevelUpBelowTheCapTurnsThePanelToEvolve) {
   Grow(9, 0);
+  const float homeFieldOfView = engine::Camera::main()->fieldOfView;
   ASSERT_NO_FATAL_FAILURE(OpenPanel());
   EXPECT_EQ(Text("ProductUpgrade3/Header/txtProductName"), "Blue Shark");
   EXPECT_EQ(Text(kLevel), "9/10");
@@ -118,6 +122,7 @@ TEST_F(CreatureUpgrade, TheLastLevelUpBelowTheCapTurnsThePanelToEvolve) {
   EXPECT_FALSE(game_.Has(kPrev));
   EXPECT_FALSE(game_.Has(kNext));
   EXPECT_NE(Showcase().selectedFighters3D[0]->GetComponent<RotateCharacter>(), nullptr);
+  EXPECT_FALSE(game_.Has("StartPanelProduct/2")) << "the slot tiles stayed over the panel";
 
   const long long coins = Coins();
   ASSERT_TRUE(game_.Tap(kLevelUp)) << game_.lastError();
@@ -135,6 +140,9 @@ TEST_F(CreatureUpgrade, TheLastLevelUpBelowTheCapTurnsThePanelToEvolve) {
   ASSERT_TRUE(game_.Tap(kClose)) << game_.lastError();
   ASSERT_TRUE(game_.WaitGone(kPanel, 0.5f));
   EXPECT_TRUE(game_.Has(kHub));
+  EXPECT_TRUE(game_.Has("StartPanelProduct/2"));
+  // The camera zoomed in on the creature looks at the whole home again.
+  EXPECT_EQ(engine::Camera::main()->fieldOfView, homeFieldOfView);
   EXPECT_TRUE(Showcase().selectedFighters3D[0]->activeSelf());
   EXPECT_FALSE(Showcase().selectedFighters3D[0]->GetComponent<RotateCharacter>()->enabled());
 }
@@ -272,6 +280,25 @@ TEST_F(CreatureUpgrade, AnEvolveInsideAnAgeKeepsTheModel) {
   EXPECT_EQ(MyLevel(), 36);
   game_.Advance(2.0f);
   EXPECT_TRUE(model) << "an evolve from 35 to 36 swapped the model";
+}
+
+// A next tier the game data has no growth row for shows no price and offers no evolve: the button
+// does nothing, and no shortfall prompt opens for it.
+TEST_F(CreatureUpgrade, ATierWithoutAPriceOffersNoEvolve) {
+  const int top = Shark().productInfo->tier;
+  Grow(100, top);
+  UIManager::sharedManager()->LoadStorePanel(ProductUpgrade3::kEvolvePanel);
+  ASSERT_NE(ProductEvolve::Sharedmanager(), nullptr);
+  ProductEvolve::Sharedmanager()->LoadProduct(Showcase().selectedFightersData[0]);
+  game_.Step();
+  EXPECT_EQ(Text("ProductEvolve/Box/btnEvolve/txtBucksCost"), "0");
+  EXPECT_EQ(Text("ProductEvolve/Top/txtNextLevel"), "100");
+  EXPECT_FALSE(ProductEvolve::Sharedmanager()->btnEvolve->interactable());
+  game_.Tap(kScreenEvolve);
+  game_.Step(2);
+  EXPECT_FALSE(game_.Has(kShortfall));
+  EXPECT_EQ(MyTier(), top);
+  EXPECT_EQ(Coins(), 1800);
 }
 
 // A write that fails half-way through a level-up leaves coins, level and panel as they were.

@@ -32,10 +32,11 @@
 #include "src/village/upgrade/ProductUpgradeFight.h"
 
 namespace {
-const engine::Color kBox{0.03f, 0.12f, 0.24f, 0.97f};
-constexpr float kModelScale = 0.35f;
-constexpr float kModelY = 2, kModelZ = 25;
-constexpr float kCurrentX = -1.5f, kNextX = 2;
+const engine::Color kBox = engine::Color::FromRGBA8(8, 30, 60);
+// The two forms stand side by side in the clear band between the title and the stat rows.
+constexpr float kModelScale = 1.8f;
+constexpr float kModelY = 1.1f, kModelZ = 25;
+constexpr float kCurrentX = -2.3f, kNextX = 2.3f;
 const engine::Vector3 kModelTurn{28, 250, 23};
 constexpr std::array<const char*, ProductEvolve::kStatRows> kRowNames = {
     "Level Cap", "Power", "Health", "Attack", "Defence"};
@@ -85,25 +86,25 @@ engine::GameObject& ProductEvolve::Build(engine::Transform* parent) {
   auto& screen = root.AddComponent<ProductEvolve>();
   screen.EvolveFX = &ProductEvolve::BuildEvolveFX;
 
-  engine::GameObject& top = ShellUi::Rect("Top", &root.transform(), {0, 690}, {1080, 540});
+  engine::GameObject& top = ShellUi::Rect("Top", &root.transform(), {0, 630}, {1080, 660});
   ShellUi::AddImage(top, kBox).setRaycastTarget(false);
   engine::Transform* t = &top.transform();
-  WhiteLabel("Title", t, {0, 190}, {700, 110},
+  WhiteLabel("Title", t, {0, 250}, {700, 110},
              LocalizationManager::GetInstance().getLocalizedString("Evolve"), 72);
-  screen.btncrossCall = ShellUi::CaptionButton("btncrossCall", t, {460, 150}, {120, 120}, "X")
+  screen.btncrossCall = ShellUi::CaptionButton("btncrossCall", t, {460, 210}, {120, 120}, "X")
                             .handle<engine::Button>();
-  WhiteLabel("LevelCaption", t, {-300, 40}, {300, 90}, "Level", 56);
+  WhiteLabel("LevelCaption", t, {-300, 100}, {300, 90}, "Level", 56);
   screen.txtCurrentLevel =
-      WhiteLabel("txtCurrentLevel", t, {-40, 40}, {180, 90}, "", 64).handle<engine::Text>();
-  WhiteLabel("LevelArrow", t, {110, 40}, {100, 90}, ">", 64);
+      WhiteLabel("txtCurrentLevel", t, {-40, 100}, {180, 90}, "", 64).handle<engine::Text>();
+  WhiteLabel("LevelArrow", t, {110, 100}, {100, 90}, ">", 64);
   screen.txtNextLevel =
-      WhiteLabel("txtNextLevel", t, {260, 40}, {180, 90}, "", 64).handle<engine::Text>();
-  engine::GameObject& bar = ShellUi::Rect("imgResourcebarImage", t, {-90, -110}, {70, 70});
+      WhiteLabel("txtNextLevel", t, {260, 100}, {180, 90}, "", 64).handle<engine::Text>();
+  engine::GameObject& bar = ShellUi::Rect("imgResourcebarImage", t, {-90, -50}, {70, 70});
   screen.imgResourcebarImage =
       ShellUi::AddImage(bar, engine::Color::white(), ResourceUtility::ResourceImageGetter(1))
           .handle<engine::Image>();
   screen.txtOwnedBucks =
-      WhiteLabel("txtOwnedBucks", t, {60, -110}, {240, 80}, "", 56).handle<engine::Text>();
+      WhiteLabel("txtOwnedBucks", t, {60, -50}, {240, 80}, "", 56).handle<engine::Text>();
 
   engine::GameObject& box = ShellUi::Rect("Box", &root.transform(), {0, -510}, {1080, 900});
   ShellUi::AddImage(box, kBox).setRaycastTarget(false);

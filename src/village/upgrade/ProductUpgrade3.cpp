@@ -1,5 +1,7 @@
 #include "src/village/upgrade/ProductUpgrade3.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
@@ -14,8 +16,10 @@
 #include "src/data/products/DBMyProduct.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
+#include "src/data/resources/ResourcesData.h"
 #include "src/shell/format/ResourceUtility.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shell/format/StorePanel.h"
 #include "src/shell/home/UIManager.h"
 #include "src/shell/hub/StartPanelFight.h"
 #include "src/shell/localization/LocalizationManager.h"
@@ -29,12 +33,13 @@
 #include "src/village/upgrade/RotateCharacter.h"
 
 namespace {
-const engine::Color kBand{0.02f, 0.1f, 0.2f, 0.7f};
+const engine::Color kBand = engine::Color::FromRGBA8(14, 40, 72);
 const engine::Color kStar = engine::Color::FromRGBA8(255, 205, 60);
 constexpr engine::Vector2 kActionPosition{0, -640};
 constexpr engine::Vector2 kActionSize{520, 210};
 constexpr float kSpineSeconds = 0.5f;
 constexpr float kPulseSeconds = 0.15f;
+constexpr float kStarSpacing = 72.0f;
 
 void Show(const engine::Handle<engine::Button>& button, bool shown) {
   if (auto* b = button.get()) b->gameObject().SetActive(shown);
@@ -84,26 +89,31 @@ engine::GameObject& ProductUpgrade3::Build(engine::Transform* parent) {
   root.AddComponent<ProductUpgradeFight>();
   engine::Transform* inside = &root.transform();
 
-  engine::GameObject& header = ShellUi::Rect("Header", inside, {0, 505}, {1080, 300});
+  // The bands above and below the model cover the home's buttons; the model shows between them.
+  engine::GameObject& header = ShellUi::Rect("Header", inside, {0, 600}, {1080, 720});
   ShellUi::AddImage(header, kBand).setRaycastTarget(false);
   engine::Transform* top = &header.transform();
+  engine::GameObject& coins = ShellUi::Rect("imgCoins", top, {-440, 260}, {70, 70});
+  ShellUi::AddImage(coins, engine::Color::white(), ResourceUtility::ResourceImageGetter(1))
+      .setRaycastTarget(false);
+  panel.txtCoins_ = WhiteLabel("txtCoins", top, {-260, 260}, {260, 80}, 52).handle<engine::Text>();
   panel.txtProductName =
-      WhiteLabel("txtProductName", top, {0, 85}, {900, 100}, 68).handle<engine::Text>();
+      WhiteLabel("txtProductName", top, {0, -40}, {900, 100}, 68).handle<engine::Text>();
   panel.txtProductLevel =
-      WhiteLabel("txtProductLevel", top, {0, -5}, {600, 80}, 56).handle<engine::Text>();
-  engine::GameObject& stars = ShellUi::Rect("Stars", top, {0, -95}, {400, 70});
+      WhiteLabel("txtProductLevel", top, {0, -130}, {600, 80}, 56).handle<engine::Text>();
+  engine::GameObject& stars = ShellUi::Rect("Stars", top, {0, -220}, {400, 70});
   auto& row = stars.AddComponent<RemarksViewer>();
   for (int k = 0; k < kMaxStars; ++k) {
-    const float x = (static_cast<float>(k) - (kMaxStars - 1) / 2.0f) * 75.0f;
     engine::GameObject& star =
-        ShellUi::Rect("star" + std::to_string(k + 1), &stars.transform(), {x, 0}, {60, 60});
+        ShellUi::Rect("star" + std::to_string(k + 1), &stars.transform(), {0, 0}, {56, 56});
     ShellUi::AddImage(star, kStar).setRaycastTarget(false);
-    star.transform().setLocalEulerAngles({0, 0, 45});
     panel.productStar.push_back(star.handle<engine::GameObject>());
   }
   row.StarHolder = stars.handle<engine::GameObject>();
+  engine::GameObject& footer = ShellUi::Rect("Footer", inside, {0, -700}, {1080, 520});
+  ShellUi::AddImage(footer, kBand).setRaycastTarget(false);
 
-  panel.btnCrossCallback = ShellUi::CaptionButton("btnCross", inside, {460, 840}, {120, 120}, "X")
+  panel.btnCrossCallback = ShellUi::CaptionButton("btnCross", inside, {460, 860}, {120, 120}, "X")
                                .handle<engine::Button>();
   panel.btnPrev = ShellUi::CaptionButton("btnPrev", inside, {-450, 0}, {130, 170}, "<")
                       .handle<engine::Button>();
@@ -148,9 +158,18 @@ engine::GameObject& ProductUpgrade3::BuildLevelupSpine(engine::Transform* parent
 
 void ProductUpgrade3::Awake() {
   core::SceneInstance<ProductUpgrade3>::SetFirst(*this);
+  // The showcase zooms the camera in as it opens the panel; the home's own view comes back on
+  // close.
+  if (engine::Camera* camera = engine::Camera::main()) homeFieldOfView_ = camera->fieldOfView;
+  auto self = handle<ProductUpgrade3>();
+  walletListener_ = ResourcesData::onUpdateResource().Subscribe([self] {
+    if (auto* panel = self.get()) panel->ShowCoins();
+  });
 }
 
 void ProductUpgrade3::OnDestroy() {
+  ResourcesData::onUpdateResource().Unsubscribe(walletListener_);
+  walletListener_ = 0;
   core::SceneInstance<ProductUpgrade3>::Clear(*this);
 }
 
@@ -166,6 +185,8 @@ void ProductUpgrade3::Start() {
   if (auto* t = txtLevelUp.get()) t->setText(texts.getLocalizedString("Level Up"));
   if (auto* t = txtMaxLevel.get()) t->setText(texts.getLocalizedString("Max Level"));
   if (auto* t = txtEvolve.get()) t->setText(texts.getLocalizedString("Evolve"));
+  ShowCoins();
+  SetShowcaseTiles(false);
 }
 
 void ProductUpgrade3::AssignProduct(engine::GameObject& goProduct,
@@ -206,17 +227,34 @@ void ProductUpgrade3::AssignProduct(engine::GameObject& goProduct,
 }
 
 void ProductUpgrade3::ShowStars(int stars) {
-  auto* row =
-      productStar.empty()
-          ? nullptr
-          : productStar.front()->transform().parent()->gameObject().GetComponent<RemarksViewer>();
-  if (row) {
-    row->SetRemarkValue(stars);
-    row->ShowRemarkValue();
-    return;
-  }
   for (std::size_t k = 0; k < productStar.size(); ++k)
     if (auto* star = productStar[k].get()) star->SetActive(static_cast<int>(k) < stars);
+  engine::Transform* holder = productStar.empty() || !productStar.front()
+                                  ? nullptr
+                                  : productStar.front()->transform().parent();
+  if (auto* row = holder ? holder->gameObject().GetComponent<RemarksViewer>() : nullptr) {
+    row->SetRemarkValue(stars);
+    row->ShowRemarkValue();
+  }
+  // The shown stars sit centred in their row.
+  const int shown = std::clamp(stars, 0, static_cast<int>(productStar.size()));
+  for (int k = 0; k < shown; ++k)
+    if (auto* star = productStar[static_cast<std::size_t>(k)].get())
+      engine::RectTransform::Of(*star).setAnchoredPosition(
+          {(static_cast<float>(k) - static_cast<float>(shown - 1) / 2.0f) * kStarSpacing, 0});
+}
+
+void ProductUpgrade3::ShowCoins() {
+  if (auto* t = txtCoins_.get())
+    t->setText(StorePanel::GetStringFromValue(ResourcesData::sharedManager().AmountOfResources(1)));
+}
+
+void ProductUpgrade3::SetShowcaseTiles(bool shown) {
+  // The showcase's slot tiles lie over the model; they step aside while the panel is open (and no
+  // tap on them opens a second panel).
+  if (auto* showcase = StartPanelProduct::Instance())
+    for (const auto& tile : showcase->btnSelectedFighters)
+      if (auto* t = tile.get()) t->gameObject().SetActive(shown);
 }
 
 void ProductUpgrade3::SetButtonActive(const ProductData& data) {
@@ -308,8 +346,12 @@ void ProductUpgrade3::Close() {
     core::SceneInstance<ProductUpgradeFight>::Clear(*fight);
   }
   if (auto* model = selectedProduct.get()) model->SetActive(true);
-  if (engine::Camera* camera = engine::Camera::main())
+  if (engine::Camera* camera = engine::Camera::main()) {
     camera->gameObject().transform().setLocalEulerAngles({0, 0, 0});
+    engine::DOTween::Kill(camera->gameObject());
+    camera->fieldOfView = homeFieldOfView_;
+  }
+  SetShowcaseTiles(true);
   if (auto* hub = StartPanelFight::Instance()) hub->ShowAllProducts();
   engine::GameObject::Destroy(gameObject());
   core::SceneInstance<ProductUpgrade3>::Clear(*this);

@@ -75,5 +75,12 @@ class ProductUpgrade3 : public engine::Behaviour {
   void OpenNeighbour(int slot);
   void PulseLevelText();
   void ShowStars(int stars);
+  void ShowCoins();
+  void SetShowcaseTiles(bool shown);
+
+  // The player's coins, beside the close button.
+  TextRef txtCoins_;
+  float homeFieldOfView_ = 60.0f;
+  int walletListener_ = 0;
   bool closed_ = false;
 };
