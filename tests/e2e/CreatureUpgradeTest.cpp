@@ -185,6 +185,10 @@ TEST_F(CreatureUpgrade, AShortfallOpensThePromptAndChangesNothing) {
   EXPECT_EQ(Coins(), 3);
   EXPECT_EQ(MyTier(), 0);
   EXPECT_EQ(MyLevel(), 10);
+  // Coins the prompt pays show on the screen underneath at once.
+  ASSERT_TRUE(ResourcesData::sharedManager().AddResource(kCoins, 517, true));
+  EXPECT_EQ(Text("ProductEvolve/Top/txtOwnedBucks"), "520");
+  EXPECT_EQ(Text("ProductUpgrade3/Header/txtCoins"), "520");
 }
 
 // The evolve screen of a level-10 creature of tier 0 shows 10 -> 11, the caps of tiers 0 and 1,
@@ -258,6 +262,24 @@ TEST_F(CreatureUpgrade, TheEvolveScreenPreviewsAndAppliesTheEvolve) {
   ASSERT_TRUE(game_.Tap(kClose));
   ASSERT_TRUE(game_.WaitGone(kPanel, 0.5f));
   EXPECT_TRUE(Showcase().selectedFighters3D[0]->activeSelf());
+}
+
+// A panel closed before the age change swapped the model still leaves the adult model in the
+// showcase.
+TEST_F(CreatureUpgrade, ClosingDuringTheAgeChangeStillSwapsTheModel) {
+  Grow(10, 0);
+  const engine::Handle<engine::GameObject> young = Showcase().selectedFighters3D[0];
+  ASSERT_NO_FATAL_FAILURE(OpenPanel());
+  ASSERT_NO_FATAL_FAILURE(OpenEvolveScreen());
+  ASSERT_TRUE(game_.Tap(kScreenEvolve)) << game_.lastError();
+  game_.Step(2);
+  ASSERT_TRUE(game_.Tap(kClose)) << game_.lastError();
+  game_.Step(2);
+  EXPECT_FALSE(young);
+  engine::GameObject* adult = Showcase().selectedFighters3D[0].get();
+  ASSERT_NE(adult, nullptr);
+  EXPECT_EQ(adult->GetComponent<CreatureSkin>()->mainTexture(), "Animal/2808/2808b");
+  EXPECT_TRUE(adult->activeSelf());
 }
 
 // An evolve that stays inside the creature's age plays no age change: the model is kept. Closing

@@ -163,8 +163,7 @@ TEST_F(HubRun, SnipeAndBreachLoadTheirScenesAfterThePick) {
 }
 
 // What a button opens may be missing from the build (the Sniper and Breach scenes, the creature
-// buy list, the showcase's level-up view): the tap logs and the hub stays as it was, every
-// button usable.
+// buy list): the tap logs and the hub stays as it was, every button usable.
 TEST_F(HubRun, AMissingSceneOrPanelLeavesTheHubAsItWas) {
   WithStandInScenes({});
   HomeWith(2);
@@ -176,7 +175,6 @@ TEST_F(HubRun, AMissingSceneOrPanelLeavesTheHubAsItWas) {
       {"Breach", [&] { Click(Hub().btnMaulfin); }},
       {"market", [&] { Hub().MarketCallBack(); }},
       {"empty showcase slot", [&] { Showcase().OpenMyProductPanelCallBack(4); }},
-      {"filled showcase slot", [&] { Showcase().OpenMyProductPanelCallBack(0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
