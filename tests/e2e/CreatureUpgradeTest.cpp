@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -123,6 +124,12 @@ TEST_F(CreatureUpgrade, TheLastLevelUpBelowTheCapTurnsThePanelToEvolve) {
   EXPECT_FALSE(game_.Has(kNext));
   EXPECT_NE(Showcase().selectedFighters3D[0]->GetComponent<RotateCharacter>(), nullptr);
   EXPECT_FALSE(game_.Has("StartPanelProduct/2")) << "the slot tiles stayed over the panel";
+  // A finger dragged sideways turns the model; closing puts it back as it stood.
+  engine::Transform& model = Showcase().selectedFighters3D[0]->transform();
+  const float facing = model.eulerAngles().y;
+  ASSERT_TRUE(game_.Drag(kPanel, {300, 0}));
+  game_.Step(2);
+  EXPECT_GT(std::abs(model.eulerAngles().y - facing), 10.0f) << "the drag did not turn the model";
 
   const long long coins = Coins();
   ASSERT_TRUE(game_.Tap(kLevelUp)) << game_.lastError();
@@ -143,6 +150,7 @@ TEST_F(CreatureUpgrade, TheLastLevelUpBelowTheCapTurnsThePanelToEvolve) {
   EXPECT_TRUE(game_.Has("StartPanelProduct/2"));
   // The camera zoomed in on the creature looks at the whole home again.
   EXPECT_EQ(engine::Camera::main()->fieldOfView, homeFieldOfView);
+  EXPECT_NEAR(model.eulerAngles().y, facing, 0.01f);
   EXPECT_TRUE(Showcase().selectedFighters3D[0]->activeSelf());
   EXPECT_FALSE(Showcase().selectedFighters3D[0]->GetComponent<RotateCharacter>()->enabled());
 }
