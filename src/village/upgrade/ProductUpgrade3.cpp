@@ -227,14 +227,15 @@ void ProductUpgrade3::AssignProduct(engine::GameObject& goProduct,
 }
 
 void ProductUpgrade3::ShowStars(int stars) {
-  for (std::size_t k = 0; k < productStar.size(); ++k)
-    if (auto* star = productStar[k].get()) star->SetActive(static_cast<int>(k) < stars);
   engine::Transform* holder = productStar.empty() || !productStar.front()
                                   ? nullptr
                                   : productStar.front()->transform().parent();
   if (auto* row = holder ? holder->gameObject().GetComponent<RemarksViewer>() : nullptr) {
     row->SetRemarkValue(stars);
     row->ShowRemarkValue();
+  } else {
+    for (std::size_t k = 0; k < productStar.size(); ++k)
+      if (auto* star = productStar[k].get()) star->SetActive(static_cast<int>(k) < stars);
   }
   // The shown stars sit centred in their row.
   const int shown = std::clamp(stars, 0, static_cast<int>(productStar.size()));
