@@ -8,7 +8,8 @@ class SceneManager;
 // - the campaign battle scene at build index 1 (the scene panel 40 loads);
 // - the home's village buttons (fight, campaign map, team, map hub);
 // - the campaign map (panel 7), the map hub with its idle reward (panel 10) and team choice
-//   (panel 5), with the team-choice port of the home.
+//   (panel 5), with the team-choice port of the home;
+// - the market and the land and farm shops (MarketSetup).
 class VillageSetup {
  public:
   static void Register(engine::SceneManager& scenes);
