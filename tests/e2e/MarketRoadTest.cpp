@@ -150,6 +150,18 @@ TEST_F(MarketRoad, OrderTagsCoinPurchaseAndCloseBackToTheHub) {
   EXPECT_EQ(game_.TextOf("PanelMarket/buyBtnHolder/btnBuy/textBuyPrice"), "400");
   EXPECT_EQ(game_.TextOf(kAdCount), "0/3");
   EXPECT_FALSE(game_.Has(kPlay));
+
+  // Short of coins: the offer of coins for a video opens over the market, nothing is bought.
+  ASSERT_TRUE(ResourcesData::sharedManager().UpdateResource(kCoins, 100));
+  ASSERT_TRUE(game_.Tap(kBuy)) << game_.lastError();
+  ASSERT_TRUE(game_.WaitFor("AdRequestPanel", 1.0f));
+  EXPECT_EQ(AppDelegate::sharedManager().ProductBuyPrice, "1,400");
+  EXPECT_EQ(OwnedRows(kBarracuda), 0);
+  ASSERT_TRUE(game_.Tap("AdRequestPanel/Box/btnClose")) << game_.lastError();
+  ASSERT_TRUE(game_.WaitGone("AdRequestPanel", 1.0f));
+  EXPECT_TRUE(game_.Has(kBuy));
+
+  ASSERT_TRUE(ResourcesData::sharedManager().UpdateResource(kCoins, 1800));
   ASSERT_TRUE(game_.Tap(kBuy)) << game_.lastError();
   game_.Step(2);
   EXPECT_EQ(Amount(kCoins), 1800 - 400);
@@ -354,7 +366,7 @@ TEST(MarketRoadScript, PlaysThroughInAFullRun) {
   options.dataDir = dir.path() / "data";
   const int code = e2e::PlayScript(kScript, options.dataDir, shots);
   EXPECT_EQ(code, 0) << "a command of the script could not be carried out (see the log)";
-  EXPECT_TRUE(std::filesystem::exists(shots / "10-home-again.png"));
+  EXPECT_TRUE(std::filesystem::exists(shots / "12-home-again.png"));
 
   e2e::GameRun reader(options.dataDir);
   EXPECT_EQ(reader.ResourceAmount(kCoins), 1800 - 400 - 800);
