@@ -247,6 +247,36 @@ TEST_F(MarketRoad, ARebuildKeepsTheSelectionAndLockedCreaturesShowTheirLevel) {
   EXPECT_NE(icon->GetComponent<engine::Image>()->color(), engine::Color::white());
 }
 
+// With a sniper scene in the build, play hands the owned creature to the hub's Snipe launch.
+TEST(MarketPlay, PlayStartsTheSniperModeWithTheSelectedCreature) {
+  testsupport::TempDir dir{"deepfin-e2e-market-play"};
+  e2e::GameRun::Options options;
+  options.standInScenes = {"Longsight"};
+  e2e::GameRun game(dir.path() / "data", options);
+  game.Start();  // the first session goes straight to the sniper mode; the next one stays home
+  game.Advance(6.0f);
+  game.Restart();
+  ASSERT_TRUE(game.WaitGone(kOverlay, 5.0f));
+  game.Advance(1.0f);
+  if (game.Has(kRatingLater)) {
+    ASSERT_TRUE(game.Tap(kRatingLater));
+  }
+  if (game.Has("PanelQuest")) {  // the quests a later session opens at its start
+    ASSERT_TRUE(game.Tap("PanelQuest/btnClose")) << game.lastError();
+    ASSERT_TRUE(game.WaitGone("PanelQuest", 1.0f));
+  }
+  ASSERT_TRUE(game.WaitFor(kMarketButton, 2.0f)) << game.lastError();
+  const int before = game.SceneLoads("Longsight");
+  ASSERT_TRUE(game.Tap(kMarketButton)) << game.lastError();
+  ASSERT_TRUE(game.TapWhenShown(CellPath(1), 1.0f));  // the owned starting creature
+  ASSERT_TRUE(game.WaitFor(kPlay, 1.0f));
+  ASSERT_TRUE(game.Tap(kPlay)) << game.lastError();
+  game.Step(2);
+  EXPECT_FALSE(game.Has(kMarket));
+  EXPECT_TRUE(game.WaitUntil([&] { return game.SceneLoads("Longsight") == before + 1; }, 5.0f));
+  EXPECT_EQ(PlayerHelper::GetSelectedPlayerId(), PlayerHelper::DefaultProductId);
+}
+
 TEST_F(MarketRoad, AFarmIsBoughtOnlyWhenItsPriceIsCovered) {
   ASSERT_NO_FATAL_FAILURE(PassStartUp());
   ASSERT_TRUE(game_.Tap(kFarmButton)) << game_.lastError();
