@@ -7,12 +7,15 @@
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/home/Home.h"
 #include "src/shell/hub/StartPanelFight.h"
+#include "src/village/market/PanelMarket.h"
 
 namespace {
-// A column on the right edge of the hub, across from its reward buttons.
+// A column on the right edge of the hub, across from its reward buttons: below the arena's top bar
+// and above the settings button.
 constexpr float kColumnX = 445;
-constexpr float kColumnY = 275;
-constexpr engine::Vector2 kButtonSize{170, 130};
+constexpr float kColumnY = 250;
+constexpr engine::Vector2 kButtonSize{170, 80};
+constexpr float kStep = 88;
 }  // namespace
 
 void VillageButtons::Build(engine::Scene& scene) {
@@ -21,7 +24,7 @@ void VillageButtons::Build(engine::Scene& scene) {
   engine::GameObject& holder = ShellUi::Fill("VillageButtonsHolder", &canvas->transform());
   auto& follower = holder.AddComponent<VillageButtons>();
   engine::GameObject& bar =
-      ShellUi::Rect("VillageButtons", &holder.transform(), {kColumnX, kColumnY}, {170, 600});
+      ShellUi::Rect("VillageButtons", &holder.transform(), {kColumnX, kColumnY}, {170, 7 * kStep});
   follower.bar = bar.handle<engine::GameObject>();
   bar.SetActive(false);  // wakes once its buttons are set
   auto& home = bar.AddComponent<Home>();
@@ -30,10 +33,14 @@ void VillageButtons::Build(engine::Scene& scene) {
     return ShellUi::CaptionButton(name, inside, {0, y}, kButtonSize, caption)
         .handle<engine::Button>();
   };
-  home.buttonMapDesign = button("buttonMapDesign", 225, "Map");
-  home.buttonChooseTeam = button("buttonChooseTeam", 75, "Team");
-  home.buttonKelpMap = button("buttonKelpMap", -75, "Camp");
-  home.buttonFightDragon = button("buttonFightDragon", -225, "Fight");
+  home.buttonMapDesign = button("buttonMapDesign", 3 * kStep, "Map");
+  home.buttonChooseTeam = button("buttonChooseTeam", 2 * kStep, "Team");
+  home.buttonKelpMap = button("buttonKelpMap", kStep, "Camp");
+  home.buttonFightDragon = button("buttonFightDragon", 0, "Fight");
+  home.buttonBuyFarm = button("buttonBuyFarm", -kStep, "Farms");
+  home.buttonBuyLand = button("buttonBuyLand", -2 * kStep, "Lands");
+  const auto market = button("buttonMarket", -3 * kStep, "Market");
+  market->onClick.AddListener([] { Fernhaven::Scripts::PanelMarket::PanelMarket::Open(); });
   bar.SetActive(true);
 }
 

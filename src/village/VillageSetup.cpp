@@ -13,6 +13,7 @@
 #include "src/village/battle/BattleScene.h"
 #include "src/village/map/KelpMap.h"
 #include "src/village/map/MapDesign.h"
+#include "src/village/market/MarketSetup.h"
 #include "src/village/team/NewChooseTeam.h"
 #include "src/village/upgrade/CreatureScreensSetup.h"
 
@@ -36,4 +37,5 @@ void VillageSetup::Register(engine::SceneManager& scenes) {
   HubServices::Current().chooseTeamOpen = [] { return NewChooseTeam::SharedManager() != nullptr; };
   HomeSceneHooks::Current().AddAfterManager(&VillageButtons::Build);
   CreatureScreensSetup::Register();
+  MarketSetup::Register();
 }

@@ -10,6 +10,7 @@ class SceneManager;
 // - the campaign map (panel 7), the map hub with its idle reward (panel 10) and team choice
 //   (panel 5), with the team-choice port of the home;
 // - the creature detail panel and the evolve screen (CreatureScreensSetup).
+// - the market and the land and farm shops (MarketSetup).
 class VillageSetup {
  public:
   static void Register(engine::SceneManager& scenes);

@@ -6,15 +6,16 @@
 #include <cmath>
 #include <string>
 
+#include "src/core/AppDelegate.h"
+#include "src/core/StringParse.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/Select.h"
 #include "src/data/db/Transaction.h"
 #include "src/data/lands/my_products_land.h"
 #include "src/data/products/DBMyProduct.h"
 #include "src/data/products/ProductData.h"
+#include "src/data/products/ProductHooks.h"
 #include "src/data/resources/ResourcesData.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/StringParse.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ int ProductLandData::BuyProductLand(int product_landid, LandTile createTileLocat
   try {
     db::Transaction tx(DatabaseManager::Player());
     if (!wallet.AddResourceToBuy(price)) return 0;
+    if (const auto& step = ProductHooks::Current().writeStep) step("paid");
     const int id = CreateProductLandInDatabase(product_landid, createTileLocation);
     tx.Commit();
     return id;

@@ -26,8 +26,8 @@ struct ProductHooks {
   // UserStats: whether a progression key was sent; send and record it.
   std::function<bool(const std::string& key)> isKeyPresent;
   std::function<void(const std::string& key)> sendProgressionStatus;
-  // Called between the writes of a purchase ("paid", "my_product", "my_fighter"); tests use it to
-  // stop a process half-way.
+  // Called between the writes of a purchase ("paid", "my_product", "my_fighter"; a land purchase
+  // calls "paid" too); tests use it to stop a process half-way.
   std::function<void(std::string_view step)> writeStep;
 
   static ProductHooks& Current();

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "data/campaign/CatalogueRun.h"
+#include "src/core/AppDelegate.h"
 #include "src/data/lands/ProductLandData.h"
 #include "src/data/products/DBMyProduct.h"
 #include "src/data/products/ProductData.h"
-#include "src/core/AppDelegate.h"
+#include "src/data/products/ProductHooks.h"
 
 namespace {
 
@@ -96,6 +101,31 @@ TEST_F(ProductLandDataTest, BuyingChargesAndCreatesTogetherOrNotAtAll) {
   EXPECT_EQ(ProductLandData::BuyProductLand(77, LandTile{}, "1,5"), 0);  // no such land
   EXPECT_EQ(run_.QueryInt("SELECT amount FROM resources WHERE resid = 3"), 6);
   EXPECT_EQ(run_.QueryInt("SELECT amount FROM resources WHERE resid = 1"), 1000);
+  EXPECT_EQ(run_.QueryInt("SELECT COUNT(*) FROM my_products_land"), 1);
+}
+
+// A process killed after the payment, before the land row, leaves the bucks where they were and
+// no land; the next run buys it whole.
+TEST_F(ProductLandDataTest, AKilledPurchaseLeavesAllOrNothing) {
+  run_.End();  // the child opens its own run on the same data folder
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    run_.Start();
+    ProductHooks::Current().writeStep = [](std::string_view at) {
+      if (at == "paid") ::kill(::getpid(), SIGKILL);
+    };
+    ProductLandData::BuyProductLand(4, LandTile{}, "3,4");
+    ::_exit(0);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  run_.Start();
+  EXPECT_EQ(run_.QueryInt("SELECT amount FROM resources WHERE resid = 3"), 10);
+  EXPECT_EQ(run_.QueryInt("SELECT COUNT(*) FROM my_products_land"), 0);
+  EXPECT_GT(ProductLandData::BuyProductLand(4, LandTile{}, "3,4"), 0);
+  EXPECT_EQ(run_.QueryInt("SELECT amount FROM resources WHERE resid = 3"), 6);
   EXPECT_EQ(run_.QueryInt("SELECT COUNT(*) FROM my_products_land"), 1);
 }
 
