@@ -11,6 +11,7 @@
 #include "src/shell/ports/ShellPorts.h"
 #include "src/village/VillageButtons.h"
 #include "src/village/battle/BattleScene.h"
+#include "src/village/book/BookSetup.h"
 #include "src/village/map/KelpMap.h"
 #include "src/village/map/MapDesign.h"
 #include "src/village/team/NewChooseTeam.h"
@@ -34,4 +35,5 @@ void VillageSetup::Register(engine::SceneManager& scenes) {
   ShellPorts::Current().SetChooseTeam(std::make_shared<VillageChooseTeamPort>());
   HubServices::Current().chooseTeamOpen = [] { return NewChooseTeam::SharedManager() != nullptr; };
   HomeSceneHooks::Current().AddAfterManager(&VillageButtons::Build);
+  BookSetup::Register();
 }
