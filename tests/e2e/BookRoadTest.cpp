@@ -25,8 +25,12 @@
 #include "src/data/resources/WalletHooks.h"
 #include "src/data/users/DBUserInfo.h"
 #include "src/modes/arena/brawl/screens/StartPanel.h"
+#include "src/shell/home/PanelRegistry.h"
+#include "src/shell/home/UIManager.h"
+#include "src/village/book/PanelSharkWorlds.h"
 #include "src/village/olderupgrade/ProductUpgrade.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/game/ScriptRun.h"
 
@@ -77,7 +81,13 @@ class BookRoad : public ::testing::Test {
   }
   void OpenBook() {
     ASSERT_TRUE(game_.Tap(kCampButton)) << game_.lastError();
-    ASSERT_TRUE(game_.TapWhenShown("KelpMap/btnLevelUp", 1.0f)) << game_.lastError();
+    ASSERT_TRUE(game_.WaitFor("KelpMap/btnLevelUp", 1.0f));
+    game_.Step();
+    // The start panel's strip and section sit on a canvas above the map hub: they step aside.
+    EXPECT_EQ(game_.TopmostAt("KelpMap/Coins").find("StartPanel"), std::string::npos)
+        << game_.TopmostAt("KelpMap/Coins");
+    EXPECT_FALSE(Tidebrawl::StartPanel::SharedManager()->animProduct->activeSelf());
+    ASSERT_TRUE(game_.Tap("KelpMap/btnLevelUp")) << game_.lastError();
     ASSERT_TRUE(game_.WaitFor(kBook, 1.0f)) << "the book did not open";
   }
 };
@@ -215,6 +225,23 @@ TEST_F(BookRoad, ABuyPaysAndCreatesTheCreatureTogetherWithoutTheShopsStatistics)
   EXPECT_EQ(AppDelegate::GetProductBoughtCount(), bought);
   EXPECT_EQ(section.selectedIndex, 0);  // the newest creature, shown owned
   EXPECT_EQ(section.productData->productInfo->productid, target->productid);
+}
+
+TEST_F(BookRoad, TheWorldsPanelListsFiveWorldsThatOnlyLogTheirNumber) {
+  UIManager* ui = UIManager::sharedManager();
+  ASSERT_TRUE(ui && ui->GameCanvas);
+  engine::GameObject* panel = PanelRegistry::Current().InstantiateTemplate(
+      PanelSharkWorlds::kTemplateName, &ui->GameCanvas->transform());
+  ASSERT_NE(panel, nullptr);
+  game_.Step();
+  const std::string worlds = "PanelSharkWorlds/myScroller/Content/";
+  EXPECT_TRUE(game_.Has(worlds + "World4"));
+  EXPECT_FALSE(game_.Has(worlds + "World5"));
+  const long long coins = Coins();
+  testsupport::LogCapture log;
+  ASSERT_TRUE(game_.Tap(worlds + "World2/btnEquip")) << game_.lastError();
+  EXPECT_EQ(log.Count("goto world number ........2"), 1);
+  EXPECT_EQ(Coins(), coins);
 }
 
 // tests/e2e/book-road.txt in a full headless run: the book opened from the map hub, scrolled and

@@ -147,12 +147,30 @@ void StartPanel::LoadProduct(int productId) {
 }
 
 void StartPanel::ShowModel() {
+  const bool shown = modelShown_ && !coveredByHomePanel_;
   if (auto* group = coverGroup.get()) {
-    group->setAlpha(modelShown_ ? 1.0f : 0.0f);
-    group->setBlocksRaycasts(modelShown_);
+    group->setAlpha(shown ? 1.0f : 0.0f);
+    group->setBlocksRaycasts(shown);
   }
-  if (auto* model = animProduct.get(); model && model->activeSelf() != modelShown_)
-    model->SetActive(modelShown_);
+  if (auto* model = animProduct.get(); model && model->activeSelf() != shown)
+    model->SetActive(shown);
+}
+
+bool StartPanel::CoveredByHomePanel() {
+  const UIManager* ui = UIManager::sharedManager();
+  if (!ui) return false;
+  // The village's full-screen panels of the main canvas, which sits under the start panel's.
+  for (const auto* panel : {&ui->bookPanel, &ui->chooseTeamPanel, &ui->mapDesignPanel, &ui->buyLand,
+                            &ui->buyFarm, &ui->kelpMapPanel})
+    if (const auto* open = panel->get(); open && open->activeInHierarchy()) return true;
+  return false;
+}
+
+void StartPanel::LateUpdate() {
+  const bool covered = CoveredByHomePanel();
+  if (covered == coveredByHomePanel_) return;
+  coveredByHomePanel_ = covered;
+  ShowModel();
 }
 
 void StartPanel::updateScoreBar() {

@@ -64,13 +64,17 @@ class StartPanel : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // A full-screen panel of the home's main canvas hides the start panel and its model too.
+  void LateUpdate() override;
 
  private:
   static void Open(int panelId);
   static engine::Routine UpdateProduct(engine::Handle<StartPanel> self);
   void CreateProductUpgrade();
   void ShowModel();
+  static bool CoveredByHomePanel();
   bool modelShown_ = true;
+  bool coveredByHomePanel_ = false;
   bool closing_ = false;
 };
 
