@@ -86,7 +86,7 @@ class BookRoad : public ::testing::Test {
     // The start panel's strip and section sit on a canvas above the map hub: they step aside.
     EXPECT_EQ(game_.TopmostAt("KelpMap/Coins").find("StartPanel"), std::string::npos)
         << game_.TopmostAt("KelpMap/Coins");
-    EXPECT_FALSE(Tidebrawl::StartPanel::SharedManager()->animProduct->activeSelf());
+    EXPECT_FALSE(Tidebrawl::StartPanel::SharedManager()->animProduct->activeInHierarchy());
     ASSERT_TRUE(game_.Tap("KelpMap/btnLevelUp")) << game_.lastError();
     ASSERT_TRUE(game_.WaitFor(kBook, 1.0f)) << "the book did not open";
   }
@@ -106,12 +106,12 @@ TEST_F(BookRoad, TheBookShowsEveryOwnedCreatureThreeToARowWhileTheStartPanelStep
             first->myFighter->fighter_name.value_or("?"));
   ASSERT_NE(Tidebrawl::StartPanel::SharedManager(), nullptr);
   EXPECT_FALSE(Tidebrawl::StartPanel::SharedManager()->modelShown());
-  EXPECT_FALSE(Tidebrawl::StartPanel::SharedManager()->animProduct->activeSelf());
+  EXPECT_FALSE(Tidebrawl::StartPanel::SharedManager()->animProduct->activeInHierarchy());
 
   ASSERT_TRUE(game_.Tap(std::string(kBook) + "/crossButton")) << game_.lastError();
   ASSERT_TRUE(game_.WaitGone(kBook, 1.0f));
   EXPECT_TRUE(Tidebrawl::StartPanel::SharedManager()->modelShown());
-  EXPECT_TRUE(Tidebrawl::StartPanel::SharedManager()->animProduct->activeSelf());
+  EXPECT_TRUE(Tidebrawl::StartPanel::SharedManager()->animProduct->activeInHierarchy());
 }
 
 TEST_F(BookRoad, TheResourceBarShowsTheLevelInFullAndAmountsShort) {
@@ -155,12 +155,20 @@ TEST_F(BookRoad, ALevelUpIntoTheAdultAgePlaysTheEvolveEffectAndOnePastItDoesNot)
     shown.SetUpdateInfo();
     Tidebrawl::StartPanel::SharedManager()->LoadProduct(0);
     game_.Step();
+    const engine::Vector3 stands =
+        Tidebrawl::StartPanel::SharedManager()->animProduct->transform().position();
     Section().UpgradeCallBack();
     game_.Step();
     EXPECT_EQ(shown.myProduct->my_level, from + 1);
     EXPECT_EQ(game_.Has("EvolveFX"), from + 1 == 11) << "level " << from + 1;
     game_.Advance(4.0f);
     EXPECT_EQ(Tidebrawl::StartPanel::SharedManager()->currentAgeLevel, 4);
+    // The effect turns the model where it stands: it stays beside the section.
+    const engine::Vector3 after =
+        Tidebrawl::StartPanel::SharedManager()->animProduct->transform().position();
+    EXPECT_NEAR(after.x, stands.x, 1e-3f);
+    EXPECT_NEAR(after.y, stands.y, 1e-3f);
+    EXPECT_NEAR(after.z, stands.z, 1e-3f);
   }
 }
 
@@ -244,8 +252,8 @@ TEST_F(BookRoad, TheWorldsPanelListsFiveWorldsThatOnlyLogTheirNumber) {
   EXPECT_EQ(Coins(), coins);
 }
 
-// tests/e2e/book-road.txt in a full headless run: the book opened from the map hub, scrolled and
-// closed; the start panel's section browsed and its creature levelled up.
+// tests/e2e/book-road.txt in a full headless run: the start panel's section browsed, a creature
+// bought there and levelled up; the book opened from the map hub, scrolled and closed.
 TEST(BookRoadScript, PlaysThroughInAFullRun) {
   testsupport::TempDir dir{"deepfin-e2e-book-script"};
   const std::filesystem::path shots = e2e::ShotDir(dir, "book-road");
@@ -253,9 +261,14 @@ TEST(BookRoadScript, PlaysThroughInAFullRun) {
   const int code = e2e::PlayScript(
       std::filesystem::path(DEEPFIN_SOURCE_DIR) / "tests/e2e/book-road.txt", data, shots);
   EXPECT_EQ(code, 0) << "a command of the script could not be carried out (see the log)";
-  EXPECT_TRUE(std::filesystem::exists(shots / "03-book.png"));
+  EXPECT_TRUE(std::filesystem::exists(shots / "04-book.png"));
   SQLite::Database db((data / "scores.sqlite").string(), SQLite::OPEN_READONLY);
-  EXPECT_EQ(db.execAndGet("SELECT my_level FROM my_product").getInt(), 2);
+  EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM my_product").getInt(), 2);
+  // The creature bought is the newest row, and the one levelled up.
+  EXPECT_EQ(db.execAndGet("SELECT my_level FROM my_product ORDER BY my_productid DESC LIMIT 1")
+                .getInt(),
+            2);
+  EXPECT_LT(db.execAndGet("SELECT amount FROM resources WHERE resid = 1").getInt(), 1800 - 5);
 }
 
 }  // namespace

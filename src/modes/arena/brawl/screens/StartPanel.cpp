@@ -84,7 +84,7 @@ void StartPanel::Awake() {
 
 void StartPanel::OnDestroy() {
   core::SceneInstance<StartPanel>::Clear(*this);
-  if (animProduct) engine::GameObject::Destroy(*animProduct);
+  DestroyModel();
 }
 
 void StartPanel::Start() {
@@ -125,9 +125,15 @@ void StartPanel::CreateProductUpgrade() {
   };
 }
 
-void StartPanel::LoadProduct(int productId) {
+void StartPanel::DestroyModel() {
+  if (modelStand_) engine::GameObject::Destroy(*modelStand_);
   if (animProduct) engine::GameObject::Destroy(*animProduct);
+  modelStand_ = {};
   animProduct = {};
+}
+
+void StartPanel::LoadProduct(int productId) {
+  DestroyModel();
   AnimPreFabsList& factory = AnimPreFabsList::Ensure();
   engine::GameObject* made = nullptr;
   if (productId != 0) {
@@ -139,7 +145,14 @@ void StartPanel::LoadProduct(int productId) {
     currentAgeLevel = selected ? AnimPreFabsList::AgeLevelOf(*selected) : 1;
   }
   if (!made) return;
-  made->transform().setLocalPosition(kModelPosition);
+  // The model stands on a pivot of its own in the shared holder, so that the evolve effect turns
+  // and shakes it where it stands.
+  engine::GameObject& stand =
+      engine::GameObject::Create("StartPanelStand", made->transform().parent());
+  stand.transform().setLocalPosition(kModelPosition);
+  modelStand_ = stand.handle<engine::GameObject>();
+  made->transform().SetParent(&stand.transform(), false);
+  made->transform().setLocalPosition({0, 0, 0});
   made->transform().setLocalEulerAngles(kModelRotation);
   made->transform().setLocalScale({kModelScale, kModelScale, kModelScale});
   animProduct = made->handle<engine::GameObject>();
@@ -152,8 +165,8 @@ void StartPanel::ShowModel() {
     group->setAlpha(shown ? 1.0f : 0.0f);
     group->setBlocksRaycasts(shown);
   }
-  if (auto* model = animProduct.get(); model && model->activeSelf() != shown)
-    model->SetActive(shown);
+  if (auto* stand = modelStand_.get(); stand && stand->activeSelf() != shown)
+    stand->SetActive(shown);
 }
 
 bool StartPanel::CoveredByHomePanel() {
@@ -189,7 +202,8 @@ engine::Routine StartPanel::UpdateProduct(engine::Handle<StartPanel> self) {
   fx.transform().setPosition(kEvolveFxPosition);
   fx.transform().setEulerAngles(kEvolveFxRotation);
   fx.AddComponent<DestroyObj>().timer = kEvolveFxSeconds;
-  if (auto* holder = self->animProduct ? self->animProduct->transform().parent() : nullptr) {
+  if (auto* stand = self->modelStand_.get()) {
+    engine::Transform* holder = &stand->transform();
     engine::DOShakeScale(*holder, 1.0f, 0.1f, 10, 90, true);
     engine::DORotate(*holder, {0, 450, 0}, 1.5f, engine::RotateMode::FastBeyond360)
         .SetLoops(2, engine::LoopType::Restart);
@@ -253,8 +267,7 @@ void StartPanel::EnterArena() {
 void StartPanel::CrossCallBack() {
   if (closing_) return;
   closing_ = true;
-  if (animProduct) engine::GameObject::Destroy(*animProduct);
-  animProduct = {};
+  DestroyModel();
   engine::GameObject::Destroy(gameObject());
 }
 

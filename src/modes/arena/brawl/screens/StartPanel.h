@@ -72,7 +72,9 @@ class StartPanel : public engine::Behaviour {
   static engine::Routine UpdateProduct(engine::Handle<StartPanel> self);
   void CreateProductUpgrade();
   void ShowModel();
+  void DestroyModel();
   static bool CoveredByHomePanel();
+  engine::Handle<engine::GameObject> modelStand_;
   bool modelShown_ = true;
   bool coveredByHomePanel_ = false;
   bool closing_ = false;
