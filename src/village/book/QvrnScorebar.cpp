@@ -42,7 +42,7 @@ engine::GameObject& QvrnScorebar::Build(engine::Transform* parent, engine::Vecto
   engine::GameObject& root = ShellUi::Rect("QvrnScorebar", parent, at, {4 * kBoxWidth, 70});
   root.SetActive(false);  // wakes once its fields are set
   auto& bar = root.AddComponent<QvrnScorebar>();
-  root.AddComponent<ResourceBar>();
+  auto& holder = root.AddComponent<ResourceBar>();
   engine::GameObject& counters = ShellUi::Fill("Counters", &root.transform());
   bar.counters = counters.handle<engine::GameObject>();
   engine::Transform* inside = &counters.transform();
@@ -50,6 +50,10 @@ engine::GameObject& QvrnScorebar::Build(engine::Transform* parent, engine::Vecto
   bar.textFoods = Counter("Food", kFood, inside, -0.5f * kBoxWidth);
   bar.textCoins = Counter("Coins", kCoins, inside, 0.5f * kBoxWidth);
   bar.textBucks = Counter("Bucks", kBucks, inside, 1.5f * kBoxWidth);
+  holder.coinBar =
+      bar.textCoins->gameObject().transform().parent()->gameObject().handle<engine::GameObject>();
+  holder.bucksBar =
+      bar.textBucks->gameObject().transform().parent()->gameObject().handle<engine::GameObject>();
   root.SetActive(true);
   return root;
 }

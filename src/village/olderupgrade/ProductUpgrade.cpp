@@ -256,7 +256,15 @@ std::vector<std::shared_ptr<DBProductInfo>> ProductUpgrade::NotOwned() const {
 }
 
 int ProductUpgrade::EntryCount() const {
-  return static_cast<int>(Owned().size() + NotOwned().size());
+  // Counted without copying the lists: the arrows ask every frame.
+  const bool variantB = AppDelegate::GetDomainType() == DomainType::B;
+  const auto& notBought = ProductData::GetAllNotBuyProduct();
+  const auto offered = std::count_if(notBought.begin(), notBought.end(), [&](const auto& info) {
+    return info && !(variantB && std::find(rewardProductID.begin(), rewardProductID.end(),
+                                           info->productid) != rewardProductID.end());
+  });
+  return static_cast<int>(AppDelegate::sharedManager().allProductData.size()) +
+         static_cast<int>(offered);
 }
 
 void ProductUpgrade::Initialize() {
