@@ -27,6 +27,7 @@
 #include "src/modes/arena/brawl/screens/StartPanel.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/home/UIManager.h"
+#include "src/shop/adreward/AdRequestPanel.h"
 #include "src/village/book/PanelSharkWorlds.h"
 #include "src/village/olderupgrade/ProductUpgrade.h"
 #include "tests/e2e/GameRun.h"
@@ -124,11 +125,23 @@ TEST_F(BookRoad, TheResourceBarShowsTheLevelInFullAndAmountsShort) {
   EXPECT_EQ(game_.TextOf(std::string(kSection) + "/Coins/Value").value_or(""), "12 K");
 }
 
-TEST_F(BookRoad, TheSectionsLevelUpPaysOnceAndLogsNoEvent) {
+TEST_F(BookRoad, TheSectionsLevelUpPaysOnceAndLogsNoEventAndAShortfallOpensThePrompt) {
   ASSERT_TRUE(Section().ShowsOwned());
   ProductData& shown = *Section().productData;
   const int price = ResourcesData::GetAmountResource(shown.strFighterUpdatePrice, kCoins);
   ASSERT_GT(price, 0);
+
+  SetCoins(price - 1);
+  Section().UpgradeCallBack();
+  game_.Step();
+  EXPECT_EQ(Query("SELECT my_level FROM my_product"), 1);
+  EXPECT_EQ(Coins(), price - 1);
+  ASSERT_NE(AdRequestPanel::sharedInstance(), nullptr) << "no shortfall prompt";
+  EXPECT_EQ(AdRequestPanel::sharedInstance()->RewardType, 1);
+  AdRequestPanel::sharedInstance()->Close();
+  game_.Step();
+  SetCoins(1800);
+
   const int power = shown.myFighter->power;
   ASSERT_TRUE(game_.Tap(std::string(kSection) + "/ProductUpgradeHolder/btnUpdateButton"))
       << game_.lastError();
@@ -265,9 +278,9 @@ TEST(BookRoadScript, PlaysThroughInAFullRun) {
   SQLite::Database db((data / "scores.sqlite").string(), SQLite::OPEN_READONLY);
   EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM my_product").getInt(), 2);
   // The creature bought is the newest row, and the one levelled up.
-  EXPECT_EQ(db.execAndGet("SELECT my_level FROM my_product ORDER BY my_productid DESC LIMIT 1")
-                .getInt(),
-            2);
+  EXPECT_EQ(
+      db.execAndGet("SELECT my_level FROM my_product ORDER BY my_productid DESC LIMIT 1").getInt(),
+      2);
   EXPECT_LT(db.execAndGet("SELECT amount FROM resources WHERE resid = 1").getInt(), 1800 - 5);
 }
 
