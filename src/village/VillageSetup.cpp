@@ -11,6 +11,7 @@
 #include "src/shell/ports/ShellPorts.h"
 #include "src/village/VillageButtons.h"
 #include "src/village/battle/BattleScene.h"
+#include "src/village/book/BookSetup.h"
 #include "src/village/map/KelpMap.h"
 #include "src/village/map/MapDesign.h"
 #include "src/village/market/MarketSetup.h"
@@ -38,4 +39,5 @@ void VillageSetup::Register(engine::SceneManager& scenes) {
   HomeSceneHooks::Current().AddAfterManager(&VillageButtons::Build);
   CreatureScreensSetup::Register();
   MarketSetup::Register();
+  BookSetup::Register();
 }

@@ -30,7 +30,6 @@ const std::map<std::string, std::string> kRightlyEmpty = {
     {"ProductHooks.buyListRefresh", "the village's creature buy list is not built"},
     {"ProductHooks.detailPopupClose", "the village's creature detail popup is not built"},
     {"ProductHooks.writeStep", "only tests stop a purchase half-way"},
-    {"WalletHooks.refreshLevelScoreBar", "the village's level score bar is not built"},
     {"ArenaContext.keyFactory", "the shop's key-chest board (its key pick-up) is not built"},
     {"ArenaContext.hideKeyBar", "the shop's key-chest board is not built"},
 };
@@ -64,6 +63,7 @@ std::map<std::string, bool> Installed() {
       {"HubServices.jigsawProductId", Filled(hub.jigsawProductId)},
       {"HubServices.addFreePassStars", Filled(hub.addFreePassStars)},
       {"HubServices.chooseTeamOpen", Filled(hub.chooseTeamOpen)},
+      {"HubServices.loadEvolveScreen", Filled(hub.loadEvolveScreen)},
       {"HubServices.startPanelGoToPanel", Filled(hub.startPanelGoToPanel)},
       {"HubServices.startPanelReturnFromPanel", Filled(hub.startPanelReturnFromPanel)},
       {"HubServices.assignProductUpgrade", Filled(hub.assignProductUpgrade)},

@@ -40,6 +40,9 @@ struct HubServices {
   std::function<void(engine::GameObject& view, engine::GameObject& model, int myProductId)>
       assignProductUpgrade;
 
+  // ProductEvolve.LoadProduct on the evolve screen (panel 105) just opened, for an owned creature.
+  std::function<void(int myProductId)> loadEvolveScreen;
+
   // StartPanel.GoToPanel / ReturnFromPanel: the arena start panel steps aside for an offer panel
   // (its creature model and the small cross-promotion hidden) and comes back after it.
   std::function<void()> startPanelGoToPanel;

@@ -40,6 +40,18 @@ void AssignProductUpgrade(engine::GameObject& view, engine::GameObject& model, i
   }
   panel->AssignProduct(model, data);
 }
+
+// The evolve screen opened from another screen (the arena start panel's creature section): it
+// shows the owned creature of that row.
+void LoadEvolveScreen(int myProductId) {
+  auto* screen = ProductEvolve::Sharedmanager();
+  const auto data = ShownCreature(myProductId);
+  if (!screen || !data) {
+    spdlog::warn("[village] creature {} has no evolve screen to fill", myProductId);
+    return;
+  }
+  screen->LoadProduct(data);
+}
 }  // namespace
 
 void CreatureScreensSetup::Register() {
@@ -47,4 +59,5 @@ void CreatureScreensSetup::Register() {
   panels.RegisterTemplate(PanelRegistry::kProductUpgrade, &ProductUpgrade3::Build);
   panels.Register(PanelId(Panel::Evolve), &ProductEvolve::Build);
   HubServices::Current().assignProductUpgrade = &AssignProductUpgrade;
+  HubServices::Current().loadEvolveScreen = &LoadEvolveScreen;
 }

@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
@@ -14,6 +16,7 @@
 #include "src/data/campaign/DBBattleInfo.h"
 #include "src/data/campaign/MapData.h"
 #include "src/data/fighters/DBMyFighter.h"
+#include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BrawlLauncher.h"
@@ -24,10 +27,23 @@
 #include "src/shell/home/UIManager.h"
 #include "src/shell/hub/HubRules.h"
 #include "src/shell/hub/StartPanelFight.h"
+#include "src/shell/models/AnimPreFabsList.h"
 #include "src/shell/ports/HubServices.h"
 #include "src/shell/sound/SoundManager.h"
+#include "src/shell/widgets/DestroyObj.h"
+#include "src/village/olderupgrade/ProductUpgrade.h"
 
 namespace Tidebrawl {
+
+namespace {
+// In the home's creature stand, seen by the home camera at the left of the creature section.
+constexpr engine::Vector3 kModelPosition{-1.38f, 3.45f, -1};
+constexpr float kModelScale = 1.5f;
+constexpr engine::Vector3 kModelRotation{28, 150, 23};
+constexpr engine::Vector3 kEvolveFxPosition{-0.5f, 21, -25};
+constexpr engine::Vector3 kEvolveFxRotation{0, 180, 90};
+constexpr float kEvolveFxSeconds = 3.5f;
+}  // namespace
 
 StartPanel* StartPanel::SharedManager() {
   return core::SceneInstance<StartPanel>::Get();
@@ -38,6 +54,8 @@ engine::GameObject& StartPanel::Build(engine::Transform* parent) {
   // showcase, mode buttons and mini-game tiles stay visible and reachable.
   engine::GameObject& root = ShellUi::Rect("StartPanel", parent, {0, 676}, {1080, 180});
   auto& panel = root.AddComponent<StartPanel>();
+  // While another panel covers the start panel, its strip and section are hidden with its model.
+  panel.coverGroup = root.AddComponent<engine::CanvasGroup>().handle<engine::CanvasGroup>();
   panel.imgBackground =
       ShellUi::AddImage(root, engine::Color::FromRGBA8(10, 40, 80, 230)).handle<engine::Image>();
   engine::Transform* r = &root.transform();
@@ -66,10 +84,13 @@ void StartPanel::Awake() {
 
 void StartPanel::OnDestroy() {
   core::SceneInstance<StartPanel>::Clear(*this);
+  DestroyModel();
 }
 
 void StartPanel::Start() {
   gameCounter = engine::PlayerPrefs::GetInt(Constants::SessionCounter, 0);
+  LoadProduct(0);
+  CreateProductUpgrade();
   const auto wire = [](const engine::Handle<engine::Button>& b, auto fn) {
     if (auto* button = b.get()) button->onClick.AddListener(fn);
   };
@@ -81,7 +102,127 @@ void StartPanel::Start() {
   wire(btnBattle, [this] { BattleCallBack(); });
   wire(btnInApp, [this] { InAppCallBack(); });
   wire(btnPackChest, [this] { PackChestButtonCallback(); });
+  updateScoreBar();
   if (auto* sound = SoundManager::SharedManager()) sound->PlayMainMenuAudio();
+}
+
+void StartPanel::CreateProductUpgrade() {
+  engine::GameObject* made =
+      PanelRegistry::Current().InstantiateTemplate(ProductUpgrade::kTemplateName, &transform());
+  auto* section = made ? made->GetComponent<ProductUpgrade>() : nullptr;
+  if (!section) return;
+  productUpgrade = made->handle<engine::GameObject>();
+  const auto self = handle<StartPanel>();
+  section->loadProduct = [self](int productId) {
+    if (auto* panel = self.get()) panel->LoadProduct(productId);
+  };
+  section->evolveFX = [self] {
+    if (auto* panel = self.get()) panel->EvolveFXMethod();
+  };
+  section->model = [self]() -> engine::GameObject* {
+    auto* panel = self.get();
+    return panel ? panel->animProduct.get() : nullptr;
+  };
+}
+
+void StartPanel::DestroyModel() {
+  if (modelStand_) engine::GameObject::Destroy(*modelStand_);
+  if (animProduct) engine::GameObject::Destroy(*animProduct);
+  modelStand_ = {};
+  animProduct = {};
+}
+
+void StartPanel::LoadProduct(int productId) {
+  DestroyModel();
+  AnimPreFabsList& factory = AnimPreFabsList::Ensure();
+  engine::GameObject* made = nullptr;
+  if (productId != 0) {
+    made = &factory.GetAnimObject(productId, 1, true, nullptr);
+    currentAgeLevel = 1;
+  } else {
+    made = factory.GetRunningAnimObject(true);
+    const auto selected = ProductData::GetSelectedProductData();
+    currentAgeLevel = selected ? AnimPreFabsList::AgeLevelOf(*selected) : 1;
+  }
+  if (!made) return;
+  // The model stands on a pivot of its own in the shared holder, so that the evolve effect turns
+  // and shakes it where it stands.
+  engine::GameObject& stand =
+      engine::GameObject::Create("StartPanelStand", made->transform().parent());
+  stand.transform().setLocalPosition(kModelPosition);
+  modelStand_ = stand.handle<engine::GameObject>();
+  made->transform().SetParent(&stand.transform(), false);
+  made->transform().setLocalPosition({0, 0, 0});
+  made->transform().setLocalEulerAngles(kModelRotation);
+  made->transform().setLocalScale({kModelScale, kModelScale, kModelScale});
+  animProduct = made->handle<engine::GameObject>();
+  ShowModel();
+}
+
+void StartPanel::ShowModel() {
+  const bool shown = modelShown_ && !coveredByHomePanel_;
+  if (auto* group = coverGroup.get()) {
+    group->setAlpha(shown ? 1.0f : 0.0f);
+    group->setBlocksRaycasts(shown);
+  }
+  if (auto* stand = modelStand_.get(); stand && stand->activeSelf() != shown)
+    stand->SetActive(shown);
+}
+
+bool StartPanel::CoveredByHomePanel() {
+  const UIManager* ui = UIManager::sharedManager();
+  if (!ui) return false;
+  // The village's full-screen panels of the main canvas, which sits under the start panel's.
+  for (const auto* panel : {&ui->bookPanel, &ui->chooseTeamPanel, &ui->mapDesignPanel, &ui->buyLand,
+                            &ui->buyFarm, &ui->kelpMapPanel})
+    if (const auto* open = panel->get(); open && open->activeInHierarchy()) return true;
+  return false;
+}
+
+void StartPanel::LateUpdate() {
+  const bool covered = CoveredByHomePanel();
+  if (covered == coveredByHomePanel_) return;
+  coveredByHomePanel_ = covered;
+  ShowModel();
+}
+
+void StartPanel::updateScoreBar() {
+  if (auto* section = ProductUpgrade::sharedManager()) section->UpdateScoreBar();
+}
+
+void StartPanel::EvolveFXMethod() {
+  StartCoroutine(UpdateProduct(handle<StartPanel>()));
+}
+
+engine::Routine StartPanel::UpdateProduct(engine::Handle<StartPanel> self) {
+  const auto selected = ProductData::GetSelectedProductData();
+  const int age = selected ? AnimPreFabsList::AgeLevelOf(*selected) : 1;
+  if (!self || age == self->currentAgeLevel) co_return;
+  engine::GameObject& fx = engine::GameObject::Create("EvolveFX");
+  fx.transform().setPosition(kEvolveFxPosition);
+  fx.transform().setEulerAngles(kEvolveFxRotation);
+  fx.AddComponent<DestroyObj>().timer = kEvolveFxSeconds;
+  if (auto* stand = self->modelStand_.get()) {
+    engine::Transform* holder = &stand->transform();
+    engine::DOShakeScale(*holder, 1.0f, 0.1f, 10, 90, true);
+    engine::DORotate(*holder, {0, 450, 0}, 1.5f, engine::RotateMode::FastBeyond360)
+        .SetLoops(2, engine::LoopType::Restart);
+  }
+  co_await engine::WaitForSeconds(3.0f);
+  if (!self) co_return;
+  if (auto* background = self->imgBackground.get()) {
+    const auto image = self->imgBackground;
+    engine::DOColor(
+        *background, [image] { return image ? image->color() : engine::Color::white(); },
+        [image](engine::Color c) {
+          if (auto* i = image.get()) i->setColor(c);
+        },
+        engine::Color::FromRGBA8(65, 70, 90, 255), 2.0f)
+        .SetLoops(2, engine::LoopType::Yoyo);
+  }
+  if (auto* model = self->animProduct.get(); model && selected && selected->productInfo)
+    AnimPreFabsList::Ensure().SetPlayerTexture(*model, selected->productInfo->productid, age);
+  self->currentAgeLevel = age;
 }
 
 void StartPanel::Open(int panelId) {
@@ -126,6 +267,7 @@ void StartPanel::EnterArena() {
 void StartPanel::CrossCallBack() {
   if (closing_) return;
   closing_ = true;
+  DestroyModel();
   engine::GameObject::Destroy(gameObject());
 }
 
@@ -155,11 +297,13 @@ void StartPanel::btnSettingsCallBack() {
 void StartPanel::GoToPanel() {
   ArenaContext::Current().services().SetMiniCrossPromoActive(false);
   modelShown_ = false;
+  ShowModel();
 }
 
 void StartPanel::ReturnFromPanel() {
   ArenaContext::Current().services().SetMiniCrossPromoActive(true);
   modelShown_ = true;
+  ShowModel();
 }
 
 void StartPanel::BattleCallBack() {
