@@ -33,8 +33,6 @@ const std::map<std::string, std::string> kRightlyEmpty = {
     {"ProductHooks.detailPopupClose", "the village's creature detail popup is not built"},
     {"ProductHooks.writeStep", "only tests stop a purchase half-way"},
     {"WalletHooks.refreshLevelScoreBar", "the village's level score bar is not built"},
-    {"ArenaContext.keyFactory", "the shop's key-chest board (its key pick-up) is not built"},
-    {"ArenaContext.hideKeyBar", "the shop's key-chest board is not built"},
 };
 
 template <class F>
