@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlMixerBackend.h"
+#include "engine/core/Application.h"
 #include "engine/core/Process.h"
 #include "engine/host/SdlKeyMap.h"
 #include "engine/host/StopRequest.h"
@@ -261,9 +262,9 @@ int Host::Run() {
     auto start = std::chrono::steady_clock::now();
     Step();
     if (!options_.headless && !quit_) {
-      // Without vsync keep to about 60 frames a second.
+      // Keep to the game's target frame rate (about 60 frames a second when it sets none).
       auto spent = std::chrono::steady_clock::now() - start;
-      auto budget = std::chrono::microseconds(16000);
+      auto budget = Application::Current().FrameBudget();
       if (spent < budget)
         SDL_Delay(static_cast<Uint32>(
             std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));

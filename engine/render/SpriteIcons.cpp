@@ -118,6 +118,42 @@ Layers StarIcon() {
           {Star({0.46f, 0.54f}, 0.16f, 0.08f), Rgb(255, 238, 150)}};
 }
 
+Layers Lock() {
+  // A padlock: the shackle's arch over a golden body with a dark keyhole.
+  Layers out;
+  const Vector2 c{0.5f, 0.56f};
+  constexpr int kArch = 10;
+  for (int i = 0; i < kArch; ++i) {
+    const float a0 = Mathf::PI * static_cast<float>(i) / kArch;
+    const float a1 = Mathf::PI * static_cast<float>(i + 1) / kArch;
+    out.push_back({{{c.x + std::cos(a0) * 0.18f, c.y + std::sin(a0) * 0.18f},
+                    {c.x + std::cos(a0) * 0.28f, c.y + std::sin(a0) * 0.28f},
+                    {c.x + std::cos(a1) * 0.28f, c.y + std::sin(a1) * 0.28f},
+                    {c.x + std::cos(a1) * 0.18f, c.y + std::sin(a1) * 0.18f}},
+                   Rgb(170, 176, 188)});
+  }
+  out.push_back({Box(0.22f, 0.44f, 0.32f, 0.56f), Rgb(170, 176, 188)});
+  out.push_back({Box(0.68f, 0.44f, 0.78f, 0.56f), Rgb(170, 176, 188)});
+  out.push_back({Box(0.14f, 0.04f, 0.86f, 0.5f), Rgb(196, 136, 20)});
+  out.push_back({Box(0.14f, 0.4f, 0.86f, 0.5f), Rgb(246, 190, 50)});
+  out.push_back({Ellipse({0.5f, 0.3f}, 0.08f, 0.08f), Rgb(50, 34, 10)});
+  out.push_back({Box(0.47f, 0.12f, 0.53f, 0.3f), Rgb(50, 34, 10)});
+  return out;
+}
+
+Layers Crown() {
+  // Three points over a band, a gem on each, fanned from inside the band.
+  const std::vector<Vector2> shape{{0.5f, 0.3f},  {0.06f, 0.14f}, {0.06f, 0.8f},
+                                   {0.3f, 0.5f},  {0.5f, 0.92f},  {0.7f, 0.5f},
+                                   {0.94f, 0.8f}, {0.94f, 0.14f}, {0.06f, 0.14f}};
+  return {{shape, Rgb(226, 160, 16)},
+          {Box(0.06f, 0.14f, 0.94f, 0.3f), Rgb(255, 206, 60)},
+          {Ellipse({0.06f, 0.82f}, 0.06f, 0.06f), Rgb(255, 236, 150)},
+          {Ellipse({0.5f, 0.94f}, 0.06f, 0.06f), Rgb(255, 236, 150)},
+          {Ellipse({0.94f, 0.82f}, 0.06f, 0.06f), Rgb(255, 236, 150)},
+          {Ellipse({0.5f, 0.22f}, 0.06f, 0.05f), Rgb(220, 40, 60)}};
+}
+
 // The words of a sprite's file name, lower case: "evo-materials" gives "evo" and "materials".
 std::vector<std::string> Words(const std::string& sprite) {
   std::vector<std::string> words(1);
@@ -135,10 +171,11 @@ std::vector<std::string> Words(const std::string& sprite) {
 
 SpriteIcons::Kind SpriteIcons::KindOf(const std::string& sprite) {
   constexpr std::pair<std::string_view, Kind> kWords[] = {
-      {"coin", Kind::Coin},  {"coins", Kind::Coin},  {"food", Kind::Food},  {"foods", Kind::Food},
-      {"buck", Kind::Bucks}, {"bucks", Kind::Bucks}, {"gem", Kind::Bucks},  {"gems", Kind::Bucks},
-      {"evo", Kind::Evo},    {"xp", Kind::Xp},       {"xpr", Kind::Xp},     {"key", Kind::Key},
-      {"keys", Kind::Key},   {"star", Kind::Star},   {"stars", Kind::Star},
+      {"coin", Kind::Coin},   {"coins", Kind::Coin},  {"food", Kind::Food},  {"foods", Kind::Food},
+      {"buck", Kind::Bucks},  {"bucks", Kind::Bucks}, {"gem", Kind::Bucks},  {"gems", Kind::Bucks},
+      {"evo", Kind::Evo},     {"xp", Kind::Xp},       {"xpr", Kind::Xp},     {"key", Kind::Key},
+      {"keys", Kind::Key},    {"star", Kind::Star},   {"stars", Kind::Star}, {"lock", Kind::Lock},
+      {"crown", Kind::Crown},
   };
   for (const std::string& word : Words(sprite))
     for (const auto& [known, kind] : kWords)
@@ -162,6 +199,10 @@ std::vector<SpriteIcons::Layer> SpriteIcons::Layers(Kind kind) {
       return Key();
     case Kind::Star:
       return StarIcon();
+    case Kind::Lock:
+      return Lock();
+    case Kind::Crown:
+      return Crown();
     case Kind::None:
       break;
   }

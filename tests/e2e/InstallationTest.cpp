@@ -30,8 +30,6 @@ const std::map<std::string, std::string> kRightlyEmpty = {
     {"ProductHooks.buyListRefresh", "the village's creature buy list is not built"},
     {"ProductHooks.detailPopupClose", "the village's creature detail popup is not built"},
     {"ProductHooks.writeStep", "only tests stop a purchase half-way"},
-    {"ArenaContext.keyFactory", "the shop's key-chest board (its key pick-up) is not built"},
-    {"ArenaContext.hideKeyBar", "the shop's key-chest board is not built"},
 };
 
 template <class F>

@@ -57,6 +57,7 @@ void KeyManagerUI::OnDestroy() {
 }
 
 void KeyManagerUI::KeyBarSetActive(bool active) {
+  isKeyCollectionEnabled = active;
   if (transform().childCount() > 0) transform().GetChild(0)->gameObject().SetActive(active);
 }
 

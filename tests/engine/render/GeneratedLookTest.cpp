@@ -240,6 +240,8 @@ TEST(SpriteIconNames, IconsAreKnownByTheWordsOfTheirFileName) {
       {SpriteIcons::kXp, K::Xp},
       {"Images/Chest/Keys", K::Key},
       {SpriteIcons::kStars, K::Star},
+      {SpriteIcons::kLock, K::Lock},
+      {SpriteIcons::kCrown, K::Crown},
       {"Images/Store/starterpack", K::None},
       {"Images/Zoo/monkey", K::None},
       {"Images/Button/expand", K::None},

@@ -26,8 +26,11 @@
 #include "src/modes/arena/brawl/NPC.h"
 #include "src/modes/arena/brawl/PanicUI.h"
 #include "src/modes/arena/brawl/PointGenerator.h"
+#include "src/modes/arena/brawl/RandomWaterColor.h"
+#include "src/modes/arena/brawl/Rotator.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
 #include "src/modes/arena/brawl/StartFiring.h"
+#include "src/shop/keys/CollectableKey.h"
 
 namespace Tidebrawl {
 
@@ -202,6 +205,31 @@ GameObject& ArenaBuilder::MakeBoat(bool small, Transform* parent) {
   return boat;
 }
 
+GameObject& ArenaBuilder::MakeKey(Transform* parent) {
+  GameObject& key = GameObject::Create("CollectableKey", parent);
+  // Like the police zones, the key meets the creatures only (not the prey, boats or missiles).
+  key.setLayer(kZoneLayer);
+  auto& c = key.AddComponent<engine::SphereCollider>();
+  c.setRadius(3);
+  c.setIsTrigger(true);
+  key.AddComponent<CollectableKey>();
+  const Color gold = Color::FromRGBA8(250, 200, 40, 255);
+  Mesh("Ring", &key.transform(), "Annulus", Color::FromRGBA8(255, 235, 150, 255), {6, 1, 6},
+       {0, -0.9f, 0});
+  // The spinner's forward axis points up, so the key lies flat and turns in the camera's view.
+  GameObject& spinner = GameObject::Create("Spinner", &key.transform());
+  spinner.transform().setLocalPosition({0, 1, 0});
+  spinner.transform().setLocalEulerAngles({-90, 0, 0});
+  spinner.AddComponent<Rotator>();
+  Transform* s = &spinner.transform();
+  Mesh("Bow", s, "Sphere", gold, {1.7f, 1.7f, 0.5f}, {0, 1.3f, 0});
+  Mesh("Hole", s, "Sphere", Color::FromRGBA8(120, 80, 10, 255), {0.7f, 0.7f, 0.6f}, {0, 1.3f, 0});
+  Mesh("Shaft", s, "Box", gold, {0.45f, 2.8f, 0.4f}, {0, -0.8f, 0});
+  Mesh("Tooth1", s, "Box", gold, {0.9f, 0.35f, 0.4f}, {0.6f, -1.9f, 0});
+  Mesh("Tooth2", s, "Box", gold, {0.7f, 0.35f, 0.4f}, {0.5f, -1.3f, 0});
+  return key;
+}
+
 void ArenaBuilder::MakeWalls(Transform* parent) {
   const float inset = BrawlTuning::kWallInset, thick = 10, len = 240;
   struct W {
@@ -313,16 +341,28 @@ GameObject& ArenaBuilder::Build(engine::Scene& scene, const ArenaSetup& setup) {
   };
   pool.BotFxList[1].amountToPool = setup.fxPoolSize;
   pool.BotFxList[1].objectToPool = [](Transform* p) -> GameObject& {
-    return Mesh("MagicCircleFx", p, "Cylinder", Color::FromRGBA8(170, 60, 255, 255), {5, 0.1f, 5});
+    // Two glowing rings over the place where a creature fell.
+    GameObject& circle =
+        Mesh("MagicCircleFx", p, "Annulus", Color::FromRGBA8(170, 60, 255, 255), {6, 1, 6});
+    Mesh("Inner", &circle.transform(), "Annulus", Color::FromRGBA8(220, 150, 255, 255),
+         {0.6f, 1, 0.6f});
+    return circle;
   };
 
   GameObject& map = GameObject::Create("UnderWaterMap", r);
-  // The floor in tiles: the renderer draws large single triangles poorly.
+  // The water's floor in tiles (the renderer draws large single triangles poorly), with its
+  // colour switcher.
+  GameObject& water = GameObject::Create("Water", &map.transform());
+  auto& waterColor = water.AddComponent<RandomWaterColor>();
+  waterColor.mats = {Color::FromRGBA8(38, 116, 146, 255), Color::FromRGBA8(30, 96, 130, 255),
+                     Color::FromRGBA8(34, 120, 118, 255), Color::FromRGBA8(52, 104, 150, 255)};
+  if (auto* maps = managerObject.GetComponent<MapManager>())
+    maps->waterColor = waterColor.handle<RandomWaterColor>();
   constexpr int kTiles = 8;
   constexpr float kTile = 240.0f / kTiles;
   for (int i = 0; i < kTiles; ++i)
     for (int j = 0; j < kTiles; ++j)
-      Mesh("Floor", &map.transform(), "Plane",
+      Mesh("Floor", &water.transform(), "Plane",
            (i + j) % 2 ? Color::FromRGBA8(40, 120, 150, 255) : Color::FromRGBA8(36, 112, 142, 255),
            {kTile, 1, kTile},
            {-120 + kTile * (static_cast<float>(i) + 0.5f), -1,
@@ -342,6 +382,7 @@ GameObject& ArenaBuilder::Build(engine::Scene& scene, const ArenaSetup& setup) {
   auto& spawner = spawnerObject.AddComponent<HumanSpawner>();
   spawner.NPCContainer = container.handle<GameObject>();
   spawner.DesiredFishAmount = setup.preyCount;
+  manager.humanSpawner = spawner.handle<HumanSpawner>();
   for (int type : kPreyMix)
     spawner.templates.push_back([type](Transform* p) -> GameObject& { return MakePrey(type, p); });
 

@@ -40,6 +40,9 @@ class ArenaBuilder {
   static engine::GameObject& MakePrey(int victimType, engine::Transform* parent);
   static engine::GameObject& MakeMissile();
   static engine::GameObject& MakeBoat(bool small, engine::Transform* parent);
+  // The board key lying in the arena: a golden key spinning flat over a ring on the floor, picked
+  // up once by the player's creature (the shop's CollectableKey).
+  static engine::GameObject& MakeKey(engine::Transform* parent);
 
  private:
   static void MakeWalls(engine::Transform* parent);

@@ -15,16 +15,22 @@
 #include "src/shell/ports/HomeSceneHooks.h"
 #include "src/shell/ports/HubServices.h"
 #include "src/shell/ports/ModeLauncher.h"
+#include "src/shop/keys/KeyManagerUI.h"
 
 namespace Tidebrawl {
 
 void BrawlSetup::Register(engine::SceneManager& scenes, std::shared_ptr<BrawlServices> services) {
   ArenaContext& context = ArenaContext::Current();
   context.SetServices(std::move(services));
-  // The small cross-promotion panel leaves the arena when a match starts. There is no board-key
-  // pick-up or key bar yet (the key chest board's keys are collected elsewhere), so keyFactory and
-  // hideKeyBar stay empty.
+  // The small cross-promotion panel leaves the arena when a match starts.
   context.removeMiniCrossPromo = [] { ArenaContext::Current().services().RemoveMiniCrossPromo(); };
+  // The board key of a match and the HUD's key bar are the shop's.
+  context.keyFactory = [](engine::Transform* parent) -> engine::GameObject* {
+    return &ArenaBuilder::MakeKey(parent);
+  };
+  context.hideKeyBar = [] {
+    if (KeyManagerUI* bar = KeyManagerUI::Instance()) bar->KeyBarSetActive(false);
+  };
   ModeLauncher::Set(std::make_shared<BrawlModeLauncher>());
   // The arena start panel steps aside for the home's offer panels and comes back after them.
   HubServices& hub = HubServices::Current();

@@ -16,6 +16,7 @@ struct BrawlTuning {
   static constexpr float kWanderRadius = 150.0f;
   static constexpr float kWanderTargetLimit = 95.0f;  // wander targets stay inside the walls
   static constexpr float kResultDelay = 1.5f;
+  static constexpr int kTargetFrameRate = 30;  // the home scene with its arena runs at 30 fps
   static constexpr int kReportActivityMaxGames = 15;
 
   // Player steering and dash.

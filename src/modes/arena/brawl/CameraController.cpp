@@ -58,6 +58,21 @@ void CameraController::BlastShake() {
   Shake(10, 8);
 }
 
+void CameraController::ZoomOut() {
+  StartCoroutine(Zoom());
+}
+
+engine::Routine CameraController::Zoom() {
+  const engine::Vector3 start = transform().localPosition();
+  const engine::Vector3 goal = step * (playerController ? playerController->scale : 1.0f);
+  float t = 0;
+  while (t < 0.2f) {
+    transform().setLocalPosition(engine::Vector3::Lerp(start, goal, t));
+    t += engine::Process::Current().clock().deltaTime();
+    co_await engine::NextFrame();
+  }
+}
+
 void CameraController::PlayDashFx() {
   if (!cameraDashFX) return;
   cameraDashFX->SetActive(true);

@@ -32,6 +32,9 @@ class CameraController : public engine::Behaviour {
 
   void ShakeCamera();
   void BlastShake();
+  // Eases the camera's local position a fifth of the way to its first-frame place scaled by the
+  // player's size, over 0.2 s.
+  void ZoomOut();
   void PlayDashFx();
 
   void Awake() override;
@@ -42,6 +45,7 @@ class CameraController : public engine::Behaviour {
  private:
   void Shake(int vibrato, float randomness);
   engine::Routine HideDashFx();
+  engine::Routine Zoom();
 };
 
 }  // namespace Tidebrawl

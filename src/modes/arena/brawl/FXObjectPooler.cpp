@@ -1,5 +1,7 @@
 #include "src/modes/arena/brawl/FXObjectPooler.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/render/MeshView.h"
@@ -37,8 +39,24 @@ void FXObjectPooler::Start() {
 engine::GameObject& FXObjectPooler::MakeCrown() {
   engine::GameObject& c = engine::GameObject::Create("Crown", &transform());
   engine::GameObject& mesh = engine::GameObject::Create("CrownMesh", &c.transform());
-  mesh.transform().setLocalScale({1.6f, 1.2f, 1.6f});
-  mesh.AddComponent<engine::MeshView>("Cone", engine::Color::FromRGBA8(255, 211, 0, 255));
+  // A golden band with five points round its rim, a red gem at the front.
+  const engine::Color gold = engine::Color::FromRGBA8(255, 211, 0, 255);
+  auto part = [&mesh](const char* name, const char* shape, engine::Color color,
+                      engine::Vector3 scale, engine::Vector3 at) {
+    engine::GameObject& p = engine::GameObject::Create(name, &mesh.transform());
+    p.transform().setLocalPosition(at);
+    p.transform().setLocalScale(scale);
+    p.AddComponent<engine::MeshView>(shape, color);
+  };
+  part("Band", "Cylinder", gold, {1.8f, 0.45f, 1.8f}, {0, 0, 0});
+  constexpr int kPoints = 5;
+  for (int i = 0; i < kPoints; ++i) {
+    const float a = 6.2831853f * static_cast<float>(i) / kPoints;
+    part("Point", "Cone", gold, {0.5f, 0.9f, 0.5f},
+         {std::sin(a) * 0.75f, 0.65f, std::cos(a) * 0.75f});
+  }
+  part("Gem", "Sphere", engine::Color::FromRGBA8(220, 40, 60, 255), {0.35f, 0.35f, 0.2f},
+       {0, 0, 0.9f});
   c.SetActive(false);
   crown = c.handle<engine::GameObject>();
   carrier_.reset();

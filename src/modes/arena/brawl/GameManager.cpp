@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -12,6 +13,7 @@
 #include "src/modes/arena/brawl/BrawlTuning.h"
 #include "src/modes/arena/brawl/CameraController.h"
 #include "src/modes/arena/brawl/CreatureFactory.h"
+#include "src/modes/arena/brawl/HumanSpawner.h"
 #include "src/modes/arena/brawl/MapManager.h"
 #include "src/modes/arena/brawl/NPC.h"
 #include "src/modes/arena/brawl/PlayerController.h"
@@ -40,6 +42,7 @@ void GameManager::Awake() {
   gameType =
       engine::PlayerPrefs::GetString(kGameTypeKey) == "Bonus" ? GameType::Bonus : GameType::Regular;
   TotalGameCount = engine::PlayerPrefs::GetInt(kTotalGameCount, 1);
+  engine::Application::Current().targetFrameRate = BrawlTuning::kTargetFrameRate;
   // Boats are met by solid contacts between kinematic bodies.
   engine::PhysicsWorld::Current().setKinematicContactEvents(true);
 }
@@ -86,6 +89,10 @@ void GameManager::ActivateNPCRenderer() {
   if (!NPCContainer) return;
   for (engine::Transform* child : NPCContainer->transform().children())
     if (auto* npc = child->gameObject().GetComponent<NPC>()) npc->UpdateSMR(true);
+}
+
+bool GameManager::HasKey() const {
+  return humanSpawner && humanSpawner->keyPlaced;
 }
 
 PlayerController* GameManager::player() const {

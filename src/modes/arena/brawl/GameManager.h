@@ -19,6 +19,7 @@ namespace Tidebrawl {
 class PlayerController;
 class BotManager;
 class RoundTimer;
+class HumanSpawner;
 
 class CameraController;
 
@@ -43,6 +44,7 @@ class GameManager : public engine::Behaviour {
   engine::Handle<engine::GameObject> NPCContainer, underWaterMap, uiCamera, gameCamera;
   engine::Handle<CameraController> cameraController;
   engine::Handle<RoundTimer> roundTimer;
+  engine::Handle<HumanSpawner> humanSpawner;
   engine::Handle<engine::GameObject> playerClone;
   engine::Handle<engine::GameObject> productHolder;     // the home scene's creature stand
   engine::Handle<engine::GameObject> directionalLight;  // the arena's light (the night look)
@@ -56,6 +58,8 @@ class GameManager : public engine::Behaviour {
   void GameOver(ResultType resultType);
   void ActivateUnderwater();
   void ActivateNPCRenderer();
+  // Whether a board key lies in the arena this match.
+  bool HasKey() const;
   // The player's controller of the running match, or null.
   PlayerController* player() const;
   // The creatures of the match that are alive, best score first (ties keep bot-list order, the

@@ -57,6 +57,7 @@ void HumanSpawner::SpawnKey() {
   made->transform().setEulerAngles({0, static_cast<float>(random.Range(0, 360)), 0});
   made->SetActive(false);
   key = made->handle<engine::GameObject>();
+  keyPlaced = true;
 }
 
 void HumanSpawner::OnGameStart() {

@@ -27,6 +27,8 @@ class HumanSpawner : public engine::Behaviour {
   float maxValue = 70.0f;
   int DesiredFishAmount = 150;
   engine::Handle<engine::GameObject> key;
+  // Whether this match has a key lying in the arena (the HUD shows its key bar then).
+  bool keyPlaced = false;
 
   void InitSpawner();
   engine::GameObject* Spawn(const Template& prey);

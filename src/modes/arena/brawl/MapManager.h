@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 
 namespace Tidebrawl {
+
+class RandomWaterColor;
 
 // The arena's maps: which map the match is played on and the per-map game counting that turns
 // the 11th game of a map into its completion (a bonus match, then the next map unlocks).
@@ -17,6 +20,7 @@ class MapManager : public engine::Behaviour {
   int GameCountUnderWater = 0;
   int GameCount = 0;
   int currentMapIndex = 0;
+  engine::Handle<RandomWaterColor> waterColor;  // the arena water's colour switcher
   std::vector<std::function<void()>> OnNewMapLoaded;
 
   // Starts the match on the map. Map indices have no upper end (every closed round moves the

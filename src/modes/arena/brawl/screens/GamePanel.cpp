@@ -9,6 +9,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/SpriteIcons.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
@@ -32,6 +33,7 @@
 #include "src/shell/home/UIManager.h"
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/sound/SoundManager.h"
+#include "src/shop/keys/KeyManagerUI.h"
 
 namespace Tidebrawl {
 
@@ -111,6 +113,17 @@ engine::GameObject& GamePanel::Build(engine::Transform* parent) {
       HudText("txtBonusLevel", &root.transform(), {0, 400}, {800, 140}, "Bonus Level", 90)
           .handle<engine::Text>();
   hud.txtBonusLevel->setColor(engine::Color::FromRGBA8(255, 211, 0, 0));
+  // The board-key bar: the player's keys, where a key picked up in the arena flies to.
+  // It sits on the left under the kill counter, clear of the live leaderboard on the right.
+  engine::GameObject& keys = KeyManagerUI::Build(&root.transform());
+  engine::RectTransform::Of(keys).setAnchoredPosition({-770, 40});
+  for (auto* image : keys.GetComponentsInChildren<engine::Image>(true))
+    image->setRaycastTarget(false);
+  if (engine::Transform* icon = keys.transform().Find("KeyBar/KeyIcon"))
+    if (auto* image = icon->gameObject().GetComponent<engine::Image>()) {
+      image->setColor(engine::Color::white());
+      image->setSprite(engine::SpriteIcons::kKeys);
+    }
   return root;
 }
 
@@ -145,6 +158,8 @@ void GamePanel::Start() {
   if (manager && manager->gameType == GameType::Bonus && txtBonusLevel)
     StartCoroutine(Pop(txtBonusLevel, levelUpAnimOffset, 1.5f, 1.8f));
   if (IsNightLook(engine::PlayerPrefs::GetInt("GameCount", 0))) LoadNightMode();
+  // No key lies in the arena this match: no key bar either.
+  if (manager && !manager->HasKey()) HideKeyBar();
   if (AppDelegate::GetCurrentBrawlLevel() == 1)
     ArenaContext::Current().services().SendProgressionOnce("first_brawl_start");
 }
@@ -186,8 +201,13 @@ void GamePanel::SendLevelEvents() {
   AppDelegate::SetCurrentBrawlLevel(n + 1);
 }
 
+void GamePanel::HideKeyBar() {
+  if (const auto& hide = ArenaContext::Current().hideKeyBar) hide();
+}
+
 void GamePanel::EndHud() {
   isTimeCounterEnable = false;
+  HideKeyBar();
   if (auto* g = goTimeCounter.get()) g->SetActive(false);
   if (auto* g = goKilledScore.get()) g->SetActive(false);
   if (auto* t = txtLast10Sec.get()) t->gameObject().SetActive(false);

@@ -26,7 +26,8 @@ class GamePanel : public engine::Behaviour {
  public:
   static GamePanel* SharedManager();
   // The template: "GamePanel" with "TimeCounter/txtTimeCounter", "txtLast10Sec",
-  // "KilledScore/txtKilledScore", "txtScoreIndicator", "txtLevelUp" and "txtBonusLevel".
+  // "KilledScore/txtKilledScore", "txtScoreIndicator", "txtLevelUp", "txtBonusLevel" and the
+  // board-key bar "KeyManagerUI/KeyBar".
   static engine::GameObject& Build(engine::Transform* parent);
 
   int totalTime = 30;
@@ -70,6 +71,7 @@ class GamePanel : public engine::Behaviour {
   void OnMatchOver(const BrawlResult& result);
   static void SendLevelEvents();
   void LoadNightMode();
+  static void HideKeyBar();
   void OpenLeaderBoard();
   engine::Transform* GameCanvas() const;
   engine::Routine Pop(engine::Handle<engine::Text> text, float rise, float seconds, float grow);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/SpriteIcons.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -40,9 +41,9 @@ engine::GameObject& LandLayoutItem::Build(engine::Transform* parent, int mapInde
                              "Map " + std::to_string(mapIndex + 1));
   item.buttonLandLayout = button.handle<engine::Button>();
   engine::GameObject& lock = ShellUi::Rect("imgLock", &cell.transform(), {150, 70}, {70, 70});
-  ShellUi::AddImage(lock, engine::Color::FromRGBA8(60, 60, 60)).setRaycastTarget(false);
-  ShellUi::Label("Text", &lock.transform(), {0, 0}, {70, 70}, "L", 40)
-      .setColor(engine::Color::white());
+  engine::Image& padlock = ShellUi::AddImage(lock, engine::Color::white());
+  padlock.setRaycastTarget(false);
+  padlock.setSprite(engine::SpriteIcons::kLock);
   item.imgLock = lock.handle<engine::GameObject>();
   engine::GameObject& wins = ShellUi::Rect("imgWinCount", &cell.transform(), {0, -80}, {200, 60});
   ShellUi::AddImage(wins, engine::Color::FromRGBA8(0, 0, 0, 150)).setRaycastTarget(false);

@@ -73,8 +73,8 @@ engine::GameObject& PanelGameOver::Build(engine::Transform* parent) {
 
   panel.txtTitle =
       ShellUi::Label("txtTitle", r, {0, 620}, {1000, 150}, "", 100).handle<engine::Text>();
-  panel.imgCrown = ShellUi::AddImage(ShellUi::Rect("imgCrown", r, {0, 0}, {70, 50}),
-                                     engine::Color::FromRGBA8(255, 200, 0))
+  panel.imgCrown = ShellUi::AddImage(ShellUi::Rect("imgCrown", r, {0, 0}, {80, 64}),
+                                     engine::Color::white(), engine::SpriteIcons::kCrown)
                        .gameObject()
                        .handle<engine::GameObject>();
 
