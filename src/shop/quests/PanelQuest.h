@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
@@ -38,17 +39,25 @@ class PanelQuest : public engine::Behaviour {
   // stored).
   static CellModel AssignValues(QuestData& quest);
 
+  // The quest's icon: the creature's for a creature quest, else "quest-" + its id.
+  static std::string IconPath(const QuestData& quest);
+  // Whether the device is online (the cross-promotion's reachability check); the ad quest's video
+  // can only be asked for online.
+  static bool IsOnline();
+
   static engine::GameObject& Build(engine::Transform* parent);
 
   struct Cell {
     engine::Handle<engine::Text> title, description, progress;
-    engine::Handle<engine::Image> fill;
+    engine::Handle<engine::Image> fill, icon;
     engine::Handle<engine::Button> button;
     std::shared_ptr<QuestData> quest;
   };
   std::vector<Cell> cells;
   engine::Handle<engine::Button> btnClose;
-  engine::Handle<engine::Transform> content;
+  engine::Handle<engine::Transform> content, questBg;
+  engine::Handle<engine::Text> txtTotalCoins;
+  engine::Handle<engine::RectTransform> imgTotalCoins;  // where claimed coins fly to
 
   void Start() override;
   void OnEnable() override;
@@ -61,6 +70,8 @@ class PanelQuest : public engine::Behaviour {
 
  private:
   void BuildCells();
+  void UpdateCoins();
+  void FlyCoins(int index, int coins);
   // Hides the hub's creature row and shows its creature page before a mode starts.
   void ResetHomePage();
   bool adPending_ = false;
