@@ -127,6 +127,10 @@ engine::GameObject& PGBoard::Build(engine::Transform* parent) {
   engine::Button& unlock = ShellUi::CaptionButton("unlockDragonBtn", inside, {0, -790}, {640, 110},
                                                   "Open the bonus boxes");
   board.unlockDragonBtn = unlock.gameObject().handle<engine::GameObject>();
+  if (auto* t = board.lblReward.get()) t->setColor(engine::Color::white());
+  if (auto* t = board.txtCoins.get()) t->setColor(engine::Color::white());
+  if (auto* t = board.txtKeys.get()) t->setColor(engine::Color::white());
+  if (auto* t = board.txtAdBadge.get()) t->setColor(engine::Color::white());
   board.crossBtn = ShellUi::CaptionButton("crossBtn", inside, {420, 760}, {110, 110}, "X")
                        .handle<engine::Button>();
   return root;
@@ -288,8 +292,10 @@ void PGBoard::Reveal(int position, BoardModel::Opening opening) {
   chest->setInteractable(false);
   if (auto* image = chest->gameObject().GetComponent<engine::Image>()) image->setColor(kChestOpen);
   if (auto* label = chest->gameObject().transform().Find("Text")) {
-    if (auto* text = label->gameObject().GetComponent<engine::Text>())
+    if (auto* text = label->gameObject().GetComponent<engine::Text>()) {
       text->setText(opening.productId != 0 ? "Creature!" : "+" + std::to_string(opening.coins));
+      text->setColor(engine::Color::white());
+    }
   }
   if (opening.productId != 0) {
     PanelClaimProduct::Build(&transform(), opening.productId, kPreviewAt,

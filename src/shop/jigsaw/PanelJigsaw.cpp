@@ -23,7 +23,7 @@ namespace Jigsaw::Scripts {
 namespace {
 
 constexpr float kPieceSize = 250;
-const engine::Color kCovered = engine::Color::FromRGBA8(40, 50, 70);
+const engine::Color kCovered = engine::Color::FromRGBA8(60, 85, 130);
 const engine::Color kUncovered = engine::Color::FromRGBA8(60, 150, 190);
 const engine::Color kKeyColour = engine::Color::FromRGBA8(250, 200, 40);
 
@@ -180,8 +180,10 @@ void PanelJigsaw::Refresh() {
     if (auto* image = b->gameObject().GetComponent<engine::Image>())
       image->setColor(open ? kUncovered : kCovered);
     if (auto* label = b->gameObject().transform().Find("Text"))
-      if (auto* text = label->gameObject().GetComponent<engine::Text>())
+      if (auto* text = label->gameObject().GetComponent<engine::Text>()) {
         text->setText(open ? "" : "?");
+        text->setColor(engine::Color::white());
+      }
     b->setInteractable(!open && keys > 0 && flying_ < 0);
   }
   const bool complete = JigsawModel::AllUncovered() && GetCurrentProductId() != 0;

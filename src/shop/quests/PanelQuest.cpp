@@ -124,6 +124,7 @@ engine::GameObject& PanelQuest::Build(engine::Transform* parent) {
   panel.txtTotalCoins =
       ShellUi::Label("txtTotalCoins", &root.transform(), {-250, 880}, {300, 60}, "", 40)
           .handle<engine::Text>();
+  if (auto* t = panel.txtTotalCoins.get()) t->setColor(engine::Color::white());
   panel.content =
       ShellUi::Fill("Content", &root.transform()).transform().handle<engine::Transform>();
   panel.btnClose =

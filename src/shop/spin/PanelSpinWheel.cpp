@@ -26,6 +26,7 @@
 #include "src/shop/board/PanelClaimProduct.h"
 #include "src/shop/pass/PanelFreePass.h"
 #include "src/shop/rewards/CreaturePreview.h"
+#include "src/shop/rewards/RewardTweens.h"
 
 namespace {
 
@@ -117,6 +118,9 @@ engine::GameObject& PanelSpinWheel::Build(engine::Transform* parent) {
   ShellUi::AddImage(coin, kPieceLit, "Images/ResourceBar/coins");
   panel.resValueText =
       ShellUi::Label("resValueText", inside, {40, 860}, {300, 70}, "", 44).handle<engine::Text>();
+  if (auto* t = panel.txtResult.get()) t->setColor(engine::Color::white());
+  if (auto* t = panel.txtTimer.get()) t->setColor(engine::Color::white());
+  if (auto* t = panel.resValueText.get()) t->setColor(engine::Color::white());
   panel.coinTarget = engine::RectTransform::Of(coin).handle<engine::RectTransform>();
   return root;
 }
@@ -260,6 +264,7 @@ void PanelSpinWheel::ShowResult() {
     return;
   }
   if (lastResult_.coins <= 0) return;
+  RewardTweens::Burst(&transform(), kWheelAt, 140, 0, 3, 0.35f, 0.7f, 0.2f);
   if (auto* fly = ResourceClaimAnimation::Instance(); fly && txtResult) {
     fly->PlayResourceClaimAnimation(
         kCoins, std::min(lastResult_.coins, ResourceClaimAnimation::kMaxIconIndex),

@@ -21,7 +21,7 @@ RewardItem& RewardItem::Build(engine::Transform* parent, int index, engine::Vect
       ShellUi::Rect("RewardItem" + std::to_string(index), parent, position, {280, 280});
   auto& item = holder.AddComponent<RewardItem>();
   engine::GameObject& burst =
-      ShellUi::Rect("imageExplosion", &holder.transform(), {0, 0}, {280, 280});
+      ShellUi::Rect("imageExplosion", &holder.transform(), {0, 0}, {150, 150});
   auto& burstImage = ShellUi::AddImage(burst, kBurst, "Images/ResourceBar/stars");
   burstImage.setRaycastTarget(false);
   burst.SetActive(false);

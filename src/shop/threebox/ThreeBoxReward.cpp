@@ -78,6 +78,9 @@ engine::GameObject& ThreeBoxReward::Build(engine::Transform* parent) {
   panel.tapToOpen =
       ShellUi::Label("tapToOpen", inside, {0, -200}, {900, 80}, "Tap a box to open it for free", 44)
           .handle<engine::Text>();
+  if (auto* t = panel.txtCoinAmount.get()) t->setColor(engine::Color::white());
+  if (auto* t = panel.bestPrize.get()) t->setColor(engine::Color::white());
+  if (auto* t = panel.tapToOpen.get()) t->setColor(engine::Color::white());
   engine::Button& noThanks =
       ShellUi::CaptionButton("btnNoThanks", inside, {0, -420}, {420, 120}, "No thanks");
   noThanks.gameObject().SetActive(false);

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/data/products/ProductData.h"
+#include "src/shop/board/PanelClaimProduct.h"
 #include "src/shop/pass/PanelFreePass.h"
 #include "src/shop/spin/PanelSpinWheel.h"
 #include "src/shop/spin/PrizeWheel.h"
@@ -137,6 +138,27 @@ TEST_F(SpinWheel, TheCreaturePieceGivesAnUnownedCreatureOnceThenCoins) {
   }
   EXPECT_LE(creatures, 1);
   EXPECT_EQ(coinsInstead, 1);
+}
+
+TEST_F(SpinWheel, ACreatureWonShowsItsPopUpWhoseClaimClosesTheWheel) {
+  PanelSpinWheel& panel = Open();
+  const auto wheel = panel.handle<PanelSpinWheel>();
+  for (int i = 0; i < 400 && panel.lastResult().productId == 0; ++i) {
+    PanelSpinWheel::UnlockFreeSpin();
+    Step(150);
+    ASSERT_TRUE(panel.Spin());
+  }
+  const int creature = panel.lastResult().productId;
+  ASSERT_NE(creature, 0);
+  EXPECT_EQ(engine::GameObject::Find("Canvas/PanelSpinWheel/PanelClaimProduct"), nullptr)
+      << "the pop-up waits for the wheel to stop";
+  Step(150);
+  auto* popUp = engine::GameObject::Find("Canvas/PanelSpinWheel/PanelClaimProduct");
+  ASSERT_NE(popUp, nullptr);
+  popUp->GetComponent<PanelClaimProduct>()->btnClaim->Press();
+  Step();
+  EXPECT_FALSE(wheel) << "Claim closes the whole wheel";
+  EXPECT_TRUE(ProductData::IsMyProduct(creature));
 }
 
 }  // namespace
