@@ -252,7 +252,7 @@ void PGBoard::OnClickedItemBtnClicked(int position) {
 }
 
 engine::Routine PGBoard::OpenSequence(int position, BoardModel::Opening opening) {
-  auto* chest = chests[position].get();
+  const engine::Handle<engine::Button> chest = chests[position];
   const engine::Vector2 chestAt =
       chest ? engine::RectTransform::Of(chest->gameObject()).anchoredPosition() : engine::Vector2{};
   // A copy of the key just spent flies from its emptied slot to the chest.

@@ -20,7 +20,8 @@ class QuestData;
 // The quests screen (panel 11, "Mission"): one cell per quest with its current step, its progress
 // and a CLAIM or GO button. A claim pays the step's coins with its status in one write
 // (QuestData::ClaimStepReward), then a free-pass star and "Quest_Claim_"+id; a step pays once. The
-// ad quest pays its coins for every watched "questbtn" video, two seconds apart at the least.
+// ad quest pays its coins for every watched "questbtn" video, two seconds apart at the least, and
+// only online. Claimed coins fly to the screen's coin total after they are paid.
 class PanelQuest : public engine::Behaviour {
  public:
   static constexpr int kCoins = 1;

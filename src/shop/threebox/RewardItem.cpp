@@ -39,28 +39,24 @@ RewardItem& RewardItem::Build(engine::Transform* parent, int index, engine::Vect
 }
 
 void RewardItem::PlayIntro(int k) {
-  StartCoroutine(Intro(k));
-}
-
-engine::Routine RewardItem::Intro(int k) {
   auto* box = imageBox.get();
-  if (!box) co_return;
+  if (!box) return;
   engine::Transform& t = box->gameObject().transform();
+  const float spinAt = 1.0f + 0.05f * static_cast<float>(k);
   // A turn about the vertical axis, as the flat screen shows it: the box narrows to its edge and
   // comes back.
   auto spin = engine::DOTween::Sequence();
-  spin.AppendInterval(1.0f + 0.05f * static_cast<float>(k))
+  spin.AppendInterval(spinAt)
       .Append(engine::DOScaleX(t, 0.0f, 0.15f))
       .Append(engine::DOScaleX(t, 1.0f, 0.15f))
       .SetTarget(t);
-  co_await engine::WaitForSeconds(1.3f + 0.05f * static_cast<float>(k));
-  co_await engine::WaitForSeconds(0.08f * static_cast<float>(k + 1));
-  if (opened_ || !imageBox) co_return;
+  // Then, every 5 s, a pulse, the boxes one after the other.
   auto pulse = engine::DOTween::Sequence();
   pulse.AppendInterval(5.0f)
       .Append(engine::DOScale(t, 0.9f, 0.4f))
       .Append(engine::DOScale(t, 1.0f, 0.4f))
       .SetLoops(-1)
+      .SetDelay(spinAt + 0.3f + 0.08f * static_cast<float>(k + 1))
       .SetTarget(t);
   pulse_ = pulse;
 }
@@ -70,8 +66,7 @@ void RewardItem::ShowBadge(bool free) {
 }
 
 void RewardItem::ShowOpened(const std::string& reward) {
-  opened_ = true;
-  pulse_.Kill(true);
+  pulse_.Kill();
   if (auto* t = txtReward.txtValue.get()) t->setText(reward);
   if (auto* b = imageBox.get()) {
     b->setInteractable(false);

@@ -35,7 +35,5 @@ class RewardItem : public engine::Behaviour {
   void Burst();
 
  private:
-  engine::Routine Intro(int k);
   engine::Tween pulse_;
-  bool opened_ = false;
 };
