@@ -17,6 +17,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiPath.h"
+#include "src/data/products/ProductData.h"
 #include "src/services/ads/AdViewer.h"
 #include "src/services/standins/ads/LocalAdMediation.h"
 #include "src/shell/home/Panel.h"
@@ -49,6 +50,7 @@ constexpr const char* kQuests = "PanelQuest";
 constexpr const char* kAdQuest = "PanelQuest/Content/QuestItem6/btnAction";
 constexpr const char* kPass = "PanelFreePass";
 constexpr const char* kOffer = "AdRequestPanel";
+constexpr const char* kBoxes = "ThreeBoxReward";
 constexpr const char* kAd = "PlaceholderAd";
 constexpr const char* kAdCountdown = "PlaceholderAd/Countdown";
 constexpr const char* kAdClose = "PlaceholderAd/CloseButton";
@@ -183,6 +185,46 @@ TEST_F(RewardsRoad, AReplacedKeyRequestPaysNothing) {
   EXPECT_FALSE(Board().model().IsOpened(2));
 }
 
+// A finished board's done button opens the three-box reward in its place: the first box is free,
+// a further one opens only for a watched video, each paid once.
+TEST_F(RewardsRoad, AFinishedBoardOpensTheThreeBoxReward) {
+  ASSERT_NO_FATAL_FAILURE(PassStartUp());
+  ASSERT_NO_FATAL_FAILURE(Open(kKeysButton, kBoard));
+  for (int p = 0; p < 9; ++p) {
+    PGBoard::setUnlockedKeysAmount(3);  // in place of the videos that refill the keys
+    ASSERT_TRUE(game_.Tap("PanelPGBoard/" + std::to_string(p))) << game_.lastError();
+    game_.Advance(3.0f);
+    if (game_.Has("PanelClaimProduct/btnClaim"))
+      ASSERT_TRUE(game_.Tap("PanelClaimProduct/btnClaim")) << game_.lastError();
+  }
+  ASSERT_TRUE(game_.WaitFor("PanelPGBoard/unlockDragonBtn", 1.0f));
+  ASSERT_TRUE(game_.Tap("PanelPGBoard/unlockDragonBtn")) << game_.lastError();
+  ASSERT_TRUE(game_.WaitGone(kBoard, 1.0f));
+  ASSERT_TRUE(game_.WaitFor(kBoxes, 1.0f));
+  game_.Advance(1.5f);
+
+  const long long before = Coins();
+  ASSERT_TRUE(game_.Tap("ThreeBoxReward/RewardItem1/imageBox")) << game_.lastError();
+  const long long first = Coins() - before;
+  EXPECT_GE(first, 15);
+  EXPECT_LE(first, 25);
+  game_.Tap("ThreeBoxReward/RewardItem1/imageBox");  // an open box pays nothing more
+  EXPECT_EQ(Coins() - before, first);
+  game_.Advance(2.0f);
+  ASSERT_TRUE(game_.Tap("ThreeBoxReward/RewardItem0/imageBox"))
+      << game_.lastError() << game_.TopmostAt("ThreeBoxReward/RewardItem0/imageBox");
+  ASSERT_NO_FATAL_FAILURE(CloseAdEarly());
+  EXPECT_EQ(Coins() - before, first) << "a video closed early opens nothing";
+  ASSERT_TRUE(game_.Tap("ThreeBoxReward/RewardItem0/imageBox")) << game_.lastError();
+  ASSERT_NO_FATAL_FAILURE(WatchAd());
+  const long long second = Coins() - before - first;
+  EXPECT_GE(second, 30);
+  EXPECT_LE(second, 50);
+  ASSERT_NO_FATAL_FAILURE(CloseBy("ThreeBoxReward/btnCross", kBoxes));
+  game_.Restart();
+  EXPECT_EQ(Coins(), before + first + second);
+}
+
 // The offer the modes open when coins are short (panel 107): 20 coins for a watched video, once;
 // nothing for a video closed early.
 TEST_F(RewardsRoad, TheAdForCoinsOfferPaysTwentyOnceForAWatchedVideo) {
@@ -236,6 +278,33 @@ TEST(RewardsRoadScript, PlaysThroughInAFullRun) {
   e2e::GameRun reader(options.dataDir);
   // Two chests (at least 10 + 20), a spin (at least 10) and the quests' video (50).
   EXPECT_GE(reader.ResourceAmount(kCoins).value_or(0), kStartingCoins + 90);
+}
+
+const std::filesystem::path kMoreScript =
+    std::filesystem::path(DEEPFIN_SOURCE_DIR) / "tests/e2e/rewards-more.txt";
+
+std::size_t UnownedCreatures(const std::filesystem::path& dataDir) {
+  e2e::GameRun run(dataDir);
+  run.Start();
+  return ProductData::GetAllNotBuyProduct().size();
+}
+
+// The wheel turned, then a whole board whose done button opens the three-box reward: the board's
+// creature and the boxes' best prize end up the player's, the boxes' coins with them.
+TEST(RewardsMoreScript, TheWheelAndTheBoardsBoxRewardPlayThrough) {
+  testsupport::TempDir dir{"deepfin-e2e-rewards-more"};
+  const std::size_t unownedAtFirst = UnownedCreatures(dir.path() / "fresh");
+  const std::filesystem::path shots = e2e::ShotDir(dir, "rewards-more");
+  const std::filesystem::path data = dir.path() / "data";
+  // Five videos in a row: every one of them the placeholder ad, none a forced cross-promotion.
+  e2e::GameRun(data).WriteRemoteConfig(R"({"ForcedCrossPromoIndices": "0"})");
+  EXPECT_EQ(e2e::PlayScript(kMoreScript, data, shots), 0)
+      << "a command of the script could not be carried out (see the log)";
+  EXPECT_TRUE(std::filesystem::exists(shots / "12-box-creature.png"));
+  EXPECT_EQ(UnownedCreatures(data), unownedAtFirst - 2) << "the board's and the boxes' creatures";
+  e2e::GameRun reader(data);
+  // Eight coin chests (at least 320 together) and two coin boxes (at least 45).
+  EXPECT_GE(reader.ResourceAmount(kCoins).value_or(0), kStartingCoins + 365);
 }
 
 }  // namespace

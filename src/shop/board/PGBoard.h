@@ -24,7 +24,8 @@ class Transform;
 // The keys are the player's (preference "puzzleGameUnlockedKeysAmount", 2 for a new player, at
 // most 3). A chest's content is decided, its key spent and its reward credited at the tap; the key
 // flight, the lid and the coins only show it, so closing the board or a scene change mid-way loses
-// nothing. The close button is hidden while a chest opens.
+// nothing. The close button is hidden while a chest opens. A finished board's done button opens the
+// three-box reward in its place.
 class PGBoard : public engine::Behaviour {
  public:
   static constexpr int kDefaultKeys = 2;
@@ -56,6 +57,7 @@ class PGBoard : public engine::Behaviour {
   engine::Handle<engine::Text> txtKeys, lblReward, txtAdBadge, txtCoins;
   engine::Handle<engine::Button> crossBtn;
   engine::Handle<engine::GameObject> unlockDragonBtn;
+  engine::Handle<engine::GameObject> bestRewardRenderTex;  // the window of the creature on offer
   engine::Handle<engine::RectTransform> coinImage;
   bool canItemOpenNow = true;
 
@@ -66,14 +68,19 @@ class PGBoard : public engine::Behaviour {
   // A tap on the chest at the position (its object's name).
   void OnClickedItemBtnClicked(int position);
   void CloseBoard();
+  // The done button of a finished board: the three-box reward takes the board's place, once.
+  void OpenBoxReward();
   const BoardModel& model() const { return model_; }
 
  private:
   void RefreshKeys();
+  void ShowBestReward();
+  void ShowFreshBoard();
   void Reveal(int position, BoardModel::Opening opening);
   engine::Routine OpenSequence(int position, BoardModel::Opening opening);
   BoardModel model_;
   int keyListener_ = -1;
   bool adPending_ = false;
   bool announcedOpen_ = false;
+  bool boxRewardOpened_ = false;
 };

@@ -6,29 +6,37 @@
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "src/core/Constants.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shop/rewards/CreaturePreview.h"
 
 namespace {
 constexpr float kGrowSeconds = 1.0f;
-}
+const engine::Color kGold = engine::Color::FromRGBA8(250, 210, 60);
+}  // namespace
 
-engine::GameObject& PanelClaimProduct::Build(engine::Transform* parent, int productId) {
+engine::GameObject& PanelClaimProduct::Build(engine::Transform* parent, int productId,
+                                             engine::Vector2 window, engine::Vector2 windowSize) {
   engine::GameObject& root = ShellUi::Fill("PanelClaimProduct", parent);
-  ShellUi::AddImage(root, engine::Color{0, 0, 0, 0.8f});
+  ShellUi::AddImage(root,
+                    engine::Color{0, 0, 0, 0});  // catches the taps meant for the screen below
   auto& panel = root.AddComponent<PanelClaimProduct>();
-  engine::GameObject& picture = ShellUi::Rect("Picture", &root.transform(), {0, 150}, {560, 560});
-  ShellUi::AddImage(
-      picture, engine::Color::white(),
-      std::string(Constants::folderResourcesAnimalIcon) + "i" + std::to_string(productId));
-  panel.picture = picture.transform().handle<engine::Transform>();
+  engine::GameObject& picture = CreaturePreview::Backdrop(&root.transform(), window, windowSize,
+                                                          engine::Color{0, 0, 0, 0.8f});
+  CreaturePreview::Open(picture);
+  if (auto* frame = picture.transform().Find("Frame"))
+    panel.picture = frame->handle<engine::Transform>();
+  const float below = window.y - windowSize.y / 2;
+  ShellUi::Label("Title", &root.transform(), {0, window.y + windowSize.y / 2 + 80}, {900, 100},
+                 "NEW CREATURE!", 64)
+      .setColor(kGold);
   const auto info = DBProductInfo::FindProductInfo(productId);
-  panel.txtName = ShellUi::Label("txtName", &root.transform(), {0, -220}, {900, 100},
-                                 info ? info->product_name.value_or("") : "New creature", 56)
-                      .handle<engine::Text>();
+  auto& name = ShellUi::Label("txtName", &root.transform(), {0, below - 80}, {900, 100},
+                              info ? info->product_name.value_or("") : "New creature", 56);
+  name.setColor(engine::Color::white());
+  panel.txtName = name.handle<engine::Text>();
   panel.btnClaim =
-      ShellUi::CaptionButton("btnClaim", &root.transform(), {0, -420}, {460, 140}, "Claim")
+      ShellUi::CaptionButton("btnClaim", &root.transform(), {0, below - 240}, {460, 140}, "Claim")
           .handle<engine::Button>();
   root.transform().SetAsLastSibling();
   return root;

@@ -10,19 +10,22 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/services/ads/AdViewer.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/ports/HubServices.h"
+#include "src/shop/rewards/RewardTweens.h"
 
 namespace Jigsaw::Scripts {
 
 namespace {
 
 constexpr float kPieceSize = 250;
-const engine::Color kCovered = engine::Color::FromRGBA8(40, 50, 70);
+const engine::Color kCovered = engine::Color::FromRGBA8(60, 85, 130);
 const engine::Color kUncovered = engine::Color::FromRGBA8(60, 150, 190);
+const engine::Color kKeyColour = engine::Color::FromRGBA8(250, 200, 40);
 
 std::string Localized(const char* key) {
   return LocalizationManager::GetInstance().getLocalizedString(key);
@@ -95,7 +98,42 @@ void PanelJigsaw::Update() {
 }
 
 void PanelJigsaw::OnPiece(int piece) {
-  if (JigsawModel::UseKey(piece)) Refresh();
+  if (flying_ >= 0) return;  // a key is on its way
+  if (!JigsawModel::UseKey(piece)) return;
+  // The piece is the player's now; the key's flight and the burst only show it.
+  flying_ = piece;
+  Refresh();
+  FlyKey(piece);
+}
+
+void PanelJigsaw::FlyKey(int piece) {
+  auto* target = pieces[piece].get();
+  auto* from = txtKeys.get();
+  if (!target || !from) {
+    Landed(piece);
+    return;
+  }
+  const engine::Vector2 to = engine::RectTransform::Of(target->gameObject()).anchoredPosition();
+  engine::GameObject& key =
+      ShellUi::Rect("KeyCopy", &transform(),
+                    engine::RectTransform::Of(from->gameObject()).anchoredPosition(), {90, 90});
+  ShellUi::AddImage(key, kKeyColour, "Images/ResourceBar/keys").setRaycastTarget(false);
+  RewardTweens::MoveAnchored(engine::RectTransform::Of(key), to, 1.0f)
+      .SetEase(engine::Ease::InOutQuad)
+      .OnComplete(
+          [self = handle<PanelJigsaw>(), keyObject = key.handle<engine::GameObject>(), piece] {
+            if (auto* k = keyObject.get()) engine::GameObject::Destroy(*k);
+            if (auto* p = self.get()) p->Landed(piece);
+          });
+}
+
+void PanelJigsaw::Landed(int piece) {
+  if (auto* target = pieces[piece].get())
+    RewardTweens::Burst(&transform(),
+                        engine::RectTransform::Of(target->gameObject()).anchoredPosition(),
+                        kPieceSize, 0.2f, 2.5f, 0.25f, 0.0f, 0.75f);
+  flying_ = -1;
+  Refresh();
 }
 
 void PanelJigsaw::OnUseKey() {
@@ -138,13 +176,15 @@ void PanelJigsaw::Refresh() {
   for (int p = 0; p < JigsawModel::kPieces; ++p) {
     auto* b = pieces[p].get();
     if (!b) continue;
-    const bool open = JigsawModel::IsUncovered(p);
+    const bool open = JigsawModel::IsUncovered(p) && p != flying_;
     if (auto* image = b->gameObject().GetComponent<engine::Image>())
       image->setColor(open ? kUncovered : kCovered);
     if (auto* label = b->gameObject().transform().Find("Text"))
-      if (auto* text = label->gameObject().GetComponent<engine::Text>())
+      if (auto* text = label->gameObject().GetComponent<engine::Text>()) {
         text->setText(open ? "" : "?");
-    b->setInteractable(!open && keys > 0);
+        text->setColor(engine::Color::white());
+      }
+    b->setInteractable(!open && keys > 0 && flying_ < 0);
   }
   const bool complete = JigsawModel::AllUncovered() && GetCurrentProductId() != 0;
   if (auto* b = btnClaim.get()) b->gameObject().SetActive(complete);

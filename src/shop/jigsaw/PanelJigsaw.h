@@ -42,7 +42,10 @@ class PanelJigsaw : public engine::Behaviour {
   void Close();
 
  private:
+  void FlyKey(int piece);
+  void Landed(int piece);
   bool adPending_ = false;
+  int flying_ = -1;  // the piece a key flies to, -1 none
   float tick_ = 0;
 };
 

@@ -6,21 +6,34 @@
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/services/ads/AdViewer.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/ports/HubServices.h"
+#include "src/shop/board/PGBoard.h"
+#include "src/shop/jigsaw/JigsawModel.h"
 #include "src/shop/pass/FreePassModel.h"
 #include "src/shop/pass/PassItem.h"
 #include "src/shop/pass/PassItemsSO.h"
+#include "src/shop/rewards/RewardTweens.h"
 
 namespace {
 
 using TideBrawl::UI::FreePass::Scripts::PassItemInfo;
 using TideBrawl::UI::FreePass::Scripts::PassItemsSO;
+using TideBrawl::UI::FreePass::Scripts::RewardType;
 using TideBrawl::UI::FreePass::Scripts::RewardTypeName;
+
+RewardType LadderKind(int index, bool vip) {
+  const auto& ladder = PassItemsSO::Ladder();
+  if (index < 0 || index >= static_cast<int>(ladder.size())) return RewardType::RewardCoin;
+  return vip ? ladder[index].vipKind : ladder[index].freeKind;
+}
 
 constexpr float kTopRow = 560;
 
@@ -65,6 +78,16 @@ engine::GameObject& PanelFreePass::Build(engine::Transform* parent) {
   }
   panel.btnClose = ShellUi::CaptionButton("btnClose", inside, {440, 830}, {110, 110}, "X")
                        .handle<engine::Button>();
+  // The claim bar of a spin or a key reward, waiting off the right edge.
+  engine::GameObject& claimBar = ShellUi::Rect("ClaimBar", inside, {kBarAway, -820}, {620, 120});
+  ShellUi::AddImage(claimBar, engine::Color::FromRGBA8(250, 200, 40)).setRaycastTarget(false);
+  panel.claimIcon =
+      ShellUi::AddImage(ShellUi::Rect("imgIcon", &claimBar.transform(), {-240, 0}, {90, 90}),
+                        engine::Color::white())
+          .handle<engine::Image>();
+  panel.claimValue = ShellUi::Label("txtValue", &claimBar.transform(), {60, 0}, {480, 100}, "", 44)
+                         .handle<engine::Text>();
+  panel.claimBar = engine::RectTransform::Of(claimBar).handle<engine::RectTransform>();
   return root;
 }
 
@@ -99,8 +122,10 @@ void PanelFreePass::OnClaim(int index, bool vip) {
   if (!FreePassModel::Reached(index, StarCount()) || FreePassModel::IsClaimed(step.id, vip)) return;
   const std::string kindName = RewardTypeName(vip ? step.vipKind : step.freeKind);
   if (!vip) {
-    if (FreePassModel::Claim(index, false))
+    if (FreePassModel::Claim(index, false)) {
       HubServices::Current().LogEvent("SeasonPass_Claim_" + kindName);
+      ShowClaimBar(step.freeKind);
+    }
     Refresh();
     return;
   }
@@ -109,14 +134,47 @@ void PanelFreePass::OnClaim(int index, bool vip) {
   Tovrik::AdViewer::Instance().ShowVideoAdOrCrossPromo(
       [self = handle<PanelFreePass>(), index, kindName](bool rewarded) {
         // The reward is the player's even when the panel has closed meanwhile.
-        if (rewarded && FreePassModel::Claim(index, true))
-          HubServices::Current().LogEvent("SeasonPass_ClaimVIP_" + kindName);
+        const bool paid = rewarded && FreePassModel::Claim(index, true);
+        if (paid) HubServices::Current().LogEvent("SeasonPass_ClaimVIP_" + kindName);
         if (auto* p = self.get()) {
           p->adPending_ = false;
           p->Refresh();
+          if (paid) p->ShowClaimBar(LadderKind(index, true));
         }
       },
       kAdPlacement);
+}
+
+void PanelFreePass::ShowClaimBar(RewardType kind) {
+  std::string text, sprite;
+  switch (kind) {
+    case RewardType::RewardSpinWheel:
+      text = "Free spin: 1";
+      sprite = "Images/ResourceBar/stars";
+      break;
+    case RewardType::RewardPGBoardKey:
+      text = "Board keys: " + std::to_string(PGBoard::getUnlockedKeysAmount());
+      sprite = "Images/ResourceBar/keys";
+      break;
+    case RewardType::RewardJigsawPieces:
+      text = "Jigsaw keys: " + std::to_string(JigsawModel::KeyCount());
+      sprite = "Images/ResourceBar/keys";
+      break;
+    default:
+      return;  // coins and creatures show elsewhere
+  }
+  auto* bar = claimBar.get();
+  if (!bar) return;
+  if (auto* t = claimValue.get()) t->setText(text);
+  if (auto* icon = claimIcon.get()) icon->setSprite(sprite);
+  engine::DOKill(*bar);
+  bar->setAnchoredPosition({kBarAway, bar->anchoredPosition().y});
+  const float y = bar->anchoredPosition().y;
+  auto slide = engine::DOTween::Sequence();
+  slide.Append(RewardTweens::MoveAnchored(*bar, {0, y}, 0.5f))
+      .AppendInterval(1.0f)
+      .Append(RewardTweens::MoveAnchored(*bar, {kBarAway, y}, 1.0f))
+      .SetTarget(*bar);
 }
 
 void PanelFreePass::Refresh() {

@@ -5,11 +5,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "src/shop/pass/PassItemsSO.h"
 
 namespace engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
@@ -35,6 +37,11 @@ class PanelFreePass : public engine::Behaviour {
   engine::Handle<engine::Text> txtProgress, txtTimer;
   engine::Handle<engine::Image> progressFill;
   engine::Handle<engine::Button> btnClose;
+  // The bar that slides in with a spin or key reward: its icon and the amount now held.
+  engine::Handle<engine::RectTransform> claimBar;
+  engine::Handle<engine::Image> claimIcon;
+  engine::Handle<engine::Text> claimValue;
+  static constexpr float kBarAway = 1100;  // the bar's x while out of sight
 
   void Start() override;
   void OnEnable() override;
@@ -44,6 +51,8 @@ class PanelFreePass : public engine::Behaviour {
   void OnClaim(int index, bool vip);
   void Refresh();
   void Close();
+  // Slides in the claim bar for a spin, board-key or jigsaw-key reward (nothing for the others).
+  void ShowClaimBar(TideBrawl::UI::FreePass::Scripts::RewardType kind);
 
  private:
   bool adPending_ = false;

@@ -9,6 +9,7 @@
 #include "src/shell/format/ShellUi.h"
 #include "src/shop/pass/FreePassModel.h"
 #include "src/shop/pass/PanelFreePass.h"
+#include "src/shop/rewards/RewardTweens.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ void SetCaption(engine::Button* button, const std::string& text) {
     if (auto* t = label->gameObject().GetComponent<engine::Text>()) t->setText(text);
 }
 
+const engine::Color kGlow = engine::Color::FromRGBA8(120, 230, 150, 120);
+
 }  // namespace
 
 PassItem& PassItem::Build(engine::Transform* parent, float y, int index, const PassItemInfo& step,
@@ -45,6 +48,11 @@ PassItem& PassItem::Build(engine::Transform* parent, float y, int index, const P
   engine::Image& rowFill = ShellUi::AddImage(row, engine::Color::FromRGBA8(20, 60, 110));
   auto& item = row.AddComponent<PassItem>();
   item.fill = rowFill.handle<engine::Image>();
+  engine::Image& glow = ShellUi::AddImage(ShellUi::Fill("Glow", &row.transform()), kGlow);
+  glow.setRaycastTarget(false);
+  glow.gameObject().SetActive(false);
+  RewardTweens::Blink(glow, 1.0f);
+  item.glow = glow.handle<engine::Image>();
   item.txtStars = ShellUi::Label("Stars", &row.transform(), {-420, 0}, {160, kRowHeight - 6},
                                  std::to_string(step.starTotal), 32)
                       .handle<engine::Text>();
@@ -87,6 +95,9 @@ void PassItem::Refresh(int stars) {
       SetCaption(button, RewardCaption(vip ? info_.vipKind : info_.freeKind,
                                        vip ? info_.vipAmount : info_.freeAmount));
   }
+  if (auto* g = glow.get())
+    g->gameObject().SetActive(reached && !(FreePassModel::IsClaimed(info_.id, false) &&
+                                           FreePassModel::IsClaimed(info_.id, true)));
   if (auto* f = fill.get())
     f->setColor(reached                                  ? engine::Color::FromRGBA8(30, 110, 70)
                 : FreePassModel::Fill(index_, stars) > 0 ? engine::Color::FromRGBA8(70, 90, 40)

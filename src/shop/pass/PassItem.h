@@ -27,6 +27,7 @@ class PassItem : public engine::Behaviour {
 
   engine::Handle<engine::Button> vipClaimButton, freeClaimButton;
   engine::Handle<engine::Image> fill;
+  engine::Handle<engine::Image> glow;  // blinks on a reached step with a reward left to claim
   engine::Handle<engine::Text> txtStars;
 
   // Binds the row to its step: its index in the ladder, its step and its panel.

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "src/core/Constants.h"
 #include "src/core/ProcessSingleton.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shop/profile/GoAvatar.h"
@@ -75,7 +76,10 @@ engine::GameObject& EditNamePanel::Build(engine::Transform* parent) {
   engine::Transform* inside = &box.transform();
   ShellUi::Label("Title", inside, {0, 360}, {800, 100}, "PROFILE", 60)
       .setColor(engine::Color::white());
-  engine::GameObject& fieldObj = ShellUi::Rect("NameField", inside, {0, 220}, {700, 110});
+  engine::GameObject& picture = ShellUi::Rect("imgAvatar", inside, {-320, 220}, {130, 130});
+  panel.imgAvatar = ShellUi::AddImage(picture, engine::Color::white(), AvatarSprite(LoadAvatar()))
+                        .handle<engine::Image>();
+  engine::GameObject& fieldObj = ShellUi::Rect("NameField", inside, {90, 220}, {620, 110});
   ShellUi::AddImage(fieldObj, engine::Color::white());
   auto& field = fieldObj.AddComponent<engine::InputField>();
   field.setCharacterLimit(kNameLimit);
@@ -118,7 +122,13 @@ void EditNamePanel::OnAvatar(int index) {
   ShowSelection();
 }
 
+std::string EditNamePanel::AvatarSprite(int avatar) {
+  return std::string(Constants::folderResourcesImagesStoreVIPAvatar) + "player-profile-" +
+         std::to_string(avatar);
+}
+
 void EditNamePanel::ShowSelection() {
+  if (auto* picture = imgAvatar.get()) picture->setSprite(AvatarSprite(LoadAvatar()));
   for (const auto& choice : arrAvatarList)
     if (auto* avatar = choice.get()) avatar->SetAvatar();
 }

@@ -35,6 +35,8 @@ class EditNamePanel : public engine::Behaviour {
   // The avatar 1..10 (1 when none or a damaged value is stored).
   static int LoadAvatar();
   static void SetAvatar(int avatar);
+  // The picture of avatar 1..10: "player-profile-" + its number in the VIP avatar folder.
+  static std::string AvatarSprite(int avatar);
   // Raised when the name or the avatar changes (the VIP panel refreshes its header). Held by the
   // run.
   static std::vector<std::function<void()>>& onProfileChanged();
@@ -42,6 +44,7 @@ class EditNamePanel : public engine::Behaviour {
   static engine::GameObject& Build(engine::Transform* parent);
 
   engine::Handle<engine::InputField> nameField;
+  engine::Handle<engine::Image> imgAvatar;                       // the avatar chosen
   std::array<engine::Handle<GoAvatar>, kAvatars> arrAvatarList;  // top row 1..5, bottom 6..10
   engine::Handle<engine::Button> btnClose;
 

@@ -19,6 +19,8 @@ GoAvatar& GoAvatar::Build(engine::Transform* parent, int buttonIndex, engine::Ve
   avatar.btnAvatar = ShellUi::CaptionButton("btnAvatar", &root.transform(), {0, 0}, {130, 130},
                                             std::to_string(buttonIndex + 1))
                          .handle<engine::Button>();
+  if (auto* image = avatar.btnAvatar->gameObject().GetComponent<engine::Image>())
+    image->setSprite(EditNamePanel::AvatarSprite(buttonIndex + 1));
   avatar.buttonIndex = buttonIndex;
   return avatar;
 }

@@ -7,16 +7,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
 #include "src/data/quests/QuestData.h"
 #include "src/data/quests/QuestType.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/services/ads/AdViewer.h"
+#include "src/services/crosspromo/AdLoader.h"
+#include "src/services/crosspromo/CrossPromoSettings.h"
+#include "src/shell/claim/ResourceClaimAnimation.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/home/UIManager.h"
 #include "src/shell/hub/StartPanelFight.h"
@@ -42,6 +48,8 @@ std::string ReplaceTarget(std::string text, const std::string& target) {
 int TypeOf(const QuestData& quest) {
   return quest.questInfo ? quest.questInfo->quest_type : 0;
 }
+
+const engine::Color kGold = engine::Color::FromRGBA8(250, 210, 60);
 
 }  // namespace
 
@@ -86,12 +94,37 @@ PanelQuest::CellModel PanelQuest::AssignValues(QuestData& quest) {
   return cell;
 }
 
+std::string PanelQuest::IconPath(const QuestData& quest) {
+  if (!quest.questInfo) return "";
+  const int step = std::max(quest.currentIndex, 0);
+  if (TypeOf(quest) == static_cast<int>(QuestType::Unlockshark) &&
+      step < static_cast<int>(quest.questSteps.size()))
+    return std::string(Constants::folderResourcesAnimalIcon) + "i" +
+           std::to_string(quest.questSteps[step]);
+  return std::string(Constants::folderResourcesImagesStoreQuest) + "quest-" +
+         std::to_string(quest.questInfo->quest_id);
+}
+
+bool PanelQuest::IsOnline() {
+  if (const auto* loader = Tovrik::AdLoader::Instance()) return loader->CheckInternetAvailability();
+  return Tovrik::CrossPromoSettings::Current().networkReachable;
+}
+
 engine::GameObject& PanelQuest::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("PanelQuest", parent);
   ShellUi::AddImage(root, engine::Color::FromRGBA8(8, 28, 56, 245));
   auto& panel = root.AddComponent<PanelQuest>();
-  ShellUi::Label("Title", &root.transform(), {0, 780}, {900, 110}, Localized("Mission"), 72)
+  panel.questBg = root.transform().handle<engine::Transform>();
+  ShellUi::Label("Title", &root.transform(), {0, 780}, {700, 110}, Localized("Mission"), 72)
       .setColor(engine::Color::white());
+  engine::GameObject& coin =
+      ShellUi::Rect("imgTotalCoins", &root.transform(), {-440, 880}, {60, 60});
+  ShellUi::AddImage(coin, kGold, "Images/ResourceBar/coins");
+  panel.imgTotalCoins = engine::RectTransform::Of(coin).handle<engine::RectTransform>();
+  panel.txtTotalCoins =
+      ShellUi::Label("txtTotalCoins", &root.transform(), {-250, 880}, {300, 60}, "", 40)
+          .handle<engine::Text>();
+  if (auto* t = panel.txtTotalCoins.get()) t->setColor(engine::Color::white());
   panel.content =
       ShellUi::Fill("Content", &root.transform()).transform().handle<engine::Transform>();
   panel.btnClose =
@@ -116,13 +149,19 @@ void PanelQuest::BuildCells() {
     ShellUi::AddImage(row, engine::Color::FromRGBA8(20, 60, 110));
     Cell cell;
     cell.quest = quest;
-    cell.title = ShellUi::Label("txtTitle", &row.transform(), {-150, 35}, {640, 60},
+    engine::GameObject& icon =
+        ShellUi::Rect("imgQuestIcon", &row.transform(), {-430, 0}, {110, 110});
+    engine::Image& iconImage = ShellUi::AddImage(icon, engine::Color::white(), IconPath(*quest));
+    iconImage.setPreserveAspect(true);
+    iconImage.setRaycastTarget(false);
+    cell.icon = iconImage.handle<engine::Image>();
+    cell.title = ShellUi::Label("txtTitle", &row.transform(), {-90, 35}, {540, 60},
                                 quest->questInfo->quest_name.value_or(""), 40)
                      .handle<engine::Text>();
     cell.description =
-        ShellUi::Label("txtDescription", &row.transform(), {-150, -20}, {640, 50}, "", 30)
+        ShellUi::Label("txtDescription", &row.transform(), {-90, -20}, {540, 50}, "", 30)
             .handle<engine::Text>();
-    engine::GameObject& bar = ShellUi::Rect("Bar", &row.transform(), {-150, -55}, {600, 20});
+    engine::GameObject& bar = ShellUi::Rect("Bar", &row.transform(), {-100, -55}, {520, 20});
     ShellUi::AddImage(bar, engine::Color::FromRGBA8(30, 30, 30));
     engine::Image& fill = ShellUi::AddImage(ShellUi::Fill("Fill", &bar.transform()),
                                             engine::Color::FromRGBA8(80, 200, 90));
@@ -142,6 +181,9 @@ void PanelQuest::BuildCells() {
 
 void PanelQuest::Start() {
   BuildCells();
+  // The screen pops in.
+  if (auto* bg = questBg.get()) engine::DOPunchScale(*bg, {0.1f, 0.1f, 0.1f}, 0.7f, 10, 1);
+  UpdateCoins();
   const auto self = handle<PanelQuest>();
   if (auto* b = btnClose.get())
     b->onClick.AddListener([self] {
@@ -162,7 +204,29 @@ void PanelQuest::Update() {
   }
 }
 
+void PanelQuest::UpdateCoins() {
+  if (auto* t = txtTotalCoins.get())
+    t->setText(std::to_string(ResourcesData::sharedManager().AmountOfResources(kCoins)));
+}
+
+void PanelQuest::FlyCoins(int index, int coins) {
+  auto* fly = ResourceClaimAnimation::Instance();
+  auto* button = cells[index].button.get();
+  if (!fly || !button || coins <= 0) return;
+  // The icons only show the coins already paid; the total is redrawn when they land.
+  fly->PlayResourceClaimAnimation(
+      kCoins, std::min(coins, ResourceClaimAnimation::kMaxIconIndex),
+      engine::RectTransform::Of(button->gameObject()).handle<engine::RectTransform>(),
+      imgTotalCoins, &transform(),
+      [self = handle<PanelQuest>()] {
+        if (auto* p = self.get()) p->UpdateCoins();
+      },
+      false, false);
+}
+
 void PanelQuest::Refresh() {
+  UpdateCoins();
+  const bool online = IsOnline();
   for (auto& cell : cells) {
     if (!cell.quest) continue;
     const CellModel model = AssignValues(*cell.quest);
@@ -172,7 +236,7 @@ void PanelQuest::Refresh() {
     if (auto* b = cell.button.get()) {
       const bool isAd = TypeOf(*cell.quest) == static_cast<int>(QuestType::WatchAd);
       b->gameObject().SetActive(model.step >= 0);
-      b->setInteractable(isAd ? !adPending_ && adCoolDown_ <= 0 : true);
+      b->setInteractable(isAd ? online && !adPending_ && adCoolDown_ <= 0 : true);
       if (auto* label = b->gameObject().transform().Find("Text"))
         if (auto* text = label->gameObject().GetComponent<engine::Text>())
           text->setText(model.caption);
@@ -187,17 +251,18 @@ void PanelQuest::OnCellButton(int index) {
   const CellModel model = AssignValues(quest);
   if (model.step < 0) return;
   if (type == static_cast<int>(QuestType::WatchAd)) {
-    if (adPending_ || adCoolDown_ > 0) return;
+    if (adPending_ || adCoolDown_ > 0 || !IsOnline()) return;
     adPending_ = true;
     HubServices::Current().LogEvent("QuestBtn_AdWatch");
     const int reward = quest.questRewards[model.step];
     Tovrik::AdViewer::Instance().ShowVideoAdOrCrossPromo(
-        [self = handle<PanelQuest>(), reward](bool rewarded) {
+        [self = handle<PanelQuest>(), reward, index](bool rewarded) {
           if (rewarded) ResourcesData::sharedManager().AddResource(kCoins, reward, true);
           if (auto* p = self.get()) {
             p->adPending_ = false;
             p->adCoolDown_ = kAdCoolDownSeconds;
             p->Refresh();
+            if (rewarded) p->FlyCoins(index, reward);
           }
         },
         kAdPlacement);
@@ -212,6 +277,7 @@ void PanelQuest::OnCellButton(int index) {
       spdlog::info("[quests] quest {} step claimed: {} coins", quest.questInfo->quest_id, paid);
     }
     Refresh();
+    FlyCoins(index, paid);
     return;
   }
   // GO: the screen closes towards what the quest asks for.

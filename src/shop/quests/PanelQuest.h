@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
@@ -19,7 +20,8 @@ class QuestData;
 // The quests screen (panel 11, "Mission"): one cell per quest with its current step, its progress
 // and a CLAIM or GO button. A claim pays the step's coins with its status in one write
 // (QuestData::ClaimStepReward), then a free-pass star and "Quest_Claim_"+id; a step pays once. The
-// ad quest pays its coins for every watched "questbtn" video, two seconds apart at the least.
+// ad quest pays its coins for every watched "questbtn" video, two seconds apart at the least, and
+// only online. Claimed coins fly to the screen's coin total after they are paid.
 class PanelQuest : public engine::Behaviour {
  public:
   static constexpr int kCoins = 1;
@@ -38,17 +40,25 @@ class PanelQuest : public engine::Behaviour {
   // stored).
   static CellModel AssignValues(QuestData& quest);
 
+  // The quest's icon: the creature's for a creature quest, else "quest-" + its id.
+  static std::string IconPath(const QuestData& quest);
+  // Whether the device is online (the cross-promotion's reachability check); the ad quest's video
+  // can only be asked for online.
+  static bool IsOnline();
+
   static engine::GameObject& Build(engine::Transform* parent);
 
   struct Cell {
     engine::Handle<engine::Text> title, description, progress;
-    engine::Handle<engine::Image> fill;
+    engine::Handle<engine::Image> fill, icon;
     engine::Handle<engine::Button> button;
     std::shared_ptr<QuestData> quest;
   };
   std::vector<Cell> cells;
   engine::Handle<engine::Button> btnClose;
-  engine::Handle<engine::Transform> content;
+  engine::Handle<engine::Transform> content, questBg;
+  engine::Handle<engine::Text> txtTotalCoins;
+  engine::Handle<engine::RectTransform> imgTotalCoins;  // where claimed coins fly to
 
   void Start() override;
   void OnEnable() override;
@@ -61,6 +71,8 @@ class PanelQuest : public engine::Behaviour {
 
  private:
   void BuildCells();
+  void UpdateCoins();
+  void FlyCoins(int index, int coins);
   // Hides the hub's creature row and shows its creature page before a mode starts.
   void ResetHomePage();
   bool adPending_ = false;

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,14 +23,23 @@
 #include "src/shell/claim/ResourceClaimAnimation.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/ports/HubServices.h"
+#include "src/shop/board/PanelClaimProduct.h"
 #include "src/shop/pass/PanelFreePass.h"
+#include "src/shop/rewards/CreaturePreview.h"
+#include "src/shop/rewards/RewardTweens.h"
 
 namespace {
 
-constexpr float kTurnSeconds = 3.0f;
-constexpr float kRadius = 300;
+constexpr float kTurnSeconds = 3.5f;
+constexpr int kFullTurns = 4;
+constexpr float kRadius = 290;
+constexpr float kPi = 3.14159265f;
 const engine::Color kPieceColor = engine::Color::FromRGBA8(30, 90, 160);
 const engine::Color kPieceLit = engine::Color::FromRGBA8(250, 200, 40);
+const engine::Color kBackdrop = engine::Color::FromRGBA8(8, 28, 56, 250);
+constexpr engine::Vector2 kWheelAt{0, 150};
+// The hub of the wheel, where a creature won shows.
+constexpr engine::Vector2 kPreviewSize{300, 300};
 
 std::int64_t Now() {
   return engine::Process::Current().clock().NowUnix();
@@ -72,23 +82,27 @@ std::string PanelSpinWheel::FormatCountdown(std::int64_t seconds) {
 
 engine::GameObject& PanelSpinWheel::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("PanelSpinWheel", parent);
-  ShellUi::AddImage(root, engine::Color::FromRGBA8(8, 28, 56, 250));
+  ShellUi::AddImage(root, engine::Color{0, 0, 0, 0});  // catches the taps meant for the home
   auto& panel = root.AddComponent<PanelSpinWheel>();
   engine::Transform* inside = &root.transform();
+  panel.previewWindow = CreaturePreview::Backdrop(inside, kWheelAt, kPreviewSize, kBackdrop)
+                            .handle<engine::GameObject>();
   ShellUi::Label("Title", inside, {0, 720}, {900, 110}, "SPIN WHEEL", 72)
       .setColor(engine::Color::white());
-  engine::GameObject& wheel = ShellUi::Rect("Wheel", inside, {0, 150}, {760, 760});
-  ShellUi::AddImage(wheel, engine::Color::FromRGBA8(12, 40, 80));
+  engine::GameObject& wheel = ShellUi::Rect("Wheel", inside, kWheelAt, {760, 760});
   const auto& wheelPieces = PrizeWheel::HomeWheel();
   for (std::size_t i = 0; i < wheelPieces.size(); ++i) {
-    const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(wheelPieces.size());
     engine::GameObject& piece =
-        ShellUi::Rect("Piece" + std::to_string(i), &wheel.transform(),
-                      {kRadius * std::sin(angle), kRadius * std::cos(angle)}, {180, 120});
+        ShellUi::Rect("Piece" + std::to_string(i), &wheel.transform(), {0, 0}, {200, 120});
     panel.pieces.push_back(ShellUi::AddImage(piece, kPieceColor).handle<engine::Image>());
-    ShellUi::AddText(ShellUi::Fill("Text", &piece.transform()), PieceCaption(wheelPieces[i]), 40);
+    ShellUi::AddText(ShellUi::Fill("Text", &piece.transform()), PieceCaption(wheelPieces[i]),
+                     wheelPieces[i].label == PrizeWheel::kCreatureLabel ? 30 : 40);
   }
-  panel.txtResult = ShellUi::Label("txtResult", &wheel.transform(), {0, 0}, {360, 120}, "", 48)
+  panel.PlacePieces(0);
+  // The pointer above the wheel marks the piece the wheel stops on.
+  ShellUi::Label("Pointer", inside, {0, kWheelAt.y + kRadius + 110}, {120, 100}, "\u25BC", 80)
+      .setColor(kPieceLit);
+  panel.txtResult = ShellUi::Label("txtResult", &wheel.transform(), {0, 0}, {300, 120}, "", 48)
                         .handle<engine::Text>();
   engine::Button& spin = ShellUi::CaptionButton("btnSpin", inside, {0, -400}, {420, 140}, "Spin");
   panel.btnSpin = spin.handle<engine::Button>();
@@ -100,7 +114,13 @@ engine::GameObject& PanelSpinWheel::Build(engine::Transform* parent) {
                     .handle<engine::Button>();
   panel.btnClose = ShellUi::CaptionButton("btnClose", inside, {420, 760}, {110, 110}, "X")
                        .handle<engine::Button>();
-  engine::GameObject& coin = ShellUi::Rect("CoinTarget", inside, {-420, 860}, {60, 60});
+  engine::GameObject& coin = ShellUi::Rect("CoinTarget", inside, {-140, 860}, {64, 64});
+  ShellUi::AddImage(coin, kPieceLit, "Images/ResourceBar/coins");
+  panel.resValueText =
+      ShellUi::Label("resValueText", inside, {40, 860}, {300, 70}, "", 44).handle<engine::Text>();
+  if (auto* t = panel.txtResult.get()) t->setColor(engine::Color::white());
+  if (auto* t = panel.txtTimer.get()) t->setColor(engine::Color::white());
+  if (auto* t = panel.resValueText.get()) t->setColor(engine::Color::white());
   panel.coinTarget = engine::RectTransform::Of(coin).handle<engine::RectTransform>();
   return root;
 }
@@ -119,7 +139,20 @@ void PanelSpinWheel::Start() {
     b->onClick.AddListener([self] {
       if (auto* p = self.get()) p->Close();
     });
+  coinListener_ = ResourcesData::onUpdateResource().Subscribe([self] {
+    if (auto* p = self.get()) p->UpdateCoins();
+  });
+  UpdateCoins();
   RefreshButtons();
+}
+
+void PanelSpinWheel::OnDestroy() {
+  if (coinListener_ > 0) ResourcesData::onUpdateResource().Unsubscribe(coinListener_);
+}
+
+void PanelSpinWheel::UpdateCoins() {
+  if (auto* t = resValueText.get())
+    t->setText(std::to_string(ResourcesData::sharedManager().AmountOfResources(kCoins)));
 }
 
 void PanelSpinWheel::OnEnable() {
@@ -151,7 +184,7 @@ bool PanelSpinWheel::Spin() {
   if (auto* t = txtSpin.get()) t->setText("Spinning");
   if (auto* t = txtResult.get()) t->setText("");
   RefreshButtons();
-  StartCoroutine(Turn(index));
+  Turn(index);
   return true;
 }
 
@@ -175,18 +208,48 @@ PanelSpinWheel::Result PanelSpinWheel::Grant(const PrizeWheel::Piece& piece, int
   return result;
 }
 
-engine::Routine PanelSpinWheel::Turn(int index) {
+float PanelSpinWheel::StopAngle(float from, int index, int count) {
+  if (count <= 0) return from;
+  const float piece = 360.0f * static_cast<float>(index) / static_cast<float>(count);
+  const float ahead = std::fmod(std::fmod(piece - from, 360.0f) + 360.0f, 360.0f);
+  return from + 360.0f * kFullTurns + ahead;
+}
+
+void PanelSpinWheel::PlacePieces(float turnDegrees) {
+  turn_ = turnDegrees;
   const int count = static_cast<int>(pieces.size());
-  // The light runs round the wheel, slowing down, and stops on the piece won.
-  const int steps = count * 3 + index;
-  for (int step = 0; step <= steps && count > 0; ++step) {
-    for (int i = 0; i < count; ++i)
-      if (auto* image = pieces[i].get())
-        image->setColor(i == step % count ? kPieceLit : kPieceColor);
-    co_await engine::WaitForSeconds(kTurnSeconds * (0.5f + static_cast<float>(step) / steps) /
-                                    static_cast<float>(steps));
+  for (int i = 0; i < count; ++i) {
+    auto* image = pieces[i].get();
+    if (!image) continue;
+    // Clockwise from the pointer at the top; the wheel turns the pieces anticlockwise past it.
+    const float degrees = 360.0f * static_cast<float>(i) / static_cast<float>(count) - turnDegrees;
+    const float radians = degrees * kPi / 180.0f;
+    auto& rect = engine::RectTransform::Of(image->gameObject());
+    rect.setAnchoredPosition({kRadius * std::sin(radians), kRadius * std::cos(radians)});
+    image->gameObject().transform().setLocalEulerAngles({0, 0, -degrees});
   }
+}
+
+void PanelSpinWheel::Turn(int index) {
+  for (auto& piece : pieces)
+    if (auto* image = piece.get()) image->setColor(kPieceColor);
+  const float to = StopAngle(turn_, index, static_cast<int>(pieces.size()));
+  const auto self = handle<PanelSpinWheel>();
+  engine::DOValue(turn_, to, kTurnSeconds,
+                  [self](float at) {
+                    if (auto* p = self.get()) p->PlacePieces(at);
+                  })
+      .SetEase(engine::Ease::OutQuart)
+      .SetTarget(gameObject())
+      .OnComplete([self, index] {
+        if (auto* p = self.get()) p->Stopped(index);
+      });
+}
+
+void PanelSpinWheel::Stopped(int index) {
   spinning_ = false;
+  if (index >= 0 && index < static_cast<int>(pieces.size()))
+    if (auto* image = pieces[index].get()) image->setColor(kPieceLit);
   if (auto* t = txtSpin.get()) t->setText("Spin");
   ShowResult();
   RefreshButtons();
@@ -196,13 +259,28 @@ void PanelSpinWheel::ShowResult() {
   if (auto* t = txtResult.get())
     t->setText(lastResult_.productId != 0 ? "New creature!"
                                           : "+" + std::to_string(lastResult_.coins) + " coins");
+  if (lastResult_.productId != 0) {
+    ShowClaim(lastResult_.productId);
+    return;
+  }
   if (lastResult_.coins <= 0) return;
+  RewardTweens::Burst(&transform(), kWheelAt, 140, 0, 3, 0.35f, 0.7f, 0.2f);
   if (auto* fly = ResourceClaimAnimation::Instance(); fly && txtResult) {
     fly->PlayResourceClaimAnimation(
         kCoins, std::min(lastResult_.coins, ResourceClaimAnimation::kMaxIconIndex),
         engine::RectTransform::Of(txtResult->gameObject()).handle<engine::RectTransform>(),
         coinTarget, &transform(), nullptr, false, false);
   }
+}
+
+void PanelSpinWheel::ShowClaim(int productId) {
+  if (auto* window = previewWindow.get()) CreaturePreview::Show(*window, productId);
+  engine::GameObject& popUp =
+      PanelClaimProduct::Build(&transform(), productId, kWheelAt, kPreviewSize);
+  // The creature is already the player's; Claim closes the whole wheel.
+  popUp.GetComponent<PanelClaimProduct>()->onClaim = [self = handle<PanelSpinWheel>()] {
+    if (auto* p = self.get()) engine::GameObject::Destroy(p->gameObject());
+  };
 }
 
 void PanelSpinWheel::WatchAd() {

@@ -53,12 +53,21 @@ class PanelSpinWheel : public engine::Behaviour {
   static engine::GameObject& Build(engine::Transform* parent);
 
   std::vector<engine::Handle<engine::Image>> pieces;
-  engine::Handle<engine::Text> txtSpin, txtTimer, txtResult;
+  engine::Handle<engine::Text> txtSpin, txtTimer, txtResult, resValueText;
   engine::Handle<engine::Button> btnSpin, btnAd, btnClose;
   engine::Handle<engine::RectTransform> coinTarget;
+  engine::Handle<engine::GameObject> previewWindow;  // the wheel's hub, where a creature won shows
+
+  // Where the turning wheel stops, from the turn it is at: a few full turns on, with piece index
+  // (of count, laid out clockwise) under the pointer.
+  static float StopAngle(float from, int index, int count);
+  // Lays the pieces out round the wheel turned by that many degrees.
+  void PlacePieces(float turnDegrees);
+  float turn() const { return turn_; }
 
   void Start() override;
   void OnEnable() override;
+  void OnDestroy() override;
   void Update() override;
 
   // The Spin button: false when no spin is ready or one is turning.
@@ -70,9 +79,14 @@ class PanelSpinWheel : public engine::Behaviour {
 
  private:
   static Result Grant(const PrizeWheel::Piece& piece, int index);
-  engine::Routine Turn(int index);
+  void Turn(int index);
+  void Stopped(int index);
   void ShowResult();
+  void ShowClaim(int productId);
   void RefreshButtons();
+  void UpdateCoins();
+  int coinListener_ = -1;
+  float turn_ = 0;  // how far the wheel has turned, in degrees
   bool spinning_ = false;
   bool adPending_ = false;
   Result lastResult_;

@@ -6,6 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "src/shop/board/PGBoard.h"
 #include "src/shop/pass/FreePassModel.h"
 #include "src/shop/pass/PanelFreePass.h"
@@ -104,6 +107,29 @@ TEST_F(FreePass, ThePanelShowsTheStarsAndTheSeasonAndPaysATap) {
   panel.rows[1]->freeClaimButton->Press();  // not reached
   EXPECT_EQ(Coins(), before + 20);
   EXPECT_FALSE(panel.rows[0]->freeClaimButton->interactable());
+}
+
+// A key reward's bar slides in with the keys now held and out again; it pays nothing itself. A
+// reached step blinks while one of its rewards is left.
+TEST_F(FreePass, AKeyClaimSlidesInItsBarAndAReachedStepBlinksUntilClaimed) {
+  PanelFreePass::AddStars(30);
+  engine::GameObject& root = PanelFreePass::Build(canvas_);
+  Step(2);
+  auto& panel = *root.GetComponent<PanelFreePass>();
+  EXPECT_TRUE(panel.rows[3]->glow->gameObject().activeSelf());
+  EXPECT_FALSE(panel.rows[4]->glow->gameObject().activeSelf()) << "not reached";
+  panel.rows[3]->freeClaimButton->Press();  // 2 board keys, to the cap of 3
+  EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 3);
+  EXPECT_EQ(panel.claimValue->text(), "Board keys: 3");
+  Step(18);  // 0.6 s
+  EXPECT_NEAR(panel.claimBar->anchoredPosition().x, 0.0f, 1.0f);
+  Step(60);  // 2.6 s in all
+  EXPECT_GE(panel.claimBar->anchoredPosition().x, PanelFreePass::kBarAway - 1.0f);
+  EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 3);
+  EXPECT_TRUE(panel.rows[3]->glow->gameObject().activeSelf()) << "the VIP side is left";
+  FreePassModel::Claim(3, true);
+  panel.Refresh();
+  EXPECT_FALSE(panel.rows[3]->glow->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "src/shop/profile/EditNamePanel.h"
 #include "src/shop/profile/GoAvatar.h"
@@ -50,8 +51,10 @@ TEST_F(Profile, TheEditorStoresTheTypedNameAndTheTappedAvatar) {
   Step();
   auto& panel = *root.GetComponent<EditNamePanel>();
   EXPECT_EQ(panel.nameField->text(), "Player1");
+  EXPECT_EQ(panel.imgAvatar->sprite(), EditNamePanel::AvatarSprite(1));
   panel.OnEndEdit("Finn");
   panel.arrAvatarList[2]->btnAvatar->Press();
+  EXPECT_EQ(panel.imgAvatar->sprite(), "Images/Store/VIP/Avatar/player-profile-3");
   EXPECT_TRUE(panel.arrAvatarList[2]->imgSelected->gameObject().activeSelf());
   EXPECT_FALSE(panel.arrAvatarList[0]->imgSelected->gameObject().activeSelf());
   Restart();

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "src/core/AppDelegate.h"
 #include "src/data/products/ProductData.h"
 #include "src/data/quests/QuestData.h"
+#include "src/services/crosspromo/CrossPromoSettings.h"
 #include "src/shell/ports/HubServices.h"
 #include "src/shop/pass/PanelFreePass.h"
 #include "src/shop/quests/PanelQuest.h"
@@ -87,6 +89,21 @@ TEST_F(Quests, GoClosesTheScreenWithTheQuestsEvent) {
   Step();
   EXPECT_TRUE(Logged("QuestBtn_Battle_SnipeMode"));
   EXPECT_EQ(engine::GameObject::Find("Canvas/PanelQuest"), nullptr);
+}
+
+TEST_F(Quests, TheAdQuestAsksForItsVideoOnlyOnline) {
+  Tovrik::CrossPromoSettings::Current().networkReachable = false;
+  PanelQuest& panel = Open();
+  const int cell = CellOf(panel, 6);  // the ad quest
+  ASSERT_GE(cell, 0);
+  EXPECT_FALSE(panel.cells[cell].button->interactable());
+  panel.OnCellButton(cell);
+  EXPECT_FALSE(Logged("QuestBtn_AdWatch"));
+  Tovrik::CrossPromoSettings::Current().networkReachable = true;
+  panel.Refresh();
+  EXPECT_TRUE(panel.cells[cell].button->interactable());
+  panel.OnCellButton(cell);
+  EXPECT_TRUE(Logged("QuestBtn_AdWatch"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -7,7 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "src/data/products/ProductData.h"
+#include "src/shop/board/PanelClaimProduct.h"
 #include "src/shop/pass/PanelFreePass.h"
 #include "src/shop/spin/PanelSpinWheel.h"
 #include "src/shop/spin/PrizeWheel.h"
@@ -30,6 +34,18 @@ TEST(PanelSpinWheelCountdown, ShowsHoursMinutesAndSeconds) {
       {3600, "01:00:00"}, {3599, "00:59:59"}, {59, "00:00:59"}, {0, "00:00:00"}, {-5, "00:00:00"}};
   for (const auto& [seconds, text] : cases)
     EXPECT_EQ(PanelSpinWheel::FormatCountdown(seconds), text) << seconds;
+}
+
+TEST(PanelSpinWheelStop, TurnsOnAFewFullTurnsAndStopsWithThePieceAtThePointer) {
+  const std::vector<std::tuple<float, int, int>> cases = {{0, 0, 8},     {0, 3, 8},   {1530, 2, 8},
+                                                          {17.5f, 7, 8}, {359, 0, 8}, {42, 1, 3}};
+  for (const auto& [from, index, count] : cases) {
+    const float to = PanelSpinWheel::StopAngle(from, index, count);
+    const float piece = 360.0f * index / count;
+    EXPECT_NEAR(std::remainder(to - piece, 360.0f), 0.0f, 1e-3) << from << " " << index;
+    EXPECT_GE(to - from, 4 * 360.0f);
+    EXPECT_LT(to - from, 5 * 360.0f);
+  }
 }
 
 class SpinWheel : public RewardRun {
@@ -57,6 +73,11 @@ TEST_F(SpinWheel, ASpinPaysAtOnceAndStartsAnHourOfCoolDown) {
   Step(150);
   EXPECT_FALSE(panel.spinning());
   EXPECT_EQ(panel.txtSpin->text(), "Spin");
+  // The wheel has stopped with the piece paid under the pointer at its top.
+  const auto at =
+      engine::RectTransform::Of(panel.pieces[result.piece]->gameObject()).anchoredPosition();
+  EXPECT_NEAR(at.x, 0.0f, 1.0f);
+  EXPECT_GT(at.y, 0.0f);
   EXPECT_EQ(panel.txtTimer->text(), "00:59:55");  // 150 frames later
   EXPECT_EQ(Coins(), before + result.coins);
   EXPECT_EQ(PanelFreePass::StarCount(), 1);
@@ -117,6 +138,27 @@ TEST_F(SpinWheel, TheCreaturePieceGivesAnUnownedCreatureOnceThenCoins) {
   }
   EXPECT_LE(creatures, 1);
   EXPECT_EQ(coinsInstead, 1);
+}
+
+TEST_F(SpinWheel, ACreatureWonShowsItsPopUpWhoseClaimClosesTheWheel) {
+  PanelSpinWheel& panel = Open();
+  const auto wheel = panel.handle<PanelSpinWheel>();
+  for (int i = 0; i < 400 && panel.lastResult().productId == 0; ++i) {
+    PanelSpinWheel::UnlockFreeSpin();
+    Step(150);
+    ASSERT_TRUE(panel.Spin());
+  }
+  const int creature = panel.lastResult().productId;
+  ASSERT_NE(creature, 0);
+  EXPECT_EQ(engine::GameObject::Find("Canvas/PanelSpinWheel/PanelClaimProduct"), nullptr)
+      << "the pop-up waits for the wheel to stop";
+  Step(150);
+  auto* popUp = engine::GameObject::Find("Canvas/PanelSpinWheel/PanelClaimProduct");
+  ASSERT_NE(popUp, nullptr);
+  popUp->GetComponent<PanelClaimProduct>()->btnClaim->Press();
+  Step();
+  EXPECT_FALSE(wheel) << "Claim closes the whole wheel";
+  EXPECT_TRUE(ProductData::IsMyProduct(creature));
 }
 
 }  // namespace
