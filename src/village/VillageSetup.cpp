@@ -13,6 +13,7 @@
 #include "src/village/battle/BattleScene.h"
 #include "src/village/map/KelpMap.h"
 #include "src/village/map/MapDesign.h"
+#include "src/village/store/StoreSetup.h"
 #include "src/village/team/NewChooseTeam.h"
 
 namespace {
@@ -34,4 +35,5 @@ void VillageSetup::Register(engine::SceneManager& scenes) {
   ShellPorts::Current().SetChooseTeam(std::make_shared<VillageChooseTeamPort>());
   HubServices::Current().chooseTeamOpen = [] { return NewChooseTeam::SharedManager() != nullptr; };
   HomeSceneHooks::Current().AddAfterManager(&VillageButtons::Build);
+  StoreSetup::Register();
 }

@@ -29,8 +29,6 @@ namespace {
 const std::map<std::string, std::string> kRightlyEmpty = {
     {"HubServices.assignProductUpgrade", "the village's level-up view is not built"},
     {"ProductHooks.marketReload", "the village's market is not built"},
-    {"ProductHooks.buyListRefresh", "the village's creature buy list is not built"},
-    {"ProductHooks.detailPopupClose", "the village's creature detail popup is not built"},
     {"ProductHooks.writeStep", "only tests stop a purchase half-way"},
     {"WalletHooks.refreshLevelScoreBar", "the village's level score bar is not built"},
     {"ArenaContext.keyFactory", "the shop's key-chest board (its key pick-up) is not built"},
