@@ -266,7 +266,9 @@ void PanelTBBuyProduct::BuyProductFinal() {
       selectedProductIndex >= static_cast<int>(arrAviableProductInfo.size()))
     return;
   const auto info = arrAviableProductInfo[static_cast<std::size_t>(selectedProductIndex)];
-  if (!RandomBuyPurchase::Buy(info->productid, buyProductValue)) return;
+  auto created = RandomBuyPurchase::Buy(info->productid, buyProductValue);
+  if (!created) return;
+  bought_.push_back(created);
   QuestData::CheckQuestCompletion(kQuestUnlockShark, 1, "");
   SoundManager::PlayShared(&SoundManager::ProductBuyButton);
   if (auto* page = Page(selecdCellIndex)) {
@@ -304,5 +306,9 @@ void PanelTBBuyProduct::CrossCallBack() {
   if (auto* holder = holder_.get()) engine::GameObject::Destroy(*holder);
   engine::GameObject::Destroy(gameObject());
   if (const auto& comeBack = HubServices::Current().startPanelReturnFromPanel) comeBack();
-  if (auto* hub = StartPanelFight::Instance()) hub->ShowAllProducts();
+  // The creatures bought here join the home showcase in the team slots they were given.
+  if (auto* hub = StartPanelFight::Instance()) {
+    for (const auto& product : bought_) hub->AddNewProduct(product);
+    hub->ShowAllProducts();
+  }
 }

@@ -16,6 +16,7 @@ class Text;
 class Transform;
 }  // namespace engine
 class DBProductInfo;
+class ProductData;
 class TBBuyProductItemCell;
 
 // The random buy (panel 104): the catalogue as pages of 9 tiles, allowed creatures first; a buy
@@ -75,6 +76,7 @@ class PanelTBBuyProduct : public engine::Behaviour {
   engine::Handle<engine::RectTransform> content_;
   engine::Handle<engine::GameObject> holder_;
   engine::Handle<engine::Text> txtSelectedName_, txtPage_;
+  std::vector<std::shared_ptr<ProductData>> bought_;
   bool rolling_ = false;
   bool closing_ = false;
 };

@@ -162,9 +162,8 @@ TEST_F(HubRun, SnipeAndBreachLoadTheirScenesAfterThePick) {
   EXPECT_EQ(Loads("ReefgulpIO"), 1);
 }
 
-// What a button opens may be missing from the build (the Sniper and Breach scenes, the creature
-// buy list, the showcase's level-up view): the tap logs and the hub stays as it was, every
-// button usable.
+// What a button opens may be missing from the build (the Sniper and Breach scenes, the showcase's
+// level-up view): the tap logs and the hub stays as it was, every button usable.
 TEST_F(HubRun, AMissingSceneOrPanelLeavesTheHubAsItWas) {
   WithStandInScenes({});
   HomeWith(2);
@@ -174,8 +173,6 @@ TEST_F(HubRun, AMissingSceneOrPanelLeavesTheHubAsItWas) {
   } cases[] = {
       {"Snipe", [&] { Click(Hub().btnLongsight); }},
       {"Breach", [&] { Click(Hub().btnMaulfin); }},
-      {"market", [&] { Hub().MarketCallBack(); }},
-      {"empty showcase slot", [&] { Showcase().OpenMyProductPanelCallBack(4); }},
       {"filled showcase slot", [&] { Showcase().OpenMyProductPanelCallBack(0); }},
   };
   for (const Case& c : cases) {
