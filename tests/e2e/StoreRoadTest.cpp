@@ -300,9 +300,9 @@ TEST(StoreRoadScript, TheBuyListAndTheRandomBuyEachLeaveOneNewCreature) {
             0);
   SQLite::Database db((data / "scores.sqlite").string(), SQLite::OPEN_READONLY);
   EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM my_product").getInt(), 3);
-  // 1800 coins: a creature of the list, then a random one for 200 (two owned by then).
-  const int listPrice = db.execAndGet("SELECT amount FROM resources WHERE resid = 1").getInt();
-  EXPECT_LT(listPrice, 1800 - 200);
+  // 1800 coins less the list's first creature (the Moray Eel, 600) and a random one for 200 (two
+  // owned by then).
+  EXPECT_EQ(db.execAndGet("SELECT amount FROM resources WHERE resid = 1").getInt(), 1000);
 }
 
 }  // namespace
