@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/scene/SceneManager.h"
 #include "src/core/AppDelegate.h"
 #include "src/data/products/DBMyProduct.h"
 #include "src/data/products/DBProductInfo.h"
@@ -145,6 +147,19 @@ TEST_F(StoreRoad, TheHighlightsAre015SecondsApartAndTheBuyFollowsTheLast) {
   ASSERT_EQ(at.size(), 11u);
   for (std::size_t i = 1; i < at.size(); ++i) EXPECT_NEAR(at[i] - at[i - 1], 0.15f, 0.011f) << i;
   EXPECT_NEAR(boughtAt, 1.65f, 0.03f);
+}
+
+// The battle result's Summon: the home opens the random buy once it is back.
+TEST_F(StoreRoad, TheBattleResultsSummonOpensTheRandomBuyAtHome) {
+  AppDelegate::sharedManager().selectedBattle = 999;  // nobody to fight: the loss panel at once
+  engine::Process::Current().scenes().LoadScene(1);
+  ASSERT_TRUE(game_.WaitFor("FightLoose/Box/btnSummon", 5.0f));
+  ASSERT_TRUE(game_.Tap("FightLoose/Box/btnSummon")) << game_.lastError();
+  ASSERT_TRUE(game_.WaitFor(kBuy, 8.0f)) << "the home did not open the random buy";
+  EXPECT_EQ(AppDelegate::sharedManager().startPanelIndex, -1);
+  ASSERT_TRUE(game_.Tap(kRandomClose)) << game_.lastError();
+  EXPECT_TRUE(game_.WaitGone(kRandomBuy, 1.0f));
+  EXPECT_TRUE(game_.Has(kHub));
 }
 
 TEST_F(StoreRoad, ClosingDuringTheRouletteBuysNothing) {
