@@ -19,6 +19,7 @@
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
 #include "src/data/products/ProductHooks.h"
+#include "src/data/resources/ResourcesData.h"
 #include "src/data/users/DBUserInfo.h"
 #include "src/modes/arena/brawl/screens/ProductRewardProgress.h"
 #include "src/village/store/BuyProduct.h"
@@ -81,6 +82,10 @@ class StoreRoad : public ::testing::Test {
   void OpenRandomBuy() {
     ASSERT_TRUE(game_.Tap(kShopButton)) << game_.lastError();
     ASSERT_TRUE(game_.WaitFor(kBuy, 1.0f)) << "the random buy did not open";
+  }
+  void OpenRandomBuyShort() {
+    ASSERT_TRUE(game_.Tap(kShopButton)) << game_.lastError();
+    ASSERT_TRUE(game_.WaitFor("PanelTBBuyProduct/Board/btnNotBuyProduct", 1.0f));
   }
   PanelTBBuyProduct& RandomBuy() const { return *PanelTBBuyProduct::SharedManager(); }
 
@@ -250,6 +255,30 @@ TEST_F(StoreRoad, AChestOnlyCreatureShowsTheGoToChestButtonAndNoPrice) {
   EXPECT_FALSE(game_.Has(kPopup));
   EXPECT_TRUE(game_.Has(kList));  // only the popup closes
   EXPECT_EQ(OwnedRows(), rows);
+}
+
+// Short of coins: the random buy shows its not-affordable button, which buys nothing; the popup's
+// buy opens the shortfall prompt and the popup stays.
+TEST_F(StoreRoad, ShortOfCoinsNothingIsBoughtOrCharged) {
+  ASSERT_TRUE(ResourcesData::sharedManager().UpdateResource(kCoins, 50));
+  const int rows = OwnedRows();
+  OpenRandomBuyShort();
+  EXPECT_FALSE(game_.Has(kBuy));
+  ASSERT_TRUE(game_.Tap("PanelTBBuyProduct/Board/btnNotBuyProduct")) << game_.lastError();
+  game_.Advance(2.0f);
+  EXPECT_EQ(RandomBuy().highlightCount, 0);
+  ASSERT_TRUE(game_.Tap(kRandomClose)) << game_.lastError();
+  ASSERT_TRUE(game_.WaitGone(kRandomBuy, 1.0f));
+
+  ASSERT_TRUE(game_.Tap("StartPanelProduct/2")) << game_.lastError();
+  ASSERT_TRUE(game_.WaitFor(kList, 1.0f));
+  ASSERT_TRUE(game_.Tap("BuyProduct/myScroller/Content/Item0/btnBuyProduct")) << game_.lastError();
+  ASSERT_TRUE(game_.WaitFor(kPopup, 1.0f));
+  ASSERT_TRUE(game_.Tap("PanelProductDetail/Card/btnBuy")) << game_.lastError();
+  EXPECT_TRUE(game_.WaitFor("AdRequestPanel", 1.0f)) << "no shortfall prompt";
+  EXPECT_TRUE(game_.Has(kPopup));
+  EXPECT_EQ(OwnedRows(), rows);
+  EXPECT_EQ(Coins(), 50);
 }
 
 TEST_F(StoreRoad, AnEmptyBuyListAsksThePlayerToStayOnline) {
