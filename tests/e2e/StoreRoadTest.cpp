@@ -21,13 +21,16 @@
 #include "src/data/products/ProductHooks.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/data/users/DBUserInfo.h"
+#include "src/modes/arena/brawl/GameManager.h"
 #include "src/modes/arena/brawl/screens/ProductRewardProgress.h"
+#include "src/services/crosspromo/AdLoader.h"
 #include "src/village/store/BuyProduct.h"
 #include "src/village/store/PanelProductDetail.h"
 #include "src/village/store/PanelTBBuyProduct.h"
 #include "src/village/store/ProductForRewad.h"
 #include "src/village/store/StoreRules.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/game/ScriptRun.h"
 
@@ -279,6 +282,23 @@ TEST_F(StoreRoad, ShortOfCoinsNothingIsBoughtOrCharged) {
   EXPECT_TRUE(game_.Has(kPopup));
   EXPECT_EQ(OwnedRows(), rows);
   EXPECT_EQ(Coins(), 50);
+}
+
+// Closing the list asks for the small cross-promotion once 100 Brawl rounds were played (the
+// default of "EnableCrossPromoMiniRectLevel"), not after 99.
+TEST_F(StoreRoad, ClosingTheListAfter100RoundsShowsTheSmallCrossPromotion) {
+  for (const int rounds : {99, 100}) {
+    SCOPED_TRACE(rounds);
+    Tidebrawl::GameManager::Instance()->TotalGameCount = rounds;
+    ASSERT_TRUE(game_.Tap("StartPanelProduct/2")) << game_.lastError();
+    ASSERT_TRUE(game_.WaitFor(kList, 1.0f));
+    testsupport::LogCapture log;
+    ASSERT_TRUE(game_.Tap("BuyProduct/Header/btnCross")) << game_.lastError();
+    game_.Step(3);
+    const bool asked = log.Count("CPMINI_VIDEO AD NOT READY") > 0 ||
+                       Tovrik::AdLoader::Instance()->currentlyShowingCrossPromoMiniRect;
+    EXPECT_EQ(asked, rounds >= 100);
+  }
 }
 
 TEST_F(StoreRoad, AnEmptyBuyListAsksThePlayerToStayOnline) {
