@@ -15,6 +15,7 @@
 #include "src/village/map/KelpMap.h"
 #include "src/village/map/MapDesign.h"
 #include "src/village/market/MarketSetup.h"
+#include "src/village/store/StoreSetup.h"
 #include "src/village/team/NewChooseTeam.h"
 #include "src/village/upgrade/CreatureScreensSetup.h"
 
@@ -40,4 +41,5 @@ void VillageSetup::Register(engine::SceneManager& scenes) {
   CreatureScreensSetup::Register();
   MarketSetup::Register();
   BookSetup::Register();
+  StoreSetup::Register();
 }

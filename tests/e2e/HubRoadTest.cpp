@@ -25,7 +25,7 @@ constexpr const char* kOverlay = "LoadingOverlay";
 constexpr const char* kRatingLater = "PanelAppRating/RatePanel/LaterButton";
 constexpr const char* kPlay = "StartPanelFight/btnPlay";
 constexpr const char* kQuestPanel = "PanelQuest";
-constexpr const char* kBuyList = "StandInPanel2";
+constexpr const char* kBuyList = "BuyProduct";
 constexpr const char* kCreatureSlot = "StartPanelProduct/1";  // the starting creature
 constexpr const char* kEmptySlot = "StartPanelProduct/2";
 
@@ -38,7 +38,7 @@ class HubRoad : public ::testing::Test {
   testsupport::TempDir dir_{"deepfin-e2e-hub"};
   // The quest screen and the creature buy list are not in this build: stand-ins show where the hub
   // opens them. The Sniper scene is left out, as in the binary.
-  e2e::GameRun game_{dir_.path() / "data", e2e::GameRun::Options{.standInPanels = {11, 2}}};
+  e2e::GameRun game_{dir_.path() / "data", e2e::GameRun::Options{.standInPanels = {11}}};
 
   void DismissRatingPrompt() {
     if (game_.Has(kRatingLater)) ASSERT_TRUE(game_.Tap(kRatingLater));
@@ -112,7 +112,7 @@ TEST_F(HubRoad, ALongPressOnTheShowcaseOpensNothing) {
   }
   ASSERT_TRUE(game_.Tap(kEmptySlot));
   ASSERT_TRUE(game_.WaitFor(kBuyList, 0.5f));
-  ASSERT_TRUE(game_.Tap(std::string(kBuyList) + "/Close"));
+  ASSERT_TRUE(game_.Tap(std::string(kBuyList) + "/Header/btnCross"));
   ASSERT_TRUE(game_.WaitGone(kBuyList, 0.5f));
 }
 

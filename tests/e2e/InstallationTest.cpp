@@ -27,8 +27,6 @@ namespace {
 
 // Hooks and ports left empty on purpose, with the reason. Anything else found empty fails.
 const std::map<std::string, std::string> kRightlyEmpty = {
-    {"ProductHooks.buyListRefresh", "the village's creature buy list is not built"},
-    {"ProductHooks.detailPopupClose", "the village's creature detail popup is not built"},
     {"ProductHooks.writeStep", "only tests stop a purchase half-way"},
 };
 

@@ -128,7 +128,8 @@ engine::GameObject& StartPanelFight::Build(engine::Transform* parent) {
                     .handle<engine::Button>();
   hub.btnRight = ShellUi::CaptionButton("btnRight", &holder.transform(), {270, 0}, {120, 150}, ">")
                      .handle<engine::Button>();
-  hub.btnMarket = ShellUi::CaptionButton("btnMarket", inside, {430, 500}, {190, 130}, "Market")
+  // Between the back slots of the showcase, clear of the village's button column on the right.
+  hub.btnMarket = ShellUi::CaptionButton("btnMarket", inside, {0, 450}, {190, 110}, "Market")
                       .handle<engine::Button>();
 
   engine::Button& play = ShellUi::CaptionButton("btnPlay", inside, {0, -330}, {400, 170}, "Brawl");

@@ -87,12 +87,12 @@ TEST(SpriteClickCheckerTest, MarkerNamesGiveSlots) {
 }
 
 TEST_F(HubRun, EmptySlotTapOpensTheBuyList) {
-  WithStandInPanels({2});
+  WithStandInPanels({});
   HomeWith(2);
   Showcase().OpenMyProductPanelCallBack(3);
   Step();
   EXPECT_EQ(Hub().activeProductIndex, 3);
-  EXPECT_TRUE(game().Has("StandInPanel2"));
+  EXPECT_TRUE(game().Has("BuyProduct"));
   EXPECT_FALSE(Visible(Hub().btnPlay));      // the buy list hides the hub
   Showcase().OpenMyProductPanelCallBack(9);  // outside the slots: ignored
   EXPECT_EQ(Hub().activeProductIndex, 3);
@@ -101,7 +101,7 @@ TEST_F(HubRun, EmptySlotTapOpensTheBuyList) {
 // A slot opens on a short tap that reaches the creature behind the UI; a press held over 0.3 s
 // opens nothing.
 TEST_F(HubRun, SlotTapsFollowTheTouchRule) {
-  WithStandInPanels({2});
+  WithStandInPanels({});
   HomeWith(2);
   constexpr const char* kEmptySlot = "StartPanelProduct/4";
   const auto centre = engine::UiPath::ScreenCenterOf(kEmptySlot);
@@ -110,12 +110,12 @@ TEST_F(HubRun, SlotTapsFollowTheTouchRule) {
 
   game().host().Hold(*centre, 0.4f);
   Step(2);
-  EXPECT_FALSE(game().Has("StandInPanel2")) << "a long press opened the slot";
+  EXPECT_FALSE(game().Has("BuyProduct")) << "a long press opened the slot";
   EXPECT_TRUE(HubUsable());
 
   ASSERT_TRUE(game().Tap(kEmptySlot));
   Step(2);
-  EXPECT_TRUE(game().Has("StandInPanel2"));
+  EXPECT_TRUE(game().Has("BuyProduct"));
   EXPECT_EQ(Hub().activeProductIndex, 3);
 }
 

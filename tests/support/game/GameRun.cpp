@@ -49,7 +49,8 @@ engine::GameObject& StandInPanel(int id, engine::Transform* parent) {
 GameRun::GameRun(std::filesystem::path dataDir, std::uint64_t seed)
     : GameRun(std::move(dataDir), Options{.seed = seed, .wallClockStart = 1'700'000'000}) {}
 
-GameRun::GameRun(std::filesystem::path dataDir, Options options) : dataDir_(std::move(dataDir)) {
+GameRun::GameRun(std::filesystem::path dataDir, Options options)
+    : dataDir_(std::move(dataDir)), frameSeconds_(options.frameSeconds) {
   engine::TestHostOptions host;
   host.assetsDir = testsupport::AssetsDir();
   host.dataDir = dataDir_;
@@ -119,7 +120,7 @@ std::optional<std::string> GameRun::TextOf(std::string_view path) const {
 }
 
 bool GameRun::WaitUntil(const std::function<bool()>& done, float seconds) {
-  const int frames = static_cast<int>(seconds / kFrameSeconds + 0.5f);
+  const int frames = static_cast<int>(seconds / frameSeconds_ + 0.5f);
   for (int i = 0; i <= frames; ++i) {
     if (done()) return true;
     host_->Step();

@@ -101,6 +101,7 @@ class GameRun {
 
  private:
   std::filesystem::path dataDir_;
+  float frameSeconds_ = kFrameSeconds;  // the waits count frames of this length
   std::unique_ptr<engine::TestHost> host_;
   std::shared_ptr<std::vector<std::string>> loads_ = std::make_shared<std::vector<std::string>>();
 };
