@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
+#include "src/village/store/ProductForRewad.h"
 
 namespace engine {
 class Button;
@@ -30,9 +31,9 @@ class ProductUpgrade : public engine::Behaviour {
  public:
   // The home's named template of the section (PanelRegistry).
   static constexpr const char* kTemplateName = "ProductUpgrade";
-  // The arena's reward-only creatures (id and steps, entries joined by ";"): on game-data variant
+  // The arena's reward-only creatures: on game-data variant
   // B they are not offered for sale here.
-  static constexpr const char* kRewardProductList = "2375,10;2317,10;2864,10";
+  static constexpr const char* kRewardProductList = ProductForRewad::productList;
   // Its place under the start panel's strip (between the home's side buttons, above the
   // showcase), and its size.
   static constexpr engine::Vector2 kPosition{0, -224};

@@ -29,6 +29,7 @@
 #include "src/shell/models/AnimPreFabsList.h"
 #include "src/shell/ports/HubServices.h"
 #include "src/shell/sound/SoundManager.h"
+#include "src/village/olderupgrade/ProductUpgrade.h"
 #include "src/village/store/HomeCover.h"
 #include "src/village/store/RandomBuyPurchase.h"
 #include "src/village/store/StoreRules.h"
@@ -306,6 +307,11 @@ void PanelTBBuyProduct::CrossCallBack() {
   if (auto* holder = holder_.get()) engine::GameObject::Destroy(*holder);
   engine::GameObject::Destroy(gameObject());
   if (const auto& comeBack = HubServices::Current().startPanelReturnFromPanel) comeBack();
+  // The arena start panel's creature section follows the creature chosen here.
+  if (auto* section = ProductUpgrade::sharedManager()) {
+    const int index = ProductData::GetSelectedProductIndex();
+    if (index != section->selectedIndex) section->Initialize(index);
+  }
   // The creatures bought here join the home showcase in the team slots they were given.
   if (auto* hub = StartPanelFight::Instance()) {
     for (const auto& product : bought_) hub->AddNewProduct(product);
