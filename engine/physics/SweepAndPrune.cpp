@@ -140,13 +140,16 @@ void SweepAndPrune::SweepWithin(const std::vector<Item>& items) {
 
 void SweepAndPrune::SweepBetween(const std::vector<Item>& a, const std::vector<Item>& b) {
   // Both lists in one walk along the axis: each item meets the other list's items after it.
+  // An item that ends before the other list's next item starts meets nothing there: most items
+  // of a large class (prey among a few hunters) pass with one comparison.
   std::size_t ia = 0, ib = 0;
-  while (ia < a.size() && ib < b.size()) {
+  const std::size_t na = a.size(), nb = b.size();
+  while (ia < na && ib < nb) {
     if (a[ia].entry < b[ib].entry) {
-      Scan(a[ia], b, ib);
+      if (b[ib].entry.min <= a[ia].max) Scan(a[ia], b, ib);
       ++ia;
     } else {
-      Scan(b[ib], a, ia);
+      if (a[ia].entry.min <= b[ib].max) Scan(b[ib], a, ia);
       ++ib;
     }
   }
