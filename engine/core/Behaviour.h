@@ -1,5 +1,8 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -47,6 +50,33 @@ class Behaviour : public Component {
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnApplicationQuit() {}
 
+  // The frame hooks of the per-frame passes that a behaviour's class overrides: a scene runs each
+  // pass only over the behaviours that have it. Taken from the class when the behaviour is added
+  // (GameObject::AddComponent); a hook that cannot be told apart counts as overridden.
+  enum Hook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+  static constexpr std::uint8_t kAllHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+  std::uint8_t hooks() const { return hooks_; }
+  template <class T>
+  static constexpr std::uint8_t HooksOf() {
+    using Plain = void (Behaviour::*)();
+    // &T::Update names Behaviour's own member (of that type) only when no class between declares
+    // one; a declaration that is not accessible here makes the requirement fail, which counts too.
+    std::uint8_t hooks = 0;
+    if (!requires {
+          { &T::FixedUpdate } -> std::same_as<Plain>;
+        })
+      hooks |= kFixedUpdateHook;
+    if (!requires {
+          { &T::Update } -> std::same_as<Plain>;
+        })
+      hooks |= kUpdateHook;
+    if (!requires {
+          { &T::LateUpdate } -> std::same_as<Plain>;
+        })
+      hooks |= kLateUpdateHook;
+    return hooks;
+  }
+
  private:
   friend class Scene;
   friend class GameObject;
@@ -59,6 +89,7 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  std::uint8_t hooks_ = kAllHooks;
   RoutineRunner routines_;
 };
 

@@ -61,17 +61,25 @@ GameObject* GameObject::FindWithTag(const std::string& tag) {
   return nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_; t; t = t->parent()) {
-    if (!t->gameObject().activeSelf_) return false;
-  }
-  return true;
+bool GameObject::ComputeActive() const {
+  const Transform* parent = transform_ ? transform_->parent() : nullptr;
+  activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
+  activeKnown_ = true;
+  return activeInHierarchy_;
+}
+
+void GameObject::ForgetActive() {
+  if (!activeKnown_) return;
+  activeKnown_ = false;
+  if (!transform_) return;
+  for (Transform* child : transform_->children_) child->gameObject().ForgetActive();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  ForgetActive();
   PropagateActive(was);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -40,7 +41,9 @@ class GameObject : public Object {
   void setLayer(int l) { layer_ = l; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept once computed, until this object or one above it is set active or inactive or changes
+  // parent.
+  bool activeInHierarchy() const { return activeKnown_ ? activeInHierarchy_ : ComputeActive(); }
   void SetActive(bool active);
 
   Transform& transform() { return *transform_; }
@@ -58,6 +61,8 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_shared<T>(std::forward<Args>(args)...);
     T& ref = *c;
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+      static_cast<Behaviour&>(ref).hooks_ = Behaviour::HooksOf<T>();
     Attach(std::move(c));
     return ref;
   }
@@ -104,6 +109,11 @@ class GameObject : public Object {
   friend class Transform;
   void Attach(std::shared_ptr<Component> c);
   void PropagateActive(bool wasActive);
+  bool ComputeActive() const;
+  // Forgets the kept activeInHierarchy of this object and of everything below it. An object's
+  // value is only ever computed after its parent's, so below an object without one there is none
+  // either and the walk stops there.
+  void ForgetActive();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -116,6 +126,8 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  mutable bool activeKnown_ = false;
+  mutable bool activeInHierarchy_ = false;
   Scene* scene_;  // the scene holding this object; updated when the object moves scenes
   Transform* transform_ = nullptr;
   std::vector<std::shared_ptr<Component>> components_;

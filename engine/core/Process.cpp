@@ -44,8 +44,7 @@ Process::~Process() {
   // Scenes first: their behaviours may still reach the singletons while they are destroyed.
   if (scenes_) scenes_->UnloadAll();
   while (!order_.empty()) {
-    void* p = order_.back().get();
-    std::erase_if(singletons_, [p](auto& kv) { return kv.second.get() == p; });
+    Forget(order_.back().get());
     order_.pop_back();
   }
   scenes_.reset();
@@ -64,11 +63,16 @@ void Process::End() {
   // Tear down while Current() still answers, so that hooks run during the teardown can reach it.
   slot->scenes_->UnloadAll();
   while (!slot->order_.empty()) {
-    void* p = slot->order_.back().get();
-    std::erase_if(slot->singletons_, [p](auto& kv) { return kv.second.get() == p; });
+    slot->Forget(slot->order_.back().get());
     slot->order_.pop_back();
   }
   slot.reset();
+}
+
+void Process::Forget(void* instance) {
+  std::erase_if(singletons_, [instance](auto& kv) { return kv.second.get() == instance; });
+  for (Recent& r : recent_)
+    if (r.instance == instance) r = {};
 }
 
 bool Process::Running() {

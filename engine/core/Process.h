@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -67,8 +69,7 @@ class Process {
   // instances, catalogue caches and managers live.
   template <class T>
   T& Get() {
-    auto it = singletons_.find(std::type_index(typeid(T)));
-    if (it != singletons_.end()) return *static_cast<T*>(it->second.get());
+    if (T* found = Find<T>()) return *found;
     auto owned = std::shared_ptr<void>(std::make_shared<T>());
     T* raw = static_cast<T*>(owned.get());
     singletons_.emplace(std::type_index(typeid(T)), owned);
@@ -77,15 +78,20 @@ class Process {
   }
   template <class T>
   T* Find() {
-    auto it = singletons_.find(std::type_index(typeid(T)));
-    return it == singletons_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const std::type_info& type = typeid(T);
+    Recent& recent = recent_[RecentSlot(type)];
+    if (recent.type == &type) return static_cast<T*>(recent.instance);
+    auto it = singletons_.find(std::type_index(type));
+    if (it == singletons_.end()) return nullptr;
+    recent = {&type, it->second.get()};
+    return static_cast<T*>(recent.instance);
   }
   template <class T>
   void Reset() {
     auto it = singletons_.find(std::type_index(typeid(T)));
     if (it == singletons_.end()) return;
     void* p = it->second.get();
-    singletons_.erase(it);
+    Forget(p);
     std::erase_if(order_, [p](const std::shared_ptr<void>& o) { return o.get() == p; });
   }
 
@@ -100,6 +106,19 @@ class Process {
   std::uint64_t hierarchyVersion_ = 1;
   std::unordered_map<std::type_index, std::shared_ptr<void>> singletons_;
   std::vector<std::shared_ptr<void>> order_;
+  // Singletons found lately, by the address of their type's description: a hit is the same type
+  // for sure and saves hashing its name (a miss, or one type described twice, asks the map).
+  struct Recent {
+    const std::type_info* type = nullptr;
+    void* instance = nullptr;
+  };
+  static constexpr std::size_t kRecentSlots = 64;
+  // Drops a singleton from the map and from the recent ones (before it is destroyed).
+  void Forget(void* instance);
+  static std::size_t RecentSlot(const std::type_info& type) {
+    return (reinterpret_cast<std::uintptr_t>(&type) >> 4) % kRecentSlots;
+  }
+  std::array<Recent, kRecentSlots> recent_{};
 };
 
 }  // namespace engine

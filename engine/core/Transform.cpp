@@ -58,6 +58,7 @@ void Transform::NoteLineageChange() {
 
 void Transform::ClearParentLink() {
   parent_ = nullptr;
+  gameObject().ForgetActive();
   MarkAllStale();
   NoteLineageChange();
 }
@@ -141,6 +142,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent) {
     parent_ = newParent;
     newParent->children_.push_back(this);
+    gameObject().ForgetActive();
     // Under a parent whose values are stale this subtree must be stale too.
     positionStale_ = turnStale_ = false;
     MarkAllStale();

@@ -391,8 +391,9 @@ void PhysicsWorld::DeliverTo(Collider& receiver, Collider& other, const Event& e
   // The behaviours of an object, in component order (as GetComponents gives them, without its
   // list).
   auto collect = [&targets](const GameObject& obj) {
+    const Component* transform = &obj.transform();  // never a behaviour: no cast needed
     for (const auto& c : obj.components())
-      if (!c->pendingDestroy())
+      if (c.get() != transform && !c->pendingDestroy())
         if (auto* bh = dynamic_cast<Behaviour*>(c.get()))
           targets.push_back(bh->handle<Behaviour>());
   };

@@ -32,13 +32,31 @@ void SweepAndPrune::Insert(Id id, const Aabb& bounds, const Filter& filter) {
   if (id >= bounds_.size()) {
     bounds_.resize(id + 1);
     filters_.resize(id + 1);
+    classOf_.resize(id + 1, kNoClass);
     present_.resize(id + 1, 0);
     ordered_.resize(id + 1, 0);
   }
   bounds_[id] = bounds;
-  filters_[id] = filter;
+  if (classOf_[id] == kNoClass || !Same(filters_[id], filter)) {
+    filters_[id] = filter;
+    classOf_[id] = ClassOf(filter);
+  }
   if (!present_[id]) inserted_.push_back(id);
   present_[id] = 1;
+}
+
+std::uint32_t SweepAndPrune::ClassOf(const Filter& filter) {
+  for (std::uint32_t k = 0; k < classes_.size(); ++k)
+    if (Same(classes_[k].filter, filter)) return k;
+  classes_.push_back({filter, {}});
+  return static_cast<std::uint32_t>(classes_.size() - 1);
+}
+
+void SweepAndPrune::Reclassify() {
+  // Filters that come and go leave classes nobody uses: start the table again from the items set.
+  classes_.clear();
+  std::fill(classOf_.begin(), classOf_.end(), kNoClass);
+  for (Id id : inserted_) classOf_[id] = ClassOf(filters_[id]);
 }
 
 void SweepAndPrune::ChooseAxis() {
@@ -98,18 +116,56 @@ void SweepAndPrune::RefreshOrder() {
   }
 }
 
+void SweepAndPrune::FillClasses() {
+  if (classes_.size() > kMaxClasses) Reclassify();
+  for (Class& c : classes_) c.items.clear();
+  for (const Entry& e : order_) {
+    const Aabb& b = bounds_[e.id];
+    classes_[classOf_[e.id]].items.push_back({e, Along(b.max, axis_), b});
+  }
+}
+
+void SweepAndPrune::Scan(const Item& x, const std::vector<Item>& others, std::size_t from) {
+  // The items after x along the axis that start before x ends.
+  for (std::size_t k = from; k < others.size() && others[k].entry.min <= x.max; ++k) {
+    if (!x.bounds.Overlaps(others[k].bounds)) continue;
+    const Id a = x.entry.id, b = others[k].entry.id;
+    pairs_.emplace_back(std::min(a, b), std::max(a, b));
+  }
+}
+
+void SweepAndPrune::SweepWithin(const std::vector<Item>& items) {
+  for (std::size_t i = 0; i < items.size(); ++i) Scan(items[i], items, i + 1);
+}
+
+void SweepAndPrune::SweepBetween(const std::vector<Item>& a, const std::vector<Item>& b) {
+  // Both lists in one walk along the axis: each item meets the other list's items after it.
+  // An item that ends before the other list's next item starts meets nothing there: most items
+  // of a large class (prey among a few hunters) pass with one comparison.
+  std::size_t ia = 0, ib = 0;
+  const std::size_t na = a.size(), nb = b.size();
+  while (ia < na && ib < nb) {
+    if (a[ia].entry < b[ib].entry) {
+      if (b[ib].entry.min <= a[ia].max) Scan(a[ia], b, ib);
+      ++ia;
+    } else {
+      if (a[ia].entry.min <= b[ib].max) Scan(b[ib], a, ia);
+      ++ib;
+    }
+  }
+}
+
 const std::vector<std::pair<SweepAndPrune::Id, SweepAndPrune::Id>>& SweepAndPrune::FindPairs() {
   pairs_.clear();
   RefreshOrder();
-  const std::size_t n = order_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const Id a = order_[i].id;
-    const Aabb& ba = bounds_[a];
-    const float reach = Along(ba.max, axis_);
-    for (std::size_t j = i + 1; j < n && order_[j].min <= reach; ++j) {
-      const Id b = order_[j].id;
-      if (!Pairs(a, b) || !ba.Overlaps(bounds_[b])) continue;
-      pairs_.emplace_back(std::min(a, b), std::max(a, b));
+  FillClasses();
+  for (std::size_t i = 0; i < classes_.size(); ++i) {
+    const Class& ci = classes_[i];
+    if (ci.items.empty()) continue;
+    if (Pairs(ci.filter, ci.filter)) SweepWithin(ci.items);
+    for (std::size_t j = i + 1; j < classes_.size(); ++j) {
+      const Class& cj = classes_[j];
+      if (!cj.items.empty() && Pairs(ci.filter, cj.filter)) SweepBetween(ci.items, cj.items);
     }
   }
   std::sort(pairs_.begin(), pairs_.end());

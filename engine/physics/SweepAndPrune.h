@@ -18,7 +18,9 @@ namespace engine {
 //
 // An item may carry a filter: two items pair only when each one's category meets the other's
 // mask, and never when both are passive (things that do not move against each other). Pairs the
-// filter drops are not even tested for overlap.
+// filter drops are not even walked past: items are swept in classes of one filter, each class only
+// against the classes it may pair with, so many items that never pair with each other (the prey of
+// an arena) cost each other nothing and the work grows with the count, not with its square.
 class SweepAndPrune {
  public:
   using Id = std::uint32_t;
@@ -40,18 +42,40 @@ class SweepAndPrune {
     Id id;
     bool operator<(const Entry& o) const { return min != o.min ? min < o.min : id < o.id; }
   };
+  // An item as a class sweeps it: its place along the axis and its bounds at hand.
+  struct Item {
+    Entry entry;
+    float max;  // along the sweep axis
+    Aabb bounds;
+  };
+  // The items of one filter, in the order along the axis.
+  struct Class {
+    Filter filter;
+    std::vector<Item> items;
+  };
+  static constexpr std::size_t kMaxClasses = 64;
+  static constexpr std::uint32_t kNoClass = ~0u;  // more distinct filters: the table is redone
   void ChooseAxis();
   void RefreshOrder();
+  std::uint32_t ClassOf(const Filter& filter);
+  void Reclassify();
+  void FillClasses();
+  void SweepWithin(const std::vector<Item>& items);
+  void SweepBetween(const std::vector<Item>& a, const std::vector<Item>& b);
+  void Scan(const Item& x, const std::vector<Item>& others, std::size_t from);
 
-  bool Pairs(Id a, Id b) const {
-    const Filter& fa = filters_[a];
-    const Filter& fb = filters_[b];
+  static bool Same(const Filter& a, const Filter& b) {
+    return a.category == b.category && a.mask == b.mask && a.passive == b.passive;
+  }
+  static bool Pairs(const Filter& fa, const Filter& fb) {
     return (fa.category & fb.mask) != 0 && (fb.category & fa.mask) != 0 &&
            !(fa.passive && fb.passive);
   }
 
-  std::vector<Aabb> bounds_;           // by id
-  std::vector<Filter> filters_;        // by id
+  std::vector<Aabb> bounds_;            // by id
+  std::vector<Filter> filters_;         // by id
+  std::vector<std::uint32_t> classOf_;  // by id: index in classes_
+  std::vector<Class> classes_;
   std::vector<std::uint8_t> present_;  // by id: set since the last Clear
   std::vector<std::uint8_t> ordered_;  // by id: in order_
   std::vector<Id> inserted_;           // ids set since the last Clear

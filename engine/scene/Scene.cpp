@@ -56,8 +56,11 @@ GameObject* Scene::Find(const std::string& nameOrPath) const {
 }
 
 void Scene::RegisterBehaviour(Behaviour& b) {
-  behaviours_.push_back(
-      std::weak_ptr<Behaviour>(std::static_pointer_cast<Behaviour>(b.shared_from_this())));
+  const Entry e{std::static_pointer_cast<Behaviour>(b.shared_from_this()), &b};
+  lists_[kAll].push_back(e);
+  if (b.hooks() & Behaviour::kFixedUpdateHook) lists_[kFixed].push_back(e);
+  if (b.hooks() & Behaviour::kUpdateHook) lists_[kUpdate].push_back(e);
+  if (b.hooks() & Behaviour::kLateUpdateHook) lists_[kLate].push_back(e);
 }
 
 void Scene::DeferAwake(Behaviour& b) {
@@ -81,17 +84,18 @@ void Scene::RunDeferredAwakes() {
   deferredAwake_.clear();
 }
 
-template <class Fn>
-void Scene::ForEachBehaviour(Fn fn) {
+template <class Want, class Fn>
+void Scene::ForEachBehaviour(List list, Want wanted, Fn fn) {
+  std::vector<Entry>& entries = lists_[list];
   if (passDepth_ == 0) {
-    std::erase_if(behaviours_, [](const std::weak_ptr<Behaviour>& w) { return w.expired(); });
     if (movedDuringPass_) {
       movedDuringPass_ = false;
-      std::erase_if(behaviours_, [this](const std::weak_ptr<Behaviour>& w) {
-        auto b = w.lock();
-        return !b || b->gameObject().scene() != this;
-      });
+      for (auto& l : lists_)
+        std::erase_if(l, [this](const Entry& e) {
+          return e.weak.expired() || e.raw->gameObject().scene() != this;
+        });
     }
+    std::erase_if(entries, [](const Entry& e) { return e.weak.expired(); });
   }
   struct Depth {
     int& depth;
@@ -99,9 +103,11 @@ void Scene::ForEachBehaviour(Fn fn) {
     ~Depth() { --depth; }
   } depth(passDepth_);
   // By index: the list may grow (and move in memory) while a behaviour runs.
-  const std::size_t count = behaviours_.size();
-  for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-    auto b = behaviours_[i].lock();
+  const std::size_t count = entries.size();
+  for (std::size_t i = 0; i < count && i < entries.size(); ++i) {
+    // Alive while not expired; held (so that it stays alive) only for the call.
+    if (entries[i].weak.expired() || !wanted(*entries[i].raw)) continue;
+    auto b = entries[i].weak.lock();
     if (b && b->gameObject().scene() == this) fn(*b);
   }
 }
@@ -119,29 +125,31 @@ void Scene::RunStarts() {
   });
 }
 
+namespace {
+bool Runs(const Behaviour& b) {
+  return b.started() && b.isActiveAndEnabled();
+}
+}  // namespace
+
 void Scene::RunFixedUpdate() {
-  ForEachBehaviour([](Behaviour& b) {
-    if (b.started() && b.isActiveAndEnabled()) b.FixedUpdate();
-  });
+  ForEachBehaviour(kFixed, Runs, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-  ForEachBehaviour([](Behaviour& b) {
-    if (b.started() && b.isActiveAndEnabled()) b.Update();
-  });
+  ForEachBehaviour(kUpdate, Runs, [](Behaviour& b) { b.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-  ForEachBehaviour([](Behaviour& b) {
-    if (b.started() && b.isActiveAndEnabled()) b.LateUpdate();
-  });
+  ForEachBehaviour(kLate, Runs, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void Scene::RunRoutines() {
-  ForEachBehaviour([](Behaviour& b) {
-    if (!b.pendingDestroy() && !b.routines_.empty() && b.gameObject().activeInHierarchy())
-      b.routines_.Tick();
-  });
+  ForEachBehaviour(
+      kAll,
+      [](const Behaviour& b) {
+        return !b.pendingDestroy() && !b.routines_.empty() && b.gameObject().activeInHierarchy();
+      },
+      [](Behaviour& b) { b.routines_.Tick(); });
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
@@ -241,7 +249,7 @@ void Scene::DestroyAll() {
   for (auto& o : objects_) MarkForDestroy(*o);
   FlushDestroyed();
   objects_.clear();
-  behaviours_.clear();
+  for (auto& l : lists_) l.clear();
   pendingStart_.clear();
   deferredAwake_.clear();
 }
@@ -270,7 +278,12 @@ void Scene::MoveRootTo(GameObject& root, Scene& target) {
     });
   };
   // During a behaviour pass the entries stay (passes skip them) and go at the next pass.
-  moveList(behaviours_, target.behaviours_, passDepth_ > 0);
+  for (std::size_t l = 0; l < kListCount; ++l)
+    std::erase_if(lists_[l], [&](const Entry& e) {
+      if (e.weak.expired() || !inSubtree(&e.raw->gameObject())) return false;
+      target.lists_[l].push_back(e);
+      return passDepth_ == 0;
+    });
   movedDuringPass_ = movedDuringPass_ || passDepth_ > 0;
   moveList(pendingStart_, target.pendingStart_);
   moveList(deferredAwake_, target.deferredAwake_);

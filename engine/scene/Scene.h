@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,18 +70,32 @@ class Scene {
   void DestroyNow(GameObject& obj);
   void DestroyComponentNow(Component& c);
   void RunDeferredAwakes();
-  // Calls fn on every live behaviour of the scene that was there when the pass began, in creation
-  // order. Behaviours added during the pass wait for the next one; one moved to another scene
-  // during the pass is left to that scene.
+  // One behaviour of a pass list: held weakly, with its address for a cheap look while it lives.
+  struct Entry {
+    std::weak_ptr<Behaviour> weak;
+    Behaviour* raw = nullptr;
+  };
+  // Every behaviour, and for each per-frame hook the behaviours whose class overrides it; all in
+  // creation order.
+  enum List { kAll, kFixed, kUpdate, kLate, kListCount };
+  // Calls fn on every live behaviour of the list that was there when the pass began and that
+  // `wanted` (a cheap look, before the behaviour is held for the call) accepts, in creation order.
+  // Behaviours added during the pass wait for the next one; one moved to another scene during the
+  // pass is left to that scene.
+  template <class Want, class Fn>
+  void ForEachBehaviour(List list, Want wanted, Fn fn);
   template <class Fn>
-  void ForEachBehaviour(Fn fn);
+  void ForEachBehaviour(Fn fn) {
+    ForEachBehaviour(
+        kAll, [](const Behaviour&) { return true; }, fn);
+  }
 
   std::string name_;
   int buildIndex_;
   std::vector<std::shared_ptr<GameObject>> objects_;
-  std::vector<std::weak_ptr<Behaviour>> behaviours_;  // creation order
+  std::array<std::vector<Entry>, kListCount> lists_;
   int passDepth_ = 0;  // behaviour passes under way (entries are only dropped outside them)
-  bool movedDuringPass_ = false;  // behaviours_ holds entries of objects moved to another scene
+  bool movedDuringPass_ = false;  // lists_ hold entries of objects moved to another scene
   std::vector<std::weak_ptr<Behaviour>> pendingStart_;  // in order of Awake
   std::vector<std::weak_ptr<GameObject>> pendingDestroyObjects_;
   std::vector<std::weak_ptr<Component>> pendingDestroyComponents_;

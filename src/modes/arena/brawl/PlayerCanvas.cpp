@@ -58,13 +58,26 @@ void PlayerCanvas::LateUpdate() {
   if (auto* t = name_.get(); t && t->text() != nameText) t->setText(nameText);
   if (auto* t = level_.get(); t && t->text() != levelCouterText) t->setText(levelCouterText);
   // The marker has room for the number only.
-  const std::string number = levelCouterText.substr(levelCouterText.find_last_of(' ') + 1);
-  if (auto* t = markerLevel_.get(); t && t->text() != number) t->setText(number);
+  if (markerFrom_ != levelCouterText) {
+    markerFrom_ = levelCouterText;
+    markerNumber_ = levelCouterText.substr(levelCouterText.find_last_of(' ') + 1);
+  }
+  if (auto* t = markerLevel_.get(); t && t->text() != markerNumber_) t->setText(markerNumber_);
   if (!isBotCanvas) return;
-  auto* manager = Tidebrawl::GameManager::Instance();
-  if (!manager || !manager->gameCamera) return;
-  const engine::Transform& cam = manager->gameCamera->transform();
+  GameManager* manager = Manager();
+  engine::GameObject* camera = manager ? manager->gameCamera.get() : nullptr;
+  if (!camera) return;
+  const engine::Transform& cam = camera->transform();
   transform().LookAt(transform().position() + cam.forward(), cam.up());
+}
+
+GameManager* PlayerCanvas::Manager() {
+  GameManager* manager = manager_.get();
+  if (!manager || manager->pendingDestroy()) {
+    manager = GameManager::Instance();
+    manager_ = manager ? manager->handle<GameManager>() : engine::Handle<GameManager>();
+  }
+  return manager;
 }
 
 void PlayerCanvas::OnDestroy() {

@@ -12,6 +12,7 @@ class Text;
 
 namespace Tidebrawl {
 
+class GameManager;
 class ScreenLabel;
 
 // The label over a creature: its name ("You" for the player, localized) and "Lvl. " + level,
@@ -37,9 +38,13 @@ class PlayerCanvas : public engine::Behaviour {
 
  private:
   void BuildLabel();
+  GameManager* Manager();
 
   engine::Handle<ScreenLabel> label_;
   engine::Handle<engine::Text> name_, level_, markerLevel_;
+  engine::Handle<GameManager> manager_;
+  // The level text the marker's number was last taken from, and that number.
+  std::string markerFrom_, markerNumber_;
 };
 
 }  // namespace Tidebrawl

@@ -15,16 +15,33 @@ namespace {
 // The reference canvas the labels are laid out on.
 constexpr float kCanvasWidth = 1080.0f;
 constexpr float kCanvasHeight = 1920.0f;
-
-// The camera of a running match; none once it is over (the result screen is coming).
-engine::Camera* GameCamera() {
-  auto* manager = GameManager::Instance();
-  if (!manager || manager->isGameOver || !manager->gameCamera ||
-      !manager->gameCamera->activeInHierarchy())
-    return nullptr;
-  return manager->gameCamera->GetComponent<engine::Camera>();
-}
 }  // namespace
+
+engine::Camera* ScreenLabel::GameCamera() {
+  GameManager* manager = manager_.get();
+  if (!manager || manager->pendingDestroy()) {
+    manager = GameManager::Instance();
+    if (!manager) return nullptr;
+    manager_ = manager->handle<GameManager>();
+  }
+  engine::GameObject* cameraObject = manager->gameCamera.get();
+  if (manager->isGameOver || !cameraObject || !cameraObject->activeInHierarchy()) return nullptr;
+  engine::Camera* camera = camera_.get();
+  if (!camera || camera->pendingDestroy() || &camera->gameObject() != cameraObject) {
+    camera = cameraObject->GetComponent<engine::Camera>();
+    camera_ = camera ? camera->handle<engine::Camera>() : engine::Handle<engine::Camera>();
+  }
+  return camera;
+}
+
+engine::RectTransform& ScreenLabel::Rect() {
+  engine::RectTransform* rect = rect_.get();
+  if (!rect || rect->pendingDestroy()) {
+    rect = &engine::RectTransform::Of(gameObject());
+    rect_ = rect->handle<engine::RectTransform>();
+  }
+  return *rect;
+}
 
 engine::Transform* ScreenLabel::Canvas() {
   if (engine::GameObject* found = engine::GameObject::Find(kCanvasName)) return &found->transform();
@@ -68,7 +85,7 @@ void ScreenLabel::LateUpdate() {
                      (screen.y / size.y - 0.5f) * kCanvasHeight};
   const float halfW = kCanvasWidth / 2, halfH = kCanvasHeight / 2;
   onScreen_ = screen.z > 0 && std::abs(at.x) <= halfW && std::abs(at.y) <= halfH;
-  auto& rect = engine::RectTransform::Of(gameObject());
+  engine::RectTransform& rect = Rect();
   if (onScreen_) {
     rect.setAnchoredPosition(at);
     Show(true, false);

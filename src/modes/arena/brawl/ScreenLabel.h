@@ -7,17 +7,21 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Camera;
 class GameObject;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
 namespace Tidebrawl {
 
+class GameManager;
+
 // A piece of the arena's screen drawn over a world object: a creature's name and level, a boat's
 // life bar. It lives on the arena's label canvas ("ArenaLabels", under the HUD) and each frame
 // sits over its target as the game camera sees it; it hides while the target or the game camera is
-// inactive, and once the match is over. With an edge marker, a target off the screen shows the marker at the nearest screen
-// edge instead (the off-screen indicator of a bot).
+// inactive, and once the match is over. With an edge marker, a target off the screen shows the
+// marker at the nearest screen edge instead (the off-screen indicator of a bot).
 class ScreenLabel : public engine::Behaviour {
  public:
   static constexpr const char* kCanvasName = "ArenaLabels";
@@ -44,7 +48,14 @@ class ScreenLabel : public engine::Behaviour {
 
  private:
   void Show(bool content, bool marker);
+  // The camera of a running match; none once it is over (the result screen is coming).
+  engine::Camera* GameCamera();
+  engine::RectTransform& Rect();
   bool onScreen_ = false;
+  // Looked up once and kept while they live: the match, its camera and this label's rectangle.
+  engine::Handle<GameManager> manager_;
+  engine::Handle<engine::Camera> camera_;
+  engine::Handle<engine::RectTransform> rect_;
 };
 
 }  // namespace Tidebrawl
