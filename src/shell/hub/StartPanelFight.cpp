@@ -129,7 +129,7 @@ engine::GameObject& StartPanelFight::Build(engine::Transform* parent) {
   hub.btnRight = ShellUi::CaptionButton("btnRight", &holder.transform(), {270, 0}, {120, 150}, ">")
                      .handle<engine::Button>();
   // Between the back slots of the showcase, clear of the village's button column on the right.
-  hub.btnMarket = ShellUi::CaptionButton("btnMarket", inside, {0, 450}, {190, 110}, "Market")
+  hub.btnMarket = ShellUi::CaptionButton("btnMarket", inside, {0, 200}, {190, 110}, "All Sharks")
                       .handle<engine::Button>();
 
   engine::Button& play = ShellUi::CaptionButton("btnPlay", inside, {0, -330}, {400, 170}, "Brawl");

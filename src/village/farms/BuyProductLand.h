@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "src/village/market/HomeCover.h"
+#include "src/village/market/HubHider.h"
 
 namespace engine {
 class Button;
@@ -39,5 +39,5 @@ class BuyProductLand : public engine::Behaviour {
 
  private:
   bool listed_ = false;
-  HomeCover cover_;
+  HubHider cover_;
 };

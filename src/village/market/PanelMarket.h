@@ -7,7 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "src/village/market/HomeCover.h"
+#include "src/village/market/HubHider.h"
 #include "src/village/market/PlayerState.h"
 
 namespace engine {
@@ -88,7 +88,7 @@ class PanelMarket : public engine::Behaviour {
   int dbListener_ = 0;
   bool reloadPending_ = false;
   engine::Handle<engine::GameObject> modelHolder_;
-  HomeCover cover_;
+  HubHider cover_;
 };
 
 }  // namespace Fernhaven::Scripts::PanelMarket

@@ -1,4 +1,4 @@
-#include "src/village/market/HomeCover.h"
+#include "src/village/market/HubHider.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "src/shell/hub/StartPanelFight.h"
 #include "src/shell/showcase/StartPanelProduct.h"
 
-void HomeCover::Cover() {
+void HubHider::Cover() {
   if (auto* hub = StartPanelFight::Instance()) hub->HideAllProducts();
   if (auto* manager = UIManager::sharedManager()) {
     Hide(manager->GetPanel(PanelId(Panel::tbStart)));
@@ -19,7 +19,7 @@ void HomeCover::Cover() {
       if (auto* b = button.get()) Hide(&b->gameObject());
 }
 
-void HomeCover::Hide(engine::GameObject* object) {
+void HubHider::Hide(engine::GameObject* object) {
   if (!object || !object->activeSelf()) return;
   if (auto* manager = UIManager::sharedManager(); manager && object == &manager->gameObject())
     return;  // the loader itself answers for panels it keeps no instance of
@@ -27,7 +27,7 @@ void HomeCover::Hide(engine::GameObject* object) {
   hidden_.push_back(object->handle());
 }
 
-void HomeCover::Uncover() {
+void HubHider::Uncover() {
   for (auto& object : hidden_)
     if (auto* o = object.get()) o->SetActive(true);
   hidden_.clear();
