@@ -363,6 +363,14 @@ TEST_F(CreatureUpgrade, PreviousAndNextBrowseTheTeamPage) {
   ASSERT_TRUE(game_.Tap(kPrev)) << game_.lastError();
   game_.Step(2);
   EXPECT_EQ(Text("ProductUpgrade3/Header/txtProductName"), first);
+  // The evolve screen's open middle shows no browse button of the panel under it.
+  Grow(10, 0);
+  ProductUpgrade3::Instance()->SetButtonActive(Shark());
+  ASSERT_NO_FATAL_FAILURE(OpenEvolveScreen());
+  EXPECT_FALSE(game_.Has(kNext));
+  ASSERT_TRUE(game_.Tap("ProductEvolve/Top/btncrossCall")) << game_.lastError();
+  game_.Step(2);
+  EXPECT_TRUE(game_.Has(kNext));
   ASSERT_TRUE(game_.Tap(kClose));
   ASSERT_TRUE(game_.WaitGone(kPanel, 0.5f));
   EXPECT_TRUE(game_.Has(kHub));

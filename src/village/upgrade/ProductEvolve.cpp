@@ -29,6 +29,7 @@
 #include "src/shop/iap/IapManagerDIno.h"
 #include "src/village/rules/LevelUpEvolve.h"
 #include "src/village/upgrade/EvolvePreview.h"
+#include "src/village/upgrade/ProductUpgrade3.h"
 #include "src/village/upgrade/ProductUpgradeFight.h"
 
 namespace {
@@ -290,4 +291,5 @@ void ProductEvolve::CrossCallback() {
   if (auto* model = animNextProduct.get()) engine::GameObject::Destroy(*model);
   engine::GameObject::Destroy(gameObject());
   core::SceneInstance<ProductEvolve>::Clear(*this);
+  if (auto* panel = ProductUpgrade3::Instance()) panel->RefreshBrowseButtons();
 }

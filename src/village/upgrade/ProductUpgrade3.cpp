@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
+#include "engine/render/SpriteIcons.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -106,7 +107,8 @@ engine::GameObject& ProductUpgrade3::Build(engine::Transform* parent) {
   for (int k = 0; k < kMaxStars; ++k) {
     engine::GameObject& star =
         ShellUi::Rect("star" + std::to_string(k + 1), &stars.transform(), {0, 0}, {56, 56});
-    ShellUi::AddImage(star, kStar).setRaycastTarget(false);
+    ShellUi::AddImage(star, engine::Color::white(), engine::SpriteIcons::kStars)
+        .setRaycastTarget(false);
     panel.productStar.push_back(star.handle<engine::GameObject>());
   }
   row.StarHolder = stars.handle<engine::GameObject>();
@@ -220,8 +222,14 @@ void ProductUpgrade3::AssignProduct(engine::GameObject& goProduct,
   if (auto* arrow = arrowSprite.get()) arrow->SetActive(false);
   SetButtonActive(*productData);
 
+  RefreshBrowseButtons();
+}
+
+void ProductUpgrade3::RefreshBrowseButtons() {
   const StartPanelProduct* showcase = StartPanelProduct::Instance();
-  const bool browsable = showcase && showcase->FilledSlotCount() >= 2;
+  // The evolve screen lets the world show through its middle, where these buttons stand.
+  const bool browsable = productData && showcase && showcase->FilledSlotCount() >= 2 &&
+                         ProductEvolve::Sharedmanager() == nullptr;
   Show(btnPrev, browsable && showcase->GetPreProduct(*productData) != -1);
   Show(btnNext, browsable && showcase->GetNextProduct(*productData) != -1);
 }
@@ -331,6 +339,7 @@ void ProductUpgrade3::BtnEvolveCallBack() {
   if (!manager) return;
   manager->LoadStorePanel(kEvolvePanel);
   if (auto* evolve = ProductEvolve::Sharedmanager()) evolve->LoadProduct(productData);
+  RefreshBrowseButtons();
 }
 
 void ProductUpgrade3::CrossClicked() {

@@ -59,6 +59,9 @@ class ProductUpgrade3 : public engine::Behaviour {
   // The button-state table: level-up with its price below the cap, evolve at the cap below the
   // top tier, else the maximum-level indicator alone.
   void SetButtonActive(const ProductData& data);
+  // Previous and next, shown when the showcase holds a creature that way and no evolve screen is
+  // open over the panel.
+  void RefreshBrowseButtons();
 
   void CrossClicked();
   void BtnNextCallBack();
