@@ -177,7 +177,12 @@ SpriteIcons::Kind SpriteIcons::KindOf(const std::string& sprite) {
       {"keys", Kind::Key},    {"star", Kind::Star},   {"stars", Kind::Star}, {"lock", Kind::Lock},
       {"crown", Kind::Crown},
   };
-  for (const std::string& word : Words(sprite))
+  const auto words = Words(sprite);
+  // A picture named as a background ("buy-bg-coin", "background-3") is the plate behind an
+  // icon, not the icon.
+  for (const std::string& word : words)
+    if (word == "bg" || word == "background") return Kind::None;
+  for (const std::string& word : words)
     for (const auto& [known, kind] : kWords)
       if (word == known) return kind;
   return Kind::None;

@@ -238,6 +238,10 @@ TEST_F(StoreRoad, TheBuyListShowsAllowedCreaturesFirstAndBuysThroughThePopup) {
                   std::to_string(first->productid)),
             1);
   EXPECT_EQ(Coins(), coins - price);
+  // The arena start panel, stepped aside under the list and the popup, is back and usable.
+  game_.Step(2);
+  EXPECT_EQ(game_.TopmostAt("StartPanel/BuyProductButton"),
+            "AnimationCanvas/StartPanel/BuyProductButton");
 }
 
 TEST_F(StoreRoad, AChestOnlyCreatureShowsTheGoToChestButtonAndNoPrice) {

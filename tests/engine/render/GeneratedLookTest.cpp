@@ -245,7 +245,9 @@ TEST(SpriteIconNames, IconsAreKnownByTheWordsOfTheirFileName) {
       {"Images/Store/starterpack", K::None},
       {"Images/Zoo/monkey", K::None},
       {"Images/Button/expand", K::None},
-      {"Images/coins/background", K::None},  // the folder does not name the picture
+      {"Images/coins/background", K::None},     // the folder does not name the picture
+      {"Images/Buttons/buy-bg-coin", K::None},  // a button's plate, with its icon beside it
+      {"Images/Store/background-coin", K::None},
       {"", K::None},
   };
   for (auto [name, kind] : table) EXPECT_EQ(SpriteIcons::KindOf(name), kind) << name;

@@ -31,7 +31,12 @@
 #include "src/shell/ports/HubServices.h"
 #include "src/shell/sound/SoundManager.h"
 #include "src/shell/widgets/DestroyObj.h"
+#include "src/village/market/PanelMarket.h"
 #include "src/village/olderupgrade/ProductUpgrade.h"
+#include "src/village/store/BuyProduct.h"
+#include "src/village/store/PanelProductDetail.h"
+#include "src/village/upgrade/ProductEvolve.h"
+#include "src/village/upgrade/ProductUpgrade3.h"
 
 namespace Tidebrawl {
 
@@ -176,13 +181,20 @@ bool StartPanel::CoveredByHomePanel() {
   for (const auto* panel : {&ui->bookPanel, &ui->chooseTeamPanel, &ui->mapDesignPanel, &ui->buyLand,
                             &ui->buyFarm, &ui->kelpMapPanel})
     if (const auto* open = panel->get(); open && open->activeInHierarchy()) return true;
-  return false;
+  // The village's creature screens, whose creature stands in the world behind their open window
+  // (a kept panel stays alive, switched off, when closed).
+  const auto shown = [](const engine::Behaviour* screen) {
+    return screen && screen->gameObject().activeInHierarchy();
+  };
+  return shown(Fernhaven::Scripts::PanelMarket::PanelMarket::Instance()) ||
+         shown(PanelProductDetail::SharedManager()) || shown(BuyProduct::SharedManager()) ||
+         shown(ProductEvolve::Sharedmanager()) || shown(ProductUpgrade3::Instance());
 }
 
 void StartPanel::LateUpdate() {
-  const bool covered = CoveredByHomePanel();
-  if (covered == coveredByHomePanel_) return;
-  coveredByHomePanel_ = covered;
+  // Applied every frame: a panel that faded the home's screens while it was open gives the
+  // strip's group back as it found it when it goes, which may be from before this frame's state.
+  coveredByHomePanel_ = CoveredByHomePanel();
   ShowModel();
 }
 
