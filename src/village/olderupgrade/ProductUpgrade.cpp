@@ -35,7 +35,8 @@
 #include "src/shell/ports/HubServices.h"
 #include "src/shell/sound/SoundManager.h"
 #include "src/shell/widgets/DestroyObj.h"
-#include "src/shop/adreward/AdRequestPanel.h"
+#include "src/village/upgrade/ProductEvolve.h"
+#include "src/village/upgrade/RemarksViewer.h"
 
 namespace {
 constexpr int kCoins = 1;
@@ -305,6 +306,7 @@ void ProductUpgrade::ShowOwned(const std::shared_ptr<ProductData>& owned) {
     engine::PlayerPrefs::SetInt(Constants::SelectedProductId, owned->productInfo->productid);
   if (loadProduct) loadProduct(0);
   AssignProductValues();
+  AssignAndShowRemarks();
 }
 
 void ProductUpgrade::AssignProductValues() {
@@ -520,10 +522,19 @@ void ProductUpgrade::EvolveFXVisual() {
   if ((level == kAdultLevel || level == kLegendLevel) && evolveFX) evolveFX();
 }
 
+void ProductUpgrade::AssignAndShowRemarks() {
+  if (!productData || !productData->myProduct || !productData->productInfo) return;
+  const auto show = [](const engine::Handle<RemarksViewer>& row, int value) {
+    if (auto* viewer = row.get()) {
+      viewer->SetRemarkValue(value);
+      viewer->ShowRemarkValue();
+    }
+  };
+  show(starRemarks, productData->productInfo->star);
+  show(foreGorundTierRemarks, productData->myProduct->my_tier);
+  show(backGroundTierRemarks, productData->productInfo->tier);
+}
+
 void ProductUpgrade::LoadAndAssignRewardPanel() {
-  Open(Panel::RewardRequest);
-  if (auto* prompt = AdRequestPanel::sharedInstance()) {
-    prompt->RewardType = 1;
-    prompt->AssignValues();
-  }
+  ProductEvolve::LoadAndAssignRewardPanel();
 }

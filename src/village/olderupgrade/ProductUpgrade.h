@@ -22,6 +22,7 @@ class Transform;
 class DBFighterEvolve;
 class DBProductInfo;
 class ProductData;
+class RemarksViewer;
 
 // The arena start panel's creature section: browse every creature (the owned ones newest first,
 // then those not bought yet), level up an owned one for coins, open the evolve screen, or buy one
@@ -55,6 +56,8 @@ class ProductUpgrade : public engine::Behaviour {
   std::string spriteLevelUp = "Images/Button/btn-level-up";
   std::string spriteMaxLevel = "Images/Button/btn-max-level";
   engine::Handle<engine::RectTransform> coinRect, bucksRect;
+  // Star rows a template may place: the creature's stars, its tier and its top tier.
+  engine::Handle<RemarksViewer> starRemarks, foreGorundTierRemarks, backGroundTierRemarks;
 
   // What the start panel lends the section: show a creature on its model (0: the selected one),
   // play its age-change effect, and the model itself (null when none is shown).
@@ -94,6 +97,8 @@ class ProductUpgrade : public engine::Behaviour {
   void BucksPlusButtonCallback();
   void CrossCallback();
   void EvolveFXVisual();
+  // Fills the star rows that are placed from the owned creature shown.
+  void AssignAndShowRemarks();
   void CheckforEvolveButton();
   void UpdateButtonVisuals();
   static void LoadAndAssignRewardPanel();

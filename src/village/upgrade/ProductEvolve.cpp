@@ -26,6 +26,7 @@
 #include "src/shell/models/AnimPreFabsList.h"
 #include "src/shell/showcase/StartPanelProduct.h"
 #include "src/shell/sound/SoundManager.h"
+#include "src/shop/adreward/AdRequestPanel.h"
 #include "src/shop/iap/IapManagerDIno.h"
 #include "src/village/rules/LevelUpEvolve.h"
 #include "src/village/upgrade/EvolvePreview.h"
@@ -262,6 +263,15 @@ void ProductEvolve::EvolveCallback() {
   LevelUpEvolve::Evolve(*productData, [self](bool isSuccess) {
     if (auto* screen = self.get()) screen->EvolveSuccess(isSuccess);
   });
+}
+
+void ProductEvolve::LoadAndAssignRewardPanel() {
+  if (auto* manager = UIManager::sharedManager())
+    manager->LoadStorePanel(LevelUpEvolve::kShortfallPanel);
+  if (auto* prompt = AdRequestPanel::sharedInstance()) {
+    prompt->RewardType = 1;
+    prompt->AssignValues();
+  }
 }
 
 void ProductEvolve::EvolveSuccess(bool isSuccess) {

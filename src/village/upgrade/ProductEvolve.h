@@ -56,6 +56,8 @@ class ProductEvolve : public engine::Behaviour {
   void LoadEvolveInfo(int index, int CurrentValue, int NextValue);
   void LoadResource(int resourcetype);
   static int GetResource(int resourcetype);
+  // The shortfall prompt (panel 107) for a creature payment: reward type 1, its values shown.
+  static void LoadAndAssignRewardPanel();
   void AnimProductSetActive(bool task);
 
   void EvolveCallback();

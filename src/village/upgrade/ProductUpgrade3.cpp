@@ -28,6 +28,7 @@
 #include "src/shell/sound/SoundManager.h"
 #include "src/shell/widgets/DestroyObj.h"
 #include "src/village/rules/LevelUpEvolve.h"
+#include "src/village/upgrade/CanvasProductUpgrade.h"
 #include "src/village/upgrade/ProductEvolve.h"
 #include "src/village/upgrade/ProductUpgradeFight.h"
 #include "src/village/upgrade/RemarksViewer.h"
@@ -87,6 +88,7 @@ engine::GameObject& ProductUpgrade3::Build(engine::Transform* parent) {
   // A clear backdrop: the model stays in view, and taps beside the buttons reach nothing below.
   ShellUi::AddImage(root, engine::Color::clear());
   auto& panel = root.AddComponent<ProductUpgrade3>();
+  root.AddComponent<CanvasProductUpgrade>();
   root.AddComponent<ProductUpgradeFight>();
   engine::Transform* inside = &root.transform();
 
