@@ -187,20 +187,21 @@ bool UiComposer::AddPicture(DrawList& list, const UiDrawItem& item) {
                        r.center().y - picture->height() * scale / 2};
   const bool rotated =
       std::fabs(item.rotationDegrees) > 0.01f && std::fabs(item.rotationDegrees - 360) > 0.01f;
-  const DrawList::Rect rect = ToListRect(r);
-  const DrawList::Rect clip = item.clipped ? ToListRect(item.clip) : DrawList::Rect{};
-  const std::string source = item.object ? item.object->name() : std::string();
-  for (const MeshPicture::Triangle& tri : picture->triangles()) {
-    DrawList::UiCommand cmd;
-    cmd.kind = DrawList::UiCommand::Kind::Polygon;
-    cmd.rect = rect;
-    cmd.clip = clip;
-    cmd.color = Multiply(tri.color, item.color);
-    cmd.polygon = {origin + tri.p[0] * scale, origin + tri.p[1] * scale, origin + tri.p[2] * scale};
-    if (rotated) cmd.polygon = Rotated(std::move(cmd.polygon), r.center(), item.rotationDegrees);
-    cmd.source = source;
-    list.ui.push_back(std::move(cmd));
+  DrawList::UiCommand cmd;
+  cmd.kind = DrawList::UiCommand::Kind::Triangles;
+  cmd.rect = ToListRect(r);
+  if (item.clipped) cmd.clip = ToListRect(item.clip);
+  cmd.color = item.color;
+  cmd.source = item.object ? item.object->name() : std::string();
+  const auto& triangles = picture->triangles();
+  cmd.polygon.reserve(triangles.size() * 3);
+  cmd.colors.reserve(triangles.size());
+  for (const MeshPicture::Triangle& tri : triangles) {
+    for (const Vector2& p : tri.p) cmd.polygon.push_back(origin + p * scale);
+    cmd.colors.push_back(Multiply(tri.color, item.color));
   }
+  if (rotated) cmd.polygon = Rotated(std::move(cmd.polygon), r.center(), item.rotationDegrees);
+  list.ui.push_back(std::move(cmd));
   return true;
 }
 

@@ -33,7 +33,7 @@ class UiComposer {
   static void AddImage(DrawList& list, const UiDrawItem& item);
   // Adds the generated icon of an icon sprite; false when the sprite names no icon.
   static bool AddIcon(DrawList& list, const UiDrawItem& item);
-  // Adds the picture of a model sprite, one triangle per command, fitted into the image's rect at
+  // Adds the picture of a model sprite as one command of triangles, fitted into the image's rect at
   // the picture's aspect and tinted by the image colour; false when the sprite names no model.
   static bool AddPicture(DrawList& list, const UiDrawItem& item);
   static void AddText(DrawList& list, const UiDrawItem& item);

@@ -7,10 +7,16 @@
 #include <set>
 #include <tuple>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/render/CreatureMeshes.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/UiComposer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/core/CoreFixture.h"
 
 namespace {
@@ -65,20 +71,20 @@ TEST_F(SpritePicturesTest, ModelSpriteIsItsShadedTrianglesFittedInsideTheRect) {
   fish.clip = {0, 0, 300, 1000};
   UiDrawItem above = Image("", {0, 0, 50, 50});
   const DrawList list = Compose({fish, above});
-  ASSERT_GT(list.ui.size(), 20u);
+  // One batch of triangles for the picture, then the box above it.
+  ASSERT_EQ(list.ui.size(), 2u);
+  const DrawList::UiCommand& c = list.ui[0];
+  ASSERT_EQ(c.kind, DrawList::UiCommand::Kind::Triangles);
+  ASSERT_GT(c.colors.size(), 20u);
+  ASSERT_EQ(c.polygon.size(), c.colors.size() * 3);
+  EXPECT_EQ(c.clip.w, 300);  // a scroll mask still cuts it
   float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-  std::set<std::tuple<float, float, float>> tones;
-  for (size_t i = 0; i + 1 < list.ui.size(); ++i) {
-    const DrawList::UiCommand& c = list.ui[i];
-    ASSERT_EQ(c.kind, DrawList::UiCommand::Kind::Polygon);
-    ASSERT_EQ(c.polygon.size(), 3u);
-    EXPECT_EQ(c.clip.w, 300);  // a scroll mask still cuts it
-    for (const auto& p : c.polygon) {
-      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-      minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    tones.insert({c.color.r, c.color.g, c.color.b});
+  for (const auto& p : c.polygon) {
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
   }
+  std::set<std::tuple<float, float, float>> tones;
+  for (const Color& t : c.colors) tones.insert({t.r, t.g, t.b});
   EXPECT_GE(minX, rect.x);
   EXPECT_LE(maxX, rect.xMax());
   EXPECT_GE(minY, rect.y);
@@ -90,10 +96,8 @@ TEST_F(SpritePicturesTest, ModelSpriteIsItsShadedTrianglesFittedInsideTheRect) {
   EXPECT_TRUE(fullWidth || fullHeight);
   EXPECT_NEAR((minX + maxX) / 2, rect.center().x, 0.5f);
   EXPECT_NEAR((minY + maxY) / 2, rect.center().y, 0.5f);
-  EXPECT_GE(tones.size(), 3u);  // lit faces, shaded fins and the dark eye tell apart
-  // What comes later in the UI is drawn over it: the box (a round-cornered shape) comes last.
-  EXPECT_GT(list.ui.back().polygon.size(), 3u);
-  EXPECT_EQ(list.ui.back().clip.w, 0);
+  EXPECT_GE(tones.size(), 3u);      // lit faces, shaded fins and the dark eye tell apart
+  EXPECT_EQ(list.ui[1].clip.w, 0);  // the box, drawn over it
 }
 
 TEST_F(SpritePicturesTest, ImageColourMultipliesThePicture) {
@@ -102,12 +106,44 @@ TEST_F(SpritePicturesTest, ImageColourMultipliesThePicture) {
   UiDrawItem faded = Image(kFish, {0, 0, 200, 200});
   faded.color = Color{1, 1, 1, 0.5f};
   const DrawList silhouette = Compose({black});
-  ASSERT_FALSE(silhouette.ui.empty());
-  for (const auto& c : silhouette.ui) {
-    EXPECT_EQ(std::tie(c.color.r, c.color.g, c.color.b), std::make_tuple(0.0f, 0.0f, 0.0f));
-    EXPECT_EQ(c.color.a, 1.0f);
+  ASSERT_EQ(silhouette.ui.size(), 1u);
+  ASSERT_FALSE(silhouette.ui[0].colors.empty());
+  for (const Color& c : silhouette.ui[0].colors) {
+    EXPECT_EQ(std::tie(c.r, c.g, c.b), std::make_tuple(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(c.a, 1.0f);
   }
-  for (const auto& c : Compose({faded}).ui) EXPECT_FLOAT_EQ(c.color.a, 0.5f);
+  const DrawList half = Compose({faded});
+  ASSERT_EQ(half.ui.size(), 1u);
+  for (const Color& c : half.ui[0].colors) EXPECT_FLOAT_EQ(c.a, 0.5f);
+}
+
+// Drawn off-screen as the headless screenshots are: the silhouette inside its rect, nothing round
+// it.
+TEST_F(SpritePicturesTest, ABlackTintedPictureIsABlackSilhouetteOnScreen) {
+  auto renderer = engine::SdlRenderer::CreateOffscreen(540, 960);
+  ASSERT_TRUE(renderer);
+  engine::GameObject& canvas = scene().CreateGameObject("Canvas");
+  engine::RectTransform::Of(canvas);
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::CanvasScaler>();
+  engine::GameObject& backdrop = scene().CreateGameObject("Backdrop", &canvas.transform());
+  engine::RectTransform::Of(backdrop).setSizeDelta({1080, 1920});
+  backdrop.AddComponent<engine::Image>().setColor(Color::white());
+  engine::GameObject& icon = scene().CreateGameObject("Icon", &canvas.transform());
+  engine::RectTransform::Of(icon).setSizeDelta({400, 200});
+  auto& image = icon.AddComponent<engine::Image>();
+  image.setSprite(kFish);
+  image.setColor(Color{0, 0, 0, 1});
+  Frame();
+  renderer->RenderFrame();
+  // The screen's middle (270, 480 in pixels) is inside the fish's body.
+  EXPECT_EQ(renderer->PixelAt(270, 480) >> 8, 0u);
+  int black = 0;
+  for (int y = 430; y < 530; y += 4)
+    for (int x = 170; x < 370; x += 4) black += (renderer->PixelAt(x, y) >> 8) == 0;
+  EXPECT_GT(black, 250);  // of 1250 samples in its rect: a body, not a dot
+  EXPECT_EQ(renderer->PixelAt(165, 480) >> 8, 0xffffffu);  // left of its rect: the backdrop
+  EXPECT_EQ(renderer->PixelAt(172, 432) >> 8, 0xffffffu);  // the rect's corner: not a square
 }
 
 TEST_F(SpritePicturesTest, HiddenImagesDrawNothingAndUnknownSpritesKeepTheirPlaceholder) {
