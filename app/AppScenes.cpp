@@ -12,6 +12,7 @@
 #include "src/services/standins/notifications/NotificationLaunch.h"
 #include "src/shell/home/HomeScene.h"
 #include "src/shell/hub/HubSetup.h"
+#include "src/shell/models/CreatureSprites.h"
 #include "src/shell/settings/SettingsSetup.h"
 #include "src/shop/ShopSetup.h"
 #include "src/village/VillageSetup.h"
@@ -31,6 +32,7 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   Tovrik::ServiceRegistry::Install(process);
   SettingsSetup::Register();
   HubSetup::Register();
+  CreatureSprites::Install(process);
   ShopSetup::Register();
   Tovrik::HubServicesSetup::Register();
   auto& scenes = process.scenes();

@@ -25,12 +25,13 @@ struct DrawList {
   enum class Align { Left, Center, Right };
   enum class VAlign { Top, Middle, Bottom };
   struct UiCommand {
-    enum class Kind { Fill, Polygon, Text };
+    enum class Kind { Fill, Polygon, Triangles, Text };
     Kind kind = Kind::Fill;
     Rect rect;  // Fill: the rect; Text: the box the text is laid out in
     Rect clip;  // empty: no clipping
     Color color;
-    std::vector<Vector2> polygon;  // Polygon: a convex fan around polygon[0]
+    std::vector<Vector2> polygon;  // Polygon: a convex fan around polygon[0]; Triangles: 3 a piece
+    std::vector<Color> colors;     // Triangles: one per triangle, painted in order (else `color`)
     std::string text;              // Text
     float fontSize = 0;            // Text, in reference units
     bool bold = false;

@@ -155,6 +155,20 @@ void SdlRenderer::DrawUi(const DrawList::UiCommand& c) {
       idx.insert(idx.end(), {0, i, i + 1});
     SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
                        static_cast<int>(idx.size()));
+  } else if (c.kind == Kind::Triangles) {
+    std::vector<SDL_Vertex> verts;
+    verts.reserve(c.polygon.size());
+    for (size_t i = 0; i + 2 < c.polygon.size(); i += 3) {
+      const SDL_Color tc = i / 3 < c.colors.size() ? ToSdl(c.colors[i / 3]) : col;
+      if (tc.a == 0) continue;
+      for (size_t k = i; k < i + 3; ++k) {
+        const Vector2 px = ToPixels(c.polygon[k]);
+        verts.push_back({{px.x, px.y}, tc, {0, 0}});
+      }
+    }
+    if (!verts.empty())
+      SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr,
+                         0);
   } else {
     DrawText(c);
   }

@@ -7,6 +7,7 @@
 #include "engine/core/Process.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/SpriteIcons.h"
 #include "engine/render/SpritePlaceholders.h"
 
@@ -170,8 +171,42 @@ bool UiComposer::AddIcon(DrawList& list, const UiDrawItem& item) {
   return true;
 }
 
+bool UiComposer::AddPicture(DrawList& list, const UiDrawItem& item) {
+  if (item.sprite.empty() || !Process::Running()) return false;
+  const MeshPicture* picture =
+      Process::Current().Get<RenderRegistry>().spritePictures().Find(item.sprite);
+  if (!picture) return false;
+  const Rect& r = item.screenRect;
+  const bool hidden = item.imageType == Image::Type::Filled && item.fillAmount <= 0;
+  if (hidden || item.color.a <= 0 || r.width <= 0 || r.height <= 0 || picture->empty()) return true;
+  const float margin = std::min(r.width, r.height) * kPictureMargin;
+  const float scale = std::min((r.width - 2 * margin) / std::max(picture->width(), 1e-6f),
+                               (r.height - 2 * margin) / std::max(picture->height(), 1e-6f));
+  if (scale <= 0) return true;
+  const Vector2 origin{r.center().x - picture->width() * scale / 2,
+                       r.center().y - picture->height() * scale / 2};
+  const bool rotated =
+      std::fabs(item.rotationDegrees) > 0.01f && std::fabs(item.rotationDegrees - 360) > 0.01f;
+  DrawList::UiCommand cmd;
+  cmd.kind = DrawList::UiCommand::Kind::Triangles;
+  cmd.rect = ToListRect(r);
+  if (item.clipped) cmd.clip = ToListRect(item.clip);
+  cmd.color = item.color;
+  cmd.source = item.object ? item.object->name() : std::string();
+  const auto& triangles = picture->triangles();
+  cmd.polygon.reserve(triangles.size() * 3);
+  cmd.colors.reserve(triangles.size());
+  for (const MeshPicture::Triangle& tri : triangles) {
+    for (const Vector2& p : tri.p) cmd.polygon.push_back(origin + p * scale);
+    cmd.colors.push_back(Multiply(tri.color, item.color));
+  }
+  if (rotated) cmd.polygon = Rotated(std::move(cmd.polygon), r.center(), item.rotationDegrees);
+  list.ui.push_back(std::move(cmd));
+  return true;
+}
+
 void UiComposer::AddImage(DrawList& list, const UiDrawItem& item) {
-  if (AddIcon(list, item)) return;
+  if (AddIcon(list, item) || AddPicture(list, item)) return;
   const Rect& screen = item.screenRect;
   Color c = item.color;
   if (!item.sprite.empty()) c = Multiply(c, SpritePlaceholders::ColorOf(item.sprite));
