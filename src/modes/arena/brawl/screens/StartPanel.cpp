@@ -191,6 +191,14 @@ bool StartPanel::CoveredByHomePanel() {
          shown(ProductEvolve::Sharedmanager()) || shown(ProductUpgrade3::Instance());
 }
 
+void StartPanel::OnEnable() {
+  ShowModel();
+}
+
+void StartPanel::OnDisable() {
+  if (auto* stand = modelStand_.get(); stand && stand->activeSelf()) stand->SetActive(false);
+}
+
 void StartPanel::LateUpdate() {
   // Applied every frame: a panel that faded the home's screens while it was open gives the
   // strip's group back as it found it when it goes, which may be from before this frame's state.

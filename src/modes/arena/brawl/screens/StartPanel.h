@@ -65,6 +65,9 @@ class StartPanel : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
   // A full-screen panel of the home's main canvas hides the start panel and its model too.
+  // The model stands in the world, outside the panel: it goes and comes with the panel.
+  void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override;
 
  private:
