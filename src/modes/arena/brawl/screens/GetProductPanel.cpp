@@ -19,6 +19,7 @@
 #include "src/modes/arena/brawl/BotManager.h"
 #include "src/modes/arena/brawl/GameManager.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shell/format/StorePanel.h"
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/sound/SoundManager.h"
 
@@ -49,6 +50,10 @@ engine::GameObject& GetProductPanel::Build(engine::Transform* parent) {
   panel.txtTitle =
       ShellUi::Label("txtTitle", r, {0, 700}, {900, 140}, "", 100).handle<engine::Text>();
   panel.txtTitle->setColor(engine::Color::FromRGBA8(255, 211, 0));
+  engine::GameObject& picture = ShellUi::Rect("imgProduct", r, {0, 420}, {620, 380});
+  panel.imgProduct = ShellUi::AddImage(picture, engine::Color::white()).handle<engine::Image>();
+  panel.imgProduct->setRaycastTarget(false);
+  picture.SetActive(false);
   engine::GameObject& bar = ShellUi::Rect("PercentageBar", r, {0, -100}, {800, 80});
   ShellUi::AddImage(bar, engine::Color::FromRGBA8(30, 30, 50)).setRaycastTarget(false);
   auto& fill = ShellUi::AddImage(ShellUi::Fill("Fill", &bar.transform()),
@@ -186,6 +191,10 @@ void GetProductPanel::AssignMyValues() {
   }
   isFoundForGiving = true;
   productID = offer.productId;
+  if (auto* image = imgProduct.get()) {
+    image->setSprite(StorePanel::GetFrontFaceImage(productID));
+    image->gameObject().SetActive(true);
+  }
   previousValue = offer.previousValue;
   valueToAdd = offer.valueToAdd;
   SoundManager::PlayShared(&SoundManager::rewardProgress);

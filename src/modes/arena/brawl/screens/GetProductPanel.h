@@ -40,6 +40,8 @@ class GetProductPanel : public engine::Behaviour {
 
   engine::Handle<engine::GameObject> percentageBarHolder;
   engine::Handle<engine::Image> imgPercentageBar;
+  // The creature on offer, drawn from its model.
+  engine::Handle<engine::Image> imgProduct;
   engine::Handle<engine::Text> txtPrecentageInBar, txtPrecentageInButton, txtTitle, txtCongrats,
       txtClaim;
   engine::Handle<engine::Button> btnAd, btnClaim, btnLoseit, btnNothanks;

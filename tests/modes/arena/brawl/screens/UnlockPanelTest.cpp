@@ -1,11 +1,13 @@
 #include <algorithm>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/AppDelegate.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
 #include "src/modes/arena/brawl/screens/GetProductPanel.h"
 #include "src/modes/arena/brawl/screens/ProductRewardProgress.h"
+#include "src/shell/format/StorePanel.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/UIManager.h"
 #include "tests/modes/arena/brawl/screens/ScreensRun.h"
@@ -147,6 +149,15 @@ TEST_F(UnlockPanel, TheTitleDropsInAndTheOfferedButtonPulses) {
   }
   EXPECT_LT(smallest, 1.0f - GetProductPanel::kPulse / 2);
   EXPECT_GE(smallest, 1.0f - GetProductPanel::kPulse - 0.01f);
+}
+
+// The creature on offer is shown as its own picture (its model drawn in the panel).
+TEST_F(UnlockPanel, TheOfferedCreatureIsShown) {
+  GetProductPanel& panel = OpenPanel();
+  ASSERT_EQ(panel.productID, 2375);
+  ASSERT_TRUE(panel.imgProduct);
+  EXPECT_TRUE(panel.imgProduct->gameObject().activeInHierarchy());
+  EXPECT_EQ(panel.imgProduct->sprite(), StorePanel::GetFrontFaceImage(2375));
 }
 
 }  // namespace
