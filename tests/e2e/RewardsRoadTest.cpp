@@ -147,6 +147,9 @@ TEST_F(RewardsRoad, BoardSpinQuestAdAndPassPayIntoThePlayerFile) {
   ASSERT_TRUE(game_.Tap("PanelJigsaw/GridItem4")) << game_.lastError();
   EXPECT_EQ(JigsawModel::KeyCount(), 2);
   EXPECT_TRUE(JigsawModel::IsUncovered(4));
+  // The prize creature lies under the pieces; the uncovered one lets it show.
+  EXPECT_TRUE(game_.Has("PanelJigsaw/productImage"));
+  EXPECT_EQ(game_.TopmostAt("PanelJigsaw/productImage"), "GameCanvas/PanelJigsaw/GridItem4");
   ASSERT_NO_FATAL_FAILURE(CloseBy("PanelJigsaw/btnClose", kJigsaw));
 
   game_.Restart();

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "src/services/ads/AdViewer.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shell/format/StorePanel.h"
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/ports/HubServices.h"
 #include "src/shop/rewards/RewardTweens.h"
@@ -41,6 +42,11 @@ engine::GameObject& PanelJigsaw::Build(engine::Transform* parent) {
   ShellUi::Label("Title", inside, {0, 800}, {900, 100}, Localized("JIGSAW"), 68)
       .setColor(engine::Color::white());
   ShellUi::Label("Subtitle", inside, {0, 710}, {900, 70}, Localized("Daily Shark Discovery"), 40);
+  // The prize under the pieces: each uncovered piece shows its part of the creature.
+  engine::GameObject& prize = ShellUi::Rect("productImage", inside, {0, 250}, {780, 780});
+  panel.productImage = ShellUi::AddImage(prize, engine::Color::white()).handle<engine::Image>();
+  panel.productImage->setRaycastTarget(false);
+  prize.SetActive(false);
   for (int p = 0; p < JigsawModel::kPieces; ++p) {
     const engine::Vector2 at{(kPieceSize + 10) * static_cast<float>(p % 3 - 1),
                              250 + (kPieceSize + 10) * static_cast<float>(1 - p / 3)};
@@ -173,12 +179,16 @@ void PanelJigsaw::Refresh() {
                   static_cast<long long>(left % 60));
     t->setText(left > 0 ? "1 " + Localized("claim in") + " " + clock : "");
   }
+  ShowPrize();
   for (int p = 0; p < JigsawModel::kPieces; ++p) {
     auto* b = pieces[p].get();
     if (!b) continue;
     const bool open = JigsawModel::IsUncovered(p) && p != flying_;
     if (auto* image = b->gameObject().GetComponent<engine::Image>())
-      image->setColor(open ? kUncovered : kCovered);
+      image->setColor(open ? (productImage && productImage->gameObject().activeSelf()
+                                  ? engine::Color::clear()
+                                  : kUncovered)
+                           : kCovered);
     if (auto* label = b->gameObject().transform().Find("Text"))
       if (auto* text = label->gameObject().GetComponent<engine::Text>()) {
         text->setText(open ? "" : "?");
@@ -190,6 +200,14 @@ void PanelJigsaw::Refresh() {
   if (auto* b = btnClaim.get()) b->gameObject().SetActive(complete);
   if (auto* b = btnUseKey.get()) b->setInteractable(keys > 0 && !complete);
   if (auto* b = btnAd.get()) b->setInteractable(!adPending_ && keys < JigsawModel::kMaxKeys);
+}
+
+void PanelJigsaw::ShowPrize() {
+  auto* image = productImage.get();
+  if (!image) return;
+  const int id = GetCurrentProductId();
+  if (id != 0) image->setSprite(StorePanel::GetFrontFaceImage(id));
+  if (image->gameObject().activeSelf() != (id != 0)) image->gameObject().SetActive(id != 0);
 }
 
 void PanelJigsaw::Close() {

@@ -9,6 +9,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 class Transform;
 }  // namespace engine
@@ -28,6 +29,8 @@ class PanelJigsaw : public engine::Behaviour {
 
   std::array<engine::Handle<engine::Button>, JigsawModel::kPieces> pieces;
   engine::Handle<engine::Text> txtKeys, txtTimer;
+  // The prize creature's picture, under the pieces (shown while a jigsaw runs).
+  engine::Handle<engine::Image> productImage;
   engine::Handle<engine::Button> btnUseKey, btnAd, btnClaim, btnClose;
 
   void Start() override;
@@ -42,6 +45,7 @@ class PanelJigsaw : public engine::Behaviour {
   void Close();
 
  private:
+  void ShowPrize();
   void FlyKey(int piece);
   void Landed(int piece);
   bool adPending_ = false;
