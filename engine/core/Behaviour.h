@@ -22,6 +22,7 @@ struct Collision;
 //   trigger/collision enter, stay and exit after each physics step
 class Behaviour : public Component {
  public:
+  Behaviour() { isBehaviour_ = true; }
   bool enabled() const { return enabled_; }
   void setEnabled(bool e);
   bool isActiveAndEnabled() const;
@@ -50,11 +51,18 @@ class Behaviour : public Component {
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnApplicationQuit() {}
 
-  // The frame hooks of the per-frame passes that a behaviour's class overrides: a scene runs each
-  // pass only over the behaviours that have it. Taken from the class when the behaviour is added
-  // (GameObject::AddComponent); a hook that cannot be told apart counts as overridden.
-  enum Hook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
-  static constexpr std::uint8_t kAllHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+  // The hooks that a behaviour's class overrides: a scene runs each per-frame pass only over the
+  // behaviours that have it, and contact events go only to behaviours with a trigger or collision
+  // handler. Taken from the class when the behaviour is added (GameObject::AddComponent); a hook
+  // that cannot be told apart counts as overridden.
+  enum Hook : std::uint8_t {
+    kFixedUpdateHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kContactHook = 8,
+  };
+  static constexpr std::uint8_t kAllHooks =
+      kFixedUpdateHook | kUpdateHook | kLateUpdateHook | kContactHook;
   std::uint8_t hooks() const { return hooks_; }
   template <class T>
   static constexpr std::uint8_t HooksOf() {
@@ -74,6 +82,17 @@ class Behaviour : public Component {
           { &T::LateUpdate } -> std::same_as<Plain>;
         })
       hooks |= kLateUpdateHook;
+    using OnTrigger = void (Behaviour::*)(Collider&);
+    using OnCollision = void (Behaviour::*)(const Collision&);
+    if (!requires {
+          { &T::OnTriggerEnter } -> std::same_as<OnTrigger>;
+          { &T::OnTriggerStay } -> std::same_as<OnTrigger>;
+          { &T::OnTriggerExit } -> std::same_as<OnTrigger>;
+          { &T::OnCollisionEnter } -> std::same_as<OnCollision>;
+          { &T::OnCollisionStay } -> std::same_as<OnCollision>;
+          { &T::OnCollisionExit } -> std::same_as<OnCollision>;
+        })
+      hooks |= kContactHook;
     return hooks;
   }
 

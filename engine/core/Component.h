@@ -15,6 +15,8 @@ class Component : public Object {
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
   const std::string& name() const;
+  // True for a Behaviour (what a dynamic_cast to it would tell, without the cast).
+  bool isBehaviour() const { return isBehaviour_; }
 
   // A weak handle to this component.
   template <class T = Component>
@@ -32,6 +34,8 @@ class Component : public Object {
   virtual void OnActiveChanged(bool activeInHierarchy) {}
   // Called once when the component is destroyed (object destroy or component destroy).
   virtual void OnComponentDestroyed() {}
+
+  bool isBehaviour_ = false;  // set by Behaviour's constructor
 
  private:
   GameObject* owner_ = nullptr;  // the owner outlives its components

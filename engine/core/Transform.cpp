@@ -63,29 +63,14 @@ void Transform::ClearParentLink() {
   NoteLineageChange();
 }
 
-Vector3 Transform::position() const {
-  RefreshPosition();
-  return worldPosition_;
-}
-
 void Transform::setPosition(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
   Moved();
 }
 
-Quaternion Transform::rotation() const {
-  RefreshTurn();
-  return worldRotation_;
-}
-
 void Transform::setRotation(const Quaternion& q) {
   localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
   Turned();
-}
-
-Vector3 Transform::lossyScale() const {
-  RefreshTurn();
-  return worldScale_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {

@@ -38,13 +38,22 @@ class Transform : public Component {
     Turned();
   }
 
-  Vector3 position() const;
+  Vector3 position() const {
+    RefreshPosition();
+    return worldPosition_;
+  }
   void setPosition(const Vector3& p);
-  Quaternion rotation() const;
+  Quaternion rotation() const {
+    RefreshTurn();
+    return worldRotation_;
+  }
   void setRotation(const Quaternion& q);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void setEulerAngles(const Vector3& e) { setRotation(Quaternion::Euler(e)); }
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const {
+    RefreshTurn();
+    return worldScale_;
+  }
 
   Vector3 forward() const { return rotation() * Vector3::forward(); }
   Vector3 right() const { return rotation() * Vector3::right(); }

@@ -181,7 +181,9 @@ void PhysicsWorld::Step(float dt) {
   PruneDestroyed();
   Integrate(dt);
   SyncProxies();
-  std::vector<Touch> touches;
+  // The step's lists keep their buffers from one step to the next (a handler cannot re-enter it).
+  std::vector<Touch>& touches = touches_;
+  touches.clear();
   for (const CollisionWorld::Contact& c : collision_.FindContacts()) {
     Collider* ca = colliders_[c.a];
     Collider* cb = colliders_[c.b];
@@ -221,9 +223,10 @@ void PhysicsWorld::PruneDestroyed() {
 }
 
 void PhysicsWorld::Integrate(float dt) {
-  auto bodies = bodies_;
-  for (Rigidbody* b : bodies)
+  integrating_ = bodies_;  // a copy: the list may change while bodies move
+  for (Rigidbody* b : integrating_)
     if (!b->pendingDestroy()) b->Integrate(dt, gravity_);
+  integrating_.clear();
 }
 
 void PhysicsWorld::SyncProxies() {
@@ -273,7 +276,8 @@ void PhysicsWorld::Resolve(Touch& touch, Rigidbody* ba, Rigidbody* bb) {
 }
 
 void PhysicsWorld::UpdatePairs(const std::vector<Touch>& touches) {
-  std::vector<Event> events;
+  std::vector<Event>& events = stepEvents_;
+  events.clear();
   auto exitOf = [](std::uint64_t key, const Pair& p) { return MakeEvent(Kind::Exit, p, key); };
   for (const Touch& t : touches) {
     auto it = pairs_.find(t.key);
@@ -312,6 +316,7 @@ void PhysicsWorld::UpdatePairs(const std::vector<Touch>& touches) {
   std::stable_sort(events.begin(), events.end(),
                    [](const Event& l, const Event& r) { return l.key < r.key; });
   for (Event& e : events) queue_.push_back(std::move(e));
+  events.clear();
 }
 
 // ---- delivery ----
@@ -350,9 +355,11 @@ void PhysicsWorld::Dispatch() {
   // Handlers may disable or destroy colliders; the exits that causes are queued and delivered in
   // a following round of this same delivery.
   for (int round = 0; round < 16 && !queue_.empty(); ++round) {
-    std::vector<Event> batch = std::move(queue_);
+    std::vector<Event>& batch = batch_;
+    batch.swap(queue_);  // both keep their buffers
     queue_.clear();
     for (Event& e : batch) Deliver(e);
+    batch.clear();
   }
   dispatching_ = false;
 }
@@ -387,19 +394,29 @@ void PhysicsWorld::Deliver(Event& e) {
 void PhysicsWorld::DeliverTo(Collider& receiver, Collider& other, const Event& e,
                              bool receiverIsA) {
   GameObject& go = receiver.gameObject();
-  std::vector<Handle<Behaviour>> targets;
-  // The behaviours of an object, in component order (as GetComponents gives them, without its
-  // list).
+  // The behaviours of an object that handle contacts, in component order (as GetComponents gives
+  // them, without its list); the others would do nothing with the event. The list's buffer is
+  // kept from one delivery to the next.
+  std::vector<Handle<Behaviour>> targets = std::move(targets_);
+  targets.clear();
   auto collect = [&targets](const GameObject& obj) {
-    const Component* transform = &obj.transform();  // never a behaviour: no cast needed
     for (const auto& c : obj.components())
-      if (c.get() != transform && !c->pendingDestroy())
-        if (auto* bh = dynamic_cast<Behaviour*>(c.get()))
-          targets.push_back(bh->handle<Behaviour>());
+      if (c->isBehaviour() && !c->pendingDestroy()) {
+        auto* bh = static_cast<Behaviour*>(c.get());
+        if (bh->hooks() & Behaviour::kContactHook) targets.push_back(bh->handle<Behaviour>());
+      }
   };
   collect(go);
   if (Rigidbody* body = receiver.attachedRigidbody(); body && &body->gameObject() != &go)
     collect(body->gameObject());
+  struct KeepBuffer {
+    std::vector<Handle<Behaviour>>& from;
+    std::vector<Handle<Behaviour>>& into;
+    ~KeepBuffer() {
+      from.clear();
+      into = std::move(from);
+    }
+  } keep{targets, targets_};
 
   if (e.trigger) {
     for (auto& h : targets) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CollisionWorld.h"
 #include "engine/physics/QueryTriggerInteraction.h"
@@ -18,6 +19,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Collider;
 class FrameLoop;
 class GameObject;
@@ -183,6 +185,13 @@ class PhysicsWorld {
   std::vector<Rigidbody*> bodies_;
   std::unordered_map<std::uint64_t, Pair> pairs_;
   std::vector<Event> queue_;
+  // Working lists kept for their buffers: the step's touches and events, the batch being
+  // delivered, the bodies being moved and DeliverTo's receivers.
+  std::vector<Touch> touches_;
+  std::vector<Event> stepEvents_;
+  std::vector<Event> batch_;
+  std::vector<Rigidbody*> integrating_;
+  std::vector<Handle<Behaviour>> targets_;
   std::set<std::pair<std::int64_t, std::int64_t>> ignoredPairs_;
   std::array<std::string, CollisionWorld::kLayerCount> layerNames_;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};

@@ -236,3 +236,43 @@ TEST_F(TriggerEventsTest, ATriggerTurnedSolidEndsTheTriggerContactAndStartsAColl
                                    "CollisionEnter:Block"}));
   EXPECT_GT(ball.transform().position().x, 0.99f) << "now pushed out of the solid block";
 }
+
+// Contact handlers declared in different ways: delivery must reach each of them, and a behaviour
+// with no handler on the same object must not get in the way.
+namespace {
+struct ExitOnly : engine::Behaviour {
+  std::vector<std::string>* out = nullptr;
+  void OnTriggerExit(engine::Collider& o) override {
+    out->push_back("exit:" + o.gameObject().name());
+  }
+};
+class PrivateEnter : public engine::Behaviour {
+ public:
+  std::vector<std::string>* out = nullptr;
+
+ private:
+  void OnTriggerEnter(engine::Collider& o) override {
+    out->push_back("enter:" + o.gameObject().name());
+  }
+};
+struct InheritsHandlers : physicstest::ContactLog {};
+struct NoHandlers : engine::Behaviour {
+  void Update() override {}
+};
+}  // namespace
+
+TEST_F(TriggerEventsTest, HandlersDeclaredAnyWayReceiveTheirEvents) {
+  static_assert(!(Behaviour::HooksOf<NoHandlers>() & Behaviour::kContactHook));
+  static_assert(Behaviour::HooksOf<ExitOnly>() & Behaviour::kContactHook);
+  static_assert(Behaviour::HooksOf<InheritsHandlers>() & Behaviour::kContactHook);
+  MakePassingPair();
+  std::vector<std::string> seen;
+  GameObject& b = *scene().Find("B");
+  b.AddComponent<NoHandlers>();
+  b.AddComponent<PrivateEnter>().out = &seen;
+  b.AddComponent<ExitOnly>().out = &seen;
+  auto& inherited = b.AddComponent<InheritsHandlers>();
+  Steps(60);
+  EXPECT_EQ(seen, (Strings{"enter:ABody", "exit:ABody"}));
+  EXPECT_EQ(inherited.Folded(), otherLog->Folded());
+}

@@ -67,8 +67,25 @@ void PlayerCanvas::LateUpdate() {
   GameManager* manager = Manager();
   engine::GameObject* camera = manager ? manager->gameCamera.get() : nullptr;
   if (!camera) return;
-  const engine::Transform& cam = camera->transform();
-  transform().LookAt(transform().position() + cam.forward(), cam.up());
+  FaceCamera(camera->transform());
+}
+
+void PlayerCanvas::FaceCamera(const engine::Transform& cam) {
+  // Only the facing of this object changes here (its position, which the label follows, does
+  // not): it is set again only when the camera turned or the creature under it turned.
+  const engine::Quaternion camRotation = cam.rotation();
+  const engine::Transform* parent = transform().parent();
+  const engine::Quaternion parentRotation = parent ? parent->rotation() : engine::Quaternion{};
+  if (facingSet_ && SameBits(camRotation, facedCamera_) && SameBits(parentRotation, facedParent_))
+    return;
+  facingSet_ = true;
+  facedCamera_ = camRotation;
+  facedParent_ = parentRotation;
+  transform().setRotation(engine::Quaternion::LookRotation(cam.forward(), cam.up()));
+}
+
+bool PlayerCanvas::SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
 GameManager* PlayerCanvas::Manager() {

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 
 namespace engine {
 class Text;
@@ -39,12 +40,17 @@ class PlayerCanvas : public engine::Behaviour {
  private:
   void BuildLabel();
   GameManager* Manager();
+  void FaceCamera(const engine::Transform& cam);
+  static bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b);
 
   engine::Handle<ScreenLabel> label_;
   engine::Handle<engine::Text> name_, level_, markerLevel_;
   engine::Handle<GameManager> manager_;
   // The level text the marker's number was last taken from, and that number.
   std::string markerFrom_, markerNumber_;
+  // The camera's and the parent's world rotations the facing was last set for.
+  bool facingSet_ = false;
+  engine::Quaternion facedCamera_, facedParent_;
 };
 
 }  // namespace Tidebrawl
