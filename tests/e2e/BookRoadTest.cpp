@@ -38,9 +38,6 @@
 namespace {
 
 constexpr int kCoins = 1;
-constexpr const char* kOverlay = "LoadingOverlay";
-constexpr const char* kHub = "StartPanelFight/btnPlay";
-constexpr const char* kRatingLater = "PanelAppRating/RatePanel/LaterButton";
 constexpr const char* kCampButton = "VillageButtons/buttonKelpMap";
 constexpr const char* kBook = "BookProduct";
 constexpr const char* kSection = "AnimationCanvas/StartPanel/ProductUpgrade";
@@ -51,13 +48,7 @@ class BookRoad : public ::testing::Test {
   e2e::GameRun game_{dir_.path() / "data"};
 
   void SetUp() override {
-    game_.Start();
-    game_.Step();
-    ASSERT_TRUE(game_.WaitGone(kOverlay, 6.0f)) << "the start-up overlay did not close";
-    ASSERT_TRUE(game_.WaitFor(kHub, 1.0f)) << game_.lastError();
-    if (game_.Has(kRatingLater)) {
-      ASSERT_TRUE(game_.Tap(kRatingLater)) << game_.lastError();
-    }
+    ASSERT_NO_FATAL_FAILURE(e2e::PassStartUp(game_));
     ASSERT_TRUE(game_.WaitFor(kSection, 1.0f)) << "no creature section on the start panel";
   }
 

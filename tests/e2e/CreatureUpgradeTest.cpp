@@ -32,9 +32,7 @@
 namespace {
 
 constexpr int kCoins = 1;
-constexpr const char* kOverlay = "LoadingOverlay";
 constexpr const char* kHub = "StartPanelFight/btnPlay";
-constexpr const char* kRatingLater = "PanelAppRating/RatePanel/LaterButton";
 constexpr const char* kSlot = "StartPanelProduct/1";
 constexpr const char* kPanel = "ProductUpgrade3";
 constexpr const char* kLevel = "ProductUpgrade3/Header/txtProductLevel";
@@ -54,13 +52,7 @@ class CreatureUpgrade : public ::testing::Test {
   testsupport::TempDir dir_{"deepfin-e2e-creature"};
   e2e::GameRun game_{dir_.path() / "data"};
 
-  void SetUp() override {
-    game_.Start();
-    game_.Step();
-    ASSERT_TRUE(game_.WaitGone(kOverlay, 6.0f)) << "the start-up overlay did not close";
-    ASSERT_TRUE(game_.WaitFor(kHub, 1.0f)) << game_.lastError();
-    if (game_.Has(kRatingLater)) ASSERT_TRUE(game_.Tap(kRatingLater)) << game_.lastError();
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(e2e::PassStartUp(game_)); }
 
   static StartPanelProduct& Showcase() { return *StartPanelProduct::Instance(); }
   static ProductData& Shark() { return *Showcase().selectedFightersData[0]; }

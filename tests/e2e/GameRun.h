@@ -1,4 +1,21 @@
 #pragma once
 
 // The game as the binary installs it, for scene-level and end-to-end tests.
+#include <gtest/gtest.h>
+
 #include "tests/support/game/GameRun.h"
+
+namespace e2e {
+
+// A started game taken past the start-up overlay to a usable home hub, as a player would: the
+// overlay closes, the hub's Play shows, and a rating prompt over it is answered "Later".
+inline void PassStartUp(GameRun& game) {
+  game.Start();
+  game.Step();
+  ASSERT_TRUE(game.WaitGone("LoadingOverlay", 6.0f)) << "the start-up overlay did not close";
+  ASSERT_TRUE(game.WaitFor("StartPanelFight/btnPlay", 1.0f)) << game.lastError();
+  constexpr const char* kLater = "PanelAppRating/RatePanel/LaterButton";
+  if (game.Has(kLater)) ASSERT_TRUE(game.Tap(kLater)) << game.lastError();
+}
+
+}  // namespace e2e

@@ -81,12 +81,7 @@ class MarketRoad : public ::testing::Test {
     return Count("SELECT COUNT(*) FROM my_product WHERE productid = " + std::to_string(productId));
   }
   void PassStartUp() {
-    game_.Start();
-    ASSERT_TRUE(game_.WaitGone(kOverlay, 5.0f));
-    ASSERT_TRUE(game_.WaitFor(kHub, 1.0f)) << game_.lastError();
-    if (game_.Has(kRatingLater)) {
-      ASSERT_TRUE(game_.Tap(kRatingLater));
-    }
+    ASSERT_NO_FATAL_FAILURE(e2e::PassStartUp(game_));
     game_.Step(2);
   }
   void OpenMarket() {

@@ -35,9 +35,6 @@ namespace {
 
 constexpr int kCoins = 1;
 constexpr long long kStartingCoins = 1800;
-constexpr const char* kOverlay = "LoadingOverlay";
-constexpr const char* kPlay = "StartPanelFight/btnPlay";
-constexpr const char* kRatingLater = "PanelAppRating/RatePanel/LaterButton";
 constexpr const char* kKeysButton = "PanelHomeHelper/PGBoard";
 constexpr const char* kSpinButton = "PanelHomeHelper/SpinWheel";
 constexpr const char* kQuestButton = "PanelHomeHelper/Quest";
@@ -61,12 +58,7 @@ class RewardsRoad : public ::testing::Test {
   e2e::GameRun game_{dir_.path() / "data"};
 
   long long Coins() const { return game_.ResourceAmount(kCoins).value_or(-1); }
-  void PassStartUp() {
-    game_.Start();
-    ASSERT_TRUE(game_.WaitGone(kOverlay, 5.0f));
-    ASSERT_TRUE(game_.WaitFor(kPlay, 1.0f)) << game_.lastError();
-    if (game_.Has(kRatingLater)) ASSERT_TRUE(game_.Tap(kRatingLater));
-  }
+  void PassStartUp() { ASSERT_NO_FATAL_FAILURE(e2e::PassStartUp(game_)); }
   void Open(const char* button, const char* panel) {
     ASSERT_TRUE(game_.Tap(button)) << game_.lastError();
     ASSERT_TRUE(game_.WaitFor(panel, 1.0f)) << panel << " did not open";

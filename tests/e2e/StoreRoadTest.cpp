@@ -37,9 +37,7 @@
 namespace {
 
 constexpr int kCoins = 1;
-constexpr const char* kOverlay = "LoadingOverlay";
 constexpr const char* kHub = "StartPanelFight/btnPlay";
-constexpr const char* kRatingLater = "PanelAppRating/RatePanel/LaterButton";
 constexpr const char* kShopButton = "StartPanel/BuyProductButton";
 constexpr const char* kRandomBuy = "PanelTBBuyProduct";
 constexpr const char* kBuy = "PanelTBBuyProduct/Board/btnBuyProduct";
@@ -61,13 +59,7 @@ class StoreRoad : public ::testing::Test {
 
   void SetUp() override { StartAndPassStartUp(); }
 
-  void StartAndPassStartUp() {
-    game_.Start();
-    game_.Step();
-    ASSERT_TRUE(game_.WaitGone(kOverlay, 6.0f)) << "the start-up overlay did not close";
-    ASSERT_TRUE(game_.WaitFor(kHub, 1.0f)) << game_.lastError();
-    if (game_.Has(kRatingLater)) ASSERT_TRUE(game_.Tap(kRatingLater)) << game_.lastError();
-  }
+  void StartAndPassStartUp() { ASSERT_NO_FATAL_FAILURE(e2e::PassStartUp(game_)); }
 
   int Query(const std::string& sql) const {
     SQLite::Database db((game_.dataDir() / "scores.sqlite").string(), SQLite::OPEN_READONLY);
