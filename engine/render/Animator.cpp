@@ -79,7 +79,8 @@ void Animator::setEnabled(bool value) {
 }
 
 void Animator::SetTrigger(int id, std::string_view name) {
-  const std::string label = name.empty() ? std::to_string(id) : std::string(name);
+  std::string label(name);
+  if (label.empty()) label = id == kAttack ? "Attack" : id == kIdle ? "Idle" : std::to_string(id);
   if (!enabled_) {
     pending_[id] = label;
     return;

@@ -79,8 +79,9 @@ class Animator : public Component {
   double time() const;
   // "Idle", "Swim", "Panic", "Eating", "Attack" or "Dead", as the clock stands now.
   std::string State() const;
-  // The last trigger that fired (its name, or its id as text when set by id) and when, on the
-  // animator's clock; empty and -1 before the first.
+  // The last trigger that fired and when, on the animator's clock; empty and -1 before the first.
+  // A trigger set by id is named when it is one the animator plays ("Attack", "Idle"), else it
+  // reads as its id.
   const std::string& lastTrigger() const { return lastTrigger_; }
   double lastTriggerTime() const { return lastTriggerTime_; }
 

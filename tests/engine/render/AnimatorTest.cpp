@@ -96,7 +96,9 @@ TEST_F(AnimatorTest, ParametersByIdAndByNameAreTheSame) {
   EXPECT_EQ(animator->GetInteger("Stage"), 3);
   EXPECT_EQ(animator->GetInteger("Unset"), 0);
   animator->SetTrigger(Animator::StringToHash("Attack"));
-  EXPECT_EQ(animator->lastTrigger(), std::to_string(Animator::StringToHash("Attack")));
+  EXPECT_EQ(animator->lastTrigger(), "Attack");
+  animator->SetTrigger(Animator::StringToHash("Wave"));
+  EXPECT_EQ(animator->lastTrigger(), std::to_string(Animator::StringToHash("Wave")));
   EXPECT_EQ(animator->State(), "Dead");
 }
 
