@@ -21,6 +21,9 @@ class MeshView : public Component {
   // A highlight drawn round the model's outline in its own colour (the model keeps its colour).
   bool outline = false;
   Color outlineColor = Color::yellow();
+  // Drawn in the pose of the nearest Animator above it (a creature's body); effects that only
+  // ride along with a creature turn this off.
+  bool followsPose = true;
 
   // Uses one of the shared placeholder shapes ("Box", "Sphere", "Cone", "Cylinder", "Fish", ...).
   void setShape(const std::string& shape);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshView.h"
@@ -34,6 +35,19 @@ int ClipNear(const std::array<Vector3, 3>& t, float near, std::array<Vector3, 4>
   return n;
 }
 
+// The mesh's vertices as the animator above the view poses them (the mesh itself at rest).
+const std::vector<Vector3>& PosedVertices(const MeshView& view, std::vector<Vector3>& posed) {
+  const std::vector<Vector3>& rest = view.mesh()->vertices;
+  const Animator* animator =
+      view.followsPose ? view.gameObject().GetComponentInParent<Animator>() : nullptr;
+  if (!animator) return rest;
+  const AnimatorPose pose = animator->Pose();
+  if (pose.IsRest()) return rest;
+  posed.resize(rest.size());
+  for (size_t i = 0; i < rest.size(); ++i) posed[i] = pose.Apply(rest[i]);
+  return posed;
+}
+
 }  // namespace
 
 void WorldComposer::AddMesh(DrawList& list, const Camera& camera, const MeshView& view,
@@ -47,10 +61,12 @@ void WorldComposer::AddMesh(DrawList& list, const Camera& camera, const MeshView
   Quaternion toCam = ct.rotation().inverse();
   Vector3 camPos = ct.position();
 
-  std::vector<Vector3> world(mesh.vertices.size());
-  std::vector<Vector3> cam(mesh.vertices.size());
-  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-    world[i] = pos + rot * Vector3::Scale(mesh.vertices[i], scale);
+  std::vector<Vector3> posed;
+  const std::vector<Vector3>& vertices = PosedVertices(view, posed);
+  std::vector<Vector3> world(vertices.size());
+  std::vector<Vector3> cam(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    world[i] = pos + rot * Vector3::Scale(vertices[i], scale);
     cam[i] = toCam * (world[i] - camPos);
   }
   bool mirrored = scale.x * scale.y * scale.z < 0;
@@ -106,10 +122,11 @@ void WorldComposer::AddOutline(DrawList& list, const Camera& camera, const MeshV
   const Vector3 scale = t.lossyScale() * (1 + kOutlineGrowth);
   const Quaternion toCam = camera.transform().rotation().inverse();
   const Vector3 camPos = camera.transform().position();
-  std::vector<Vector3> cam(mesh.vertices.size());
-  for (size_t i = 0; i < mesh.vertices.size(); ++i)
-    cam[i] =
-        toCam * (t.position() + t.rotation() * Vector3::Scale(mesh.vertices[i], scale) - camPos);
+  std::vector<Vector3> posed;
+  const std::vector<Vector3>& vertices = PosedVertices(view, posed);
+  std::vector<Vector3> cam(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i)
+    cam[i] = toCam * (t.position() + t.rotation() * Vector3::Scale(vertices[i], scale) - camPos);
   const bool mirrored = scale.x * scale.y * scale.z < 0;
   const float near = camera.nearClipPlane;
   for (const auto& tri : mesh.triangles) {

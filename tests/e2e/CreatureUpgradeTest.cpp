@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
 #include "engine/ui/Button.h"
@@ -145,6 +146,35 @@ TEST_F(CreatureUpgrade, TheLastLevelUpBelowTheCapTurnsThePanelToEvolve) {
   EXPECT_NEAR(model.eulerAngles().y, facing, 0.01f);
   EXPECT_TRUE(Showcase().selectedFighters3D[0]->activeSelf());
   EXPECT_FALSE(Showcase().selectedFighters3D[0]->GetComponent<RotateCharacter>()->enabled());
+}
+
+// A tap on the creature's body in the detail panel makes it snap ("Attack"); closing the panel
+// sends it back to its rest ("Idle").
+TEST_F(CreatureUpgrade, ATapOnTheShownCreatureMakesItSnap) {
+  ASSERT_NO_FATAL_FAILURE(OpenPanel());
+  engine::GameObject& model = *Showcase().selectedFighters3D[0];
+  auto* anim = model.GetComponent<engine::Animator>();
+  ASSERT_NE(anim, nullptr) << "the showcase model has no animator";
+  engine::GameObject* body = nullptr;
+  for (auto* t : model.GetComponentsInChildren<engine::Transform>(true))
+    if (t->gameObject().name() == "EatCollider") body = &t->gameObject();
+  ASSERT_NE(body, nullptr) << "the shown creature has no body to tap";
+  game_.Step(30);
+  ASSERT_NE(anim->State(), "Attack");
+  const engine::Vector3 at =
+      engine::Camera::main()->WorldToScreenPoint(body->transform().position());
+  const double before = anim->lastTriggerTime();
+  game_.host().TapAt({at.x, at.y});
+  game_.Step();
+  EXPECT_GT(anim->lastTriggerTime(), before);
+  EXPECT_EQ(anim->lastTrigger(), "Attack");
+  EXPECT_EQ(anim->State(), "Attack");
+  EXPECT_EQ(model.GetComponent<RotateCharacter>()->attacks(), 1);
+
+  ASSERT_TRUE(game_.Tap(kClose)) << game_.lastError();
+  ASSERT_TRUE(game_.WaitGone(kPanel, 0.5f));
+  EXPECT_EQ(anim->lastTrigger(), "Idle");
+  EXPECT_EQ(anim->State(), "Idle");
 }
 
 // At the cap of its top tier the creature shows the maximum-level indicator alone.

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Animator.h"
 #include "engine/render/MeshView.h"
 #include "engine/scene/SceneManager.h"
 #include "src/core/AppDelegate.h"
@@ -168,6 +169,9 @@ engine::GameObject& AnimPreFabsList::Instantiate(const AnimPrefab& prefab,
   mesh.transform().setLocalScale({prefab.stretchX, prefab.stretchY, prefab.stretchZ});
   mesh.AddComponent<engine::MeshView>(prefab.shape, prefab.color);
   root.AddComponent<CreatureSkin>().baseColor = prefab.color;
+  // What the game's screens and modes set on a creature (attack, eating, panic, death) shows
+  // through its animator.
+  root.AddComponent<engine::Animator>();
   return root;
 }
 

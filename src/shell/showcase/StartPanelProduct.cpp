@@ -9,6 +9,7 @@
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
 #include "engine/time/Clock.h"
@@ -204,6 +205,7 @@ void StartPanelProduct::AddSelectedFighter(int fighterOrder,
   model.transform().setLocalScale({kModelScale, kModelScale, kModelScale});
   model.AddComponent<Outline>();
   selectedFighters3D[static_cast<std::size_t>(k)] = model.handle<engine::GameObject>();
+  if (auto* anim = model.GetComponent<engine::Animator>()) anim->SetTrigger("Attack");
   selectedFightersData[static_cast<std::size_t>(k)] = productData;
   selected[static_cast<std::size_t>(k)] = 1;
   SetMarkerAlpha(k, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
 #include "engine/render/SpriteIcons.h"
@@ -370,6 +371,7 @@ void ProductUpgrade3::Close() {
   if (auto* model = selectedProduct.get()) {
     model->transform().setEulerAngles(SelctedProductRoation);
     if (auto* turn = model->GetComponent<RotateCharacter>()) turn->setEnabled(false);
+    if (auto* anim = model->GetComponent<engine::Animator>()) anim->SetTrigger("Idle");
   }
 }
 

@@ -4,10 +4,27 @@
 #include "engine/core/Process.h"
 #include "engine/input/Input.h"
 #include "engine/input/Touch.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/TransformTweens.h"
+
+void RotateCharacter::Start() {
+  for (auto* collider : gameObject().GetComponentsInChildren<engine::Collider>(true)) {
+    const std::string& name = collider->gameObject().name();
+    if (name == "EatCollider" || name == "Capsule") return;
+  }
+  // The creature meshes are a unit long along z under the model's first child (its body).
+  engine::Transform& body = transform().childCount() > 0 ? *transform().GetChild(0) : transform();
+  engine::GameObject& eat = engine::GameObject::Create("EatCollider", &body);
+  eat.setLayer(kEatColliderLayer);
+  auto& capsule = eat.AddComponent<engine::CapsuleCollider>();
+  capsule.setDirection(2);
+  capsule.setRadius(0.25f);
+  capsule.setHeight(1.0f);
+  capsule.setIsTrigger(true);
+}
 
 void RotateCharacter::Update() {
   const auto& input = engine::Process::Current().Get<engine::Input>();
@@ -30,6 +47,6 @@ void RotateCharacter::Update() {
 
 void RotateCharacter::Attack() {
   ++attacks_;
-  // The models carry no animation rig: the bite is a short punch of the model's scale.
-  engine::DOPunchScale(transform(), {0.1f, 0.1f, 0.1f}, 0.3f);
+  if (auto* anim = gameObject().GetComponentInChildren<engine::Animator>(true))
+    anim->SetTrigger("Attack");
 }

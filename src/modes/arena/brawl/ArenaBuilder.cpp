@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshView.h"
@@ -19,6 +20,7 @@
 #include "src/modes/arena/brawl/CameraController.h"
 #include "src/modes/arena/brawl/EnvironmentSwitch.h"
 #include "src/modes/arena/brawl/FXObjectPooler.h"
+#include "src/modes/arena/brawl/FastSwimAnim.h"
 #include "src/modes/arena/brawl/GameManager.h"
 #include "src/modes/arena/brawl/HumanSpawner.h"
 #include "src/modes/arena/brawl/LookAtCamera.h"
@@ -115,7 +117,10 @@ GameObject& ArenaBuilder::MakePrey(int victimType, Transform* parent) {
   GameObject& prey = GameObject::Create("NPC", parent);
   prey.setTag("NPC");
   prey.setLayer(kPreyLayer);
-  Mesh("Model", &prey.transform(), kind.shape, kind.color, kind.scale, {0, 0.5f, 0});
+  GameObject& model =
+      Mesh("Model", &prey.transform(), kind.shape, kind.color, kind.scale, {0, 0.5f, 0});
+  auto& anim = model.AddComponent<engine::Animator>();
+  anim.SetBool("Move", true);
   auto& c = prey.AddComponent<engine::SphereCollider>();
   c.setRadius(1.2f);
   c.setIsTrigger(true);
@@ -143,6 +148,13 @@ GameObject& ArenaBuilder::MakePrey(int victimType, Transform* parent) {
   npc.type = kind.type;
   npc.normalSpeed = kind.speed;
   npc.PanicUI = marker;
+  if (kind.type == NPC::VictimType::Brindle) npc.anim = anim.handle<engine::Animator>();
+  if (kind.type == NPC::VictimType::Surfer || kind.type == NPC::VictimType::Swimmer_Male ||
+      kind.type == NPC::VictimType::Swimmer_Female) {
+    auto& fast = prey.AddComponent<FastSwimAnim>();
+    fast.anim = anim.handle<engine::Animator>();
+    npc.fastSwimAnim = fast.handle<FastSwimAnim>();
+  }
   return prey;
 }
 

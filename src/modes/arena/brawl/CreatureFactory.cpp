@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Animator.h"
 #include "engine/render/MeshView.h"
+#include "src/modes/arena/brawl/BotShark.h"
 #include "src/modes/arena/brawl/BrawlTuning.h"
 #include "src/modes/arena/brawl/PlayerCanvas.h"
 #include "src/modes/arena/brawl/PlayerController.h"
@@ -51,6 +53,7 @@ engine::GameObject& CreatureFactory::Model(const std::string& name, engine::Tran
   engine::GameObject& visual = engine::GameObject::Create("Visual", &root.transform());
   engine::GameObject& mesh = engine::GameObject::Create("Mesh", &visual.transform());
   mesh.AddComponent<engine::MeshView>("Shark", color);
+  root.AddComponent<engine::Animator>();
   return Dress(root, name, tag);
 }
 
@@ -76,6 +79,8 @@ engine::GameObject& CreatureFactory::Dress(engine::GameObject& root, const std::
   engine::GameObject& label = engine::GameObject::Create("Label", &root.transform());
   label.transform().setLocalPosition({0, 5, 0});
   label.AddComponent<PlayerCanvas>();
+  // The arena's creatures never stop swimming.
+  if (auto* anim = root.GetComponent<engine::Animator>()) anim->SetBool("Move", true);
   return root;
 }
 
@@ -113,6 +118,7 @@ engine::GameObject& CreatureFactory::GetBotObject(int ageLevel, engine::Transfor
   controller.PlayerName = name;
   controller.level = ageLevel;
   controller.AssignValues();
+  root->AddComponent<BotShark>();
   if (auto* canvas = root->GetComponentInChildren<PlayerCanvas>(true)) {
     canvas->nameText = name;
     canvas->isBotCanvas = true;
@@ -135,7 +141,7 @@ engine::Handle<engine::GameObject> CreatureFactory::MakeEffect(const std::string
   engine::GameObject& fx = engine::GameObject::Create(name, parent);
   fx.transform().setLocalPosition({0, 1.5f, 0});
   fx.transform().setLocalScale({1.2f, 1.2f, 1.2f});
-  fx.AddComponent<engine::MeshView>("Burst", color);
+  fx.AddComponent<engine::MeshView>("Burst", color).followsPose = false;
   fx.SetActive(false);
   return fx.handle<engine::GameObject>();
 }

@@ -4,11 +4,13 @@
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Animator.h"
 #include "engine/render/MeshView.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "src/modes/arena/brawl/BrawlTuning.h"
+#include "src/modes/arena/brawl/FastSwimAnim.h"
 #include "src/modes/arena/brawl/GameManager.h"
 
 namespace Tidebrawl {
@@ -26,12 +28,19 @@ void NPC::Awake() {
   UpdateSMR(false);
 }
 
+bool NPC::isPanicAnim() const {
+  return anim && anim->GetBool(PANIC_ANIM_ID);
+}
+
 void NPC::Start() {
   if (auto* manager = Tidebrawl::GameManager::Instance())
     manager_ = manager->handle<Tidebrawl::GameManager>();
   randomDirection = engine::Process::Current().random().Range(-1, 2);
   currentSpeed = normalSpeed;
   panicSpeed = normalSpeed * BrawlTuning::kPanicFactor;
+  if (type == VictimType::Brindle && !anim)
+    if (auto* found = gameObject().GetComponentInChildren<engine::Animator>(true))
+      anim = found->handle<engine::Animator>();
 }
 
 void NPC::UpdateSMR(bool state) {
@@ -90,15 +99,15 @@ void NPC::Flip() {
   const bool swimmer = type == VictimType::Surfer || type == VictimType::Swimmer_Male ||
                        type == VictimType::Swimmer_Female;
   if (type == VictimType::Brindle) {
-    isPanicAnim = true;
+    if (anim) anim->SetBool(PANIC_ANIM_ID, true);
   } else {
     transform().Rotate({0, 180, 0});
     if (type == VictimType::Surfer && PanicTrail) {
       PanicTrail->SetActive(true);
       currentSpeed = panicSpeed;
     }
-    if (swimmer) {
-      fastSwim = true;
+    if (swimmer && fastSwimAnim) {
+      fastSwimAnim->startPanic = true;
       currentSpeed = panicSpeed;
     }
   }
@@ -111,10 +120,11 @@ engine::Routine NPC::PanicTime() {
   if (PanicUI) PanicUI->SetActive(false);
   // Calm again whether or not the prey carries a marker, so that it can be scared again.
   isPanicked = false;
-  isPanicAnim = false;
+  if (anim) anim->SetBool(PANIC_ANIM_ID, false);
   currentSpeed = normalSpeed;
   if (type == VictimType::Surfer && PanicTrail) PanicTrail->SetActive(false);
-  fastSwim = false;
+  // The surfer's stroke calms down with the swimmers'.
+  if (fastSwimAnim) fastSwimAnim->startPanic = false;
   flipped = false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Animator.h"
 
 namespace engine {
 class GameObject;
@@ -13,6 +14,7 @@ class MeshView;
 
 namespace Tidebrawl {
 
+class FastSwimAnim;
 class GameManager;
 
 // A prey of the arena: swims (or spins, or patrols) while the match runs, turns at the walls and
@@ -38,10 +40,14 @@ class NPC : public engine::Behaviour {
   engine::Vector3 direction;
   bool flipped = false;
   bool isPanicked = false;
-  bool isPanicAnim = false;  // a Brindle's "isPaniced"
-  bool fastSwim = false;     // the fast-swim animator's startPanic
   engine::Handle<engine::GameObject> PanicUI, PanicTrail;
+  engine::Handle<FastSwimAnim> fastSwimAnim;  // a swimmer's quicker stroke while it flees
+  engine::Handle<engine::Animator> anim;      // a Brindle's, taken from its children
+  static constexpr int PANIC_ANIM_ID = engine::Animator::StringToHash("isPaniced");
   std::vector<engine::Handle<engine::MeshView>> SMR;
+
+  // A Brindle's animator shows it panicking.
+  bool isPanicAnim() const;
 
   void UpdateSMR(bool state);
   void Flip();

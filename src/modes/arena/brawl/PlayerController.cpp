@@ -129,6 +129,10 @@ void PlayerController::Start() {
     colliders.push_back(c->handle<engine::Collider>());
   if (auto* canvas = gameObject().GetComponentInChildren<PlayerCanvas>(true))
     playerCanvas = canvas->handle<PlayerCanvas>();
+  engine::Animator* anim = playerType == PlayerType::Human
+                               ? gameObject().GetComponent<engine::Animator>()
+                               : gameObject().GetComponentInChildren<engine::Animator>(true);
+  if (anim) sharkAnim = anim->handle<engine::Animator>();
   if (playerType == PlayerType::Human) {
     if (auto* cam = Tidebrawl::CameraController::Instance())
       cam->target = gameObject().handle<engine::GameObject>();
@@ -368,6 +372,7 @@ void PlayerController::EatPrey(engine::Collider& prey) {
     first->setEnabled(false);
   Vibrate(30);
   if (canAttackFish) {
+    if (sharkAnim) sharkAnim->SetTrigger(ATTACK_ANIM_ID);
     KillFXAction(*this);
     canAttackFish = false;
   }
@@ -391,6 +396,8 @@ void PlayerController::Fight(PlayerController& p) {
     isKilled = true;
     KillFXAction(p);
     DisableCollider();
+    if (sharkAnim) sharkAnim->SetBool(DIED_ANIM_ID, true);
+    if (p.sharkAnim) p.sharkAnim->SetTrigger(ATTACK_ANIM_ID);
     ArenaContext::Current().gamePanel().UpdateKilledScore();
     if (auto* manager = Tidebrawl::GameManager::Instance()) manager->botKills++;
     PlayRandom(&SoundManager::SharkBiteSFX);
@@ -406,6 +413,7 @@ void PlayerController::Fight(PlayerController& p) {
     p.DisableCollider();
     p.isKilled = true;
     p.AfterKillFx();
+    if (p.sharkAnim) p.sharkAnim->SetTrigger(ATTACK_ANIM_ID);
     KillFXAction(*this);
     if (p.visualRotator) p.visualRotator->PlayDiedAnim();
     PlaySfx(&SoundManager::DeathSFX);

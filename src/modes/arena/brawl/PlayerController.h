@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Animator.h"
 
 namespace engine {
 class Collider;
@@ -50,6 +51,7 @@ class PlayerController : public engine::Behaviour {
   engine::Handle<engine::Rigidbody> playerRigidbody;
   std::vector<engine::Handle<engine::Collider>> colliders;
   engine::Handle<VisualRotator> visualRotator;
+  engine::Handle<engine::Animator> sharkAnim;  // the player's own; a bot's from its model
   engine::Handle<engine::GameObject> DashParticleFx, LevelUpFx, NPCKillFx;
 
   // Steering.
@@ -89,6 +91,8 @@ class PlayerController : public engine::Behaviour {
   // Attack.
   bool canAttackFish = true;
   float lastFishAttacked = 0.0f;
+  static constexpr int ATTACK_ANIM_ID = engine::Animator::StringToHash("Attack");  // a trigger
+  static constexpr int DIED_ANIM_ID = engine::Animator::StringToHash("isDead");    // a bool
 
   // Applies the type's tuning and builds the effect children (once).
   void AssignValues();

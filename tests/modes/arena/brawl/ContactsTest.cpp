@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Animator.h"
 #include "modes/arena/brawl/ArenaRun.h"
 #include "src/modes/arena/brawl/Boat.h"
 #include "src/modes/arena/brawl/BotManager.h"
@@ -46,6 +47,8 @@ TEST_F(ArenaRun, EatingPreyScoresEveryTenthAndGrowsAtTheFortieth) {
   EXPECT_EQ(panel->scorePops, 40);
   EXPECT_EQ(panel->levelUps, 1);
   EXPECT_EQ(GameObject::Find("NPCContainer")->transform().childCount(), 0);  // eaten once each
+  ASSERT_TRUE(p.sharkAnim);
+  EXPECT_EQ(p.sharkAnim->lastTrigger(), "Attack") << "the bite shows on the biter";
 }
 
 TEST_F(ArenaRun, GrowthRulesForBotsAndPlayers) {
@@ -100,6 +103,10 @@ TEST_P(FightTest, AFightIsDecidedByLevel) {
   EXPECT_EQ(Player().isKilled, c.playerDies);
   EXPECT_EQ(Manager().isGameOver, c.playerDies);
   EXPECT_EQ(panel->kills, c.botDies ? 1 : 0);
+  // The player's creature snaps in every fight that ends one of them; a beaten bot goes limp.
+  ASSERT_TRUE(bot.sharkAnim && Player().sharkAnim);
+  EXPECT_EQ(bot.sharkAnim->GetBool(PlayerController::DIED_ANIM_ID), c.botDies);
+  EXPECT_EQ(Player().sharkAnim->lastTrigger() == "Attack", c.botDies || c.playerDies);
   if (c.playerDies) {
     EXPECT_EQ(Manager().result().resultType, ResultType::KilledInAction);
     Advance(1.6f);
