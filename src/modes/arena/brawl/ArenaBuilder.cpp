@@ -98,11 +98,11 @@ const int kPreyMix[] = {6, 6, 6, 6, 0, 1, 2, 3, 4, 5};
 // The beach along the east wall: a strip of sand where swimmers walk up and down by the water and
 // run off in a fright when the player's creature comes close.
 void MakeWalkingSwimmers(Transform* parent) {
-  constexpr float kBeachX = 88.0f, kLeg = 24.0f, kTile = 20.0f;
+  constexpr float kBeachX = 88.0f, kLeg = 24.0f;
   GameObject& beach = GameObject::Create("Beach", parent);
-  for (int i = 0; i < 10; ++i)
-    Mesh("Sand", &beach.transform(), "Plane", Color::FromRGBA8(226, 206, 150, 255), {18, 1, kTile},
-         {kBeachX + 1, -0.95f, -100 + kTile * (static_cast<float>(i) + 0.5f)});
+  // A sandbank lying on the floor (a marking, painted over the water's tiles).
+  Mesh("Sand", &beach.transform(), "Disc", Color::FromRGBA8(226, 206, 150, 255), {24, 1, 230},
+       {kBeachX + 4, -0.95f, 0});
   const float starts[] = {-55, -10, 35, 80};
   const Color colours[] = {
       Color::FromRGBA8(240, 170, 140, 255), Color::FromRGBA8(250, 130, 170, 255),
