@@ -71,6 +71,9 @@ void KeyManagerUI::CollectKey() {
   PGBoard::addUnlockedKeysAmount(1);
   engine::GameObject& icon = PgBoardLoader::Instance().GetKeyIcon(&transform());
   auto rect = engine::RectTransform::Of(icon).handle<engine::RectTransform>();
+  // The key leaves from the middle of the screen, where the camera keeps the player's creature,
+  // wherever the screen placed the bar.
+  rect->setAnchoredPosition(-engine::RectTransform::Of(gameObject()).anchoredPosition());
   engine::DOTween::To([rect] { return rect ? rect->anchoredPosition() : engine::Vector2{}; },
                       [rect](engine::Vector2 p) {
                         if (rect) rect->setAnchoredPosition(p);
