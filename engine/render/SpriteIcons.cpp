@@ -154,6 +154,17 @@ Layers Crown() {
           {Ellipse({0.5f, 0.22f}, 0.06f, 0.05f), Rgb(220, 40, 60)}};
 }
 
+Layers Needle() {
+  // A kite from just below the hub to the top edge, a dark rim behind it, and the hub over its
+  // foot.
+  const Vector2 c{0.5f, 0.5f};
+  return {{{{0.5f, 0.4f}, {0.58f, 0.53f}, {0.5f, 1.0f}, {0.42f, 0.53f}}, Rgb(80, 16, 16)},
+          {{{0.5f, 0.43f}, {0.555f, 0.53f}, {0.5f, 0.975f}, {0.445f, 0.53f}}, Rgb(240, 64, 48)},
+          {{{0.5f, 0.53f}, {0.525f, 0.55f}, {0.5f, 0.9f}}, Rgb(255, 150, 130)},
+          {Ellipse(c, 0.075f, 0.075f), Rgb(40, 44, 60)},
+          {Ellipse(c, 0.04f, 0.04f), Rgb(210, 214, 230)}};
+}
+
 // The words of a sprite's file name, lower case: "evo-materials" gives "evo" and "materials".
 std::vector<std::string> Words(const std::string& sprite) {
   std::vector<std::string> words(1);
@@ -171,11 +182,12 @@ std::vector<std::string> Words(const std::string& sprite) {
 
 SpriteIcons::Kind SpriteIcons::KindOf(const std::string& sprite) {
   constexpr std::pair<std::string_view, Kind> kWords[] = {
-      {"coin", Kind::Coin},   {"coins", Kind::Coin},  {"food", Kind::Food},  {"foods", Kind::Food},
-      {"buck", Kind::Bucks},  {"bucks", Kind::Bucks}, {"gem", Kind::Bucks},  {"gems", Kind::Bucks},
-      {"evo", Kind::Evo},     {"xp", Kind::Xp},       {"xpr", Kind::Xp},     {"key", Kind::Key},
-      {"keys", Kind::Key},    {"star", Kind::Star},   {"stars", Kind::Star}, {"lock", Kind::Lock},
-      {"crown", Kind::Crown},
+      {"coin", Kind::Coin},  {"coins", Kind::Coin},  {"food", Kind::Food},
+      {"foods", Kind::Food}, {"buck", Kind::Bucks},  {"bucks", Kind::Bucks},
+      {"gem", Kind::Bucks},  {"gems", Kind::Bucks},  {"evo", Kind::Evo},
+      {"xp", Kind::Xp},      {"xpr", Kind::Xp},      {"key", Kind::Key},
+      {"keys", Kind::Key},   {"star", Kind::Star},   {"stars", Kind::Star},
+      {"lock", Kind::Lock},  {"crown", Kind::Crown}, {"needle", Kind::Needle},
   };
   const auto words = Words(sprite);
   // A picture named as a background ("buy-bg-coin", "background-3") is the plate behind an
@@ -208,6 +220,8 @@ std::vector<SpriteIcons::Layer> SpriteIcons::Layers(Kind kind) {
       return Lock();
     case Kind::Crown:
       return Crown();
+    case Kind::Needle:
+      return Needle();
     case Kind::None:
       break;
   }

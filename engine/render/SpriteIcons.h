@@ -11,12 +11,12 @@ namespace engine {
 // The icons the game draws while it ships no art: one generated picture per kind of sprite name,
 // the same wherever a screen shows that thing. A sprite is recognised by the last part of its path
 // ("Images/ResourceBar/coins", ".../coin-pack" ...): coins, food, bucks, evolution material,
-// experience, keys, stars, and the lock and crown marks. An icon is a few flat layers, each a
-// polygon drawn as a fan round its first point, in a unit box (0..1, y up) that the image's rect
-// shows at its own aspect.
+// experience, keys, stars, the lock and crown marks, and a meter's needle. An icon is a few flat
+// layers, each a polygon drawn as a fan round its first point, in a unit box (0..1, y up) that the
+// image's rect shows at its own aspect.
 class SpriteIcons {
  public:
-  enum class Kind { None, Coin, Food, Bucks, Evo, Xp, Key, Star, Lock, Crown };
+  enum class Kind { None, Coin, Food, Bucks, Evo, Xp, Key, Star, Lock, Crown, Needle };
   struct Layer {
     std::vector<Vector2> points;
     Color color;
@@ -33,6 +33,9 @@ class SpriteIcons {
   // A locked thing (a map not reached yet) and the leader's mark.
   static constexpr const char* kLock = "Images/Icons/lock";
   static constexpr const char* kCrown = "Images/Icons/crown";
+  // A meter's pointer: a red blade tapering up from a hub at the box's centre, so that an image
+  // turned about its own centre swings the needle about its hub.
+  static constexpr const char* kNeedle = "Images/Icons/needle";
 
   static Kind KindOf(const std::string& sprite);
   // The layers of an icon, back to front; empty for Kind::None.

@@ -123,9 +123,11 @@ engine::Color CreatureLook::Tinted(engine::Color base, const std::string& textur
   if (texturePath.empty()) return base;
   switch (texturePath.back()) {
     case 'a':
-      return Mix(base, engine::Color::white(), 0.3f);
+      return Mix(base, engine::Color::white(), 0.3f);  // paler, same hue
     case 'c':
-      return Mix(base, engine::Color{0.1f, 0.05f, 0.2f, 1}, 0.3f);
+      // Darker, not another colour: a mix towards a tinted shade would turn a blue shark purple
+      // and a yellow one olive.
+      return {base.r * 0.7f, base.g * 0.7f, base.b * 0.7f, base.a};
     default:
       return base;
   }

@@ -18,7 +18,7 @@ class CreatureLook {
   // The creature's colour: the one its name says ("Blue Shark", "Lemon Shark", "Orca" ...), else
   // a stable, well spread colour drawn from its id.
   static engine::Color ColorFor(int productId, const std::string& productName = "");
-  // The colour a texture path gives the base colour: paler for "a", as is for "b", deeper for
-  // "c"; a path without a known suffix leaves it as is.
+  // The colour a texture path gives the base colour: paler for "a", as is for "b", darker for
+  // "c", always of the base colour's hue; a path without a known suffix leaves it as is.
   static engine::Color Tinted(engine::Color base, const std::string& texturePath);
 };

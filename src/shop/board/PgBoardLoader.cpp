@@ -1,6 +1,7 @@
 #include "src/shop/board/PgBoardLoader.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteIcons.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/home/UIManager.h"
 #include "src/shop/board/PGBoard.h"
@@ -19,6 +20,6 @@ engine::GameObject* PgBoardLoader::OpenPgBoard(engine::Transform* parent) {
 
 engine::GameObject& PgBoardLoader::GetKeyIcon(engine::Transform* parent) {
   engine::GameObject& icon = ShellUi::Rect("KeyIcon", parent, {0, 0}, {80, 80});
-  ShellUi::AddImage(icon, engine::Color::FromRGBA8(250, 200, 40));
+  ShellUi::AddImage(icon, engine::Color::white(), engine::SpriteIcons::kKeys);
   return icon;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
+#include "engine/render/SpriteIcons.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr float kPieceSize = 250;
 const engine::Color kCovered = engine::Color::FromRGBA8(60, 85, 130);
 const engine::Color kUncovered = engine::Color::FromRGBA8(60, 150, 190);
-const engine::Color kKeyColour = engine::Color::FromRGBA8(250, 200, 40);
 
 std::string Localized(const char* key) {
   return LocalizationManager::GetInstance().getLocalizedString(key);
@@ -123,7 +123,8 @@ void PanelJigsaw::FlyKey(int piece) {
   engine::GameObject& key =
       ShellUi::Rect("KeyCopy", &transform(),
                     engine::RectTransform::Of(from->gameObject()).anchoredPosition(), {90, 90});
-  ShellUi::AddImage(key, kKeyColour, "Images/ResourceBar/keys").setRaycastTarget(false);
+  ShellUi::AddImage(key, engine::Color::white(), engine::SpriteIcons::kKeys)
+      .setRaycastTarget(false);
   RewardTweens::MoveAnchored(engine::RectTransform::Of(key), to, 1.0f)
       .SetEase(engine::Ease::InOutQuad)
       .OnComplete(

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteIcons.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,7 +27,7 @@ engine::GameObject& KeyManagerUI::Build(engine::Transform* parent) {
       ShellUi::Rect("KeyBar", &root.transform(), {kBarIcon.x + 70, kBarIcon.y}, {260, 100});
   ShellUi::AddImage(bar, engine::Color{0, 0, 0, 0.5f});
   engine::GameObject& icon = ShellUi::Rect("KeyIcon", &bar.transform(), {-70, 0}, {70, 70});
-  ShellUi::AddImage(icon, engine::Color::FromRGBA8(250, 200, 40));
+  ShellUi::AddImage(icon, engine::Color::white(), engine::SpriteIcons::kKeys);
   keys.keyFlyDesTr = engine::RectTransform::Of(icon).handle<engine::RectTransform>();
   keys.txtKeyCount = ShellUi::Label("txtKeyCount", &bar.transform(), {40, 0}, {140, 90}, "", 48)
                          .handle<engine::Text>();
@@ -70,6 +71,9 @@ void KeyManagerUI::CollectKey() {
   PGBoard::addUnlockedKeysAmount(1);
   engine::GameObject& icon = PgBoardLoader::Instance().GetKeyIcon(&transform());
   auto rect = engine::RectTransform::Of(icon).handle<engine::RectTransform>();
+  // The key leaves from the middle of the screen, where the camera keeps the player's creature,
+  // wherever the screen placed the bar.
+  rect->setAnchoredPosition(-engine::RectTransform::Of(gameObject()).anchoredPosition());
   engine::DOTween::To([rect] { return rect ? rect->anchoredPosition() : engine::Vector2{}; },
                       [rect](engine::Vector2 p) {
                         if (rect) rect->setAnchoredPosition(p);

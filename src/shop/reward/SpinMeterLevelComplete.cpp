@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
+#include "engine/render/SpriteIcons.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -46,10 +47,11 @@ engine::GameObject& SpinMeterLevelComplete::Build(engine::Transform* parent) {
       .setRaycastTarget(false);
   ShellUi::Label("Bands", &root.transform(), {0, 200}, {600, 60}, "x2  x3  x5  x3  x2", 40)
       .setColor(engine::Color::white());
-  engine::GameObject& pivot = ShellUi::Rect("Needle", &root.transform(), {0, 20}, {24, 24});
-  ShellUi::AddImage(pivot, engine::Color::FromRGBA8(255, 80, 60)).setRaycastTarget(false);
-  ShellUi::AddImage(ShellUi::Rect("Tip", &root.transform(), {0, 20 + kTipRadius}, {44, 44}),
-                    engine::Color::FromRGBA8(255, 80, 60))
+  // The needle's picture turns about its centre, the hub, and reaches the dial's arc.
+  constexpr float kNeedleBox = 2 * (kTipRadius + 10);
+  engine::GameObject& pivot =
+      ShellUi::Rect("Needle", &root.transform(), {0, 20}, {kNeedleBox, kNeedleBox});
+  ShellUi::AddImage(pivot, engine::Color::white(), engine::SpriteIcons::kNeedle)
       .setRaycastTarget(false);
   meter.indicator = pivot.handle<engine::GameObject>();
   meter.txtRewardValue =
@@ -87,16 +89,8 @@ void SpinMeterLevelComplete::SetNeedleAngle(float degrees) {
   angle_ = degrees;
   auto* needle = indicator.get();
   if (!needle) return;
+  // +90 points left, 0 up, -90 right.
   needle->transform().setLocalEulerAngles({0, 0, degrees});
-  // The tip sits on the dial's arc where the needle points (+90 left, 0 up, -90 right).
-  if (engine::Transform* tip =
-          needle->transform().parent() ? needle->transform().parent()->Find("Tip") : nullptr) {
-    const float rad = degrees * 3.14159265f / 180.0f;
-    const engine::Vector2 base = engine::RectTransform::Of(*needle).anchoredPosition();
-    engine::RectTransform::Of(tip->gameObject())
-        .setAnchoredPosition(
-            {base.x - kTipRadius * std::sin(rad), base.y + kTipRadius * std::cos(rad)});
-  }
 }
 
 int SpinMeterLevelComplete::GetCurrentRewardMultiplier() {

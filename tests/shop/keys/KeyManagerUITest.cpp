@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteIcons.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "src/shop/board/PGBoard.h"
 #include "src/shop/keys/CollectableKey.h"
 #include "src/shop/keys/KeyManagerUI.h"
@@ -52,6 +55,30 @@ TEST_F(KeyPickUp, ASecondBarDestroysItselfAndADisabledBarCollectsNothing) {
   EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 2);
   KeyManagerUI::Instance()->KeyBarSetActive(false);
   EXPECT_FALSE(first.transform().GetChild(0)->gameObject().activeSelf());
+}
+
+// A screen may move the bar (the arena puts it under its kill counter): the picked-up key, the
+// game's key icon, still leaves from the middle of the screen and lands on the bar's icon.
+TEST_F(KeyPickUp, TheFlyingKeyIsTheKeyIconFromTheScreensMiddleToTheBar) {
+  engine::GameObject& bar = KeyManagerUI::Build(canvas_);
+  engine::RectTransform::Of(bar).setAnchoredPosition({-770, 40});
+  Step();
+  KeyManagerUI::Instance()->CollectKey();
+  engine::Transform* flying = bar.transform().Find("KeyIcon");
+  ASSERT_NE(flying, nullptr);
+  auto& rect = engine::RectTransform::Of(flying->gameObject());
+  EXPECT_EQ(rect.anchoredPosition(), engine::Vector2(770, -40));
+  EXPECT_EQ(flying->gameObject().GetComponent<engine::Image>()->sprite(),
+            engine::SpriteIcons::kKeys);
+  auto at = [&bar](const char* path) {
+    return engine::RectTransform::Of(bar.transform().Find(path)->gameObject()).anchoredPosition();
+  };
+  const engine::Vector2 barIcon = at("KeyBar") + at("KeyBar/KeyIcon");
+  Step(static_cast<int>(KeyManagerUI::kFlySeconds * 30) - 2);
+  ASSERT_NE(bar.transform().Find("KeyIcon"), nullptr);
+  EXPECT_LT((rect.anchoredPosition() - barIcon).magnitude(), 60.0f);
+  Step(10);
+  EXPECT_EQ(bar.transform().Find("KeyIcon"), nullptr);  // landed and gone
 }
 
 }  // namespace

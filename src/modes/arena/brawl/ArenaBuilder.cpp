@@ -4,6 +4,7 @@
 #include <functional>
 #include <numbers>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -26,12 +27,14 @@
 #include "src/modes/arena/brawl/LookAtCamera.h"
 #include "src/modes/arena/brawl/MapManager.h"
 #include "src/modes/arena/brawl/NPC.h"
+#include "src/modes/arena/brawl/Panic.h"
 #include "src/modes/arena/brawl/PanicUI.h"
 #include "src/modes/arena/brawl/PointGenerator.h"
 #include "src/modes/arena/brawl/RandomWaterColor.h"
 #include "src/modes/arena/brawl/Rotator.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
 #include "src/modes/arena/brawl/StartFiring.h"
+#include "src/modes/arena/brawl/beach/BackNForth.h"
 #include "src/shop/keys/CollectableKey.h"
 
 namespace Tidebrawl {
@@ -93,6 +96,53 @@ PreyKind KindOf(int victimType) {
 
 // The prey templates the spawner draws from (fish are the most common).
 const int kPreyMix[] = {6, 6, 6, 6, 0, 1, 2, 3, 4, 5};
+
+// The beach along the east wall: a strip of sand where swimmers walk up and down by the water and
+// run off in a fright when the player's creature comes close.
+void MakeWalkingSwimmers(Transform* parent) {
+  constexpr float kBeachX = 88.0f, kLeg = 24.0f;
+  GameObject& beach = GameObject::Create("Beach", parent);
+  // A sandbank lying on the floor (a marking, painted over the water's tiles).
+  Mesh("Sand", &beach.transform(), "Disc", Color::FromRGBA8(226, 206, 150, 255), {24, 1, 230},
+       {kBeachX + 4, -0.95f, 0});
+  const float starts[] = {-55, -10, 35, 80};
+  const Color colours[] = {
+      Color::FromRGBA8(240, 170, 140, 255), Color::FromRGBA8(250, 130, 170, 255),
+      Color::FromRGBA8(120, 200, 240, 255), Color::FromRGBA8(250, 210, 90, 255)};
+  for (int i = 0; i < 4; ++i) {
+    const Vector3 a{kBeachX - (i % 2 ? 4.0f : 0.0f), 0, starts[i]};
+    GameObject& walker = GameObject::Create("WalkingSwimmer", &beach.transform());
+    walker.transform().setPosition(a);
+    walker.transform().setEulerAngles({0, 180, 0});  // facing its first leg (along -z)
+    KinematicBody(walker);
+    walker.AddComponent<Reefgulp::BackNForth>().pointB = a - Vector3(0, 0, kLeg);
+    // The model's face shows where it looks: along the walk, and back over its shoulder in flight.
+    GameObject& model = Mesh("Model", &walker.transform(), "Cylinder", colours[i],
+                             {0.9f, 1.6f, 0.9f}, {0, 0.8f, 0});
+    Mesh("Head", &model.transform(), "Sphere", Color::FromRGBA8(245, 200, 170, 255),
+         {0.9f, 0.55f, 0.9f}, {0, 0.75f, 0});
+    Mesh("Face", &model.transform(), "Box", Color::FromRGBA8(60, 40, 40, 255), {0.5f, 0.15f, 0.3f},
+         {0, 0.8f, 0.45f});
+    GameObject& emo = Mesh("fearEmo", &walker.transform(), "Cone",
+                           Color::FromRGBA8(255, 40, 40, 255), {0.6f, 1.0f, 0.6f}, {0, 3.4f, 0});
+    emo.SetActive(false);
+    // The touch volume meets the creatures only, like the police zones.
+    GameObject& fear = GameObject::Create("Fear", &walker.transform());
+    fear.setLayer(ArenaBuilder::kZoneLayer);
+    fear.transform().setLocalPosition({0, 1, 0});
+    auto& box = fear.AddComponent<engine::BoxCollider>();
+    box.setSize({3, 3, 3});
+    box.setIsTrigger(true);
+    auto& scream = fear.AddComponent<engine::AudioSource>();
+    scream.setClip("scream");
+    scream.playOnAwake = true;
+    scream.setEnabled(false);
+    auto& panic = fear.AddComponent<Panic>();
+    panic.child = model.handle<GameObject>();
+    panic.fearEmo = emo.handle<GameObject>();
+    panic.bound = BrawlTuning::kWallInset;
+  }
+}
 
 }  // namespace
 
@@ -423,6 +473,7 @@ GameObject& ArenaBuilder::Build(engine::Scene& scene, const ArenaSetup& setup) {
   }
   for (int i = 0; i < setup.policeZones; ++i)
     MakeZone(&map.transform(), i % 2 ? 70.0f : -70.0f, i % 2 ? -70.0f : 70.0f);
+  MakeWalkingSwimmers(&map.transform());
 
   MakeCameras(scene, managerObject);
   return root;
