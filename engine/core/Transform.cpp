@@ -103,15 +103,28 @@ void Transform::setRotation(const Quaternion& q) {
 Vector3 Transform::TransformPoint(const Vector3& local) const {
   // The origin (a collider's usual centre) lands on the kept world position.
   if (local.x == 0 && local.y == 0 && local.z == 0) return position();
-  const Vector3 p = localIdentity_ && Finite(local)
-                        ? PlusZero(local)
-                        : localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
+  if (localIdentity_ && Finite(local)) {
+    // Every plain container above passes the point on as it comes (a finite point without a -0,
+    // and not the origin, as the local point is not): the first other transform takes it.
+    const Vector3 p = PlusZero(local);
+    const Transform* at = parent_;
+    while (at && at->localIdentity_) at = at->parent_;
+    return at ? at->TransformPoint(p) : p;
+  }
+  const Vector3 p = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
   return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+  if (localIdentity_) {
+    // This plain container and those right above it only make a -0 a +0 in a finite point: what
+    // lies above them sets it.
+    const Transform* above = parent_;
+    while (above && above->localIdentity_) above = above->parent_;
+    const Vector3 p = above ? above->InverseTransformPoint(world) : world;
+    if (Finite(p)) return PlusZero(p);
+  }
   Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-  if (localIdentity_ && Finite(p)) return PlusZero(p);
   p = localRotation_.inverse() * (p - localPosition_);
   // A division by one gives its dividend back: skipped at unit scale.
   if (localScale_.x == 1 && localScale_.y == 1 && localScale_.z == 1) return p;

@@ -247,21 +247,25 @@ TEST_F(TransformCache, PointsThroughPlainContainersKeepTheBitsOfTheArithmetic) {
          t.setLocalScale({2, 1, 0});
        }},
   };
-  for (const Pose& pose : poses) {
-    Transform& root = scene().CreateGameObject(pose.name).transform();
-    pose.set(root);
-    Transform& mid = scene().CreateGameObject("Mid", &root).transform();
-    Transform& leaf = scene().CreateGameObject("Leaf", &mid).transform();
-    for (float x : values)
-      for (float y : values)
-        for (float z : values) {
-          const Vector3 v{x, y, z};
-          leaf.setLocalPosition(v);
-          EXPECT_EQ(Bits(leaf.position()), Bits(PointArithmetic(mid, v))) << pose.name;
-          leaf.setPosition(v);
-          EXPECT_EQ(Bits(leaf.localPosition()), Bits(InverseArithmetic(mid, v))) << pose.name;
-        }
-  }
+  // The pose on the top of three plain transforms, or in the middle of them.
+  for (const Pose& pose : poses)
+    for (int posed : {0, 1}) {
+      Transform& root = scene().CreateGameObject("Root").transform();
+      Transform& mid = scene().CreateGameObject("Mid", &root).transform();
+      Transform& low = scene().CreateGameObject("Low", &mid).transform();
+      Transform& leaf = scene().CreateGameObject("Leaf", &low).transform();
+      pose.set(posed == 0 ? root : mid);
+      for (float x : values)
+        for (float y : values)
+          for (float z : values) {
+            const Vector3 v{x, y, z};
+            leaf.setLocalPosition(v);
+            EXPECT_EQ(Bits(leaf.position()), Bits(PointArithmetic(low, v))) << pose.name << posed;
+            leaf.setPosition(v);
+            EXPECT_EQ(Bits(leaf.localPosition()), Bits(InverseArithmetic(low, v)))
+                << pose.name << posed;
+          }
+    }
 }
 
 }  // namespace
