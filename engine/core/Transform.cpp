@@ -89,7 +89,12 @@ void Transform::ClearParentLink() {
 }
 
 void Transform::setPosition(const Vector3& p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  if (!parent_)
+    localPosition_ = p;
+  else if (parent_->localIdentity_ && !parent_->parent_ && Finite(p))
+    localPosition_ = PlusZero(p);  // under a plain container at the top, as the inverse gives it
+  else
+    localPosition_ = parent_->InverseTransformPoint(p);
   NoteLocalValues();
   Moved();
 }

@@ -247,13 +247,15 @@ TEST_F(TransformCache, PointsThroughPlainContainersKeepTheBitsOfTheArithmetic) {
          t.setLocalScale({2, 1, 0});
        }},
   };
-  // The pose on the top of three plain transforms, or in the middle of them.
+  // The pose on the top of three plain transforms, or in the middle of them; one more right under
+  // the top.
   for (const Pose& pose : poses)
     for (int posed : {0, 1}) {
       Transform& root = scene().CreateGameObject("Root").transform();
       Transform& mid = scene().CreateGameObject("Mid", &root).transform();
       Transform& low = scene().CreateGameObject("Low", &mid).transform();
       Transform& leaf = scene().CreateGameObject("Leaf", &low).transform();
+      Transform& top = scene().CreateGameObject("Top", &root).transform();  // right under the top
       pose.set(posed == 0 ? root : mid);
       for (float x : values)
         for (float y : values)
@@ -263,6 +265,9 @@ TEST_F(TransformCache, PointsThroughPlainContainersKeepTheBitsOfTheArithmetic) {
             EXPECT_EQ(Bits(leaf.position()), Bits(PointArithmetic(low, v))) << pose.name << posed;
             leaf.setPosition(v);
             EXPECT_EQ(Bits(leaf.localPosition()), Bits(InverseArithmetic(low, v)))
+                << pose.name << posed;
+            top.setPosition(v);
+            EXPECT_EQ(Bits(top.localPosition()), Bits(InverseArithmetic(root, v)))
                 << pose.name << posed;
           }
     }
