@@ -1,11 +1,27 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 
 namespace engine {
+
+namespace {
+bool Finite(const Vector3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// What the turn, scale and offset of a transform with identity local values (localIdentity_) make
+// of a finite point, either way, to the bit: the turn by a quaternion without a vector part adds
+// only zeros, and the scale by one and the +0 offset leave every coordinate as it was, but a -0
+// comes out as +0. Containers at the origin (the arena's root, the prey's holder) cost nothing so.
+Vector3 PlusZero(const Vector3& v) {
+  return {v.x + 0.0f, v.y + 0.0f, v.z + 0.0f};
+}
+}  // namespace
 
 void Transform::RecomputeTurn() const {
   if (parent_) {
@@ -51,6 +67,15 @@ void Transform::MarkAllStale() {
   if (!turnStale_) MarkTurnStale();
 }
 
+void Transform::NoteLocalValues() {
+  const bool atOrigin = std::bit_cast<std::uint32_t>(localPosition_.x) == 0 &&
+                        std::bit_cast<std::uint32_t>(localPosition_.y) == 0 &&
+                        std::bit_cast<std::uint32_t>(localPosition_.z) == 0;
+  localIdentity_ = atOrigin && localRotation_.x == 0 && localRotation_.y == 0 &&
+                   localRotation_.z == 0 && localRotation_.w == 1 && localScale_.x == 1 &&
+                   localScale_.y == 1 && localScale_.z == 1;
+}
+
 void Transform::NoteLineageChange() {
   ++lineageVersion_;
   for (Transform* c : children_) c->NoteLineageChange();
@@ -64,25 +89,50 @@ void Transform::ClearParentLink() {
 }
 
 void Transform::setPosition(const Vector3& p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  if (!parent_)
+    localPosition_ = p;
+  else if (parent_->localIdentity_ && !parent_->parent_ && Finite(p))
+    localPosition_ = PlusZero(p);  // under a plain container at the top, as the inverse gives it
+  else
+    localPosition_ = parent_->InverseTransformPoint(p);
+  NoteLocalValues();
   Moved();
 }
 
 void Transform::setRotation(const Quaternion& q) {
   localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+  NoteLocalValues();
   Turned();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
   // The origin (a collider's usual centre) lands on the kept world position.
   if (local.x == 0 && local.y == 0 && local.z == 0) return position();
-  Vector3 p = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
+  if (localIdentity_ && Finite(local)) {
+    // Every plain container above passes the point on as it comes (a finite point without a -0,
+    // and not the origin, as the local point is not): the first other transform takes it.
+    const Vector3 p = PlusZero(local);
+    const Transform* at = parent_;
+    while (at && at->localIdentity_) at = at->parent_;
+    return at ? at->TransformPoint(p) : p;
+  }
+  const Vector3 p = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
   return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+  if (localIdentity_) {
+    // This plain container and those right above it only make a -0 a +0 in a finite point: what
+    // lies above them sets it.
+    const Transform* above = parent_;
+    while (above && above->localIdentity_) above = above->parent_;
+    const Vector3 p = above ? above->InverseTransformPoint(world) : world;
+    if (Finite(p)) return PlusZero(p);
+  }
   Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
   p = localRotation_.inverse() * (p - localPosition_);
+  // A division by one gives its dividend back: skipped at unit scale.
+  if (localScale_.x == 1 && localScale_.y == 1 && localScale_.z == 1) return p;
   auto safeDiv = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
   return {safeDiv(p.x, localScale_.x), safeDiv(p.y, localScale_.y), safeDiv(p.z, localScale_.z)};
 }

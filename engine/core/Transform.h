@@ -20,21 +20,25 @@ class Transform : public Component {
   Vector3 localPosition() const { return localPosition_; }
   void setLocalPosition(const Vector3& p) {
     localPosition_ = p;
+    NoteLocalValues();
     Moved();
   }
   Quaternion localRotation() const { return localRotation_; }
   void setLocalRotation(const Quaternion& q) {
     localRotation_ = q.normalized();
+    NoteLocalValues();
     Turned();
   }
   Vector3 localScale() const { return localScale_; }
   void setLocalScale(const Vector3& s) {
     localScale_ = s;
+    NoteLocalValues();
     Turned();
   }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void setLocalEulerAngles(const Vector3& e) {
     localRotation_ = Quaternion::Euler(e);
+    NoteLocalValues();
     Turned();
   }
 
@@ -110,6 +114,8 @@ class Transform : public Component {
   }
   void MarkPositionStale();
   void MarkTurnStale();
+  // Keeps localIdentity_ up to date after a local value was written.
+  void NoteLocalValues();
   void MarkAllStale();
   void ClearParentLink();
   // Each value is computed again only when read. A position needs the parent's values all fresh,
@@ -135,6 +141,9 @@ class Transform : public Component {
   mutable Vector3 worldScale_ = Vector3::one();
   mutable bool positionStale_ = true;
   mutable bool turnStale_ = true;
+  // The local values leave a point where it is: no offset (every coordinate +0), no turn, unit
+  // scale. TransformPoint then skips the arithmetic, whose result it knows (see there).
+  bool localIdentity_ = true;
   std::uint64_t worldVersion_ = 1;
   std::uint64_t lineageVersion_ = 1;
 };

@@ -51,15 +51,26 @@ Vector3 Camera::WorldToCameraSpace(const Vector3& world) const {
   return t.rotation().inverse() * (world - t.position());
 }
 
+float Camera::TanHalfFov() const {
+  if (fieldOfView != tanFov_) {
+    tanFov_ = fieldOfView;
+    tanHalfFov_ = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+  }
+  return tanHalfFov_;
+}
+
 Vector3 Camera::CameraSpaceToScreen(const Vector3& cam) const {
+  return CameraSpaceToScreen(cam, ScreenSize());
+}
+
+Vector3 Camera::CameraSpaceToScreen(const Vector3& cam, const Vector2& size) const {
   float halfH, halfW;
   if (orthographic) {
     halfH = orthographicSize;
   } else {
     float z = std::max(cam.z, 1e-5f);
-    halfH = z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    halfH = z * TanHalfFov();
   }
-  Vector2 size = ScreenSize();
   halfW = halfH * size.x / size.y;
   float nx = cam.x / halfW;
   float ny = cam.y / halfH;
@@ -70,12 +81,15 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
   return CameraSpaceToScreen(WorldToCameraSpace(world));
 }
 
+Vector3 Camera::WorldToScreenPoint(const Vector3& world, const Vector2& screenSize) const {
+  return CameraSpaceToScreen(WorldToCameraSpace(world), screenSize);
+}
+
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
   Vector2 size = ScreenSize();
   float nx = screen.x / size.x * 2 - 1;
   float ny = screen.y / size.y * 2 - 1;
-  float halfH =
-      orthographic ? orthographicSize : screen.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+  float halfH = orthographic ? orthographicSize : screen.z * TanHalfFov();
   Vector3 cam{nx * halfH * aspect(), ny * halfH, screen.z};
   const Transform& t = transform();
   return t.position() + t.rotation() * cam;

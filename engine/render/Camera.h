@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -43,6 +44,9 @@ class Camera : public Component {
 
   // World point -> (screen x, screen y, depth in front of the camera).
   Vector3 WorldToScreenPoint(const Vector3& world) const;
+  // The same for a screen of the given size (ScreenSize(), read once by a caller projecting many
+  // points).
+  Vector3 WorldToScreenPoint(const Vector3& world, const Vector2& screenSize) const;
   // Screen point (x, y on the reference canvas, z = distance in front) -> world point.
   Vector3 ScreenToWorldPoint(const Vector3& screen) const;
   // The ray from the camera through a screen point (starting on the near plane).
@@ -55,6 +59,13 @@ class Camera : public Component {
 
  protected:
   void OnAttached() override;
+
+ private:
+  Vector3 CameraSpaceToScreen(const Vector3& cam, const Vector2& size) const;
+  // tan(fieldOfView / 2), kept for the field of view it was computed for.
+  float TanHalfFov() const;
+  mutable float tanFov_ = std::numeric_limits<float>::quiet_NaN();  // none yet
+  mutable float tanHalfFov_ = 0.0f;
 };
 
 }  // namespace engine

@@ -2,7 +2,11 @@
 // in the next read, and the values equal those computed from the chain of local values.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -181,6 +185,92 @@ TEST_F(TransformCache, WorldVersionChangesOnlyForTheMovedSubtree) {
   a->setLocalPosition({0, 2, 0});
   EXPECT_NE(versionOf(c), vc2);
   ExpectMatchesChain(*c, "two changes before a read");
+}
+
+// A transform whose local values are the identity skips the arithmetic of TransformPoint and
+// InverseTransformPoint (and a unit scale skips the divisions): the points come out with the same
+// bits as the arithmetic gives, -0, denormals, huge, infinite and NaN coordinates included, and a
+// pose that only looks like the identity (a -0 offset, a turn undone) takes the arithmetic again.
+std::array<std::uint32_t, 3> Bits(const Vector3& v) {
+  return {std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+          std::bit_cast<std::uint32_t>(v.z)};
+}
+
+// TransformPoint as plain arithmetic up the chain; the origin lands on the world position.
+Vector3 PointArithmetic(const Transform& t, const Vector3& local) {
+  if (local.x == 0 && local.y == 0 && local.z == 0)
+    return t.parent() ? PointArithmetic(*t.parent(), t.localPosition()) : t.localPosition();
+  const Vector3 p = t.localRotation() * Vector3::Scale(t.localScale(), local) + t.localPosition();
+  return t.parent() ? PointArithmetic(*t.parent(), p) : p;
+}
+
+Vector3 InverseArithmetic(const Transform& t, const Vector3& world) {
+  Vector3 p = t.parent() ? InverseArithmetic(*t.parent(), world) : world;
+  p = t.localRotation().inverse() * (p - t.localPosition());
+  auto safeDiv = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
+  const Vector3 s = t.localScale();
+  return {safeDiv(p.x, s.x), safeDiv(p.y, s.y), safeDiv(p.z, s.z)};
+}
+
+TEST_F(TransformCache, PointsThroughPlainContainersKeepTheBitsOfTheArithmetic) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float values[] = {0.0f,   -0.0f,
+                          1.5f,   -2.25f,
+                          1e-40f, -std::numeric_limits<float>::max(),
+                          -inf,   std::numeric_limits<float>::quiet_NaN()};
+  struct Pose {
+    const char* name;
+    std::function<void(Transform&)> set;
+  };
+  const std::vector<Pose> poses = {
+      {"identity", [](Transform&) {}},
+      {"scale set to one",
+       [](Transform& t) {
+         t.setLocalScale({1, 1, 1});
+       }},
+      {"-0 offset",
+       [](Transform& t) {
+         t.setLocalPosition({-0.0f, 0, 0});
+       }},
+      {"turn undone",
+       [](Transform& t) {
+         t.setLocalEulerAngles({0, 90, 0});
+         t.setLocalRotation(Quaternion::identity());
+       }},
+      {"turned, unit scale",
+       [](Transform& t) {
+         t.setLocalPosition({1, -0.0f, 3});
+         t.setLocalEulerAngles({0, 90, 0});
+       }},
+      {"scaled",
+       [](Transform& t) {
+         t.setLocalScale({2, 1, 0});
+       }},
+  };
+  // The pose on the top of three plain transforms, or in the middle of them; one more right under
+  // the top.
+  for (const Pose& pose : poses)
+    for (int posed : {0, 1}) {
+      Transform& root = scene().CreateGameObject("Root").transform();
+      Transform& mid = scene().CreateGameObject("Mid", &root).transform();
+      Transform& low = scene().CreateGameObject("Low", &mid).transform();
+      Transform& leaf = scene().CreateGameObject("Leaf", &low).transform();
+      Transform& top = scene().CreateGameObject("Top", &root).transform();  // right under the top
+      pose.set(posed == 0 ? root : mid);
+      for (float x : values)
+        for (float y : values)
+          for (float z : values) {
+            const Vector3 v{x, y, z};
+            leaf.setLocalPosition(v);
+            EXPECT_EQ(Bits(leaf.position()), Bits(PointArithmetic(low, v))) << pose.name << posed;
+            leaf.setPosition(v);
+            EXPECT_EQ(Bits(leaf.localPosition()), Bits(InverseArithmetic(low, v)))
+                << pose.name << posed;
+            top.setPosition(v);
+            EXPECT_EQ(Bits(top.localPosition()), Bits(InverseArithmetic(root, v)))
+                << pose.name << posed;
+          }
+    }
 }
 
 }  // namespace

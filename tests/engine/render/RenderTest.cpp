@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
@@ -225,6 +226,19 @@ TEST_F(RenderTest, CameraProjectsAndUnprojectsOnTheScreen) {
     EXPECT_NEAR(r2.GetPoint(t).x, p.x, 1e-3) << ortho;
     EXPECT_NEAR(r2.GetPoint(t).y, p.y, 1e-3) << ortho;
   }
+}
+
+TEST_F(RenderTest, AChangedFieldOfViewShowsInTheNextProjection) {
+  // The projection keeps what it computed from the field of view: a new one is taken at once.
+  const Vector3 p{1.2f, -0.7f, 3.0f};
+  const Vector3 wide = camera->WorldToScreenPoint(p);
+  camera->fieldOfView = 30;
+  const Vector3 narrow = camera->WorldToScreenPoint(p);
+  EXPECT_GT(std::abs(narrow.x - 540), std::abs(wide.x - 540) * 1.5f);
+  EXPECT_NEAR(camera->ScreenToWorldPoint(narrow).x, p.x, 1e-3);
+  // Given the screen size, the projection is the same to the bit.
+  const Vector3 sized = camera->WorldToScreenPoint(p, engine::Camera::ScreenSize());
+  EXPECT_TRUE(sized.x == narrow.x && sized.y == narrow.y && sized.z == narrow.z);
 }
 
 TEST(UiComposerFill, FilledImagesShowTheirPart) {

@@ -70,11 +70,22 @@ void BrawlHudPlaceholder::OnDestroy() {
 void BrawlHudPlaceholder::Update() {
   auto* manager = Tidebrawl::GameManager::Instance();
   if (!manager) return;
-  if (clockText && manager->roundTimer)
-    clockText->setText(RoundTimer::GetClockTimeString(manager->roundTimer->totalTime));
-  if (PlayerController* p = manager->player(); p && scoreText)
-    scoreText->setText("Score " + std::to_string(p->score) + "  Lvl. " + std::to_string(p->level) +
-                       "  Eaten " + std::to_string(p->humanKillCount));
+  // The lines are written again only when what they show changed.
+  engine::Text* clock = clockText.get();
+  if (clock && manager->roundTimer) {
+    const Shown now{clock, manager->roundTimer->totalTime, 0, 0};
+    if (now != shownClock_)
+      clock->setText(RoundTimer::GetClockTimeString(manager->roundTimer->totalTime));
+    shownClock_ = now;
+  }
+  engine::Text* score = scoreText.get();
+  if (PlayerController* p = manager->player(); p && score) {
+    const Shown now{score, p->score, p->level, p->humanKillCount};
+    if (now != shownScore_)
+      score->setText("Score " + std::to_string(p->score) + "  Lvl. " + std::to_string(p->level) +
+                     "  Eaten " + std::to_string(p->humanKillCount));
+    shownScore_ = now;
+  }
 }
 
 engine::Routine BrawlHudPlaceholder::RefreshBoard() {

@@ -32,6 +32,13 @@ class BrawlHudPlaceholder : public engine::Behaviour {
  private:
   engine::Routine RefreshBoard();
   std::shared_ptr<GamePanelPort> port_;
+  // What a line was last written with: the text and the values shown.
+  struct Shown {
+    const engine::Text* text = nullptr;
+    int a = 0, b = 0, c = 0;
+    bool operator==(const Shown&) const = default;
+  };
+  Shown shownClock_, shownScore_;
 };
 
 }  // namespace Tidebrawl

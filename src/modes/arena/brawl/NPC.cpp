@@ -1,5 +1,8 @@
 #include "src/modes/arena/brawl/NPC.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
@@ -64,9 +67,16 @@ void NPC::Update() {
     case VictimType::Brindle:
       direction = (isPanicked ? -t.forward() : t.forward()) * step;
       break;
-    case VictimType::Idle:
-      t.Rotate({0, rotateSpeed * Dt() * static_cast<float>(randomDirection) * 360.0f, 0});
+    case VictimType::Idle: {
+      // Rotate() about the local up, with the turn built once for a steady angle.
+      const float angle = rotateSpeed * Dt() * static_cast<float>(randomDirection) * 360.0f;
+      if (std::bit_cast<std::uint32_t>(angle) != std::bit_cast<std::uint32_t>(turnAngle_)) {
+        turnAngle_ = angle;
+        turn_ = engine::Quaternion::Euler({0, angle, 0});
+      }
+      t.setLocalRotation(t.localRotation() * turn_);
       return;
+    }
     default:
       direction = t.forward() * step;
       break;

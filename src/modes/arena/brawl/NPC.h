@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Animator.h"
 
@@ -62,6 +63,9 @@ class NPC : public engine::Behaviour {
   void ShowPanicMarker();
   bool Running() const;
   engine::Handle<Tidebrawl::GameManager> manager_;  // the match this prey belongs to
+  // An idle prey's turn for one frame, kept for the angle (the same at a steady frame rate).
+  float turnAngle_ = 0;
+  engine::Quaternion turn_;
 };
 
 }  // namespace Tidebrawl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
@@ -260,9 +261,20 @@ void PlayerController::BotMovement() {
   transform().setPosition(transform().position() + deviation);
   if (visuals && currentDirection.sqrMagnitude() > 1e-8f) {
     engine::Transform& vt = visuals->transform();
-    vt.setRotation(Quaternion::Slerp(vt.rotation(), Quaternion::LookRotation(currentDirection),
-                                     rotationSmoothing));
+    vt.setRotation(
+        Quaternion::Slerp(vt.rotation(), FacingFor(currentDirection), rotationSmoothing));
   }
+}
+
+Quaternion PlayerController::FacingFor(const Vector3& direction) {
+  // A bot keeps its direction for many frames: the same bits give the same rotation.
+  const bool same = std::memcmp(&direction, &facingDirection_, sizeof(Vector3)) == 0;
+  if (!facingKnown_ || !same) {
+    facingKnown_ = true;
+    facingDirection_ = direction;
+    facing_ = Quaternion::LookRotation(direction);
+  }
+  return facing_;
 }
 
 void PlayerController::WallTurnStep() {

@@ -125,6 +125,8 @@ class PlayerController : public engine::Behaviour {
   void ReadSwipe();
   void Steer();
   void BotMovement();
+  // A bot's facing for its swim direction, kept while the direction keeps its bits.
+  engine::Quaternion FacingFor(const engine::Vector3& direction);
   void WallTurnStep();
   void OnWall();
   void EatPrey(engine::Collider& prey);
@@ -146,6 +148,9 @@ class PlayerController : public engine::Behaviour {
   void AfterKillFx();
   void DeathMagicCircleFX();
 
+  engine::Vector3 facingDirection_;
+  engine::Quaternion facing_;
+  bool facingKnown_ = false;
   bool builtFx_ = false;
   bool wasHeld_ = false;
   engine::RoutineRunner::Id boostId_ = 0;

@@ -77,9 +77,9 @@ void ScreenLabel::LateUpdate() {
     Show(false, false);
     return;
   }
-  const engine::Vector3 screen =
-      camera->WorldToScreenPoint(followed->transform().position() + worldOffset);
   const engine::Vector2 size = engine::Camera::ScreenSize();
+  const engine::Vector3 screen =
+      camera->WorldToScreenPoint(followed->transform().position() + worldOffset, size);
   // Screen point to the centre-anchored reference canvas.
   engine::Vector2 at{(screen.x / size.x - 0.5f) * kCanvasWidth,
                      (screen.y / size.y - 0.5f) * kCanvasHeight};
