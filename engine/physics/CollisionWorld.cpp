@@ -39,6 +39,14 @@ void CollisionWorld::Update(ProxyId id, const Proxy& proxy) {
   changed_ = true;
 }
 
+void CollisionWorld::UpdateShape(ProxyId id, const Shape& shape) {
+  if (!Contains(id)) return;
+  Slot& slot = proxies_[id];
+  slot.proxy.shape = shape;
+  slot.bounds = narrowphase::Bounds(shape);
+  changed_ = true;
+}
+
 void CollisionWorld::UpdateFlags(ProxyId id, const Proxy& proxy) {
   if (!Contains(id)) return;
   Proxy& kept = proxies_[id].proxy;

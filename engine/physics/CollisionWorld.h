@@ -46,6 +46,8 @@ class CollisionWorld {
   ProxyId Add(const Proxy& proxy);
   void Remove(ProxyId id);
   void Update(ProxyId id, const Proxy& proxy);
+  // Takes a new shape (and its bounds), the flags kept.
+  void UpdateShape(ProxyId id, const Shape& shape);
   // Takes everything of proxy but its shape (the kept shape and bounds stay).
   void UpdateFlags(ProxyId id, const Proxy& proxy);
   bool Contains(ProxyId id) const;

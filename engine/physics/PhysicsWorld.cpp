@@ -86,6 +86,7 @@ void PhysicsWorld::Register(Collider& c) {
   }
   colliders_[id] = &c;
   bodyOf_[id] = body;
+  if (c.pendingDestroy() || c.gameObject().pendingDestroy()) pruneAgain_ = true;
   synced_[id] = {c.transform().worldVersion(), c.shapeVersion()};
   c.world_ = this;
   c.proxy_ = id;
@@ -216,6 +217,14 @@ void PhysicsWorld::FlushLeaving() {
 }
 
 void PhysicsWorld::PruneDestroyed() {
+  // Only a Destroy call since the last look (or a collider registered on a marked object) can
+  // have marked one of the colliders.
+  if (Process::Running()) {
+    const std::uint64_t marks = Process::Current().destroyMarks();
+    if (marks == prunedAtMarks_ && !pruneAgain_) return;
+    prunedAtMarks_ = marks;
+  }
+  pruneAgain_ = false;
   std::vector<Collider*> leaving;
   for (Collider* c : colliders_)
     if (c && (c->pendingDestroy() || c->gameObject().pendingDestroy())) leaving.push_back(c);
@@ -239,12 +248,12 @@ void PhysicsWorld::SyncProxies() {
     bodyOf_[id] = body;
     Synced& synced = synced_[id];
     const std::uint64_t pose = c->transform().worldVersion();
-    if (pose != synced.pose || c->shapeVersion() != synced.shape) {
-      collision_.Update(id, MakeProxy(*c, body));
-      synced = {pose, c->shapeVersion()};
-    } else {
-      collision_.UpdateFlags(id, MakeProxy(*c, body, false));
+    const std::uint64_t shape = c->shapeVersion();
+    if (pose != synced.pose || shape != synced.shape) {
+      collision_.UpdateShape(id, c->WorldShape());
+      synced = {pose, shape};
     }
+    collision_.UpdateFlags(id, MakeProxy(*c, body, false));
   }
 }
 
