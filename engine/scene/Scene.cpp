@@ -78,8 +78,9 @@ void Scene::NoteRoutineStarted(Behaviour& b) {
 }
 
 void Scene::DropFinishedRoutineEntries() {
-  std::erase_if(lists_[kRoutines], [](const Entry& e) {
+  std::erase_if(lists_[kRoutines], [this](const Entry& e) {
     if (e.weak.expired()) return true;
+    if (e.raw->gameObject().scene() != this) return true;  // listed by the scene it moved to
     if (!e.raw->routines_.empty()) return false;
     e.raw->inRoutineList_ = false;
     return true;
@@ -150,8 +151,9 @@ void Scene::RunStarts() {
 }
 
 namespace {
+// Started and isActiveAndEnabled(), read inline.
 bool Runs(const Behaviour& b) {
-  return b.started() && b.isActiveAndEnabled();
+  return b.started() && b.enabled() && !b.pendingDestroy() && b.gameObject().activeInHierarchy();
 }
 }  // namespace
 
