@@ -17,14 +17,19 @@ namespace {
 // Penetration left in place after a push-out, so that resting contacts stay touching.
 constexpr float kSlop = 0.002f;
 
-// The proxy of a collider; its shape only when withShape (else left empty).
-CollisionWorld::Proxy MakeProxy(const Collider& c, const Rigidbody* body, bool withShape = true) {
+// The group of a body's colliders (never paired with each other); 0 for none.
+std::uint32_t GroupOf(const Rigidbody* body) {
+  return body ? static_cast<std::uint32_t>(body->GetInstanceID() & 0x7FFFFFFF) + 1 : 0;
+}
+
+// The proxy of a collider.
+CollisionWorld::Proxy MakeProxy(const Collider& c, const Rigidbody* body) {
   CollisionWorld::Proxy p;
-  if (withShape) p.shape = c.WorldShape();
+  p.shape = c.WorldShape();
   p.layer = c.layer();
   p.trigger = c.isTrigger();
   p.isStatic = body == nullptr;
-  p.group = body ? static_cast<std::uint32_t>(body->GetInstanceID() & 0x7FFFFFFF) + 1 : 0;
+  p.group = GroupOf(body);
   p.collides = body ? body->detectCollisions() : true;
   return p;
 }
@@ -253,7 +258,8 @@ void PhysicsWorld::SyncProxies() {
       collision_.UpdateShape(id, c->WorldShape());
       synced = {pose, shape};
     }
-    collision_.UpdateFlags(id, MakeProxy(*c, body, false));
+    collision_.UpdateFlags(id, c->layer(), c->isTrigger(), body == nullptr, GroupOf(body),
+                           body ? body->detectCollisions() : true);
   }
 }
 
