@@ -29,7 +29,10 @@ RoutineRunner::Id Behaviour::StartCoroutine(Routine routine) {
     spdlog::warn("routine not started: '{}' is inactive", name());
     return 0;
   }
-  return routines_.Start(std::move(routine));
+  const RoutineRunner::Id id = routines_.Start(std::move(routine));
+  if (!inRoutineList_ && !routines_.empty())
+    if (Scene* scene = gameObject().scene()) scene->NoteRoutineStarted(*this);
+  return id;
 }
 
 void Behaviour::OnAttached() {

@@ -109,6 +109,8 @@ class Behaviour : public Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   std::uint8_t hooks_ = kAllHooks;
+  bool inRoutineList_ = false;    // listed among its scene's behaviours with routines
+  std::uint64_t sceneOrder_ = 0;  // its place in its scene's creation order (0: not registered)
   RoutineRunner routines_;
 };
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-const std::string& Component::name() const { return owner_->name(); }
+const std::string& Component::name() const {
+  return owner_->name();
+}
 
 }  // namespace engine

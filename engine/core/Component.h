@@ -13,7 +13,7 @@ class Transform;
 class Component : public Object {
  public:
   GameObject& gameObject() const { return *owner_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   const std::string& name() const;
   // True for a Behaviour (what a dynamic_cast to it would tell, without the cast).
   bool isBehaviour() const { return isBehaviour_; }
@@ -38,7 +38,8 @@ class Component : public Object {
   bool isBehaviour_ = false;  // set by Behaviour's constructor
 
  private:
-  GameObject* owner_ = nullptr;  // the owner outlives its components
+  GameObject* owner_ = nullptr;     // the owner outlives its components
+  Transform* transform_ = nullptr;  // the owner's, kept at hand (it never changes)
 };
 
 }  // namespace engine

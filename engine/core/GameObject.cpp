@@ -11,6 +11,7 @@ GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)),
   auto t = std::make_shared<Transform>();
   transform_ = t.get();
   t->owner_ = this;
+  t->transform_ = t.get();
   components_.push_back(std::move(t));
 }
 
@@ -100,6 +101,7 @@ void GameObject::PropagateActive(bool wasActive) {
 
 void GameObject::Attach(std::shared_ptr<Component> c) {
   c->owner_ = this;
+  c->transform_ = transform_;
   Component& ref = *c;
   components_.push_back(std::move(c));
   ref.OnAttached();

@@ -83,6 +83,10 @@ void Process::NoteHierarchyChange() {
   if (auto& slot = CurrentSlot()) ++slot->hierarchyVersion_;
 }
 
+void Process::NoteDestroyMarked() {
+  if (auto& slot = CurrentSlot()) ++slot->destroyMarks_;
+}
+
 Process& Process::Current() {
   auto& slot = CurrentSlot();
   if (!slot) throw std::logic_error("no run is started");

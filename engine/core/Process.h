@@ -63,6 +63,10 @@ class Process {
   std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   // Counts one such change; does nothing when no run is started.
   static void NoteHierarchyChange();
+  // Counts Destroy calls that marked an object or component, so that a list of live things (the
+  // physics world's colliders) looks for the marked ones only after one.
+  std::uint64_t destroyMarks() const { return destroyMarks_; }
+  static void NoteDestroyMarked();
 
   // A process-wide singleton of type T, made with its default constructor on first use and
   // destroyed (in reverse order of creation) when the run ends. This is where the game's "static"
@@ -104,6 +108,7 @@ class Process {
   std::unique_ptr<SceneManager> scenes_;
   FrameLoop loop_;
   std::uint64_t hierarchyVersion_ = 1;
+  std::uint64_t destroyMarks_ = 0;
   std::unordered_map<std::type_index, std::shared_ptr<void>> singletons_;
   std::vector<std::shared_ptr<void>> order_;
   // Singletons found lately, by the address of their type's description: a hit is the same type

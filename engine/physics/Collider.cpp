@@ -25,17 +25,11 @@ int Collider::layer() const {
   return gameObject().layer();
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-  // The answer changes with the parents and with a rigid body added or destroyed here or above
-  // (both counted in the transform's lineage), and when the body found is marked for destroy
-  // (lookups skip it from then) or released.
-  const std::uint64_t lineage = transform().lineageVersion();
-  const bool bodyGone = cachedBody_ && (cachedBodyLife_.expired() || cachedBody_->pendingDestroy());
-  if (lineage != cachedBodyLineage_ || bodyGone) {
-    cachedBody_ = gameObject().GetComponentInParent<Rigidbody>();
-    cachedBodyLife_ = cachedBody_ ? cachedBody_->weak_from_this() : std::weak_ptr<Object>();
-    cachedBodyLineage_ = lineage;
-  }
+Rigidbody* Collider::LookUpBody() const {
+  cachedBody_ = gameObject().GetComponentInParent<Rigidbody>();
+  cachedBodyObject_ = cachedBody_;
+  cachedBodyLife_ = cachedBody_ ? cachedBody_->weak_from_this() : std::weak_ptr<Object>();
+  cachedBodyLineage_ = transform().lineageVersion();
   return cachedBody_;
 }
 

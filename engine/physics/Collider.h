@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Aabb.h"
 #include "engine/physics/RaycastHit.h"
@@ -36,7 +37,15 @@ class Collider : public Component {
   int layer() const;
 
   // The rigid body on this object or the nearest parent that has one, or null.
-  Rigidbody* attachedRigidbody() const;
+  Rigidbody* attachedRigidbody() const {
+    // The answer changes with the parents and with a rigid body added or destroyed here or above
+    // (both counted in the transform's lineage), and when the body found is marked for destroy
+    // (lookups skip it from then) or released.
+    if (transform().lineageVersion() == cachedBodyLineage_ &&
+        (!cachedBody_ || (!cachedBodyLife_.expired() && !cachedBodyObject_->pendingDestroy())))
+      return cachedBody_;
+    return LookUpBody();
+  }
   // World bounds of the shape now.
   Aabb bounds() const;
   // Closest point of this collider to p (p itself when inside).
@@ -65,6 +74,7 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld;
   void SyncRegistration(bool activeInHierarchy);
+  Rigidbody* LookUpBody() const;
 
   PhysicsWorld* world_ = nullptr;
   std::uint32_t proxy_ = 0;
@@ -76,6 +86,7 @@ class Collider : public Component {
   // attachedRigidbody() as last looked up, valid while the lineage of this object's transform is
   // unchanged and the body found is alive and not marked for destroy.
   mutable Rigidbody* cachedBody_ = nullptr;
+  mutable const Object* cachedBodyObject_ = nullptr;  // the same, as an object
   mutable std::weak_ptr<Object> cachedBodyLife_;
   mutable std::uint64_t cachedBodyLineage_ = 0;
 };

@@ -36,22 +36,36 @@ void CollisionWorld::Update(ProxyId id, const Proxy& proxy) {
   if (!Contains(id)) return;
   proxies_[id].proxy = proxy;
   proxies_[id].bounds = narrowphase::Bounds(proxy.shape);
+  proxies_[id].filter = BroadFilter(proxy);
+  changed_ = true;
+}
+
+void CollisionWorld::UpdateShape(ProxyId id, const Shape& shape) {
+  if (!Contains(id)) return;
+  Slot& slot = proxies_[id];
+  slot.proxy.shape = shape;
+  slot.bounds = narrowphase::Bounds(shape);
   changed_ = true;
 }
 
 void CollisionWorld::UpdateFlags(ProxyId id, const Proxy& proxy) {
+  UpdateFlags(id, proxy.layer, proxy.trigger, proxy.isStatic, proxy.group, proxy.collides);
+}
+
+void CollisionWorld::UpdateFlags(ProxyId id, int layer, bool trigger, bool isStatic,
+                                 std::uint32_t group, bool collides) {
   if (!Contains(id)) return;
   Proxy& kept = proxies_[id].proxy;
-  if (kept.layer == proxy.layer && kept.trigger == proxy.trigger &&
-      kept.isStatic == proxy.isStatic && kept.group == proxy.group &&
-      kept.collides == proxy.collides)
+  if (kept.layer == layer && kept.trigger == trigger && kept.isStatic == isStatic &&
+      kept.group == group && kept.collides == collides)
     return;
   changed_ = true;
-  kept.layer = proxy.layer;
-  kept.trigger = proxy.trigger;
-  kept.isStatic = proxy.isStatic;
-  kept.group = proxy.group;
-  kept.collides = proxy.collides;
+  kept.layer = layer;
+  kept.trigger = trigger;
+  kept.isStatic = isStatic;
+  kept.group = group;
+  kept.collides = collides;
+  proxies_[id].filter = BroadFilter(kept);
 }
 
 bool CollisionWorld::Contains(ProxyId id) const {
@@ -69,6 +83,8 @@ void CollisionWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     collisionMask_[ia] |= 1u << ib;
     collisionMask_[ib] |= 1u << ia;
   }
+  for (Slot& slot : proxies_)
+    if (slot.used) slot.filter = BroadFilter(slot.proxy);
 }
 
 bool CollisionWorld::GetIgnoreLayerCollision(int a, int b) const {
@@ -82,9 +98,10 @@ const std::vector<CollisionWorld::Contact>& CollisionWorld::FindContacts() {
   changed_ = false;
   contacts_.clear();
   broad_.Clear();
-  for (ProxyId id = 0; id < proxies_.size(); ++id)
-    if (proxies_[id].used && proxies_[id].proxy.collides)
-      broad_.Insert(id, proxies_[id].bounds, BroadFilter(proxies_[id].proxy));
+  for (ProxyId id = 0; id < proxies_.size(); ++id) {
+    const Slot& slot = proxies_[id];
+    if (slot.used && slot.proxy.collides) broad_.Insert(id, slot.bounds, slot.filter);
+  }
   // Pairs come as (lower id, higher id) in order, so the contacts are in (a, b) order too.
   for (auto [a, b] : broad_.FindPairs()) {
     const Proxy& pa = proxies_[a].proxy;

@@ -46,8 +46,12 @@ class CollisionWorld {
   ProxyId Add(const Proxy& proxy);
   void Remove(ProxyId id);
   void Update(ProxyId id, const Proxy& proxy);
+  // Takes a new shape (and its bounds), the flags kept.
+  void UpdateShape(ProxyId id, const Shape& shape);
   // Takes everything of proxy but its shape (the kept shape and bounds stay).
   void UpdateFlags(ProxyId id, const Proxy& proxy);
+  void UpdateFlags(ProxyId id, int layer, bool trigger, bool isStatic, std::uint32_t group,
+                   bool collides);
   bool Contains(ProxyId id) const;
   const Proxy& Get(ProxyId id) const { return proxies_[id].proxy; }
   std::size_t size() const { return count_; }
@@ -81,6 +85,7 @@ class CollisionWorld {
   struct Slot {
     Proxy proxy;
     Aabb bounds;
+    SweepAndPrune::Filter filter;  // BroadFilter(proxy), kept with the flags and the layer rules
     bool used = false;
   };
   SweepAndPrune::Filter BroadFilter(const Proxy& p) const;

@@ -17,14 +17,19 @@ namespace {
 // Penetration left in place after a push-out, so that resting contacts stay touching.
 constexpr float kSlop = 0.002f;
 
-// The proxy of a collider; its shape only when withShape (else left empty).
-CollisionWorld::Proxy MakeProxy(const Collider& c, const Rigidbody* body, bool withShape = true) {
+// The group of a body's colliders (never paired with each other); 0 for none.
+std::uint32_t GroupOf(const Rigidbody* body) {
+  return body ? static_cast<std::uint32_t>(body->GetInstanceID() & 0x7FFFFFFF) + 1 : 0;
+}
+
+// The proxy of a collider.
+CollisionWorld::Proxy MakeProxy(const Collider& c, const Rigidbody* body) {
   CollisionWorld::Proxy p;
-  if (withShape) p.shape = c.WorldShape();
+  p.shape = c.WorldShape();
   p.layer = c.layer();
   p.trigger = c.isTrigger();
   p.isStatic = body == nullptr;
-  p.group = body ? static_cast<std::uint32_t>(body->GetInstanceID() & 0x7FFFFFFF) + 1 : 0;
+  p.group = GroupOf(body);
   p.collides = body ? body->detectCollisions() : true;
   return p;
 }
@@ -86,6 +91,7 @@ void PhysicsWorld::Register(Collider& c) {
   }
   colliders_[id] = &c;
   bodyOf_[id] = body;
+  if (c.pendingDestroy() || c.gameObject().pendingDestroy()) pruneAgain_ = true;
   synced_[id] = {c.transform().worldVersion(), c.shapeVersion()};
   c.world_ = this;
   c.proxy_ = id;
@@ -216,6 +222,14 @@ void PhysicsWorld::FlushLeaving() {
 }
 
 void PhysicsWorld::PruneDestroyed() {
+  // Only a Destroy call since the last look (or a collider registered on a marked object) can
+  // have marked one of the colliders.
+  if (Process::Running()) {
+    const std::uint64_t marks = Process::Current().destroyMarks();
+    if (marks == prunedAtMarks_ && !pruneAgain_) return;
+    prunedAtMarks_ = marks;
+  }
+  pruneAgain_ = false;
   std::vector<Collider*> leaving;
   for (Collider* c : colliders_)
     if (c && (c->pendingDestroy() || c->gameObject().pendingDestroy())) leaving.push_back(c);
@@ -239,12 +253,13 @@ void PhysicsWorld::SyncProxies() {
     bodyOf_[id] = body;
     Synced& synced = synced_[id];
     const std::uint64_t pose = c->transform().worldVersion();
-    if (pose != synced.pose || c->shapeVersion() != synced.shape) {
-      collision_.Update(id, MakeProxy(*c, body));
-      synced = {pose, c->shapeVersion()};
-    } else {
-      collision_.UpdateFlags(id, MakeProxy(*c, body, false));
+    const std::uint64_t shape = c->shapeVersion();
+    if (pose != synced.pose || shape != synced.shape) {
+      collision_.UpdateShape(id, c->WorldShape());
+      synced = {pose, shape};
     }
+    collision_.UpdateFlags(id, c->layer(), c->isTrigger(), body == nullptr, GroupOf(body),
+                           body ? body->detectCollisions() : true);
   }
 }
 

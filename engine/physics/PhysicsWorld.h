@@ -198,6 +198,10 @@ class PhysicsWorld {
   bool queriesHitTriggers_ = true;
   bool kinematicContactEvents_ = false;
   bool dispatching_ = false;
+  // Process::destroyMarks() at the last look for colliders marked for destroy, and whether a
+  // marked one was registered since.
+  std::uint64_t prunedAtMarks_ = ~0ull;
+  bool pruneAgain_ = false;
   std::uint64_t step_ = 0;
   FrameLoop* loop_ = nullptr;
   int physicsSystem_ = 0;

@@ -33,8 +33,8 @@ void SweepAndPrune::Insert(Id id, const Aabb& bounds, const Filter& filter) {
     bounds_.resize(id + 1);
     filters_.resize(id + 1);
     classOf_.resize(id + 1, kNoClass);
+    listed_.resize(id + 1, kNoClass);
     present_.resize(id + 1, 0);
-    ordered_.resize(id + 1, 0);
   }
   bounds_[id] = bounds;
   if (classOf_[id] == kNoClass || !Same(filters_[id], filter)) {
@@ -56,10 +56,11 @@ void SweepAndPrune::Reclassify() {
   // Filters that come and go leave classes nobody uses: start the table again from the items set.
   classes_.clear();
   std::fill(classOf_.begin(), classOf_.end(), kNoClass);
+  std::fill(listed_.begin(), listed_.end(), kNoClass);
   for (Id id : inserted_) classOf_[id] = ClassOf(filters_[id]);
 }
 
-void SweepAndPrune::ChooseAxis() {
+bool SweepAndPrune::ChooseAxis() {
   // Expected work along an axis: the summed item lengths over the spread of the item centres.
   double length[3] = {0, 0, 0};
   float low[3], high[3];
@@ -87,41 +88,58 @@ void SweepAndPrune::ChooseAxis() {
   for (int k = 0; k < 3; ++k)
     if (cost[k] < cost[best]) best = k;
   // Switching re-sorts everything once, so only for a clear gain.
-  if (best != axis_ && cost[best] < 0.7 * cost[axis_]) axis_ = best;
+  if (best == axis_ || !(cost[best] < 0.7 * cost[axis_])) return false;
+  axis_ = best;
+  return true;
 }
 
-void SweepAndPrune::RefreshOrder() {
-  // Drop items no longer set, take the new bounds of the rest, append newcomers.
-  // The layout of a scene changes slowly: look at the axis now and then.
-  if (callsSinceAxis_++ % kAxisInterval == 0) ChooseAxis();
-  std::size_t kept = 0;
-  for (const Entry& e : order_) {
-    if (present_[e.id])
-      order_[kept++] = {Along(bounds_[e.id].min, axis_), e.id};
-    else
-      ordered_[e.id] = 0;
+void SweepAndPrune::RefreshClasses(bool resort) {
+  // Each class keeps its items in order from the last call: drop the items no longer set (or now
+  // of another class), take the new bounds of the rest, append newcomers, and sort again, which
+  // for items that moved a little is about one pass.
+  if (classes_.size() > kMaxClasses) {
+    Reclassify();
+    resort = true;
   }
-  order_.resize(kept);
+  for (std::uint32_t k = 0; k < classes_.size(); ++k) {
+    std::vector<Item>& items = classes_[k].items;
+    std::size_t kept = 0;
+    for (const Item& it : items) {
+      const Id id = it.entry.id;
+      if (present_[id] && classOf_[id] == k) {
+        const Aabb& b = bounds_[id];
+        items[kept++] = {{Along(b.min, axis_), id}, Along(b.max, axis_), b};
+      } else if (listed_[id] == k) {
+        listed_[id] = kNoClass;
+      }
+    }
+    items.resize(kept);
+  }
+  std::size_t added = 0;
   for (Id id : inserted_) {
-    if (ordered_[id]) continue;
-    ordered_[id] = 1;
-    order_.push_back({Along(bounds_[id].min, axis_), id});
+    if (listed_[id] != kNoClass) continue;
+    ++added;
+    const std::uint32_t k = classOf_[id];
+    listed_[id] = k;
+    const Aabb& b = bounds_[id];
+    classes_[k].items.push_back({{Along(b.min, axis_), id}, Along(b.max, axis_), b});
   }
-  // Insertion sort: nearly sorted input from the last step.
-  for (std::size_t i = 1; i < order_.size(); ++i) {
-    Entry e = order_[i];
-    std::size_t j = i;
-    for (; j > 0 && e < order_[j - 1]; --j) order_[j] = order_[j - 1];
-    order_[j] = e;
-  }
-}
-
-void SweepAndPrune::FillClasses() {
-  if (classes_.size() > kMaxClasses) Reclassify();
-  for (Class& c : classes_) c.items.clear();
-  for (const Entry& e : order_) {
-    const Aabb& b = bounds_[e.id];
-    classes_[classOf_[e.id]].items.push_back({e, Along(b.max, axis_), b});
+  if (added > 32) resort = true;  // many newcomers (a scene built): one full sort is cheaper
+  for (Class& c : classes_) {
+    std::vector<Item>& items = c.items;
+    if (resort) {
+      std::sort(items.begin(), items.end(),
+                [](const Item& l, const Item& r) { return l.entry < r.entry; });
+      continue;
+    }
+    // Insertion sort: nearly sorted input from the last step.
+    for (std::size_t i = 1; i < items.size(); ++i) {
+      if (!(items[i].entry < items[i - 1].entry)) continue;
+      Item e = items[i];
+      std::size_t j = i;
+      for (; j > 0 && e.entry < items[j - 1].entry; --j) items[j] = items[j - 1];
+      items[j] = e;
+    }
   }
 }
 
@@ -157,8 +175,9 @@ void SweepAndPrune::SweepBetween(const std::vector<Item>& a, const std::vector<I
 
 const std::vector<std::pair<SweepAndPrune::Id, SweepAndPrune::Id>>& SweepAndPrune::FindPairs() {
   pairs_.clear();
-  RefreshOrder();
-  FillClasses();
+  // The layout of a scene changes slowly: look at the axis now and then.
+  const bool axisChanged = callsSinceAxis_++ % kAxisInterval == 0 && ChooseAxis();
+  RefreshClasses(axisChanged);
   for (std::size_t i = 0; i < classes_.size(); ++i) {
     const Class& ci = classes_[i];
     if (ci.items.empty()) continue;

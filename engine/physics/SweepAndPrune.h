@@ -30,7 +30,7 @@ class SweepAndPrune {
     bool passive = false;
   };
 
-  // Forgets the items set for the next FindPairs (the kept x order stays).
+  // Forgets the items set for the next FindPairs (the kept order along the axis stays).
   void Clear();
   void Insert(Id id, const Aabb& bounds);  // unfiltered
   void Insert(Id id, const Aabb& bounds, const Filter& filter);
@@ -48,18 +48,17 @@ class SweepAndPrune {
     float max;  // along the sweep axis
     Aabb bounds;
   };
-  // The items of one filter, in the order along the axis.
+  // The items of one filter, in the order along the axis (kept from one call to the next).
   struct Class {
     Filter filter;
     std::vector<Item> items;
   };
   static constexpr std::size_t kMaxClasses = 64;
   static constexpr std::uint32_t kNoClass = ~0u;  // more distinct filters: the table is redone
-  void ChooseAxis();
-  void RefreshOrder();
+  bool ChooseAxis();
   std::uint32_t ClassOf(const Filter& filter);
   void Reclassify();
-  void FillClasses();
+  void RefreshClasses(bool resort);
   void SweepWithin(const std::vector<Item>& items);
   void SweepBetween(const std::vector<Item>& a, const std::vector<Item>& b);
   void Scan(const Item& x, const std::vector<Item>& others, std::size_t from);
@@ -74,12 +73,11 @@ class SweepAndPrune {
 
   std::vector<Aabb> bounds_;            // by id
   std::vector<Filter> filters_;         // by id
-  std::vector<std::uint32_t> classOf_;  // by id: index in classes_
+  std::vector<std::uint32_t> classOf_;  // by id: index in classes_ of its filter
+  std::vector<std::uint32_t> listed_;   // by id: the class whose items hold it, or kNoClass
   std::vector<Class> classes_;
   std::vector<std::uint8_t> present_;  // by id: set since the last Clear
-  std::vector<std::uint8_t> ordered_;  // by id: in order_
   std::vector<Id> inserted_;           // ids set since the last Clear
-  std::vector<Entry> order_;           // present items by (min along the axis, id)
   int axis_ = 0;
   static constexpr std::uint32_t kAxisInterval = 64;  // FindPairs calls between axis checks
   std::uint32_t callsSinceAxis_ = 0;

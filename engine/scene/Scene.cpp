@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Process.h"
 
 namespace engine {
 
@@ -56,11 +57,35 @@ GameObject* Scene::Find(const std::string& nameOrPath) const {
 }
 
 void Scene::RegisterBehaviour(Behaviour& b) {
-  const Entry e{std::static_pointer_cast<Behaviour>(b.shared_from_this()), &b};
+  b.sceneOrder_ = nextOrder_++;
+  const Entry e{std::static_pointer_cast<Behaviour>(b.shared_from_this()), &b, b.sceneOrder_};
   lists_[kAll].push_back(e);
   if (b.hooks() & Behaviour::kFixedUpdateHook) lists_[kFixed].push_back(e);
   if (b.hooks() & Behaviour::kUpdateHook) lists_[kUpdate].push_back(e);
   if (b.hooks() & Behaviour::kLateUpdateHook) lists_[kLate].push_back(e);
+}
+
+void Scene::NoteRoutineStarted(Behaviour& b) {
+  if (b.inRoutineList_ || b.sceneOrder_ == 0) return;
+  // Kept in creation order, so that routines resume in the order of the whole list.
+  std::vector<Entry>& entries = lists_[kRoutines];
+  auto at = std::upper_bound(entries.begin(), entries.end(), b.sceneOrder_,
+                             [](std::uint64_t order, const Entry& e) { return order < e.order; });
+  entries.insert(
+      at, Entry{std::static_pointer_cast<Behaviour>(b.shared_from_this()), &b, b.sceneOrder_});
+  b.inRoutineList_ = true;
+  ++routineListVersion_;
+}
+
+void Scene::DropFinishedRoutineEntries() {
+  std::erase_if(lists_[kRoutines], [this](const Entry& e) {
+    if (e.weak.expired()) return true;
+    if (e.raw->gameObject().scene() != this) return true;  // listed by the scene it moved to
+    if (!e.raw->routines_.empty()) return false;
+    e.raw->inRoutineList_ = false;
+    return true;
+  });
+  ++routineListVersion_;
 }
 
 void Scene::DeferAwake(Behaviour& b) {
@@ -126,8 +151,9 @@ void Scene::RunStarts() {
 }
 
 namespace {
+// Started and isActiveAndEnabled(), read inline.
 bool Runs(const Behaviour& b) {
-  return b.started() && b.isActiveAndEnabled();
+  return b.started() && b.enabled() && !b.pendingDestroy() && b.gameObject().activeInHierarchy();
 }
 }  // namespace
 
@@ -144,12 +170,46 @@ void Scene::RunLateUpdate() {
 }
 
 void Scene::RunRoutines() {
-  ForEachBehaviour(
-      kAll,
-      [](const Behaviour& b) {
-        return !b.pendingDestroy() && !b.routines_.empty() && b.gameObject().activeInHierarchy();
-      },
-      [](Behaviour& b) { b.routines_.Tick(); });
+  // Only the behaviours listed with a routine, in creation order, as a pass over every behaviour
+  // would meet them: those created during the pass wait for the next one, and one that starts its
+  // first routine during the pass runs it in this pass when it comes later in the order.
+  std::vector<Entry>& entries = lists_[kRoutines];
+  if (passDepth_ == 0) {
+    if (movedDuringPass_) {
+      movedDuringPass_ = false;
+      for (auto& l : lists_)
+        std::erase_if(l, [this](const Entry& e) {
+          return e.weak.expired() || e.raw->gameObject().scene() != this;
+        });
+    }
+    DropFinishedRoutineEntries();
+  }
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  } depth(passDepth_);
+  const std::uint64_t limit = nextOrder_;
+  std::uint64_t version = routineListVersion_;
+  std::uint64_t last = 0;
+  for (std::size_t i = 0;;) {
+    if (version != routineListVersion_) {  // a routine listed another behaviour: find our place
+      version = routineListVersion_;
+      i = static_cast<std::size_t>(
+          std::upper_bound(entries.begin(), entries.end(), last,
+                           [](std::uint64_t order, const Entry& e) { return order < e.order; }) -
+          entries.begin());
+    }
+    if (i >= entries.size() || entries[i].order >= limit) break;
+    const Entry& e = entries[i++];
+    last = e.order;
+    if (e.weak.expired()) continue;
+    const Behaviour& look = *e.raw;
+    if (look.pendingDestroy() || look.routines_.empty() || !look.gameObject().activeInHierarchy())
+      continue;
+    auto b = e.weak.lock();
+    if (b && b->gameObject().scene() == this) b->routines_.Tick();
+  }
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
@@ -171,6 +231,7 @@ void Scene::CollectSubtree(GameObject& obj, std::vector<GameObject*>& out) {
 
 void Scene::MarkForDestroy(GameObject& obj) {
   if (obj.pendingDestroy()) return;
+  Process::NoteDestroyMarked();
   std::vector<GameObject*> subtree;
   CollectSubtree(obj, subtree);
   for (GameObject* g : subtree) {
@@ -182,6 +243,7 @@ void Scene::MarkForDestroy(GameObject& obj) {
 
 void Scene::MarkForDestroy(Component& component) {
   if (component.pendingDestroy()) return;
+  Process::NoteDestroyMarked();
   component.MarkPendingDestroy();
   pendingDestroyComponents_.push_back(
       std::static_pointer_cast<Component>(component.shared_from_this()));
@@ -249,7 +311,10 @@ void Scene::DestroyAll() {
   for (auto& o : objects_) MarkForDestroy(*o);
   FlushDestroyed();
   objects_.clear();
+  for (const Entry& e : lists_[kRoutines])
+    if (!e.weak.expired()) e.raw->inRoutineList_ = false;
   for (auto& l : lists_) l.clear();
+  ++routineListVersion_;
   pendingStart_.clear();
   deferredAwake_.clear();
 }
@@ -277,13 +342,19 @@ void Scene::MoveRootTo(GameObject& root, Scene& target) {
       return !keepHere;
     });
   };
-  // During a behaviour pass the entries stay (passes skip them) and go at the next pass.
+  // During a behaviour pass the entries stay (passes skip them) and go at the next pass. The
+  // moved behaviours join the end of the target's creation order, in their order here.
   for (std::size_t l = 0; l < kListCount; ++l)
     std::erase_if(lists_[l], [&](const Entry& e) {
       if (e.weak.expired() || !inSubtree(&e.raw->gameObject())) return false;
-      target.lists_[l].push_back(e);
+      if (l == kAll) e.raw->sceneOrder_ = target.nextOrder_++;
+      Entry moved = e;
+      moved.order = e.raw->sceneOrder_;
+      target.lists_[l].push_back(moved);
       return passDepth_ == 0;
     });
+  ++routineListVersion_;
+  ++target.routineListVersion_;
   movedDuringPass_ = movedDuringPass_ || passDepth_ > 0;
   moveList(pendingStart_, target.pendingStart_);
   moveList(deferredAwake_, target.deferredAwake_);

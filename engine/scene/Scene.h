@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +57,8 @@ class Scene {
   void MarkForDestroy(GameObject& obj);
   void MarkForDestroy(Component& component);
   void RegisterBehaviour(Behaviour& b);
+  // A behaviour of this scene has a running routine now (the routine pass looks only at those).
+  void NoteRoutineStarted(Behaviour& b);
   void DeferAwake(Behaviour& b);
   void QueueStart(Behaviour& b);
   // Releases everything marked for destruction. Returns true when anything was released.
@@ -70,14 +73,17 @@ class Scene {
   void DestroyNow(GameObject& obj);
   void DestroyComponentNow(Component& c);
   void RunDeferredAwakes();
-  // One behaviour of a pass list: held weakly, with its address for a cheap look while it lives.
+  // One behaviour of a pass list: held weakly, with its address for a cheap look while it lives,
+  // and its place in the scene's creation order.
   struct Entry {
     std::weak_ptr<Behaviour> weak;
     Behaviour* raw = nullptr;
+    std::uint64_t order = 0;
   };
-  // Every behaviour, and for each per-frame hook the behaviours whose class overrides it; all in
-  // creation order.
-  enum List { kAll, kFixed, kUpdate, kLate, kListCount };
+  // Every behaviour, for each per-frame hook the behaviours whose class overrides it, and the
+  // behaviours that started a routine (kept while they have one); all in creation order.
+  enum List { kAll, kFixed, kUpdate, kLate, kRoutines, kListCount };
+  void DropFinishedRoutineEntries();
   // Calls fn on every live behaviour of the list that was there when the pass began and that
   // `wanted` (a cheap look, before the behaviour is held for the call) accepts, in creation order.
   // Behaviours added during the pass wait for the next one; one moved to another scene during the
@@ -94,6 +100,8 @@ class Scene {
   int buildIndex_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::array<std::vector<Entry>, kListCount> lists_;
+  std::uint64_t nextOrder_ = 1;  // creation order of the next behaviour registered or moved in
+  std::uint64_t routineListVersion_ = 0;  // changes whenever lists_[kRoutines] changes
   int passDepth_ = 0;  // behaviour passes under way (entries are only dropped outside them)
   bool movedDuringPass_ = false;  // lists_ hold entries of objects moved to another scene
   std::vector<std::weak_ptr<Behaviour>> pendingStart_;  // in order of Awake

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -82,4 +85,72 @@ TEST_F(RoutineTest, StopCoroutineFromInsideItselfIsSafe) {
   for (int i = 0; i < 10; ++i) Frame();
   EXPECT_EQ(runs, 3);
   EXPECT_FALSE(h.IsCoroutineRunning(id));
+}
+
+namespace {
+
+// Logs "<name>" each time its routine resumes, for `count` frames; a hook can run at one resume.
+struct Logger : Behaviour {
+  std::vector<std::string>* log = nullptr;
+  Routine Run(int count, std::function<void()> atFirst = {}) {
+    for (int i = 0; i < count; ++i) {
+      co_await NextFrame();
+      log->push_back(name());
+      if (i == 0 && atFirst) atFirst();
+    }
+  }
+};
+
+}  // namespace
+
+// The routine pass resumes behaviours in creation order whatever the order their routines
+// started in; a behaviour that starts its first routine during the pass runs it in the same pass
+// only when it comes later in that order; one created during the pass waits for the next frame;
+// one whose routines all ended runs again once it starts another.
+TEST_F(RoutineTest, RoutinesResumeInCreationOrder) {
+  std::vector<std::string> log;
+  std::vector<Logger*> l;
+  for (const char* n : {"A", "B", "C", "D", "E"}) {
+    l.push_back(&scene().CreateGameObject(n).AddComponent<Logger>());
+    l.back()->log = &log;
+  }
+  l[3]->StartCoroutine(l[3]->Run(1));
+  l[0]->StartCoroutine(l[0]->Run(1));
+  l[2]->StartCoroutine(l[2]->Run(3, [&] {
+    l[1]->StartCoroutine(l[1]->Run(1));  // earlier: next frame
+    l[4]->StartCoroutine(l[4]->Run(1));  // later: this pass
+    auto& late = scene().CreateGameObject("F").AddComponent<Logger>();
+    late.log = &log;
+    late.StartCoroutine(late.Run(1));
+  }));
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"A", "C", "D", "E"}));
+  log.clear();
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"B", "C", "F"}));
+  log.clear();
+  l[0]->StartCoroutine(l[0]->Run(1));
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"A", "C"}));
+  log.clear();
+  Frame();
+  EXPECT_TRUE(log.empty());
+}
+
+// A behaviour kept across loads keeps its routine, resumed once a frame, also when it was moved
+// during the routine pass itself.
+TEST_F(RoutineTest, RoutinesFollowAnObjectKeptAcrossLoads) {
+  std::vector<std::string> log;
+  auto& kept = scene().CreateGameObject("K").AddComponent<Logger>();
+  auto& mover = scene().CreateGameObject("M").AddComponent<Logger>();
+  kept.log = mover.log = &log;
+  kept.StartCoroutine(kept.Run(3));
+  mover.StartCoroutine(mover.Run(3, [&] { scenes().DontDestroyOnLoad(mover.gameObject()); }));
+  scenes().DontDestroyOnLoad(kept.gameObject());
+  Frame();
+  Frame();
+  Frame();
+  Frame();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "K"), 3);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "M"), 3);
 }
