@@ -64,8 +64,10 @@ void Animator::Sync() {
 }
 
 void Animator::setSpeed(float value) {
+  value = std::max(0.0f, value);
+  if (value == speed_) return;  // set each frame by some callers: the clock needs no sync then
   Sync();
-  speed_ = std::max(0.0f, value);
+  speed_ = value;
 }
 
 void Animator::setEnabled(bool value) {

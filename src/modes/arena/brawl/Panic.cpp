@@ -29,8 +29,7 @@ bool FacesAlongWalk(float yaw) {
 
 void Panic::OnTriggerEnter(engine::Collider& other) {
   // The arena's creature carries "PlayerShark" on its model and its hull: one fright only.
-  const engine::GameObject& obj = other.gameObject();
-  if (flee || !(obj.CompareTag("Player") || obj.CompareTag("PlayerShark"))) return;
+  if (flee || !Reefgulp::BackNForth::IsPlayer(other.gameObject())) return;
   if (engine::Transform* parent = transform().parent())
     if (auto* walk = parent->gameObject().GetComponent<Reefgulp::BackNForth>())
       engine::GameObject::Destroy(*walk);

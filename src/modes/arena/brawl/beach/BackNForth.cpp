@@ -11,12 +11,9 @@
 
 namespace Reefgulp {
 
-namespace {
-// The player's creature: "Player" in a beach scene, "PlayerShark" in the arena.
-bool IsPlayer(const engine::GameObject& obj) {
+bool BackNForth::IsPlayer(const engine::GameObject& obj) {
   return obj.CompareTag("Player") || obj.CompareTag("PlayerShark");
 }
-}  // namespace
 
 void BackNForth::Start() {
   StartCoroutine(Walk());

@@ -31,6 +31,9 @@ class BackNForth : public engine::Behaviour {
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
+  // The player's creature: "Player" in a beach scene, "PlayerShark" in the arena.
+  static bool IsPlayer(const engine::GameObject& obj);
+
  private:
   engine::Routine Walk();
   // One leg from `from` to `to`; ends on the first frame that begins with the leg complete.
