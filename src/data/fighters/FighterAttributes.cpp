@@ -83,7 +83,11 @@ void FighterAttributes::Grow(int rarity, int fighterLevel) {
                     rarity);
       return;
     }
-    const int steps = std::min(evolve->level_capacity - previousCapacity, remaining);
+    // Below level 1 the creature steps back from tier 0, whatever that tier's capacity says;
+    // the capacity difference is taken wide, so a damaged row cannot overflow it.
+    const long long room = static_cast<long long>(evolve->level_capacity) - previousCapacity;
+    const int steps =
+        remaining <= 0 ? remaining : static_cast<int>(std::min<long long>(room, remaining));
     previousCapacity = evolve->level_capacity;
     remaining -= steps;
     if (update) {

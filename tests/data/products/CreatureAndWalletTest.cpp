@@ -191,6 +191,20 @@ TEST_F(CreatureAndWalletTest, GrowthLookupsAndLevels) {
   EXPECT_EQ(grown.health, std::numeric_limits<int>::max());
   EXPECT_EQ(grown.attack, std::numeric_limits<int>::max());
   EXPECT_EQ(grown.defence, std::numeric_limits<int>::max());
+
+  // A damaged growth table (a tier-0 capacity at the bottom of the int range) below level 1:
+  // the one step back, no wrap-around into growth through the next tiers.
+  auto& evolves = DBFighterEvolve::GetAllFighterEvolve();
+  auto broken = std::make_shared<DBFighterEvolve>(*DBFighterEvolve::Create(0, 1));
+  broken->rarity = 9;
+  broken->level_capacity = std::numeric_limits<int>::min();
+  auto next = std::make_shared<DBFighterEvolve>(*DBFighterEvolve::Create(1, 1));
+  next->rarity = 9;
+  evolves.push_back(broken);
+  evolves.push_back(next);
+  auto rare = std::make_shared<DBProductInfo>(*product);
+  rare->rarity = 9;
+  EXPECT_EQ(FighterAttributes::Create(rare, fighter, 0).attack, 100);
 }
 
 TEST_F(CreatureAndWalletTest, CreationFillsTeamSlotsAndRefusesUnknownIds) {
