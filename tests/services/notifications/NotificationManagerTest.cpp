@@ -194,6 +194,19 @@ TEST_F(NotificationsTest, ScheduleFileSurvivesRunsAndADamagedFileIsSetAside) {
   EXPECT_EQ(ScheduledIds().size(), 4u);
 }
 
+// Numbers out of range in a damaged file read as their defaults; the rest of the entry is kept.
+TEST_F(NotificationsTest, OutOfRangeNumbersInTheFileReadAsDefaults) {
+  {
+    std::ofstream(File(), std::ios::trunc) << R"({"channels": [{"id": "c", "importance": 1e300}],
+               "scheduled": [{"id": -1e300, "title": "t", "fireTime": 1e300}]})";
+  }
+  InstallCenter();
+  ASSERT_EQ(service_->scheduled().size(), 1u);
+  EXPECT_EQ(service_->scheduled()[0].id, 0);
+  EXPECT_EQ(service_->scheduled()[0].title, "t");
+  EXPECT_EQ(service_->scheduled()[0].fireTime, 0);
+}
+
 TEST_F(NotificationsTest, ANotificationArrivingWhileRunningReachesTheListeners) {
   std::vector<std::string> received;
   AndroidCenter::Instance().AddNotificationReceivedListener(

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "src/core/JsonRead.h"
 #include "src/services/standins/notifications/NotificationLaunch.h"
 
 namespace Tovrik {
@@ -31,7 +32,7 @@ NotificationChannel ChannelFrom(const json& j) {
   c.id = j.value("id", "");
   c.name = j.value("name", "");
   c.description = j.value("description", "");
-  c.importance = j.value("importance", 3);
+  c.importance = JsonRead::Int(j, "importance", 3);
   c.canShowBadge = j.value("canShowBadge", false);
   c.enableLights = j.value("enableLights", false);
   c.enableVibration = j.value("enableVibration", false);
@@ -52,13 +53,13 @@ json ToJson(const LocalNotification& n) {
 
 LocalNotification NotificationFrom(const json& j) {
   LocalNotification n;
-  n.id = j.value("id", 0);
+  n.id = JsonRead::Int(j, "id", 0);
   n.channel = j.value("channel", "");
   n.title = j.value("title", "");
   n.text = j.value("text", "");
   n.smallIcon = j.value("smallIcon", "");
   n.largeIcon = j.value("largeIcon", "");
-  n.fireTime = j.value("fireTime", std::int64_t{0});
+  n.fireTime = JsonRead::Int64(j, "fireTime", 0);
   n.intentData = j.value("intentData", "");
   return n;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
+#include "src/core/JsonRead.h"
 #include "src/services/purchases/IAPCatalogue.h"
 #include "src/services/standins/store/StoreConfirmDialog.h"
 
@@ -280,7 +281,7 @@ void TestStore::Load() {
   if (!in) return;
   try {
     const auto state = nlohmann::json::parse(in);
-    nextTransaction_ = state.value("nextTransaction", 1);
+    nextTransaction_ = JsonRead::Int(state, "nextTransaction", 1);
     auto read = [](const nlohmann::json& list, std::vector<Paid>& into) {
       for (const auto& item : list) {
         const auto transaction = item.at("transaction").get<std::string>();

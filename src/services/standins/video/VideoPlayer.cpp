@@ -48,7 +48,7 @@ bool VideoPlayer::ReadClip(const std::string& path) {
   if (rgb.is_array() && rgb.size() == 3 && rgb[0].is_number() && rgb[1].is_number() &&
       rgb[2].is_number()) {
     auto channel = [&](int i) {
-      return static_cast<std::uint8_t>(std::clamp(rgb[i].get<int>(), 0, 255));
+      return static_cast<std::uint8_t>(std::clamp(rgb[i].get<double>(), 0.0, 255.0));
     };
     color_ = engine::Color::FromRGBA8(channel(0), channel(1), channel(2));
   }
