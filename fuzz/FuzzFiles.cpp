@@ -31,6 +31,16 @@ std::filesystem::path WriteInput(const std::string& name, const std::uint8_t* da
   return file;
 }
 
+void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  constexpr int kTries = 100;
+  std::error_code ec;
+  for (int i = 0; i < kTries; ++i) {
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec != std::errc::interrupted) break;
+  }
+  if (ec) throw std::filesystem::filesystem_error("fuzz: cannot copy", from, to, ec);
+}
+
 void QuietLogs() {
   spdlog::set_level(spdlog::level::off);
 }

@@ -16,6 +16,9 @@ const std::filesystem::path& Folder();
 std::filesystem::path WriteInput(const std::string& name, const std::uint8_t* data,
                                  std::size_t size);
 
+// Copies a file over `to`, again when a signal of the fuzzer (its timer) interrupts the copy.
+void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Turns the game's logging off: a fuzzer sees thousands of bad inputs, each worth a line.
 void QuietLogs();
 

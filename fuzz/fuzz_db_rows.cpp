@@ -152,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path folder = fuzz::WriteInput("input", data, size).parent_path() / "data";
   fs::create_directories(folder);
   for (const char* file : {"scores-A.sqlite", "scores.sqlite"})
-    fs::copy_file(assets / file, folder / file, fs::copy_options::overwrite_existing);
+    fuzz::CopyFile(assets / file, folder / file);
   FuzzedDataProvider in(data, size);
   {
     SQLite::Database gameData((folder / "scores-A.sqlite").string(), SQLite::OPEN_READWRITE);
