@@ -56,6 +56,8 @@ class Collider : public Component {
 
   // The shape in world space for the current transform.
   virtual Shape WorldShape() const = 0;
+  // Writes WorldShape() into a kept shape (a collider may rewrite only what changes).
+  virtual void WriteWorldShape(Shape& kept) const { kept = WorldShape(); }
   // True while registered with a physics world (enabled, active, alive).
   bool registered() const { return world_ != nullptr; }
   // Changes whenever a setting of the shape (centre, size, radius ...) changes; with the

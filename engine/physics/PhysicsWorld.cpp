@@ -255,11 +255,11 @@ void PhysicsWorld::SyncProxies() {
     const std::uint64_t pose = c->transform().worldVersion();
     const std::uint64_t shape = c->shapeVersion();
     if (pose != synced.pose || shape != synced.shape) {
-      collision_.UpdateShape(id, c->WorldShape());
+      collision_.RewriteShape(id, [c](Shape& kept) { c->WriteWorldShape(kept); });
       synced = {pose, shape};
     }
-    collision_.UpdateFlags(id, c->layer(), c->isTrigger(), body == nullptr, GroupOf(body),
-                           body ? body->detectCollisions() : true);
+    collision_.UpdateFlags(id, c->gameObject().layer(), c->isTrigger(), body == nullptr,
+                           GroupOf(body), body ? body->detectCollisions() : true);
   }
 }
 

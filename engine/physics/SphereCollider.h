@@ -13,6 +13,7 @@ class SphereCollider : public Collider {
     ShapeChanged();
   }
   Shape WorldShape() const override;
+  void WriteWorldShape(Shape& kept) const override;
 
  private:
   float radius_ = 0.5f;
