@@ -56,8 +56,8 @@ class Collider : public Component {
 
   // The shape in world space for the current transform.
   virtual Shape WorldShape() const = 0;
-  // Writes WorldShape() into a kept shape (a collider may rewrite only what changes).
-  virtual void WriteWorldShape(Shape& kept) const { kept = WorldShape(); }
+  // True for a SphereCollider (whose shape the physics step reads without building one).
+  bool isSphere() const { return isSphere_; }
   // True while registered with a physics world (enabled, active, alive).
   bool registered() const { return world_ != nullptr; }
   // Changes whenever a setting of the shape (centre, size, radius ...) changes; with the
@@ -70,6 +70,7 @@ class Collider : public Component {
   void OnComponentDestroyed() override;
   // Largest absolute component of the object's world scale.
   float MaxScale() const;
+  bool isSphere_ = false;
   // To be called by every setter of a shape setting.
   void ShapeChanged() { ++shapeVersion_; }
 

@@ -52,13 +52,9 @@ void CollisionWorld::SyncBroad(ProxyId id) {
 
 void CollisionWorld::UpdateShape(ProxyId id, const Shape& shape) {
   if (!Contains(id)) return;
-  proxies_[id].proxy.shape = shape;
-  ShapeRewritten(id);
-}
-
-void CollisionWorld::ShapeRewritten(ProxyId id) {
   Slot& slot = proxies_[id];
-  slot.bounds = narrowphase::Bounds(slot.proxy.shape);
+  slot.proxy.shape = shape;
+  slot.bounds = narrowphase::Bounds(shape);
   broad_.Move(id, slot.bounds);  // nothing for a proxy kept out of contacts
   changed_ = true;
 }

@@ -48,12 +48,20 @@ class CollisionWorld {
   void Update(ProxyId id, const Proxy& proxy);
   // Takes a new shape (and its bounds), the flags kept.
   void UpdateShape(ProxyId id, const Shape& shape);
-  // The same, with the shape written in place: write(shape) rewrites the kept shape.
-  template <class Write>
-  void RewriteShape(ProxyId id, Write&& write) {
+  // The same for a sphere, written in place when the proxy holds one already (its other fields
+  // are at their defaults then).
+  void UpdateSphere(ProxyId id, const Vector3& center, float radius) {
     if (!Contains(id)) return;
-    write(proxies_[id].proxy.shape);
-    ShapeRewritten(id);
+    Slot& slot = proxies_[id];
+    if (slot.proxy.shape.type != ShapeType::Sphere) {
+      UpdateShape(id, Shape::Sphere(center, radius));
+      return;
+    }
+    slot.proxy.shape.center = center;
+    slot.proxy.shape.radius = radius;
+    slot.bounds = Aabb::Around(center, {radius, radius, radius});  // narrowphase::Bounds of it
+    broad_.Move(id, slot.bounds);  // nothing for a proxy kept out of contacts
+    changed_ = true;
   }
   // Takes everything of proxy but its shape (the kept shape and bounds stay).
   void UpdateFlags(ProxyId id, const Proxy& proxy);
@@ -104,7 +112,6 @@ class CollisionWorld {
     bool used = false;
   };
   SweepAndPrune::Filter BroadFilter(const Proxy& p) const;
-  void ShapeRewritten(ProxyId id);
   void SetFlags(ProxyId id, int layer, bool trigger, bool isStatic, std::uint32_t group,
                 bool collides);
   // Gives the broad phase the proxy's bounds and filter, or takes it out when it does not collide.

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -255,7 +256,14 @@ void PhysicsWorld::SyncProxies() {
     const std::uint64_t pose = c->transform().worldVersion();
     const std::uint64_t shape = c->shapeVersion();
     if (pose != synced.pose || shape != synced.shape) {
-      collision_.RewriteShape(id, [c](Shape& kept) { c->WriteWorldShape(kept); });
+      if (c->isSphere()) {
+        Vector3 center;
+        float radius;
+        static_cast<const SphereCollider*>(c)->WorldSphere(center, radius);
+        collision_.UpdateSphere(id, center, radius);
+      } else {
+        collision_.UpdateShape(id, c->WorldShape());
+      }
       synced = {pose, shape};
     }
     collision_.UpdateFlags(id, c->gameObject().layer(), c->isTrigger(), body == nullptr,

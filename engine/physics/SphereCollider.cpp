@@ -5,18 +5,15 @@
 namespace engine {
 
 Shape SphereCollider::WorldShape() const {
-  return Shape::Sphere(transform().TransformPoint(center()), radius_ * MaxScale());
+  Vector3 c;
+  float r;
+  WorldSphere(c, r);
+  return Shape::Sphere(c, r);
 }
 
-void SphereCollider::WriteWorldShape(Shape& kept) const {
-  // A kept sphere has every other field at its default already: only the centre and radius
-  // change.
-  if (kept.type != ShapeType::Sphere) {
-    kept = WorldShape();
-    return;
-  }
-  kept.center = transform().TransformPoint(center());
-  kept.radius = radius_ * MaxScale();
+void SphereCollider::WorldSphere(Vector3& center, float& radius) const {
+  center = transform().TransformPoint(this->center());
+  radius = radius_ * MaxScale();
 }
 
 }  // namespace engine
