@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -69,7 +71,10 @@ class Collider : public Component {
   void OnActiveChanged(bool activeInHierarchy) override;
   void OnComponentDestroyed() override;
   // Largest absolute component of the object's world scale.
-  float MaxScale() const;
+  float MaxScale() const {
+    const Vector3 s = transform().lossyScale();
+    return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+  }
   bool isSphere_ = false;
   // To be called by every setter of a shape setting.
   void ShapeChanged() { ++shapeVersion_; }

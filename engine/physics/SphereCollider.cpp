@@ -11,9 +11,4 @@ Shape SphereCollider::WorldShape() const {
   return Shape::Sphere(c, r);
 }
 
-void SphereCollider::WorldSphere(Vector3& center, float& radius) const {
-  center = transform().TransformPoint(this->center());
-  radius = radius_ * MaxScale();
-}
-
 }  // namespace engine

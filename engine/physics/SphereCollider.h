@@ -15,7 +15,10 @@ class SphereCollider : public Collider {
   }
   Shape WorldShape() const override;
   // The centre and radius of WorldShape().
-  void WorldSphere(Vector3& center, float& radius) const;
+  void WorldSphere(Vector3& center, float& radius) const {
+    center = transform().TransformPoint(this->center());
+    radius = radius_ * MaxScale();
+  }
 
  private:
   float radius_ = 0.5f;
