@@ -148,13 +148,14 @@ void SweepAndPrune::RefreshClasses(bool resort) {
   }
   for (Class& c : classes_) {
     std::vector<Item>& items = c.items;
+    bool placesChanged = c.added > 0;
     if (c.holes) {
       std::size_t kept = 0;
       for (const Item& it : items)
         if (it.entry.id != kHole) items[kept++] = it;
       items.resize(kept);
       c.holes = false;
-      c.unsorted = true;  // the places change
+      c.unsorted = placesChanged = true;
     }
     if (resort) {
       for (Item& it : items) it = MakeItem(it.entry.id, it.bounds);
@@ -162,10 +163,10 @@ void SweepAndPrune::RefreshClasses(bool resort) {
     }
     if (!c.unsorted) continue;
     c.unsorted = false;
-    if (c.filter.passive) FindLongLength(c);
     if (resort || c.added > 32) {  // many newcomers (a scene built): one full sort is cheaper
       std::sort(items.begin(), items.end(),
                 [](const Item& l, const Item& r) { return l.entry < r.entry; });
+      placesChanged = true;
     } else {
       // Insertion sort: nearly sorted input from the last step.
       for (std::size_t i = 1; i < items.size(); ++i) {
@@ -174,10 +175,13 @@ void SweepAndPrune::RefreshClasses(bool resort) {
         std::size_t j = i;
         for (; j > 0 && e.entry < items[j - 1].entry; --j) items[j] = items[j - 1];
         items[j] = e;
+        placesChanged = true;
       }
     }
     c.added = 0;
-    for (std::uint32_t k = 0; k < items.size(); ++k) place_[items[k].entry.id] = k;
+    if (placesChanged)
+      for (std::uint32_t k = 0; k < items.size(); ++k) place_[items[k].entry.id] = k;
+    if (c.filter.passive) FindLongLength(c);
   }
 }
 
@@ -187,7 +191,8 @@ void SweepAndPrune::FindLongLength(Class& c) {
   c.longLength = std::numeric_limits<float>::quiet_NaN();
   c.hasLong = false;
   if (c.items.empty()) return;
-  float lo = c.items.front().entry.min, hi = c.items.front().max;
+  const float lo = c.items.front().entry.min;  // sorted by it
+  float hi = c.items.front().max;
   for (const Item& it : c.items) hi = std::max(hi, it.max);
   const float limit = (hi - lo) * 0.25f;
   if (!(limit > 0) || !std::isfinite(limit)) return;
