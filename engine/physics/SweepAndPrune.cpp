@@ -55,7 +55,6 @@ void SweepAndPrune::Clear() {
     c.items.clear();
     c.unsorted = c.holes = false;
     c.added = 0;
-    ++c.changes;
   }
 }
 
@@ -65,7 +64,6 @@ void SweepAndPrune::List(Id id, const Aabb& bounds) {
   c.items.push_back(MakeItem(id, bounds));
   c.unsorted = true;
   ++c.added;
-  ++c.changes;
   state_[id] = State::Listed;
 }
 
@@ -73,7 +71,6 @@ void SweepAndPrune::Unlist(Id id) {
   Class& c = classes_[classOf_[id]];
   c.items[place_[id]].entry.id = kHole;
   c.holes = true;
-  ++c.changes;
   state_[id] = State::Unlisted;
 }
 

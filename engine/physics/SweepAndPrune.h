@@ -21,7 +21,9 @@ namespace engine {
 // mask, and never when both are passive (things that do not move against each other). Pairs the
 // filter drops are not even walked past: items are swept in classes of one filter, each class only
 // against the classes it may pair with, so many items that never pair with each other (the prey of
-// an arena) cost each other nothing and the work grows with the count, not with its square.
+// an arena) cost each other nothing and the work grows with the count, not with its square. A
+// passive item long along the axis (an arena wall) is not swept, where it would walk every item of
+// the classes it pairs with, but tested against them across the axis, where it is thin.
 class SweepAndPrune {
  public:
   using Id = std::uint32_t;
@@ -69,16 +71,15 @@ class SweepAndPrune {
   struct Class {
     Filter filter;
     std::vector<Item> items;
-    bool unsorted = false;      // items moved or came since the last sort
-    bool holes = false;         // removed items wait to be dropped
-    std::uint32_t added = 0;    // items appended since the last sort
-    std::uint64_t changes = 0;  // counts the items that came or went
-    // Passive: items at least this long along the axis (long walls) are not swept but met through
-    // the other classes' order across it. NaN: none is long.
+    bool unsorted = false;    // items moved or came since the last sort
+    bool holes = false;       // removed items wait to be dropped
+    std::uint32_t added = 0;  // items appended since the last sort
+    // Passive: items at least this long along the axis (long walls) are not swept but tested
+    // across the axis against the items of the classes they pair with (MeetLong). NaN: none is.
     float longLength = std::numeric_limits<float>::quiet_NaN();
     bool hasLong = false;
   };
-  static constexpr std::size_t kMaxClasses = 64;
+  static constexpr std::size_t kMaxClasses = 64;  // more distinct filters: the table is redone
   static constexpr std::uint32_t kNoClass = ~0u;
   bool ChooseAxis();
   static bool Long(const Item& it, float longLength) { return it.max - it.entry.min >= longLength; }
