@@ -57,11 +57,6 @@ std::optional<RaycastHit> Collider::Raycast(const Vector3& origin, const Vector3
   return hit;
 }
 
-float Collider::MaxScale() const {
-  Vector3 s = transform().lossyScale();
-  return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-}
-
 void Collider::OnAttached() {
   SyncRegistration(gameObject().activeInHierarchy());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -56,6 +58,8 @@ class Collider : public Component {
 
   // The shape in world space for the current transform.
   virtual Shape WorldShape() const = 0;
+  // True for a SphereCollider (whose shape the physics step reads without building one).
+  bool isSphere() const { return isSphere_; }
   // True while registered with a physics world (enabled, active, alive).
   bool registered() const { return world_ != nullptr; }
   // Changes whenever a setting of the shape (centre, size, radius ...) changes; with the
@@ -67,7 +71,11 @@ class Collider : public Component {
   void OnActiveChanged(bool activeInHierarchy) override;
   void OnComponentDestroyed() override;
   // Largest absolute component of the object's world scale.
-  float MaxScale() const;
+  float MaxScale() const {
+    const Vector3 s = transform().lossyScale();
+    return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+  }
+  bool isSphere_ = false;
   // To be called by every setter of a shape setting.
   void ShapeChanged() { ++shapeVersion_; }
 

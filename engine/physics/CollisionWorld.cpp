@@ -27,6 +27,7 @@ CollisionWorld::ProxyId CollisionWorld::Add(const Proxy& proxy) {
 void CollisionWorld::Remove(ProxyId id) {
   if (!Contains(id)) return;
   proxies_[id] = Slot{};
+  broad_.Remove(id);
   free_.push_back(id);
   --count_;
   changed_ = true;
@@ -37,7 +38,16 @@ void CollisionWorld::Update(ProxyId id, const Proxy& proxy) {
   proxies_[id].proxy = proxy;
   proxies_[id].bounds = narrowphase::Bounds(proxy.shape);
   proxies_[id].filter = BroadFilter(proxy);
+  SyncBroad(id);
   changed_ = true;
+}
+
+void CollisionWorld::SyncBroad(ProxyId id) {
+  const Slot& slot = proxies_[id];
+  if (slot.proxy.collides)
+    broad_.Set(id, slot.bounds, slot.filter);
+  else
+    broad_.Remove(id);
 }
 
 void CollisionWorld::UpdateShape(ProxyId id, const Shape& shape) {
@@ -45,6 +55,7 @@ void CollisionWorld::UpdateShape(ProxyId id, const Shape& shape) {
   Slot& slot = proxies_[id];
   slot.proxy.shape = shape;
   slot.bounds = narrowphase::Bounds(shape);
+  broad_.Move(id, slot.bounds);  // nothing for a proxy kept out of contacts
   changed_ = true;
 }
 
@@ -52,8 +63,8 @@ void CollisionWorld::UpdateFlags(ProxyId id, const Proxy& proxy) {
   UpdateFlags(id, proxy.layer, proxy.trigger, proxy.isStatic, proxy.group, proxy.collides);
 }
 
-void CollisionWorld::UpdateFlags(ProxyId id, int layer, bool trigger, bool isStatic,
-                                 std::uint32_t group, bool collides) {
+void CollisionWorld::SetFlags(ProxyId id, int layer, bool trigger, bool isStatic,
+                              std::uint32_t group, bool collides) {
   if (!Contains(id)) return;
   Proxy& kept = proxies_[id].proxy;
   if (kept.layer == layer && kept.trigger == trigger && kept.isStatic == isStatic &&
@@ -66,10 +77,7 @@ void CollisionWorld::UpdateFlags(ProxyId id, int layer, bool trigger, bool isSta
   kept.group = group;
   kept.collides = collides;
   proxies_[id].filter = BroadFilter(kept);
-}
-
-bool CollisionWorld::Contains(ProxyId id) const {
-  return id < proxies_.size() && proxies_[id].used;
+  SyncBroad(id);
 }
 
 void CollisionWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -83,8 +91,12 @@ void CollisionWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     collisionMask_[ia] |= 1u << ib;
     collisionMask_[ib] |= 1u << ia;
   }
-  for (Slot& slot : proxies_)
-    if (slot.used) slot.filter = BroadFilter(slot.proxy);
+  for (ProxyId id = 0; id < proxies_.size(); ++id) {
+    Slot& slot = proxies_[id];
+    if (!slot.used) continue;
+    slot.filter = BroadFilter(slot.proxy);
+    SyncBroad(id);
+  }
 }
 
 bool CollisionWorld::GetIgnoreLayerCollision(int a, int b) const {
@@ -97,11 +109,6 @@ const std::vector<CollisionWorld::Contact>& CollisionWorld::FindContacts() {
   if (!changed_) return contacts_;
   changed_ = false;
   contacts_.clear();
-  broad_.Clear();
-  for (ProxyId id = 0; id < proxies_.size(); ++id) {
-    const Slot& slot = proxies_[id];
-    if (slot.used && slot.proxy.collides) broad_.Insert(id, slot.bounds, slot.filter);
-  }
   // Pairs come as (lower id, higher id) in order, so the contacts are in (a, b) order too.
   for (auto [a, b] : broad_.FindPairs()) {
     const Proxy& pa = proxies_[a].proxy;

@@ -48,11 +48,34 @@ class CollisionWorld {
   void Update(ProxyId id, const Proxy& proxy);
   // Takes a new shape (and its bounds), the flags kept.
   void UpdateShape(ProxyId id, const Shape& shape);
+  // The same for a sphere, written in place when the proxy holds one already (its other fields
+  // are at their defaults then).
+  void UpdateSphere(ProxyId id, const Vector3& center, float radius) {
+    if (!Contains(id)) return;
+    Slot& slot = proxies_[id];
+    if (slot.proxy.shape.type != ShapeType::Sphere) {
+      UpdateShape(id, Shape::Sphere(center, radius));
+      return;
+    }
+    slot.proxy.shape.center = center;
+    slot.proxy.shape.radius = radius;
+    slot.bounds = Aabb::Around(center, {radius, radius, radius});  // narrowphase::Bounds of it
+    broad_.Move(id, slot.bounds);  // nothing for a proxy kept out of contacts
+    changed_ = true;
+  }
   // Takes everything of proxy but its shape (the kept shape and bounds stay).
   void UpdateFlags(ProxyId id, const Proxy& proxy);
   void UpdateFlags(ProxyId id, int layer, bool trigger, bool isStatic, std::uint32_t group,
-                   bool collides);
-  bool Contains(ProxyId id) const;
+                   bool collides) {
+    if (id < proxies_.size()) {
+      const Proxy& kept = proxies_[id].proxy;
+      if (kept.layer == layer && kept.trigger == trigger && kept.isStatic == isStatic &&
+          kept.group == group && kept.collides == collides)
+        return;
+    }
+    SetFlags(id, layer, trigger, isStatic, group, collides);
+  }
+  bool Contains(ProxyId id) const { return id < proxies_.size() && proxies_[id].used; }
   const Proxy& Get(ProxyId id) const { return proxies_[id].proxy; }
   std::size_t size() const { return count_; }
 
@@ -89,6 +112,10 @@ class CollisionWorld {
     bool used = false;
   };
   SweepAndPrune::Filter BroadFilter(const Proxy& p) const;
+  void SetFlags(ProxyId id, int layer, bool trigger, bool isStatic, std::uint32_t group,
+                bool collides);
+  // Gives the broad phase the proxy's bounds and filter, or takes it out when it does not collide.
+  void SyncBroad(ProxyId id);
   bool Queryable(const Slot& s, std::uint32_t layerMask, bool includeTriggers) const;
   // Calls visit(hit) for each proxy the (inflated) ray reaches, in id order.
   template <class Visit>
@@ -105,7 +132,7 @@ class CollisionWorld {
   std::vector<ProxyId> free_;
   std::size_t count_ = 0;
   std::array<std::uint32_t, kLayerCount> collisionMask_;  // bit b of [a]: layers a and b collide
-  SweepAndPrune broad_;
+  SweepAndPrune broad_;  // holds the used proxies that collide, kept up to date
   std::vector<Contact> contacts_;
   bool changed_ = true;  // contacts_ may be out of date
 };

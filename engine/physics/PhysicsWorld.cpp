@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -255,11 +256,18 @@ void PhysicsWorld::SyncProxies() {
     const std::uint64_t pose = c->transform().worldVersion();
     const std::uint64_t shape = c->shapeVersion();
     if (pose != synced.pose || shape != synced.shape) {
-      collision_.UpdateShape(id, c->WorldShape());
+      if (c->isSphere()) {
+        Vector3 center;
+        float radius;
+        static_cast<const SphereCollider*>(c)->WorldSphere(center, radius);
+        collision_.UpdateSphere(id, center, radius);
+      } else {
+        collision_.UpdateShape(id, c->WorldShape());
+      }
       synced = {pose, shape};
     }
-    collision_.UpdateFlags(id, c->layer(), c->isTrigger(), body == nullptr, GroupOf(body),
-                           body ? body->detectCollisions() : true);
+    collision_.UpdateFlags(id, c->gameObject().layer(), c->isTrigger(), body == nullptr,
+                           GroupOf(body), body ? body->detectCollisions() : true);
   }
 }
 

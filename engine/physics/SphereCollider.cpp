@@ -5,7 +5,10 @@
 namespace engine {
 
 Shape SphereCollider::WorldShape() const {
-  return Shape::Sphere(transform().TransformPoint(center()), radius_ * MaxScale());
+  Vector3 c;
+  float r;
+  WorldSphere(c, r);
+  return Shape::Sphere(c, r);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/physics/CollisionWorld.h"
 
 using namespace engine;
@@ -97,4 +99,31 @@ TEST(CollisionWorldTest, QueriesHonourMaskTriggersAndDistanceOrder) {
   EXPECT_EQ(inside, (std::vector<CollisionWorld::ProxyId>{trigger, target}));
   EXPECT_EQ(w.OverlapSphere({5, 0, 0}, 1.2f, 0xFFFFFFFFu, false),
             (std::vector<CollisionWorld::ProxyId>{target}));
+}
+
+TEST(CollisionWorldTest, MovesWhileOutOfContactsAndShapeChangesTakeTheNewPlace) {
+  // The broad phase keeps proxies between calls: a proxy moved while it does not collide comes
+  // back where it is now, and a sphere written in place over a box becomes a whole new sphere.
+  CollisionWorld w;
+  auto a = w.Add(SphereAt({0, 0, 0}, 1));
+  auto b = w.Add(SphereAt({10, 0, 0}, 1));
+  EXPECT_TRUE(w.FindContacts().empty());
+  w.UpdateFlags(b, 0, false, false, 0, false);
+  w.UpdateSphere(b, {1, 0, 0}, 1);
+  EXPECT_TRUE(w.FindContacts().empty());
+  w.UpdateFlags(b, 0, false, false, 0, true);
+  ASSERT_EQ(w.FindContacts().size(), 1u);
+
+  w.UpdateShape(b, Shape::Box({20, 0, 0}, {1, 1, 1}));
+  EXPECT_TRUE(w.FindContacts().empty());
+  w.UpdateSphere(b, {1.5f, 0, 0}, 1);
+  EXPECT_EQ(w.Get(b).shape.type, ShapeType::Sphere);
+  EXPECT_EQ(w.Get(b).shape.halfExtents.x, 0.0f);
+  ASSERT_EQ(w.FindContacts().size(), 1u);
+  EXPECT_NEAR(w.FindContacts()[0].contact.depth, 0.5f, 1e-6f);
+
+  w.UpdateSphere(a, {0, std::numeric_limits<float>::quiet_NaN(), 0}, 1);  // pairs with nothing
+  EXPECT_TRUE(w.FindContacts().empty());
+  w.UpdateSphere(a, {0, 0, 0}, 1);
+  EXPECT_EQ(w.FindContacts().size(), 1u);
 }

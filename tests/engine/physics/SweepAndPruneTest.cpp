@@ -107,4 +107,83 @@ TEST(SweepAndPruneTest, ItemsChangingFilterAndBadBoundsKeepTheAnswerExact) {
   }
 }
 
+TEST(SweepAndPruneTest, ItemsKeptSetAndMovedInPlaceGiveTheSameAnswer) {
+  // The way the collision world drives it: items stay set, the moved ones take new bounds, some
+  // leave and come back, change filter, or pass through NaN bounds and back.
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> step(-0.8f, 0.8f);
+  std::vector<Item> items = Crowd(rng, 200);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  SweepAndPrune sap;
+  for (const Item& it : items) sap.Set(it.id, it.bounds, it.filter);
+  std::vector<bool> present(items.size(), true);
+  for (int frame = 0; frame < 60; ++frame) {
+    std::vector<Item> counted;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      Item& it = items[i];
+      if (!it.filter.passive) {
+        const Vector3 d{step(rng), 0, step(rng)};
+        it.bounds = {it.bounds.min + d, it.bounds.max + d};
+      }
+      const int turn = (static_cast<int>(i) + frame) % 11;
+      if (turn == 0) {  // leaves
+        sap.Remove(it.id);
+        sap.Move(it.id, it.bounds);  // no effect on an item not set
+        present[i] = false;
+      } else if (!present[i]) {  // comes back
+        sap.Set(it.id, it.bounds, it.filter);
+        present[i] = true;
+      } else if (turn == 5 && i % 4 == 0) {  // NaN bounds for one call
+        sap.Move(it.id, {{nan, 0, 0}, it.bounds.max});
+        continue;
+      } else if (turn == 7 && i % 9 == 0) {  // switches between hunter and prey
+        it.filter = it.filter.category == 1 ? SweepAndPrune::Filter{2, ~0ull, false}
+                                            : SweepAndPrune::Filter{1, ~1ull, false};
+        sap.Set(it.id, it.bounds, it.filter);
+      } else {
+        sap.Move(it.id, it.bounds);
+      }
+      if (present[i]) counted.push_back(it);
+    }
+    ASSERT_EQ(sap.FindPairs(), AllPairs(counted)) << "frame " << frame;
+  }
+}
+
+TEST(SweepAndPruneTest, LongStaticItemsMeetTheirNeighboursOnceAtAnyScale) {
+  // Walls long along the sweep axis are met across it: touching spans, infinite and huge bounds,
+  // a moving wall and items reaching past the walls' ends must give the plain answer.
+  const float inf = std::numeric_limits<float>::infinity();
+  const SweepAndPrune::Filter wall{4, ~0ull, true};
+  const SweepAndPrune::Filter mover{1, ~1ull, false};
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> at(-40, 40), size(0.0f, 3.0f);
+  std::vector<Item> items = {
+      {0, {{-50, 0, 9.5f}, {50, 1, 10}}, wall},    // along the axis
+      {1, {{-50, 0, -10}, {50, 1, -9.5f}}, wall},  //
+      {2, {{-inf, -1, 0}, {inf, 0, 0}}, wall},     // endless, no depth across
+      {3, {{1e30f, 0, -1}, {3e30f, 1, 1}}, wall},  // far away and long
+      {4, {{-1, 0, -1}, {1, 1, 1}}, wall},         // short: swept as usual
+  };
+  for (SweepAndPrune::Id id = 5; id < 200; ++id) {
+    const Vector3 c{at(rng), 0.5f, at(rng) * 0.3f};
+    const Vector3 h{size(rng), size(rng), size(rng)};
+    items.push_back({id, Aabb::Around(c, h), mover});
+  }
+  items.push_back({200, {{-inf, 0, -inf}, {inf, 1, inf}}, mover});
+  items.push_back({201, {{2e30f, 0, 0}, {2e30f, 0, 0}}, mover});
+  items.push_back({202, {{0, 0, 10}, {0, 0, 10}}, mover});  // touches wall 0 across the axis
+  SweepAndPrune sap;
+  for (const Item& it : items) sap.Set(it.id, it.bounds, it.filter);
+  std::uniform_real_distribution<float> step(-0.7f, 0.7f);
+  for (int frame = 0; frame < 40; ++frame) {
+    ASSERT_EQ(sap.FindPairs(), AllPairs(items)) << "frame " << frame;
+    for (Item& it : items) {
+      if (it.filter.passive && it.id != 1) continue;  // wall 1 drifts across the crowd
+      const Vector3 d{step(rng), 0, it.id == 1 ? 0.5f : step(rng)};
+      it.bounds = {it.bounds.min + d, it.bounds.max + d};
+      sap.Move(it.id, it.bounds);
+    }
+  }
+}
+
 }  // namespace
