@@ -93,14 +93,14 @@ engine::Routine BrawlHudPlaceholder::RefreshBoard() {
     co_await engine::WaitForSeconds(0.2f);
     auto* manager = Tidebrawl::GameManager::Instance();
     if (!manager || !manager->isGameStarted) continue;
-    const auto ranking = manager->Ranking();
+    const auto ranking = manager->RankedCreatures();
     std::string text;
     for (std::size_t i = 0; i < ranking.size() && i < 5; ++i)
-      text += std::to_string(i + 1) + ". " + ranking[i].name + "  " +
-              std::to_string(ranking[i].score) + "\n";
+      text += std::to_string(i + 1) + ". " + GameManager::RankName(*ranking[i]) + "  " +
+              std::to_string(ranking[i]->score) + "\n";
     if (boardText) boardText->setText(text);
     if (auto* pooler = FXObjectPooler::Instance(); pooler && !manager->isGameOver)
-      pooler->SetCrownPosition(ranking.empty() ? nullptr : ranking.front().creature.get());
+      pooler->SetCrownPosition(ranking.empty() ? nullptr : ranking.front());
   }
 }
 

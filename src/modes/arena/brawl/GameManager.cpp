@@ -96,22 +96,38 @@ bool GameManager::HasKey() const {
 }
 
 PlayerController* GameManager::player() const {
-  return playerClone ? playerClone->GetComponent<PlayerController>() : nullptr;
+  engine::GameObject* clone = playerClone.get();
+  if (!clone) return nullptr;
+  PlayerController* kept = player_.get();
+  if (kept && !kept->pendingDestroy() && &kept->gameObject() == clone) return kept;
+  PlayerController* found = clone->GetComponent<PlayerController>();
+  player_ = found ? found->handle<PlayerController>() : engine::Handle<PlayerController>();
+  return found;
+}
+
+std::vector<PlayerController*> GameManager::RankedCreatures() const {
+  std::vector<PlayerController*> out;
+  auto add = [&out](PlayerController* c) {
+    if (c && !c->isKilled && !c->pendingDestroy()) out.push_back(c);
+  };
+  if (botManager && gameType == GameType::Regular)
+    for (PlayerController* bot : botManager->Bots()) add(bot);
+  add(player());
+  std::stable_sort(
+      out.begin(), out.end(),
+      [](const PlayerController* a, const PlayerController* b) { return a->score > b->score; });
+  return out;
 }
 
 std::vector<BrawlResult::Entry> GameManager::Ranking() const {
   std::vector<BrawlResult::Entry> out;
-  auto add = [&out](PlayerController& c) {
-    if (c.isKilled || c.pendingDestroy()) return;
-    out.push_back({c.isHuman() ? "You" : c.PlayerName, c.score, c.level, c.isHuman(),
-                   c.handle<PlayerController>()});
-  };
-  if (botManager && gameType == GameType::Regular)
-    for (PlayerController* bot : botManager->Bots()) add(*bot);
-  if (PlayerController* p = player()) add(*p);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const auto& a, const auto& b) { return a.score > b.score; });
+  for (PlayerController* c : RankedCreatures())
+    out.push_back({RankName(*c), c->score, c->level, c->isHuman(), c->handle<PlayerController>()});
   return out;
+}
+
+std::string GameManager::RankName(const PlayerController& creature) {
+  return creature.isHuman() ? "You" : creature.PlayerName;
 }
 
 void GameManager::GameOver(ResultType resultType) {

@@ -65,6 +65,10 @@ class GameManager : public engine::Behaviour {
   // The creatures of the match that are alive, best score first (ties keep bot-list order, the
   // player last among equals).
   std::vector<BrawlResult::Entry> Ranking() const;
+  // The same creatures in the same order, without their entries.
+  std::vector<PlayerController*> RankedCreatures() const;
+  // A creature's name on the ranking ("You" for the player).
+  static std::string RankName(const PlayerController& creature);
   // The result of the ended match (empty ranking before the end).
   const BrawlResult& result() const { return result_; }
 
@@ -85,6 +89,8 @@ class GameManager : public engine::Behaviour {
   void ReportEnd(ResultType resultType) const;
 
   BrawlResult result_;
+  // The player's controller as last found on playerClone, kept while it lives there.
+  mutable engine::Handle<PlayerController> player_;
 };
 
 }  // namespace Tidebrawl

@@ -26,6 +26,7 @@ ScreenLabel* PlayerCanvas::screenLabel() const {
 void PlayerCanvas::Start() {
   if (!isBotCanvas) nameText = LocalizationManager::GetInstance().getLocalizedString("You");
   BuildLabel();
+  textsShown_ = false;
 }
 
 void PlayerCanvas::BuildLabel() {
@@ -54,15 +55,18 @@ void PlayerCanvas::BuildLabel() {
   label->edgeMarker = marker.handle<engine::GameObject>();
 }
 
-void PlayerCanvas::LateUpdate() {
+void PlayerCanvas::ShowTexts() {
   if (auto* t = name_.get(); t && t->text() != nameText) t->setText(nameText);
   if (auto* t = level_.get(); t && t->text() != levelCouterText) t->setText(levelCouterText);
   // The marker has room for the number only.
-  if (markerFrom_ != levelCouterText) {
-    markerFrom_ = levelCouterText;
-    markerNumber_ = levelCouterText.substr(levelCouterText.find_last_of(' ') + 1);
-  }
-  if (auto* t = markerLevel_.get(); t && t->text() != markerNumber_) t->setText(markerNumber_);
+  const std::string number = levelCouterText.substr(levelCouterText.find_last_of(' ') + 1);
+  if (auto* t = markerLevel_.get(); t && t->text() != number) t->setText(number);
+  textsShown_ = true;
+}
+
+void PlayerCanvas::LateUpdate() {
+  // Texts change through UpdatePlayerUI only: no string is compared on the other frames.
+  if (!textsShown_) ShowTexts();
   if (!isBotCanvas) return;
   GameManager* manager = Manager();
   engine::GameObject* camera = manager ? manager->gameCamera.get() : nullptr;

@@ -27,7 +27,12 @@ class PlayerCanvas : public engine::Behaviour {
   // The colour of a bot's off-screen marker.
   engine::Color indicatorColor = engine::Color::white();
 
-  void UpdatePlayerUI(const std::string& text) { levelCouterText = text; }
+  // The level text is written here (the name before the first frame): the label takes both on
+  // its next frame.
+  void UpdatePlayerUI(const std::string& text) {
+    levelCouterText = text;
+    textsShown_ = false;
+  }
   static std::string LevelText(int level) { return "Lvl. " + std::to_string(level); }
 
   // The label drawn on screen (null before the first frame or without a label canvas).
@@ -40,14 +45,15 @@ class PlayerCanvas : public engine::Behaviour {
  private:
   void BuildLabel();
   GameManager* Manager();
+  void ShowTexts();
   void FaceCamera(const engine::Transform& cam);
   static bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b);
 
   engine::Handle<ScreenLabel> label_;
   engine::Handle<engine::Text> name_, level_, markerLevel_;
   engine::Handle<GameManager> manager_;
-  // The level text the marker's number was last taken from, and that number.
-  std::string markerFrom_, markerNumber_;
+  // The label shows nameText and levelCouterText as they are.
+  bool textsShown_ = false;
   // The camera's and the parent's world rotations the facing was last set for.
   bool facingSet_ = false;
   engine::Quaternion facedCamera_, facedParent_;

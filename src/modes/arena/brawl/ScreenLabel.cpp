@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "src/modes/arena/brawl/GameManager.h"
+#include "src/modes/arena/brawl/ScreenLabelLayout.h"
 
 namespace Tidebrawl {
 
@@ -16,23 +16,6 @@ namespace {
 constexpr float kCanvasWidth = 1080.0f;
 constexpr float kCanvasHeight = 1920.0f;
 }  // namespace
-
-engine::Camera* ScreenLabel::GameCamera() {
-  GameManager* manager = manager_.get();
-  if (!manager || manager->pendingDestroy()) {
-    manager = GameManager::Instance();
-    if (!manager) return nullptr;
-    manager_ = manager->handle<GameManager>();
-  }
-  engine::GameObject* cameraObject = manager->gameCamera.get();
-  if (manager->isGameOver || !cameraObject || !cameraObject->activeInHierarchy()) return nullptr;
-  engine::Camera* camera = camera_.get();
-  if (!camera || camera->pendingDestroy() || &camera->gameObject() != cameraObject) {
-    camera = cameraObject->GetComponent<engine::Camera>();
-    camera_ = camera ? camera->handle<engine::Camera>() : engine::Handle<engine::Camera>();
-  }
-  return camera;
-}
 
 engine::RectTransform& ScreenLabel::Rect() {
   engine::RectTransform* rect = rect_.get();
@@ -57,6 +40,7 @@ ScreenLabel* ScreenLabel::Create(const std::string& name, engine::GameObject& ta
   auto& label = obj.AddComponent<ScreenLabel>();
   label.target = target.handle<engine::GameObject>();
   label.worldOffset = worldOffset;
+  ScreenLabelLayout::Of(canvas->gameObject()).Add(label);
   return &label;
 }
 
@@ -65,19 +49,17 @@ void ScreenLabel::Show(bool showContent, bool showMarker) {
   if (auto* m = edgeMarker.get(); m && m->activeSelf() != showMarker) m->SetActive(showMarker);
 }
 
-void ScreenLabel::LateUpdate() {
+void ScreenLabel::Place(const engine::Camera* camera, const engine::Vector2& size) {
   engine::GameObject* followed = target.get();
   if (!followed) {
     engine::GameObject::Destroy(gameObject());
     return;
   }
-  engine::Camera* camera = GameCamera();
   if (!camera || !followed->activeInHierarchy()) {
     onScreen_ = false;
     Show(false, false);
     return;
   }
-  const engine::Vector2 size = engine::Camera::ScreenSize();
   const engine::Vector3 screen =
       camera->WorldToScreenPoint(followed->transform().position() + worldOffset, size);
   // Screen point to the centre-anchored reference canvas.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -15,13 +16,12 @@ class Transform;
 
 namespace Tidebrawl {
 
-class GameManager;
-
 // A piece of the arena's screen drawn over a world object: a creature's name and level, a boat's
 // life bar. It lives on the arena's label canvas ("ArenaLabels", under the HUD) and each frame
-// sits over its target as the game camera sees it; it hides while the target or the game camera is
-// inactive, and once the match is over. With an edge marker, a target off the screen shows the
-// marker at the nearest screen edge instead (the off-screen indicator of a bot).
+// (placed by the canvas's ScreenLabelLayout) sits over its target as the game camera sees it; it
+// hides while the target or the game camera is inactive, and once the match is over. With an edge
+// marker, a target off the screen shows the marker at the nearest screen edge instead (the
+// off-screen indicator of a bot).
 class ScreenLabel : public engine::Behaviour {
  public:
   static constexpr const char* kCanvasName = "ArenaLabels";
@@ -44,17 +44,15 @@ class ScreenLabel : public engine::Behaviour {
 
   bool onScreen() const { return onScreen_; }
 
-  void LateUpdate() override;
+  // Sits over the target as camera (the game camera of a running match, or none) sees it on a
+  // screen of the given size; the label canvas's ScreenLabelLayout calls it once a frame.
+  void Place(const engine::Camera* camera, const engine::Vector2& size);
 
  private:
   void Show(bool content, bool marker);
-  // The camera of a running match; none once it is over (the result screen is coming).
-  engine::Camera* GameCamera();
   engine::RectTransform& Rect();
   bool onScreen_ = false;
-  // Looked up once and kept while they live: the match, its camera and this label's rectangle.
-  engine::Handle<GameManager> manager_;
-  engine::Handle<engine::Camera> camera_;
+  // This label's rectangle, looked up once and kept while it lives.
   engine::Handle<engine::RectTransform> rect_;
 };
 

@@ -75,6 +75,13 @@ TEST_F(ArenaRun, LabelsShowNamesAndLevelsAndOffScreenBotsGetAnEdgeMarker) {
   const engine::Vector2 at = engine::RectTransform::Of(farLabel->gameObject()).anchoredPosition();
   EXPECT_NEAR(at.x, 540.0f - ScreenLabel::kEdgeMargin, 1.0f);
 
+  // A new level shows on the next frame, on the label and on the marker.
+  near.playerCanvas->UpdatePlayerUI(PlayerCanvas::LevelText(17));
+  far.playerCanvas->UpdatePlayerUI(PlayerCanvas::LevelText(23));
+  Step();
+  EXPECT_EQ(TextOf(*nearLabel, "Content/txtLevel"), "Lvl. 17");
+  EXPECT_EQ(TextOf(*farLabel, "EdgeMarker/txtLevel"), "23");
+
   // A dead creature's label goes with it.
   near.playerCanvas->gameObject().SetActive(false);
   Step();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "modes/arena/brawl/ArenaRun.h"
+#include "src/modes/arena/brawl/BotManager.h"
+#include "src/modes/arena/brawl/BrawlTuning.h"
 #include "src/modes/arena/brawl/MapManager.h"
 
 namespace Tidebrawl {
@@ -130,6 +132,30 @@ TEST_F(ArenaRun, PositionsBeyondTheArenaAreClampedBack) {
   Step();
   EXPECT_LE(PlayerPos().x, 100.0f);
   EXPECT_GE(PlayerPos().z, -100.5f);
+}
+
+// A bot swimming straight turns its visual to its heading; whatever turns the visual or pushes the
+// bot past a wall, the next frames turn it back and set it back inside.
+TEST_F(ArenaRun, ABotTurnsBackToItsHeadingAndStaysInsideTheWalls) {
+  ArenaSetup setup = Empty();
+  setup.botCount = 1;
+  StartArena(setup);
+  PlayerController& bot = *Manager().botManager->Bots()[0];
+  bot.transform().setPosition({-40, 0, 0});
+  bot.moveDirection = {1, 0, 0};
+  Advance(1.5f);
+  engine::Transform& visual = bot.visuals->transform();
+  EXPECT_NEAR(visual.forward().x, 1.0f, 1e-3f);
+
+  visual.setRotation(engine::Quaternion::identity());  // facing +z
+  Step();
+  EXPECT_GT(visual.forward().x, 0.3f);
+  Advance(1.0f);
+  EXPECT_NEAR(visual.forward().x, 1.0f, 1e-3f);
+
+  bot.transform().setPosition({BrawlTuning::kArenaHalfSize + 30, 0, 0});
+  Step();
+  EXPECT_LE(bot.transform().position().x, BrawlTuning::kArenaHalfSize + 1);
 }
 
 // The tap that starts the round (pressed before the match, released in it) is no swipe: the
