@@ -7,9 +7,24 @@
 
 namespace engine {
 
+Behaviour::~Behaviour() {
+  LeaveRunLists();
+}
+
+void Behaviour::NoteRunState() {
+  if (!started_) return;  // joins at its Start
+  if (Scene* scene = gameObject().scene()) scene->NoteRunState(*this);
+}
+
+void Behaviour::LeaveRunLists() {
+  if (listed_ == 0) return;
+  if (Scene* scene = gameObject().scene()) scene->Unlist(*this);
+}
+
 void Behaviour::setEnabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;
+  NoteRunState();
   if (!awoken_ || !gameObject().activeInHierarchy()) return;
   if (e && !enabledCalled_) {
     enabledCalled_ = true;
@@ -54,6 +69,7 @@ void Behaviour::RunAwakeIfNeeded() {
 }
 
 void Behaviour::OnActiveChanged(bool active) {
+  NoteRunState();
   if (active) {
     if (gameObject().scene() && gameObject().scene()->building()) return;  // woken after the build
     RunAwakeIfNeeded();
@@ -71,6 +87,7 @@ void Behaviour::OnActiveChanged(bool active) {
 }
 
 void Behaviour::OnComponentDestroyed() {
+  LeaveRunLists();
   routines_.StopAll();
   if (enabledCalled_) {
     enabledCalled_ = false;

@@ -23,6 +23,7 @@ struct Collision;
 class Behaviour : public Component {
  public:
   Behaviour() { isBehaviour_ = true; }
+  ~Behaviour() override;
   bool enabled() const { return enabled_; }
   void setEnabled(bool e);
   bool isActiveAndEnabled() const;
@@ -103,6 +104,10 @@ class Behaviour : public Component {
   void OnActiveChanged(bool activeInHierarchy) override;
   void OnComponentDestroyed() override;
   void RunAwakeIfNeeded();
+  // Tells the scene that the state its frame passes look at may have changed, or that this
+  // behaviour is going (it leaves them whatever its state).
+  void NoteRunState();
+  void LeaveRunLists();
 
   bool enabled_ = true;
   bool awoken_ = false;
@@ -110,6 +115,7 @@ class Behaviour : public Component {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   std::uint8_t hooks_ = kAllHooks;
   bool inRoutineList_ = false;    // listed among its scene's behaviours with routines
+  std::uint8_t listed_ = 0;       // the hooks whose pass list of its scene holds it
   std::uint64_t sceneOrder_ = 0;  // its place in its scene's creation order (0: not registered)
   RoutineRunner routines_;
 };

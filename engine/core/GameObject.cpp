@@ -86,7 +86,12 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::PropagateActive(bool wasActive) {
   bool now = activeInHierarchy();
-  if (now == wasActive || pendingDestroy()) return;
+  if (now == wasActive) return;
+  if (pendingDestroy()) {
+    // No hooks for what is going, but a live object put under it since still runs or stops.
+    NoteRunStatesBelow();
+    return;
+  }
   // Copies: a hook may add components or children.
   auto comps = components_;
   for (auto& c : comps) {
@@ -96,6 +101,15 @@ void GameObject::PropagateActive(bool wasActive) {
   for (Transform* child : kids) {
     GameObject& g = child->gameObject();
     if (g.activeSelf_) g.PropagateActive(wasActive);
+  }
+}
+
+void GameObject::NoteRunStatesBelow() {
+  for (auto& c : components_)
+    if (c->isBehaviour()) static_cast<Behaviour&>(*c).NoteRunState();
+  for (Transform* child : transform_->children()) {
+    GameObject& g = child->gameObject();
+    if (g.activeSelf_) g.NoteRunStatesBelow();
   }
 }
 

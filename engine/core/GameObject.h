@@ -109,6 +109,9 @@ class GameObject : public Object {
   friend class Transform;
   void Attach(std::shared_ptr<Component> c);
   void PropagateActive(bool wasActive);
+  // Brings the pass lists up to date for the behaviours of this object and of the active ones
+  // below it.
+  void NoteRunStatesBelow();
   bool ComputeActive() const;
   // Forgets the kept activeInHierarchy of this object and of everything below it. An object's
   // value is only ever computed after its parent's, so below an object without one there is none

@@ -54,6 +54,7 @@ Process& Process::Start(ProcessOptions options) {
   auto& slot = CurrentSlot();
   if (slot) throw std::logic_error("a run is already started; end it first");
   slot = std::make_unique<Process>(std::move(options));
+  current_ = slot.get();
   return *slot;
 }
 
@@ -66,6 +67,7 @@ void Process::End() {
     slot->Forget(slot->order_.back().get());
     slot->order_.pop_back();
   }
+  current_ = nullptr;  // as the slot reads while its process is destroyed
   slot.reset();
 }
 
@@ -75,22 +77,16 @@ void Process::Forget(void* instance) {
     if (r.instance == instance) r = {};
 }
 
-bool Process::Running() {
-  return static_cast<bool>(CurrentSlot());
-}
-
 void Process::NoteHierarchyChange() {
-  if (auto& slot = CurrentSlot()) ++slot->hierarchyVersion_;
+  if (current_) ++current_->hierarchyVersion_;
 }
 
 void Process::NoteDestroyMarked() {
-  if (auto& slot = CurrentSlot()) ++slot->destroyMarks_;
+  if (current_) ++current_->destroyMarks_;
 }
 
-Process& Process::Current() {
-  auto& slot = CurrentSlot();
-  if (!slot) throw std::logic_error("no run is started");
-  return *slot;
+void Process::NoRun() {
+  throw std::logic_error("no run is started");
 }
 
 }  // namespace engine

@@ -46,8 +46,13 @@ class Process {
   static Process& Start(ProcessOptions options);
   // Ends the current run: destroys scenes, singletons and closes every file the run opened.
   static void End();
-  static bool Running();
-  static Process& Current();
+  static bool Running() { return current_ != nullptr; }
+  // The current run; read inline on every call, so that reaching a singleton costs a load.
+  static Process& Current() {
+    if (!current_) [[unlikely]]
+      NoRun();
+    return *current_;
+  }
 
   const ProcessOptions& Options() const { return options_; }
   PrefStore& prefs() { return *prefs_; }
@@ -124,6 +129,9 @@ class Process {
     return (reinterpret_cast<std::uintptr_t>(&type) >> 4) % kRecentSlots;
   }
   std::array<Recent, kRecentSlots> recent_{};
+  [[noreturn]] static void NoRun();
+  // The run made by Start (owned there), seen without a call: null when no run is started.
+  static inline Process* current_ = nullptr;
 };
 
 }  // namespace engine

@@ -58,22 +58,46 @@ double Now(bool realtime) {
 }
 }  // namespace
 
+bool Routine::Wait::Ready() const {
+  switch (kind) {
+    case Kind::kNextFrame:
+      return true;
+    case Kind::kGameTime:
+      return Now(false) >= deadline;
+    case Kind::kRealTime:
+      return Now(true) >= deadline;
+    case Kind::kUntil:
+      return !ready || ready();
+  }
+  return true;
+}
+
+namespace {
+// Over once the clock is within a microsecond of the end, against rounding in the clock's sums.
+WaitFor Deadline(Routine::Wait::Kind kind, bool realtime, float seconds) {
+  const double end = Now(realtime) + seconds;
+  return WaitFor{Routine::Wait{kind, end - 1e-6, {}}};
+}
+}  // namespace
+
 WaitFor WaitForSeconds(float seconds) {
-  double end = Now(false) + seconds;
-  return WaitFor{[end] { return Now(false) >= end - 1e-6; }};
+  return Deadline(Routine::Wait::Kind::kGameTime, false, seconds);
 }
 
 WaitFor WaitForSecondsRealtime(float seconds) {
-  double end = Now(true) + seconds;
-  return WaitFor{[end] { return Now(true) >= end - 1e-6; }};
+  return Deadline(Routine::Wait::Kind::kRealTime, true, seconds);
 }
 
-WaitFor NextFrame() { return WaitFor{}; }
+WaitFor NextFrame() {
+  return WaitFor{};
+}
 
-WaitFor WaitUntil(std::function<bool()> predicate) { return WaitFor{std::move(predicate)}; }
+WaitFor WaitUntil(std::function<bool()> predicate) {
+  return WaitFor{Routine::Wait{Routine::Wait::Kind::kUntil, 0, std::move(predicate)}};
+}
 
 WaitFor WaitWhile(std::function<bool()> predicate) {
-  return WaitFor{[p = std::move(predicate)] { return !p(); }};
+  return WaitUntil([p = std::move(predicate)] { return !p(); });
 }
 
 void RoutineRunner::Advance(Root& root) {
@@ -106,33 +130,44 @@ void RoutineRunner::Stop(Id id) {
   for (auto& r : roots_) {
     if (r.id == id) r.id = -1;  // released after the current tick
   }
-  if (!ticking_) std::erase_if(roots_, [](const Root& r) { return r.id < 0; });
+  if (!ticking_)
+    std::erase_if(roots_, [](const Root& r) { return r.id < 0; });
+  else
+    released_ = true;
 }
 
 void RoutineRunner::StopAll() {
   for (auto& r : roots_) r.id = -1;
-  if (!ticking_) roots_.clear();
+  if (!ticking_)
+    roots_.clear();
+  else
+    released_ = true;
 }
 
 bool RoutineRunner::Running(Id id) const {
-  return id > 0 && std::any_of(roots_.begin(), roots_.end(), [id](const Root& r) { return r.id == id; });
+  return id > 0 &&
+         std::any_of(roots_.begin(), roots_.end(), [id](const Root& r) { return r.id == id; });
 }
 
 void RoutineRunner::Tick() {
   if (ticking_) return;
   ticking_ = true;
   // Routines started during this tick are appended and wait for the next one.
+  // A routine ends only when resumed, and one stopped during the tick is released after it: with
+  // neither, there is nothing to release.
   size_t count = roots_.size();
+  bool resumed = false;
   for (size_t i = 0; i < count; ++i) {
     if (roots_[i].id < 0) continue;
     Routine::handle_type leaf = *roots_[i].leaf;
     if (!leaf || leaf.done()) continue;
-    auto& ready = leaf.promise().wait.ready;
-    if (ready && !ready()) continue;
+    if (!leaf.promise().wait.Ready()) continue;
     Advance(roots_[i]);
+    resumed = true;
   }
   ticking_ = false;
-  std::erase_if(roots_, [](const Root& r) { return r.id < 0 || r.routine.handle_.done(); });
+  if (resumed || std::exchange(released_, false))
+    std::erase_if(roots_, [](const Root& r) { return r.id < 0 || r.routine.handle_.done(); });
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -26,14 +28,24 @@ class Routine {
   struct promise_type;
   using handle_type = std::coroutine_handle<promise_type>;
 
-  // What the innermost running routine waits for; checked once per frame after Update.
+  // What the innermost running routine waits for; checked once per frame after Update. A timed wait
+  // is a deadline the runner compares with the clock, without a call.
   struct Wait {
-    std::function<bool()> ready;  // empty: ready next frame
+    enum class Kind : std::uint8_t {
+      kNextFrame,  // ready next frame
+      kGameTime,   // ready once the scaled clock reaches `deadline`
+      kRealTime,   // ready once the unscaled clock reaches `deadline`
+      kUntil,      // ready once `ready` holds
+    };
+    Kind kind = Kind::kNextFrame;
+    double deadline = 0;
+    std::function<bool()> ready;
+    bool Ready() const;
   };
 
   struct promise_type {
     Wait wait;
-    handle_type parent;  // the routine awaiting this one
+    handle_type parent;           // the routine awaiting this one
     handle_type* leaf = nullptr;  // where the root keeps its innermost running routine
     bool finished = false;
 
@@ -69,11 +81,11 @@ class Routine {
   handle_type handle_;
 };
 
-// Awaitable that parks the innermost routine until `ready` holds.
+// Awaitable that parks the innermost routine until its wait is over.
 struct WaitFor {
-  std::function<bool()> ready;
+  Routine::Wait wait;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::handle_type h) noexcept { h.promise().wait.ready = ready; }
+  void await_suspend(Routine::handle_type h) noexcept { h.promise().wait = wait; }
   void await_resume() const noexcept {}
 };
 
@@ -112,6 +124,7 @@ class RoutineRunner {
   std::vector<Root> roots_;
   Id next_ = 1;
   bool ticking_ = false;
+  bool released_ = false;  // a routine was stopped during the tick
 };
 
 }  // namespace engine

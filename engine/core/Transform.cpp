@@ -68,12 +68,10 @@ void Transform::MarkAllStale() {
 }
 
 void Transform::NoteLocalValues() {
-  const bool atOrigin = std::bit_cast<std::uint32_t>(localPosition_.x) == 0 &&
-                        std::bit_cast<std::uint32_t>(localPosition_.y) == 0 &&
-                        std::bit_cast<std::uint32_t>(localPosition_.z) == 0;
-  localIdentity_ = atOrigin && localRotation_.x == 0 && localRotation_.y == 0 &&
-                   localRotation_.z == 0 && localRotation_.w == 1 && localScale_.x == 1 &&
-                   localScale_.y == 1 && localScale_.z == 1;
+  plainTurn_ = localRotation_.x == 0 && localRotation_.y == 0 && localRotation_.z == 0 &&
+               localRotation_.w == 1 && localScale_.x == 1 && localScale_.y == 1 &&
+               localScale_.z == 1;
+  NoteLocalPosition();
 }
 
 void Transform::NoteLineageChange() {
@@ -89,14 +87,36 @@ void Transform::ClearParentLink() {
 }
 
 void Transform::setPosition(const Vector3& p) {
-  if (!parent_)
-    localPosition_ = p;
-  else if (parent_->localIdentity_ && !parent_->parent_ && Finite(p))
-    localPosition_ = PlusZero(p);  // under a plain container at the top, as the inverse gives it
-  else
+  const Transform* above = parent_;
+  while (above && above->localIdentity_) above = above->parent_;
+  if (above || (parent_ && !Finite(p))) {
     localPosition_ = parent_->InverseTransformPoint(p);
-  NoteLocalValues();
-  Moved();
+    NoteLocalPosition();
+    Moved();
+    return;
+  }
+  // At the top, or under plain containers only (as the inverse gives it there): the world position
+  // is the local one, which is what a later read would compute, to the bit.
+  if (parent_) {
+    // Fresh above a fresh value, so that a move or turn of a container marks this one.
+    parent_->RefreshTurn();
+    parent_->RefreshPosition();
+    localPosition_ = PlusZero(p);
+  } else {
+    localPosition_ = p;
+  }
+  NoteLocalPosition();
+  PlaceAt(localPosition_);
+}
+
+void Transform::PlaceAt(const Vector3& world) {
+  if (!positionStale_) {
+    if (!turnStale_) ++worldVersion_;  // else counted when the turn was marked
+    for (Transform* c : children_)
+      if (!c->positionStale_) c->MarkPositionStale();
+  }  // else everything below is stale already
+  worldPosition_ = world;
+  positionStale_ = false;
 }
 
 void Transform::setRotation(const Quaternion& q) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ class Transform : public Component {
   Vector3 localPosition() const { return localPosition_; }
   void setLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    NoteLocalValues();
+    NoteLocalPosition();
     Moved();
   }
   Quaternion localRotation() const { return localRotation_; }
@@ -114,8 +115,16 @@ class Transform : public Component {
   }
   void MarkPositionStale();
   void MarkTurnStale();
-  // Keeps localIdentity_ up to date after a local value was written.
+  // Marks what a move makes stale below this transform and keeps `world` as its known position.
+  void PlaceAt(const Vector3& world);
+  // Keep localIdentity_ up to date after a local value was written: any of them, or the position
+  // alone.
   void NoteLocalValues();
+  void NoteLocalPosition() { localIdentity_ = plainTurn_ && AtOrigin(localPosition_); }
+  static bool AtOrigin(const Vector3& p) {
+    return std::bit_cast<std::uint32_t>(p.x) == 0 && std::bit_cast<std::uint32_t>(p.y) == 0 &&
+           std::bit_cast<std::uint32_t>(p.z) == 0;
+  }
   void MarkAllStale();
   void ClearParentLink();
   // Each value is computed again only when read. A position needs the parent's values all fresh,
@@ -144,6 +153,7 @@ class Transform : public Component {
   // The local values leave a point where it is: no offset (every coordinate +0), no turn, unit
   // scale. TransformPoint then skips the arithmetic, whose result it knows (see there).
   bool localIdentity_ = true;
+  bool plainTurn_ = true;  // no local turn and unit local scale
   std::uint64_t worldVersion_ = 1;
   std::uint64_t lineageVersion_ = 1;
 };

@@ -60,9 +60,50 @@ void Scene::RegisterBehaviour(Behaviour& b) {
   b.sceneOrder_ = nextOrder_++;
   const Entry e{std::static_pointer_cast<Behaviour>(b.shared_from_this()), &b, b.sceneOrder_};
   lists_[kAll].push_back(e);
-  if (b.hooks() & Behaviour::kFixedUpdateHook) lists_[kFixed].push_back(e);
-  if (b.hooks() & Behaviour::kUpdateHook) lists_[kUpdate].push_back(e);
-  if (b.hooks() & Behaviour::kLateUpdateHook) lists_[kLate].push_back(e);
+}
+
+namespace {
+// Started and isActiveAndEnabled(), read inline.
+bool Runs(const Behaviour& b) {
+  return b.started() && b.enabled() && !b.pendingDestroy() && b.gameObject().activeInHierarchy();
+}
+
+template <class List>
+auto FindOrder(List& list, std::uint64_t order) {
+  return std::lower_bound(list.begin(), list.end(), order,
+                          [](const auto& r, std::uint64_t o) { return r.order < o; });
+}
+}  // namespace
+
+void Scene::NoteRunState(Behaviour& b) {
+  if (b.sceneOrder_ == 0) return;
+  const bool runs = b.gameObject().scene() == this && Runs(b);
+  for (std::size_t k = 0; k < kPassCount; ++k) {
+    const std::uint8_t hook = kPassHooks[k];
+    if (!(b.hooks() & hook) || runs == ((b.listed_ & hook) != 0)) continue;
+    std::vector<Runner>& list = running_[k];
+    auto at = FindOrder(list, b.sceneOrder_);
+    if (runs) {
+      list.insert(at, Runner{&b, b.sceneOrder_});
+      b.listed_ |= hook;
+    } else {
+      if (at != list.end() && at->behaviour == &b) list.erase(at);
+      b.listed_ &= static_cast<std::uint8_t>(~hook);
+    }
+    ++runningVersion_[k];
+  }
+}
+
+void Scene::Unlist(Behaviour& b) {
+  for (std::size_t k = 0; k < kPassCount; ++k) {
+    const std::uint8_t hook = kPassHooks[k];
+    if (!(b.listed_ & hook)) continue;
+    std::vector<Runner>& list = running_[k];
+    auto at = FindOrder(list, b.sceneOrder_);
+    if (at != list.end() && at->behaviour == &b) list.erase(at);
+    b.listed_ &= static_cast<std::uint8_t>(~hook);
+    ++runningVersion_[k];
+  }
 }
 
 void Scene::NoteRoutineStarted(Behaviour& b) {
@@ -78,6 +119,7 @@ void Scene::NoteRoutineStarted(Behaviour& b) {
 }
 
 void Scene::DropFinishedRoutineEntries() {
+  routineEntriesDone_ = false;
   std::erase_if(lists_[kRoutines], [this](const Entry& e) {
     if (e.weak.expired()) return true;
     if (e.raw->gameObject().scene() != this) return true;  // listed by the scene it moved to
@@ -95,7 +137,7 @@ void Scene::DeferAwake(Behaviour& b) {
 
 void Scene::QueueStart(Behaviour& b) {
   pendingStart_.push_back(
-      std::weak_ptr<Behaviour>(std::static_pointer_cast<Behaviour>(b.shared_from_this())));
+      StartEntry{std::static_pointer_cast<Behaviour>(b.shared_from_this()), &b});
 }
 
 void Scene::RunDeferredAwakes() {
@@ -138,35 +180,57 @@ void Scene::ForEachBehaviour(List list, Want wanted, Fn fn) {
 }
 
 void Scene::RunStarts() {
+  bool done = false;  // something to take off the list
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
-    auto b = pendingStart_[i].lock();
-    if (!b || b->started_ || b->pendingDestroy() || !b->isActiveAndEnabled()) continue;
-    b->started_ = true;
-    b->Start();
+    if (pendingStart_[i].weak.expired()) {
+      done = true;
+      continue;
+    }
+    Behaviour& b = *pendingStart_[i].raw;  // the list may grow during Start
+    if (b.started_) done = true;
+    if (b.started_ || b.pendingDestroy() || !b.isActiveAndEnabled()) continue;
+    b.started_ = true;
+    done = true;
+    NoteRunState(b);
+    b.Start();
   }
-  std::erase_if(pendingStart_, [](const std::weak_ptr<Behaviour>& w) {
-    auto b = w.lock();
-    return !b || b->started_;
-  });
+  if (done)
+    std::erase_if(pendingStart_,
+                  [](const StartEntry& e) { return e.weak.expired() || e.raw->started_; });
 }
 
-namespace {
-// Started and isActiveAndEnabled(), read inline.
-bool Runs(const Behaviour& b) {
-  return b.started() && b.enabled() && !b.pendingDestroy() && b.gameObject().activeInHierarchy();
+template <class Fn>
+void Scene::RunPass(Pass pass, Fn fn) {
+  std::vector<Runner>& list = running_[pass];
+  const std::uint64_t limit = nextOrder_;
+  std::uint64_t version = runningVersion_[pass];
+  std::uint64_t last = 0;
+  for (std::size_t i = 0;;) {
+    if (version != runningVersion_[pass]) {  // the list changed: find our place again
+      version = runningVersion_[pass];
+      i = static_cast<std::size_t>(
+          std::upper_bound(list.begin(), list.end(), last,
+                           [](std::uint64_t order, const Runner& r) { return order < r.order; }) -
+          list.begin());
+    }
+    if (i >= list.size()) break;
+    const Runner r = list[i++];
+    if (r.order >= limit) break;
+    last = r.order;
+    fn(*r.behaviour);
+  }
 }
-}  // namespace
 
 void Scene::RunFixedUpdate() {
-  ForEachBehaviour(kFixed, Runs, [](Behaviour& b) { b.FixedUpdate(); });
+  RunPass(kFixedPass, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-  ForEachBehaviour(kUpdate, Runs, [](Behaviour& b) { b.Update(); });
+  RunPass(kUpdatePass, [](Behaviour& b) { b.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-  ForEachBehaviour(kLate, Runs, [](Behaviour& b) { b.LateUpdate(); });
+  RunPass(kLatePass, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void Scene::RunRoutines() {
@@ -182,7 +246,7 @@ void Scene::RunRoutines() {
           return e.weak.expired() || e.raw->gameObject().scene() != this;
         });
     }
-    DropFinishedRoutineEntries();
+    if (routineEntriesDone_) DropFinishedRoutineEntries();
   }
   struct Depth {
     int& depth;
@@ -203,12 +267,19 @@ void Scene::RunRoutines() {
     if (i >= entries.size() || entries[i].order >= limit) break;
     const Entry& e = entries[i++];
     last = e.order;
-    if (e.weak.expired()) continue;
-    const Behaviour& look = *e.raw;
-    if (look.pendingDestroy() || look.routines_.empty() || !look.gameObject().activeInHierarchy())
+    // Objects are released only between frames: while not expired, the address is the behaviour.
+    if (e.weak.expired()) {
+      routineEntriesDone_ = true;
       continue;
-    auto b = e.weak.lock();
-    if (b && b->gameObject().scene() == this) b->routines_.Tick();
+    }
+    Behaviour& b = *e.raw;
+    if (b.routines_.empty() || b.gameObject().scene() != this) {
+      routineEntriesDone_ = true;
+      continue;
+    }
+    if (b.pendingDestroy() || !b.gameObject().activeInHierarchy()) continue;
+    b.routines_.Tick();
+    if (b.routines_.empty()) routineEntriesDone_ = true;
   }
 }
 
@@ -236,7 +307,10 @@ void Scene::MarkForDestroy(GameObject& obj) {
   CollectSubtree(obj, subtree);
   for (GameObject* g : subtree) {
     g->MarkPendingDestroy();
-    for (auto& c : g->components_) c->MarkPendingDestroy();
+    for (auto& c : g->components_) {
+      c->MarkPendingDestroy();
+      if (c->isBehaviour()) static_cast<Behaviour&>(*c).LeaveRunLists();
+    }
   }
   pendingDestroyObjects_.push_back(std::static_pointer_cast<GameObject>(obj.shared_from_this()));
 }
@@ -245,6 +319,7 @@ void Scene::MarkForDestroy(Component& component) {
   if (component.pendingDestroy()) return;
   Process::NoteDestroyMarked();
   component.MarkPendingDestroy();
+  if (component.isBehaviour()) static_cast<Behaviour&>(component).LeaveRunLists();
   pendingDestroyComponents_.push_back(
       std::static_pointer_cast<Component>(component.shared_from_this()));
 }
@@ -310,6 +385,11 @@ void Scene::DestroyAll() {
   for (GameObject* r : GetRootGameObjects()) MarkForDestroy(*r);
   for (auto& o : objects_) MarkForDestroy(*o);
   FlushDestroyed();
+  for (std::size_t k = 0; k < kPassCount; ++k) {
+    for (const Runner& r : running_[k]) r.behaviour->listed_ = 0;
+    running_[k].clear();
+    ++runningVersion_[k];
+  }
   objects_.clear();
   for (const Entry& e : lists_[kRoutines])
     if (!e.weak.expired()) e.raw->inRoutineList_ = false;
@@ -347,7 +427,11 @@ void Scene::MoveRootTo(GameObject& root, Scene& target) {
   for (std::size_t l = 0; l < kListCount; ++l)
     std::erase_if(lists_[l], [&](const Entry& e) {
       if (e.weak.expired() || !inSubtree(&e.raw->gameObject())) return false;
-      if (l == kAll) e.raw->sceneOrder_ = target.nextOrder_++;
+      if (l == kAll) {
+        Unlist(*e.raw);
+        e.raw->sceneOrder_ = target.nextOrder_++;
+        target.NoteRunState(*e.raw);
+      }
       Entry moved = e;
       moved.order = e.raw->sceneOrder_;
       target.lists_[l].push_back(moved);
@@ -356,7 +440,11 @@ void Scene::MoveRootTo(GameObject& root, Scene& target) {
   ++routineListVersion_;
   ++target.routineListVersion_;
   movedDuringPass_ = movedDuringPass_ || passDepth_ > 0;
-  moveList(pendingStart_, target.pendingStart_);
+  std::erase_if(pendingStart_, [&](const StartEntry& e) {
+    if (e.weak.expired() || !inSubtree(&e.raw->gameObject())) return false;
+    target.pendingStart_.push_back(e);
+    return true;
+  });
   moveList(deferredAwake_, target.deferredAwake_);
 }
 

@@ -59,6 +59,11 @@ class Scene {
   void RegisterBehaviour(Behaviour& b);
   // A behaviour of this scene has a running routine now (the routine pass looks only at those).
   void NoteRoutineStarted(Behaviour& b);
+  // A behaviour's started, enabled, active or destroy state changed: it joins or leaves the lists
+  // its frame passes run.
+  void NoteRunState(Behaviour& b);
+  // Takes a behaviour out of every pass list (it is being destroyed or leaves the scene).
+  void Unlist(Behaviour& b);
   void DeferAwake(Behaviour& b);
   void QueueStart(Behaviour& b);
   // Releases everything marked for destruction. Returns true when anything was released.
@@ -80,9 +85,9 @@ class Scene {
     Behaviour* raw = nullptr;
     std::uint64_t order = 0;
   };
-  // Every behaviour, for each per-frame hook the behaviours whose class overrides it, and the
-  // behaviours that started a routine (kept while they have one); all in creation order.
-  enum List { kAll, kFixed, kUpdate, kLate, kRoutines, kListCount };
+  // Every behaviour, and the behaviours that started a routine (kept while they have one); both in
+  // creation order.
+  enum List { kAll, kRoutines, kListCount };
   void DropFinishedRoutineEntries();
   // Calls fn on every live behaviour of the list that was there when the pass began and that
   // `wanted` (a cheap look, before the behaviour is held for the call) accepts, in creation order.
@@ -90,6 +95,21 @@ class Scene {
   // pass is left to that scene.
   template <class Want, class Fn>
   void ForEachBehaviour(List list, Want wanted, Fn fn);
+  // The behaviours that run a per-frame hook now (started, enabled, active, not being destroyed),
+  // for each of FixedUpdate, Update and LateUpdate, those whose class overrides it, in creation
+  // order. Kept up to date as their state changes, so that a pass only calls.
+  enum Pass { kFixedPass, kUpdatePass, kLatePass, kPassCount };
+  static constexpr std::array<std::uint8_t, kPassCount> kPassHooks = {
+      Behaviour::kFixedUpdateHook, Behaviour::kUpdateHook, Behaviour::kLateUpdateHook};
+  struct Runner {
+    Behaviour* behaviour;
+    std::uint64_t order;
+  };
+  // Calls fn on each listed behaviour, in creation order: one that joins the list during the pass
+  // is called when it comes later in the order than the one running, unless it is newer than the
+  // pass; one that leaves it is not called any more.
+  template <class Fn>
+  void RunPass(Pass pass, Fn fn);
   template <class Fn>
   void ForEachBehaviour(Fn fn) {
     ForEachBehaviour(
@@ -102,9 +122,16 @@ class Scene {
   std::array<std::vector<Entry>, kListCount> lists_;
   std::uint64_t nextOrder_ = 1;  // creation order of the next behaviour registered or moved in
   std::uint64_t routineListVersion_ = 0;  // changes whenever lists_[kRoutines] changes
+  bool routineEntriesDone_ = false;  // the routine pass met an entry to drop (gone, moved, done)
+  std::array<std::vector<Runner>, kPassCount> running_;
+  std::array<std::uint64_t, kPassCount> runningVersion_{};  // changes whenever running_ changes
   int passDepth_ = 0;  // behaviour passes under way (entries are only dropped outside them)
   bool movedDuringPass_ = false;  // lists_ hold entries of objects moved to another scene
-  std::vector<std::weak_ptr<Behaviour>> pendingStart_;  // in order of Awake
+  struct StartEntry {
+    std::weak_ptr<Behaviour> weak;
+    Behaviour* raw = nullptr;  // its address, read while it lives
+  };
+  std::vector<StartEntry> pendingStart_;  // in order of Awake
   std::vector<std::weak_ptr<GameObject>> pendingDestroyObjects_;
   std::vector<std::weak_ptr<Component>> pendingDestroyComponents_;
   std::vector<std::weak_ptr<Behaviour>> deferredAwake_;

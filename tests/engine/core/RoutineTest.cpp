@@ -87,6 +87,61 @@ TEST_F(RoutineTest, StopCoroutineFromInsideItselfIsSafe) {
   EXPECT_FALSE(h.IsCoroutineRunning(id));
 }
 
+// Each kind of wait resumes on the first frame it is over: game time stands still at a time
+// scale of 0 while real time goes on, and a predicate is asked once a frame.
+TEST_F(RoutineTest, EachWaitResumesOnTheFrameItIsOver) {
+  auto& h = scene().CreateGameObject("H").AddComponent<Host>();
+  Clock& clock = Process::Current().clock();
+  bool open = false;
+  struct Case {
+    const char* name;
+    std::function<WaitFor()> wait;
+    int frame = -1;  // of the resume
+  };
+  std::vector<Case> cases = {
+      {"game time", [] { return WaitForSeconds(0.1f); }},
+      {"real time", [] { return WaitForSecondsRealtime(0.1f); }},
+      {"until", [&] { return WaitUntil([&] { return open; }); }},
+      {"while", [&] { return WaitWhile([&] { return !open; }); }},
+  };
+  int frame = 0;
+  for (Case& c : cases)
+    h.StartCoroutine([](Case* k, int* f) -> Routine {
+      co_await k->wait();
+      k->frame = *f;
+    }(&c, &frame));
+  clock.setTimeScale(0);
+  for (frame = 1; frame <= 10; ++frame) Frame(0.02f);  // real time passes 0.1 at frame 5
+  open = true;
+  clock.setTimeScale(1);
+  for (; frame <= 20; ++frame) Frame(0.02f);  // game time from frame 11: 0.1 at frame 15
+  EXPECT_EQ(cases[0].frame, 15) << cases[0].name;
+  EXPECT_EQ(cases[1].frame, 5) << cases[1].name;
+  EXPECT_EQ(cases[2].frame, 11) << cases[2].name;
+  EXPECT_EQ(cases[3].frame, 11) << cases[3].name;
+}
+
+// A routine stopped by another one during the same tick is not resumed and is released.
+TEST_F(RoutineTest, ARoutineStoppedByAnotherInTheSameTickIsReleased) {
+  auto& h = scene().CreateGameObject("H").AddComponent<Host>();
+  int second = 0;
+  RoutineRunner::Id later = 0;
+  h.StartCoroutine([](Host* host, RoutineRunner::Id* id) -> Routine {
+    co_await NextFrame();
+    host->StopCoroutine(*id);
+  }(&h, &later));
+  later = h.StartCoroutine([](int* n) -> Routine {
+    for (;;) {
+      co_await NextFrame();
+      ++*n;
+    }
+  }(&second));
+  Frame();
+  Frame();
+  EXPECT_EQ(second, 0);
+  EXPECT_FALSE(h.IsCoroutineRunning(later));
+}
+
 namespace {
 
 // Logs "<name>" each time its routine resumes, for `count` frames; a hook can run at one resume.

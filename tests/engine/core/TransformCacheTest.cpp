@@ -144,6 +144,35 @@ TEST_F(TransformCache, AStaleParentMakesAReparentedChildStaleToo) {
   ExpectMatchesChain(*other, "parent moved after");
 }
 
+// A position set at the top or under a plain container at the top is kept as it is set: what the
+// container or the children do afterwards still shows, also when nothing was read before.
+TEST_F(TransformCache, APositionSetUnderAPlainContainerFollowsWhatComesAfter) {
+  for (int read : {0, 1}) {
+    Transform& box = scene().CreateGameObject("Box").transform();
+    Transform& item = scene().CreateGameObject("Item", &box).transform();
+    Transform& part = scene().CreateGameObject("Part", &item).transform();
+    part.setLocalPosition({0, 0, 1});
+    if (read) part.position();
+    const auto before = item.worldVersion();
+    item.setPosition({1, 2, 3});
+    EXPECT_NE(item.worldVersion(), before);
+    ExpectMatchesChain(item, "set");
+    ExpectMatchesChain(part, "child of the set one");
+    box.setLocalPosition({0, 5, 0});
+    ExpectMatchesChain(item, "container moved");
+    item.setPosition({4, 0, 0});
+    box.setLocalEulerAngles({0, 90, 0});
+    ExpectMatchesChain(part, "container turned");
+    item.setPosition({-1, 0, 0});  // under a turned container: the inverse again
+    ExpectMatchesChain(item, "under a turned container");
+    item.SetParent(nullptr);
+    item.setPosition({7, 7, 7});
+    box.setLocalPosition({9, 9, 9});
+    ExpectMatchesChain(part, "at the top");
+    EXPECT_EQ(item.position(), (Vector3{7, 7, 7}));
+  }
+}
+
 TEST_F(TransformCache, DeactivationAndDestroyKeepTheValuesRight) {
   b->gameObject().SetActive(false);
   a->setPosition({3, 3, 3});  // moved while below is inactive
@@ -268,6 +297,8 @@ TEST_F(TransformCache, PointsThroughPlainContainersKeepTheBitsOfTheArithmetic) {
                 << pose.name << posed;
             top.setPosition(v);
             EXPECT_EQ(Bits(top.localPosition()), Bits(InverseArithmetic(root, v)))
+                << pose.name << posed;
+            EXPECT_EQ(Bits(top.position()), Bits(PointArithmetic(root, top.localPosition())))
                 << pose.name << posed;
           }
     }
