@@ -29,6 +29,8 @@ class Behaviour : public Component {
   bool isActiveAndEnabled() const;
   // True once Start has run.
   bool started() const { return started_; }
+  // Started and isActiveAndEnabled(): what the scene's per-frame passes call.
+  bool runsFrameHooks() const { return started_ && isActiveAndEnabled(); }
 
   RoutineRunner::Id StartCoroutine(Routine routine);
   void StopCoroutine(RoutineRunner::Id id) { routines_.Stop(id); }

@@ -1,7 +1,6 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -87,9 +86,7 @@ void Transform::ClearParentLink() {
 }
 
 void Transform::setPosition(const Vector3& p) {
-  const Transform* above = parent_;
-  while (above && above->localIdentity_) above = above->parent_;
-  if (above || (parent_ && !Finite(p))) {
+  if (PastPlain(parent_) || (parent_ && !Finite(p))) {
     localPosition_ = parent_->InverseTransformPoint(p);
     NoteLocalPosition();
     Moved();
@@ -132,8 +129,7 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
     // Every plain container above passes the point on as it comes (a finite point without a -0,
     // and not the origin, as the local point is not): the first other transform takes it.
     const Vector3 p = PlusZero(local);
-    const Transform* at = parent_;
-    while (at && at->localIdentity_) at = at->parent_;
+    const Transform* at = PastPlain(parent_);
     return at ? at->TransformPoint(p) : p;
   }
   const Vector3 p = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
@@ -144,8 +140,7 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
   if (localIdentity_) {
     // This plain container and those right above it only make a -0 a +0 in a finite point: what
     // lies above them sets it.
-    const Transform* above = parent_;
-    while (above && above->localIdentity_) above = above->parent_;
+    const Transform* above = PastPlain(parent_);
     const Vector3 p = above ? above->InverseTransformPoint(world) : world;
     if (Finite(p)) return PlusZero(p);
   }

@@ -73,6 +73,9 @@ class Transform : public Component {
 
   // Hierarchy. SetParent keeps the world position when worldPositionStays.
   Transform* parent() const { return parent_; }
+  // Every transform above this one is a plain container: at the origin (every coordinate +0),
+  // unturned and unscaled. Under them a world value is the local one.
+  bool underPlainContainers() const { return PastPlain(parent_) == nullptr; }
   void SetParent(Transform* parent, bool worldPositionStays = true);
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
@@ -121,6 +124,11 @@ class Transform : public Component {
   // alone.
   void NoteLocalValues();
   void NoteLocalPosition() { localIdentity_ = plainTurn_ && AtOrigin(localPosition_); }
+  // The first of t and the transforms above it that is not a plain container, or none.
+  static const Transform* PastPlain(const Transform* t) {
+    while (t && t->localIdentity_) t = t->parent_;
+    return t;
+  }
   static bool AtOrigin(const Vector3& p) {
     return std::bit_cast<std::uint32_t>(p.x) == 0 && std::bit_cast<std::uint32_t>(p.y) == 0 &&
            std::bit_cast<std::uint32_t>(p.z) == 0;

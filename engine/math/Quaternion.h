@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "engine/math/Vector3.h"
@@ -28,6 +30,12 @@ struct Quaternion {
   static Quaternion LookRotation(const Vector3& dir, const Vector3& up = Vector3::up());
   static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
   static float Angle(const Quaternion& a, const Quaternion& b);
+  // Equal to the bit: what a computation fed with the same inputs gives again.
+  static bool SameBits(const Quaternion& a, const Quaternion& b) {
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z) &&
+           bits(a.w) == bits(b.w);
+  }
 
   Quaternion operator*(const Quaternion& q) const {
     return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y - x * q.z + y * q.w + z * q.x,

@@ -67,9 +67,6 @@ void CollisionWorld::SetFlags(ProxyId id, int layer, bool trigger, bool isStatic
                               std::uint32_t group, bool collides) {
   if (!Contains(id)) return;
   Proxy& kept = proxies_[id].proxy;
-  if (kept.layer == layer && kept.trigger == trigger && kept.isStatic == isStatic &&
-      kept.group == group && kept.collides == collides)
-    return;
   changed_ = true;
   kept.layer = layer;
   kept.trigger = trigger;

@@ -67,12 +67,9 @@ class CollisionWorld {
   void UpdateFlags(ProxyId id, const Proxy& proxy);
   void UpdateFlags(ProxyId id, int layer, bool trigger, bool isStatic, std::uint32_t group,
                    bool collides) {
-    if (id < proxies_.size()) {
-      const Proxy& kept = proxies_[id].proxy;
-      if (kept.layer == layer && kept.trigger == trigger && kept.isStatic == isStatic &&
-          kept.group == group && kept.collides == collides)
-        return;
-    }
+    if (id < proxies_.size() &&
+        SameFlags(proxies_[id].proxy, layer, trigger, isStatic, group, collides))
+      return;
     SetFlags(id, layer, trigger, isStatic, group, collides);
   }
   bool Contains(ProxyId id) const { return id < proxies_.size() && proxies_[id].used; }
@@ -112,6 +109,12 @@ class CollisionWorld {
     bool used = false;
   };
   SweepAndPrune::Filter BroadFilter(const Proxy& p) const;
+  static bool SameFlags(const Proxy& kept, int layer, bool trigger, bool isStatic,
+                        std::uint32_t group, bool collides) {
+    return kept.layer == layer && kept.trigger == trigger && kept.isStatic == isStatic &&
+           kept.group == group && kept.collides == collides;
+  }
+  // Takes flags that differ from the kept ones (UpdateFlags looked).
   void SetFlags(ProxyId id, int layer, bool trigger, bool isStatic, std::uint32_t group,
                 bool collides);
   // Gives the broad phase the proxy's bounds and filter, or takes it out when it does not collide.

@@ -63,11 +63,6 @@ void Scene::RegisterBehaviour(Behaviour& b) {
 }
 
 namespace {
-// Started and isActiveAndEnabled(), read inline.
-bool Runs(const Behaviour& b) {
-  return b.started() && b.enabled() && !b.pendingDestroy() && b.gameObject().activeInHierarchy();
-}
-
 template <class List>
 auto FindOrder(List& list, std::uint64_t order) {
   return std::lower_bound(list.begin(), list.end(), order,
@@ -77,7 +72,7 @@ auto FindOrder(List& list, std::uint64_t order) {
 
 void Scene::NoteRunState(Behaviour& b) {
   if (b.sceneOrder_ == 0) return;
-  const bool runs = b.gameObject().scene() == this && Runs(b);
+  const bool runs = b.gameObject().scene() == this && b.runsFrameHooks();
   for (std::size_t k = 0; k < kPassCount; ++k) {
     const std::uint8_t hook = kPassHooks[k];
     if (!(b.hooks() & hook) || runs == ((b.listed_ & hook) != 0)) continue;

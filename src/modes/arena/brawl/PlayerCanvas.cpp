@@ -80,16 +80,13 @@ void PlayerCanvas::FaceCamera(const engine::Transform& cam) {
   const engine::Quaternion camRotation = cam.rotation();
   const engine::Transform* parent = transform().parent();
   const engine::Quaternion parentRotation = parent ? parent->rotation() : engine::Quaternion{};
-  if (facingSet_ && SameBits(camRotation, facedCamera_) && SameBits(parentRotation, facedParent_))
+  if (facingSet_ && engine::Quaternion::SameBits(camRotation, facedCamera_) &&
+      engine::Quaternion::SameBits(parentRotation, facedParent_))
     return;
   facingSet_ = true;
   facedCamera_ = camRotation;
   facedParent_ = parentRotation;
   transform().setRotation(engine::Quaternion::LookRotation(cam.forward(), cam.up()));
-}
-
-bool PlayerCanvas::SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
-  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
 GameManager* PlayerCanvas::Manager() {

@@ -47,7 +47,6 @@ class PlayerCanvas : public engine::Behaviour {
   GameManager* Manager();
   void ShowTexts();
   void FaceCamera(const engine::Transform& cam);
-  static bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b);
 
   engine::Handle<ScreenLabel> label_;
   engine::Handle<engine::Text> name_, level_, markerLevel_;

@@ -173,7 +173,7 @@ void PlayerController::Update() {
   // arena's, the bots' holder) setting a transform to the finite position it reads changes
   // nothing: only a creature pushed past a wall is set back here.
   const bool inside = p.x >= -h && p.x <= h && p.z >= -h && p.z <= h && std::isfinite(p.y);
-  if (!inside || !UnderPlainContainers()) {
+  if (!inside || !transform().underPlainContainers()) {
     p.x = std::clamp(p.x, -h, h);
     p.z = std::clamp(p.z, -h, h);
     transform().setPosition(p);
@@ -279,8 +279,9 @@ void PlayerController::TurnVisuals(const Quaternion& goal) {
   // A bot swimming straight settles on its facing: once a turn left the visual's rotation where
   // it started, and nothing turned it or its parent since, the same turn would write the same
   // rotation again, to the bit.
-  if (turn_.known && SameBits(from, turn_.from) && SameBits(goal, turn_.goal) &&
-      SameBits(parentTurn, turn_.parent) && SameBits(vt.localRotation(), turn_.local) &&
+  if (turn_.known && Quaternion::SameBits(from, turn_.from) &&
+      Quaternion::SameBits(goal, turn_.goal) && Quaternion::SameBits(parentTurn, turn_.parent) &&
+      Quaternion::SameBits(vt.localRotation(), turn_.local) &&
       std::bit_cast<std::uint32_t>(rotationSmoothing) == turn_.smoothing)
     return;
   vt.setRotation(Quaternion::Slerp(from, goal, rotationSmoothing));
@@ -290,33 +291,6 @@ void PlayerController::TurnVisuals(const Quaternion& goal) {
            parentTurn,
            vt.localRotation(),
            std::bit_cast<std::uint32_t>(rotationSmoothing)};
-}
-
-bool PlayerController::UnderPlainContainers() {
-  const engine::Transform* parent = transform().parent();
-  if (!parent) return true;
-  // The answer holds while the chain above keeps its transforms and their poses.
-  const std::uint64_t lineage = transform().lineageVersion(), pose = parent->worldVersion();
-  if (plain_.known && plain_.lineage == lineage && plain_.pose == pose) return plain_.plain;
-  plain_ = {true, PlainChain(*parent), lineage, pose};
-  return plain_.plain;
-}
-
-bool PlayerController::PlainChain(const engine::Transform& from) {
-  for (const engine::Transform* at = &from; at; at = at->parent()) {
-    const Vector3 p = at->localPosition(), s = at->localScale();
-    const Quaternion q = at->localRotation();
-    const bool plain = std::bit_cast<std::uint32_t>(p.x) == 0 &&
-                       std::bit_cast<std::uint32_t>(p.y) == 0 &&
-                       std::bit_cast<std::uint32_t>(p.z) == 0 && q.x == 0 && q.y == 0 && q.z == 0 &&
-                       q.w == 1 && s.x == 1 && s.y == 1 && s.z == 1;
-    if (!plain) return false;
-  }
-  return true;
-}
-
-bool PlayerController::SameBits(const Quaternion& a, const Quaternion& b) {
-  return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
 }
 
 Quaternion PlayerController::FacingFor(const Vector3& direction) {

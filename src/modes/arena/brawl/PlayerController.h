@@ -128,11 +128,6 @@ class PlayerController : public engine::Behaviour {
   // A bot's swim from its position this frame, and the turn of its visual toward its facing.
   void BotMovement(const engine::Vector3& from);
   void TurnVisuals(const engine::Quaternion& goal);
-  static bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b);
-  // Every transform above this creature's sits at the origin, unturned and unscaled.
-  bool UnderPlainContainers();
-  // from and every transform above it are plain so.
-  static bool PlainChain(const engine::Transform& from);
   // A bot's facing for its swim direction, kept while the direction keeps its bits.
   engine::Quaternion FacingFor(const engine::Vector3& direction);
   void WallTurnStep();
@@ -166,12 +161,6 @@ class PlayerController : public engine::Behaviour {
     engine::Quaternion from, goal, parent, local;
     std::uint32_t smoothing = 0;
   } turn_;
-  // Whether the chain above was plain, for the lineage and the parent's pose it was checked at.
-  struct Plain {
-    bool known = false;
-    bool plain = false;
-    std::uint64_t lineage = 0, pose = 0;
-  } plain_;
   bool builtFx_ = false;
   bool wasHeld_ = false;
   engine::RoutineRunner::Id boostId_ = 0;

@@ -18,13 +18,6 @@ void ScreenLabelLayout::Add(ScreenLabel& label) {
   labels_.push_back(label.handle<ScreenLabel>());
 }
 
-namespace {
-// What the scene asks of a behaviour for a pass of its own: started, enabled and active.
-bool Runs(const engine::Behaviour& b) {
-  return b.started() && b.isActiveAndEnabled();
-}
-}  // namespace
-
 engine::Camera* ScreenLabelLayout::GameCamera() {
   GameManager* manager = manager_.get();
   if (!manager || manager->pendingDestroy()) {
@@ -46,7 +39,8 @@ void ScreenLabelLayout::LateUpdate() {
   engine::Camera* camera = GameCamera();
   const engine::Vector2 size = camera ? engine::Camera::ScreenSize() : engine::Vector2{};
   for (const auto& handle : labels_)
-    if (ScreenLabel* label = handle.get(); label && Runs(*label)) label->Place(camera, size);
+    if (ScreenLabel* label = handle.get(); label && label->runsFrameHooks())
+      label->Place(camera, size);
   std::erase_if(labels_, [](const engine::Handle<ScreenLabel>& h) { return !h; });
 }
 
