@@ -32,6 +32,7 @@ void Transform::RecomputeTurn() const {
     worldScale_ = localScale_;
   }
   turnStale_ = false;
+  if (parent_) parent_->childrenTurned_ = false;
 }
 
 void Transform::RecomputePosition() const {
@@ -43,22 +44,31 @@ void Transform::RecomputePosition() const {
     worldPosition_ = localPosition_;
   }
   positionStale_ = false;
+  if (parent_) parent_->childrenMoved_ = false;
 }
 
 void Transform::MarkPositionStale() {
   if (!turnStale_) ++worldVersion_;  // else counted when the turn was marked
   positionStale_ = true;
+  MarkChildrenMoved();
+}
+
+void Transform::MarkChildrenMoved() {
+  if (childrenMoved_) return;  // nothing below was read since the last mark
   for (Transform* c : children_)
     if (!c->positionStale_) c->MarkPositionStale();
+  childrenMoved_ = true;
 }
 
 void Transform::MarkTurnStale() {
   if (!positionStale_) ++worldVersion_;
   turnStale_ = true;
-  for (Transform* c : children_) {
-    if (!c->turnStale_) c->MarkTurnStale();
-    if (!c->positionStale_) c->MarkPositionStale();
+  if (!childrenTurned_) {
+    for (Transform* c : children_)
+      if (!c->turnStale_) c->MarkTurnStale();
+    childrenTurned_ = true;
   }
+  MarkChildrenMoved();
 }
 
 void Transform::MarkAllStale() {
@@ -109,11 +119,11 @@ void Transform::setPosition(const Vector3& p) {
 void Transform::PlaceAt(const Vector3& world) {
   if (!positionStale_) {
     if (!turnStale_) ++worldVersion_;  // else counted when the turn was marked
-    for (Transform* c : children_)
-      if (!c->positionStale_) c->MarkPositionStale();
+    MarkChildrenMoved();
   }  // else everything below is stale already
   worldPosition_ = world;
   positionStale_ = false;
+  if (parent_) parent_->childrenMoved_ = false;
 }
 
 void Transform::setRotation(const Quaternion& q) {
@@ -195,6 +205,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     gameObject().ForgetActive();
     // Under a parent whose values are stale this subtree must be stale too.
     positionStale_ = turnStale_ = false;
+    newParent->childrenMoved_ = newParent->childrenTurned_ = false;
     MarkAllStale();
     NoteLineageChange();
     Process::NoteHierarchyChange();

@@ -118,6 +118,8 @@ class Transform : public Component {
   }
   void MarkPositionStale();
   void MarkTurnStale();
+  // Marks the children's positions stale, unless they all are already (childrenMoved_).
+  void MarkChildrenMoved();
   // Marks what a move makes stale below this transform and keeps `world` as its known position.
   void PlaceAt(const Vector3& world);
   // Keep localIdentity_ up to date after a local value was written: any of them, or the position
@@ -158,6 +160,11 @@ class Transform : public Component {
   mutable Vector3 worldScale_ = Vector3::one();
   mutable bool positionStale_ = true;
   mutable bool turnStale_ = true;
+  // Every child's position (childrenMoved_), or rotation and scale (childrenTurned_), is stale:
+  // set by a walk that marked them all, cleared when a child's value is computed or set or a child
+  // is added. A moved parent whose children nobody read since then skips the walk over them.
+  mutable bool childrenMoved_ = false;
+  mutable bool childrenTurned_ = false;
   // The local values leave a point where it is: no offset (every coordinate +0), no turn, unit
   // scale. TransformPoint then skips the arithmetic, whose result it knows (see there).
   bool localIdentity_ = true;

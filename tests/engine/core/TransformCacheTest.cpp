@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,9 @@ TEST_F(TransformCache, APositionSetUnderAPlainContainerFollowsWhatComesAfter) {
     part.setLocalPosition({0, 0, 1});
     if (read) part.position();
     const auto before = item.worldVersion();
+    // The container marked everything below it (moved to where it was); the set must take that
+    // mark back, or the container's next move would not reach the set one.
+    box.setLocalPosition({0, 0, 0});
     item.setPosition({1, 2, 3});
     EXPECT_NE(item.worldVersion(), before);
     ExpectMatchesChain(item, "set");
@@ -214,6 +219,73 @@ TEST_F(TransformCache, WorldVersionChangesOnlyForTheMovedSubtree) {
   a->setLocalPosition({0, 2, 0});
   EXPECT_NE(versionOf(c), vc2);
   ExpectMatchesChain(*c, "two changes before a read");
+}
+
+// Changes anywhere in a small tree (moves, turns, scalings, reparenting) with reads of one kind
+// of value at a time in between, so that each change finds some values below it fresh and others
+// stale: every read equals the chain of local values, and a transform whose pose changed shows a
+// new world version.
+TEST_F(TransformCache, AnyMixOfChangesAndPartialReadsReadsTheChain) {
+  Transform* d = &scene().CreateGameObject("D", a).transform();
+  Transform* e = &scene().CreateGameObject("E", d).transform();
+  const std::vector<Transform*> nodes = {a, b, c, d, e, other};
+  std::mt19937 rng(7);
+  const auto pick = [&] { return nodes[rng() % nodes.size()]; };
+  const auto coord = [&] { return static_cast<float>(static_cast<int>(rng() % 21) - 10) * 0.5f; };
+  const auto chainPosition = [](const Transform& t) {
+    return t.parent() ? ChainPoint(*t.parent(), t.localPosition()) : t.localPosition();
+  };
+  struct Seen {
+    std::uint64_t version;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  std::map<const Transform*, Seen> seen;
+  for (int step = 0; step < 4000; ++step) {
+    Transform* t = pick();
+    const std::string when = "step " + std::to_string(step);
+    switch (rng() % 9) {
+      case 0:
+        t->setPosition({coord(), coord(), coord()});
+        break;
+      case 1:
+        t->setLocalPosition({coord(), coord(), coord()});
+        break;
+      case 2:
+        t->setRotation(Quaternion::Euler({coord() * 9, coord() * 9, coord() * 9}));
+        break;
+      case 3:
+        t->setLocalScale({rng() % 2 ? 1.0f : 2.0f, 1, rng() % 2 ? 1.0f : 0.5f});
+        break;
+      case 4:
+        t->SetParent(rng() % 4 == 0 ? nullptr : pick(), rng() % 2 == 0);
+        break;
+      case 5:
+        EXPECT_EQ(t->position(), chainPosition(*t)) << when;
+        break;
+      case 6: {
+        const Quaternion r = ChainRotation(*t), q = t->rotation();
+        EXPECT_TRUE(r.x == q.x && r.y == q.y && r.z == q.z && r.w == q.w) << when;
+        break;
+      }
+      case 7:
+        EXPECT_EQ(t->lossyScale(), ChainScale(*t)) << when;
+        break;
+      default: {
+        const Seen now{t->worldVersion(), chainPosition(*t), ChainRotation(*t), ChainScale(*t)};
+        if (auto it = seen.find(t); it != seen.end()) {
+          const Seen& was = it->second;
+          const bool samePose =
+              was.position == now.position && was.scale == now.scale &&
+              was.rotation.x == now.rotation.x && was.rotation.y == now.rotation.y &&
+              was.rotation.z == now.rotation.z && was.rotation.w == now.rotation.w;
+          if (!samePose) EXPECT_NE(now.version, was.version) << when;
+        }
+        seen[t] = now;
+      }
+    }
+  }
 }
 
 // A transform whose local values are the identity skips the arithmetic of TransformPoint and
