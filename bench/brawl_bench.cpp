@@ -6,9 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "engine/core/Process.h"
 #include "engine/input/Input.h"
@@ -86,5 +90,30 @@ BENCHMARK(BM_BrawlRound)
     ->Arg(600)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// A fixed piece of work with no game code in it: a chase through 256 KB of shuffled indices (the
+// size of a round's working set, held in the core's second-level cache) beside a chain of float
+// multiplies. The host this runs on changes speed over the day, by up to about twice; this figure
+// taken next to the round's tells the host's speed at the moment, so that rounds timed at
+// different times can be compared.
+void BM_HostReference(benchmark::State& state) {
+  constexpr std::size_t kSlots = 65536;
+  std::vector<std::uint32_t> order(kSlots), next(kSlots);
+  std::iota(order.begin(), order.end(), 0u);
+  std::shuffle(order.begin(), order.end(), std::mt19937(1));
+  for (std::size_t i = 0; i < kSlots; ++i) next[order[i]] = order[(i + 1) % kSlots];  // one cycle
+  std::uint32_t at = 0;
+  float f = 1.0f;
+  for (auto _ : state) {
+    for (int i = 0; i < 1 << 20; ++i) {
+      at = next[at];
+      f = f * 1.0000001f + 0.5f;
+    }
+    benchmark::DoNotOptimize(at);
+    benchmark::DoNotOptimize(f);
+  }
+}
+
+BENCHMARK(BM_HostReference)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
