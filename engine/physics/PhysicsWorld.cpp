@@ -284,8 +284,14 @@ PhysicsWorld::Epochs PhysicsWorld::CurrentEpochs() const {
 
 void PhysicsWorld::SyncProxies() {
   const Epochs now = CurrentEpochs();
-  if (now.known && now == syncedAt_) {
-    SyncPoses();
+  if (now.known && syncedAt_.known && now.layers == syncedAt_.layers &&
+      now.settings == syncedAt_.settings) {
+    // Without a hierarchy change or a destroy mark only poses can have changed. With one, a
+    // collider's body can only have changed with its transform's lineage (parents, bodies added
+    // or destroyed at or above it, each counted in the lineage of the transforms below) or by
+    // the body being marked for destroy.
+    SyncPoses(now.hierarchy != syncedAt_.hierarchy || now.destroyMarks != syncedAt_.destroyMarks);
+    syncedAt_ = now;
     return;
   }
   SyncAll();
@@ -320,21 +326,26 @@ void PhysicsWorld::SyncOne(CollisionWorld::ProxyId id) {
                          body ? body->detectCollisions() : true);
 }
 
-void PhysicsWorld::SyncPoses() {
-  // Only a transform's lineage and pose can have changed: the loop reads this world's arrays and
-  // the transforms, fetching the transforms a few colliders ahead.
+void PhysicsWorld::SyncPoses(bool bodiesMarked) {
+  // Only a transform's lineage and pose (and, with bodiesMarked, whether a body is marked for
+  // destroy) can have changed: the loop reads this world's arrays and the transforms (and the
+  // bodies), fetching them a few colliders ahead. A collider whose body may have changed takes
+  // the full sync; one with an unchanged lineage still has its body alive.
   constexpr std::size_t kAhead = 4;
   const std::size_t n = synced_.size();
   for (CollisionWorld::ProxyId id = 0; id < n; ++id) {
-    if (id + kAhead < n)
+    if (id + kAhead < n) {
       if (const Transform* ahead = synced_[id + kAhead].transform) {
         __builtin_prefetch(ahead);
         __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
         __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
       }
+      if (bodiesMarked) __builtin_prefetch(bodyOf_[id + kAhead]);
+    }
     Synced& synced = synced_[id];
     if (!synced.transform) continue;
-    if (synced.transform->lineageVersion() != synced.lineage) {
+    if (synced.transform->lineageVersion() != synced.lineage ||
+        (bodiesMarked && bodyOf_[id] && bodyOf_[id]->pendingDestroy())) {
       SyncOne(id);
       continue;
     }

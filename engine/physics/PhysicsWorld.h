@@ -171,8 +171,9 @@ class PhysicsWorld {
   // Everything of every proxy: its body, flags, shape settings and pose.
   void SyncAll();
   void SyncOne(CollisionWorld::ProxyId id);
-  // The poses alone, when nothing else can have changed since the last SyncAll.
-  void SyncPoses();
+  // The poses alone, when no layer or setting changed since the last SyncAll; bodiesMarked when
+  // a hierarchy change or a destroy mark came since the last sync.
+  void SyncPoses(bool bodiesMarked);
   void ReadShape(CollisionWorld::ProxyId id);
   void Integrate(float dt);
   void Resolve(Touch& touch, Rigidbody* ba, Rigidbody* bb);
@@ -202,14 +203,13 @@ class PhysicsWorld {
   std::vector<Synced> synced_;
   // What can change a proxy's body or flags: the run's hierarchy changes (parents, bodies added
   // or released), destroy marks (a body skipped from then), layer changes and setting changes.
-  // The counts at the last SyncAll; `known` false when there was none or no run is going.
+  // The counts at the last sync; `known` false when there was none or no run is going.
   struct Epochs {
     bool known = false;
     std::uint64_t hierarchy = 0;
     std::uint64_t destroyMarks = 0;
     std::uint64_t layers = 0;
     std::uint64_t settings = 0;
-    bool operator==(const Epochs&) const = default;
   };
   Epochs CurrentEpochs() const;
   Epochs syncedAt_;

@@ -3,6 +3,8 @@
 // can change must still show in queries and contacts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -141,7 +143,7 @@ TEST_F(ShapeCacheTest, EveryChangeOfAFlagOrBodyShowsInTheNextStepWhenNothingMove
   const std::string kEnter = "TriggerEnter:Target", kExit = "TriggerExit:Target";
   struct Case {
     const char* name;
-    std::string expected;  // the last event after one step
+    std::string expected;  // an event of the one step after the change
     std::function<void()> change;
   };
   const std::vector<Case> cases = {
@@ -156,15 +158,20 @@ TEST_F(ShapeCacheTest, EveryChangeOfAFlagOrBodyShowsInTheNextStepWhenNothingMove
       {"a trigger again", kEnter, [&] { sphere.setIsTrigger(true); }},
       {"radius shrunk off the box", kExit, [&] { sphere.setRadius(0.1f); }},
       {"radius back", kEnter, [&] { sphere.setRadius(0.5f); }},
+      {"target put under the probe (one body)", kExit,
+       [&] { target.transform().SetParent(&probe.transform()); }},
+      {"target back at the top", kEnter, [&] { target.transform().SetParent(nullptr); }},
       {"body destroyed (static on static)", kExit,
        [&] { GameObject::Destroy(*probe.GetComponent<Rigidbody>()); }},
       {"a body added again", kEnter, [&] { probe.AddComponent<Rigidbody>().setIsKinematic(true); }},
   };
   for (const Case& k : cases) {
+    const auto before = static_cast<std::ptrdiff_t>(log.lines.size());
     k.change();
     Steps(1);
-    ASSERT_FALSE(log.lines.empty());
-    EXPECT_EQ(log.lines.back(), k.expected) << k.name;
+    const std::vector<std::string> step(log.lines.begin() + before, log.lines.end());
+    EXPECT_NE(std::find(step.begin(), step.end(), k.expected), step.end())
+        << k.name << ": " << testing::PrintToString(step);
     Steps(2);  // settled again, so that the next change comes after quiet steps
   }
 }
