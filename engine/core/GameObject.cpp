@@ -26,6 +26,25 @@ GameObject::~GameObject() {
   }
 }
 
+namespace {
+
+// The run's count of layer changes.
+struct LayerChanges {
+  std::uint64_t count = 0;
+};
+
+}  // namespace
+
+void GameObject::setLayer(int l) {
+  if (l == layer_) return;
+  layer_ = l;
+  if (Process::Running()) ++Process::Current().Get<LayerChanges>().count;
+}
+
+std::uint64_t GameObject::layerChanges() {
+  return Process::Running() ? Process::Current().Get<LayerChanges>().count : 0;
+}
+
 GameObject& GameObject::Create(const std::string& name, Transform* parent) {
   Scene& scene = parent ? *parent->gameObject().scene() : Process::Current().scenes().activeScene();
   return scene.CreateGameObject(name, parent);

@@ -21,6 +21,17 @@ void Collider::setEnabled(bool enabled) {
   SyncRegistration(gameObject().activeInHierarchy());
 }
 
+void Collider::setIsTrigger(bool trigger) {
+  if (isTrigger_ == trigger) return;
+  isTrigger_ = trigger;
+  if (world_) world_->NoteSettingChange();
+}
+
+void Collider::ShapeChanged() {
+  ++shapeVersion_;
+  if (world_) world_->NoteSettingChange();
+}
+
 int Collider::layer() const {
   return gameObject().layer();
 }

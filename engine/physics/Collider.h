@@ -30,7 +30,7 @@ class Collider : public Component {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   bool isTrigger() const { return isTrigger_; }
-  void setIsTrigger(bool trigger) { isTrigger_ = trigger; }
+  void setIsTrigger(bool trigger);
   Vector3 center() const { return center_; }
   void setCenter(const Vector3& c) {
     center_ = c;
@@ -71,13 +71,14 @@ class Collider : public Component {
   void OnActiveChanged(bool activeInHierarchy) override;
   void OnComponentDestroyed() override;
   // Largest absolute component of the object's world scale.
-  float MaxScale() const {
-    const Vector3 s = transform().lossyScale();
+  float MaxScale() const { return MaxScaleOf(transform()); }
+  static float MaxScaleOf(const Transform& t) {
+    const Vector3 s = t.lossyScale();
     return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
   }
   bool isSphere_ = false;
   // To be called by every setter of a shape setting.
-  void ShapeChanged() { ++shapeVersion_; }
+  void ShapeChanged();
 
  private:
   friend class PhysicsWorld;

@@ -93,9 +93,18 @@ void PhysicsWorld::Register(Collider& c) {
   colliders_[id] = &c;
   bodyOf_[id] = body;
   if (c.pendingDestroy() || c.gameObject().pendingDestroy()) pruneAgain_ = true;
-  synced_[id] = {c.transform().worldVersion(), c.shapeVersion()};
   c.world_ = this;
   c.proxy_ = id;
+  Synced& synced = synced_[id];
+  synced.transform = &c.transform();
+  synced.lineage = c.transform().lineageVersion();
+  synced.pose = c.transform().worldVersion();
+  synced.shape = c.shapeVersion();
+  synced.sphere = c.isSphere();
+  if (synced.sphere) {
+    synced.center = c.center();
+    synced.radius = static_cast<const SphereCollider&>(c).radius();
+  }
 }
 
 void PhysicsWorld::Unregister(Collider& c, Leave how) {
@@ -116,20 +125,25 @@ void PhysicsWorld::Unregister(Collider& c, Leave how) {
   collision_.Remove(id);
   colliders_[id] = nullptr;
   bodyOf_[id] = nullptr;
+  synced_[id] = Synced{};
   c.world_ = nullptr;
 }
 
 void PhysicsWorld::Register(Rigidbody& b) {
   if (b.world_) return;
   bodies_.push_back(&b);
+  bodyTransforms_.push_back(&b.transform());
   b.world_ = this;
   b.hasLastPosition_ = false;
 }
 
 void PhysicsWorld::Unregister(Rigidbody& b) {
   if (b.world_ != this) return;
-  std::erase(bodies_, &b);
   b.world_ = nullptr;
+  auto it = std::find(bodies_.begin(), bodies_.end(), &b);
+  if (it == bodies_.end()) return;
+  bodyTransforms_.erase(bodyTransforms_.begin() + (it - bodies_.begin()));
+  bodies_.erase(it);
 }
 
 // ---- settings ----
@@ -201,7 +215,8 @@ void PhysicsWorld::Step(float dt) {
     t.key = Key(c.a, c.b);
     t.a = c.a;
     t.b = c.b;
-    t.trigger = ca->isTrigger() || cb->isTrigger();
+    // The proxies' flags, as the sync just took them from the colliders.
+    t.trigger = collision_.Get(c.a).trigger || collision_.Get(c.b).trigger;
     t.contact = c.contact;
     if (!t.trigger) {
       bool dynA = ba && ba->dynamic();
@@ -238,36 +253,118 @@ void PhysicsWorld::PruneDestroyed() {
 }
 
 void PhysicsWorld::Integrate(float dt) {
-  integrating_ = bodies_;  // a copy: the list may change while bodies move
-  for (Rigidbody* b : integrating_)
+  // Copies: the lists may change while bodies move.
+  integrating_ = bodies_;
+  integratingTransforms_ = bodyTransforms_;
+  // Each body and its transform are fetched a few bodies ahead.
+  constexpr std::size_t kAhead = 4;
+  const std::size_t n = integrating_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      const char* body = reinterpret_cast<const char*>(integrating_[i + kAhead]);
+      const char* t = reinterpret_cast<const char*>(integratingTransforms_[i + kAhead]);
+      for (int line = 0; line < 3; ++line) {
+        __builtin_prefetch(body + 64 * line);
+        __builtin_prefetch(t + 64 * line);
+      }
+    }
+    Rigidbody* b = integrating_[i];
     if (!b->pendingDestroy()) b->Integrate(dt, gravity_);
+  }
   integrating_.clear();
+  integratingTransforms_.clear();
+}
+
+PhysicsWorld::Epochs PhysicsWorld::CurrentEpochs() const {
+  if (!Process::Running()) return {};
+  const Process& process = Process::Current();
+  return {true, process.hierarchyVersion(), process.destroyMarks(), GameObject::layerChanges(),
+          settingChanges_};
 }
 
 void PhysicsWorld::SyncProxies() {
+  const Epochs now = CurrentEpochs();
+  if (now.known && syncedAt_.known && now.layers == syncedAt_.layers &&
+      now.settings == syncedAt_.settings) {
+    // Without a hierarchy change or a destroy mark only poses can have changed. With one, a
+    // collider's body can only have changed with its transform's lineage (parents, bodies added
+    // or destroyed at or above it, each counted in the lineage of the transforms below) or by
+    // the body being marked for destroy.
+    SyncPoses(now.hierarchy != syncedAt_.hierarchy || now.destroyMarks != syncedAt_.destroyMarks);
+    syncedAt_ = now;
+    return;
+  }
+  SyncAll();
+  syncedAt_ = now;
+}
+
+void PhysicsWorld::SyncAll() {
+  for (CollisionWorld::ProxyId id = 0; id < colliders_.size(); ++id)
+    if (colliders_[id]) SyncOne(id);
+}
+
+void PhysicsWorld::SyncOne(CollisionWorld::ProxyId id) {
   // A shape is read again only when its transform (or one above) moved or a shape setting
-  // changed since the last sync; the flags are cheap and always taken afresh.
-  for (CollisionWorld::ProxyId id = 0; id < colliders_.size(); ++id) {
-    Collider* c = colliders_[id];
-    if (!c) continue;
-    Rigidbody* body = c->attachedRigidbody();
-    bodyOf_[id] = body;
-    Synced& synced = synced_[id];
-    const std::uint64_t pose = c->transform().worldVersion();
-    const std::uint64_t shape = c->shapeVersion();
-    if (pose != synced.pose || shape != synced.shape) {
-      if (c->isSphere()) {
-        Vector3 center;
-        float radius;
-        static_cast<const SphereCollider*>(c)->WorldSphere(center, radius);
-        collision_.UpdateSphere(id, center, radius);
-      } else {
-        collision_.UpdateShape(id, c->WorldShape());
+  // changed since the last sync; the flags are cheap and taken afresh.
+  Collider& c = *colliders_[id];
+  Rigidbody* body = c.attachedRigidbody();
+  bodyOf_[id] = body;
+  Synced& synced = synced_[id];
+  synced.lineage = synced.transform->lineageVersion();
+  const std::uint64_t pose = synced.transform->worldVersion();
+  const std::uint64_t shape = c.shapeVersion();
+  if (shape != synced.shape && synced.sphere) {
+    synced.center = c.center();
+    synced.radius = static_cast<const SphereCollider&>(c).radius();
+  }
+  if (pose != synced.pose || shape != synced.shape) {
+    ReadShape(id);
+    synced.pose = pose;
+    synced.shape = shape;
+  }
+  collision_.UpdateFlags(id, c.gameObject().layer(), c.isTrigger(), body == nullptr, GroupOf(body),
+                         body ? body->detectCollisions() : true);
+}
+
+void PhysicsWorld::SyncPoses(bool bodiesMarked) {
+  // Only a transform's lineage and pose (and, with bodiesMarked, whether a body is marked for
+  // destroy) can have changed: the loop reads this world's arrays and the transforms (and the
+  // bodies), fetching them a few colliders ahead. A collider whose body may have changed takes
+  // the full sync; one with an unchanged lineage still has its body alive.
+  constexpr std::size_t kAhead = 4;
+  const std::size_t n = synced_.size();
+  for (CollisionWorld::ProxyId id = 0; id < n; ++id) {
+    if (id + kAhead < n) {
+      if (const Transform* ahead = synced_[id + kAhead].transform) {
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
       }
-      synced = {pose, shape};
+      if (bodiesMarked) __builtin_prefetch(bodyOf_[id + kAhead]);
     }
-    collision_.UpdateFlags(id, c->gameObject().layer(), c->isTrigger(), body == nullptr,
-                           GroupOf(body), body ? body->detectCollisions() : true);
+    Synced& synced = synced_[id];
+    if (!synced.transform) continue;
+    if (synced.transform->lineageVersion() != synced.lineage ||
+        (bodiesMarked && bodyOf_[id] && bodyOf_[id]->pendingDestroy())) {
+      SyncOne(id);
+      continue;
+    }
+    const std::uint64_t pose = synced.transform->worldVersion();
+    if (pose == synced.pose) continue;
+    ReadShape(id);
+    synced.pose = pose;
+  }
+}
+
+void PhysicsWorld::ReadShape(CollisionWorld::ProxyId id) {
+  const Synced& synced = synced_[id];
+  if (synced.sphere) {
+    Vector3 center;
+    float radius;
+    SphereCollider::WorldSphereAt(*synced.transform, synced.center, synced.radius, center, radius);
+    collision_.UpdateSphere(id, center, radius);
+  } else {
+    collision_.UpdateShape(id, colliders_[id]->WorldShape());
   }
 }
 

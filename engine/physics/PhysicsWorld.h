@@ -25,6 +25,7 @@ class FrameLoop;
 class GameObject;
 class Object;
 class Rigidbody;
+class Transform;
 
 // The run's collision layer over the collider and rigid-body components. Held by the process
 // (`PhysicsWorld::Current()`), stepped once per fixed step after FixedUpdate.
@@ -112,6 +113,10 @@ class PhysicsWorld {
   void Register(Rigidbody& b);
   void Unregister(Rigidbody& b);
 
+  // Counts a change of a setting that the proxies keep besides the shape and the pose (a
+  // collider's trigger flag or shape setting, a body's detectCollisions); called by the setters.
+  void NoteSettingChange() { ++settingChanges_; }
+
   std::size_t colliderCount() const { return collision_.size(); }
   std::size_t touchingPairCount() const { return pairs_.size(); }
   CollisionWorld& collisionWorld() { return collision_; }
@@ -163,6 +168,13 @@ class PhysicsWorld {
 
   void PruneDestroyed();
   void SyncProxies();
+  // Everything of every proxy: its body, flags, shape settings and pose.
+  void SyncAll();
+  void SyncOne(CollisionWorld::ProxyId id);
+  // The poses alone, when no layer or setting changed since the last SyncAll; bodiesMarked when
+  // a hierarchy change or a destroy mark came since the last sync.
+  void SyncPoses(bool bodiesMarked);
+  void ReadShape(CollisionWorld::ProxyId id);
   void Integrate(float dt);
   void Resolve(Touch& touch, Rigidbody* ba, Rigidbody* bb);
   void UpdatePairs(const std::vector<Touch>& touches);
@@ -175,14 +187,35 @@ class PhysicsWorld {
   CollisionWorld collision_;
   std::vector<Collider*> colliders_;  // by proxy id; null for free slots
   std::vector<Rigidbody*> bodyOf_;    // by proxy id: the attached body at the last sync
-  // By proxy id: the transform's world version and the collider's shape version the proxy's
-  // shape was read at.
+  // By proxy id, in one array so that a step where only poses changed reads, per collider, this
+  // and its transform alone: the transform, its lineage (the parents, which give the body) and
+  // world version, the collider's shape version the proxy's shape was read at, and a sphere's
+  // settings as read then.
   struct Synced {
+    const Transform* transform = nullptr;
+    std::uint64_t lineage = 0;
     std::uint64_t pose = 0;
     std::uint64_t shape = 0;
+    Vector3 center;
+    float radius = 0;
+    bool sphere = false;
   };
   std::vector<Synced> synced_;
+  // What can change a proxy's body or flags: the run's hierarchy changes (parents, bodies added
+  // or released), destroy marks (a body skipped from then), layer changes and setting changes.
+  // The counts at the last sync; `known` false when there was none or no run is going.
+  struct Epochs {
+    bool known = false;
+    std::uint64_t hierarchy = 0;
+    std::uint64_t destroyMarks = 0;
+    std::uint64_t layers = 0;
+    std::uint64_t settings = 0;
+  };
+  Epochs CurrentEpochs() const;
+  Epochs syncedAt_;
+  std::uint64_t settingChanges_ = 0;
   std::vector<Rigidbody*> bodies_;
+  std::vector<const Transform*> bodyTransforms_;  // of bodies_, in the same order
   std::unordered_map<std::uint64_t, Pair> pairs_;
   std::vector<Event> queue_;
   // Working lists kept for their buffers: the step's touches and events, the batch being
@@ -191,6 +224,7 @@ class PhysicsWorld {
   std::vector<Event> stepEvents_;
   std::vector<Event> batch_;
   std::vector<Rigidbody*> integrating_;
+  std::vector<const Transform*> integratingTransforms_;
   std::vector<Handle<Behaviour>> targets_;
   std::set<std::pair<std::int64_t, std::int64_t>> ignoredPairs_;
   std::array<std::string, CollisionWorld::kLayerCount> layerNames_;

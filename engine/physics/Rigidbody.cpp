@@ -24,6 +24,15 @@ void Rigidbody::setIsKinematic(bool k) {
   }
 }
 
+void Rigidbody::setDetectCollisions(bool d) {
+  if (detectCollisions_ == d) return;
+  detectCollisions_ = d;
+  // The colliders of this body keep the flag in their proxies.
+  PhysicsWorld* world = world_;
+  if (!world && Process::Running()) world = Process::Current().Find<PhysicsWorld>();
+  if (world) world->NoteSettingChange();
+}
+
 Vector3 Rigidbody::velocity() const {
   return isKinematic_ ? kinematicVelocity_ : velocity_;
 }

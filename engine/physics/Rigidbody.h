@@ -41,7 +41,7 @@ class Rigidbody : public Component {
   void setConstraints(RigidbodyConstraints c) { constraints_ = c; }
   // False: the body's colliders take part in no contact or trigger (queries still see them).
   bool detectCollisions() const { return detectCollisions_; }
-  void setDetectCollisions(bool d) { detectCollisions_ = d; }
+  void setDetectCollisions(bool d);
   CollisionDetectionMode collisionDetectionMode() const { return detectionMode_; }
   void setCollisionDetectionMode(CollisionDetectionMode m) { detectionMode_ = m; }
 

@@ -16,8 +16,13 @@ class SphereCollider : public Collider {
   Shape WorldShape() const override;
   // The centre and radius of WorldShape().
   void WorldSphere(Vector3& center, float& radius) const {
-    center = transform().TransformPoint(this->center());
-    radius = radius_ * MaxScale();
+    WorldSphereAt(transform(), this->center(), radius_, center, radius);
+  }
+  // The same for a sphere of these settings on transform t (the physics step keeps the settings).
+  static void WorldSphereAt(const Transform& t, const Vector3& localCenter, float localRadius,
+                            Vector3& center, float& radius) {
+    center = t.TransformPoint(localCenter);
+    radius = localRadius * MaxScaleOf(t);
   }
 
  private:

@@ -3,6 +3,8 @@
 // can change must still show in queries and contacts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -121,6 +123,57 @@ TEST_F(ShapeCacheTest, ContactsFollowAParentThatMovesAndAReparent) {
   probe.transform().SetParent(&elsewhere.transform(), false);  // local pose kept: far away now
   Steps(1);
   EXPECT_EQ(log.Folded().back(), "TriggerExit:Target");
+}
+
+TEST_F(ShapeCacheTest, EveryChangeOfAFlagOrBodyShowsInTheNextStepWhenNothingMoves) {
+  // A trigger on a kinematic body rests on a static box; nothing moves, so each change below is
+  // all that differs from the step before.
+  constexpr int kIgnored = 8;
+  world().IgnoreLayerCollision(0, kIgnored);
+  GameObject& probe = Make("Probe", {0, 0, 0});
+  probe.AddComponent<Rigidbody>().setIsKinematic(true);
+  auto& sphere = probe.AddComponent<SphereCollider>();
+  sphere.setIsTrigger(true);
+  auto& log = probe.AddComponent<physicstest::ContactLog>();
+  GameObject& target = Make("Target", {0.8f, 0, 0});
+  target.AddComponent<BoxCollider>();
+  Steps(2);
+  ASSERT_EQ(log.Folded(), (std::vector<std::string>{"TriggerEnter:Target", "TriggerStay:Target"}));
+
+  const std::string kEnter = "TriggerEnter:Target", kExit = "TriggerExit:Target";
+  struct Case {
+    const char* name;
+    std::string expected;  // an event of the one step after the change
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"layer set to an ignored one", kExit, [&] { target.setLayer(kIgnored); }},
+      {"layer set back", kEnter, [&] { target.setLayer(0); }},
+      {"body stops detecting", kExit,
+       [&] { probe.GetComponent<Rigidbody>()->setDetectCollisions(false); }},
+      {"body detects again", kEnter,
+       [&] { probe.GetComponent<Rigidbody>()->setDetectCollisions(true); }},
+      {"no longer a trigger (kinematic on static: no events)", kExit,
+       [&] { sphere.setIsTrigger(false); }},
+      {"a trigger again", kEnter, [&] { sphere.setIsTrigger(true); }},
+      {"radius shrunk off the box", kExit, [&] { sphere.setRadius(0.1f); }},
+      {"radius back", kEnter, [&] { sphere.setRadius(0.5f); }},
+      {"target put under the probe (one body)", kExit,
+       [&] { target.transform().SetParent(&probe.transform()); }},
+      {"target back at the top", kEnter, [&] { target.transform().SetParent(nullptr); }},
+      {"body destroyed (static on static)", kExit,
+       [&] { GameObject::Destroy(*probe.GetComponent<Rigidbody>()); }},
+      {"a body added again", kEnter, [&] { probe.AddComponent<Rigidbody>().setIsKinematic(true); }},
+  };
+  for (const Case& k : cases) {
+    const auto before = static_cast<std::ptrdiff_t>(log.lines.size());
+    k.change();
+    Steps(1);
+    const std::vector<std::string> step(log.lines.begin() + before, log.lines.end());
+    EXPECT_NE(std::find(step.begin(), step.end(), k.expected), step.end())
+        << k.name << ": " << testing::PrintToString(step);
+    Steps(2);  // settled again, so that the next change comes after quiet steps
+  }
 }
 
 TEST_F(ShapeCacheTest, TheAttachedBodyFollowsReparentingAndBodiesAddedOrDestroyedAbove) {
