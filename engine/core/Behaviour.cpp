@@ -45,7 +45,7 @@ RoutineRunner::Id Behaviour::StartCoroutine(Routine routine) {
     return 0;
   }
   const RoutineRunner::Id id = routines_.Start(std::move(routine));
-  if (!inRoutineList_ && !routines_.empty())
+  if (!routines_.empty())
     if (Scene* scene = gameObject().scene()) scene->NoteRoutineStarted(*this);
   return id;
 }

@@ -58,6 +58,10 @@ double Now(bool realtime) {
 }
 }  // namespace
 
+double RoutineRunner::GameTime() {
+  return Now(false);
+}
+
 bool Routine::Wait::Ready() const {
   switch (kind) {
     case Kind::kNextFrame:
@@ -100,6 +104,24 @@ WaitFor WaitWhile(std::function<bool()> predicate) {
   return WaitUntil([p = std::move(predicate)] { return !p(); });
 }
 
+double RoutineRunner::DueOf(const Root& root) {
+  const Routine::handle_type leaf = *root.leaf;
+  if (root.id < 0 || !leaf || leaf.done())
+    return std::numeric_limits<double>::infinity();  // never resumed
+  const Routine::Wait& wait = leaf.promise().wait;
+  return wait.kind == Routine::Wait::Kind::kGameTime ? wait.deadline
+                                                     : -std::numeric_limits<double>::infinity();
+}
+
+void RoutineRunner::KeepDue() {
+  if (roots_.empty()) {
+    due_ = -std::numeric_limits<double>::infinity();  // to be taken off the scene's list
+    return;
+  }
+  due_ = std::numeric_limits<double>::infinity();
+  for (const Root& r : roots_) due_ = std::min(due_, DueOf(r));
+}
+
 void RoutineRunner::Advance(Root& root) {
   Routine::handle_type leaf = *root.leaf;
   if (!leaf || leaf.done()) return;
@@ -116,13 +138,13 @@ RoutineRunner::Id RoutineRunner::Start(Routine routine) {
   ticking_ = true;
   Advance(root);
   if (outer) ticking_ = false;
-  if (root.routine.handle_.done()) {
-    if (outer) std::erase_if(roots_, [](const Root& r) { return r.id < 0; });
-    return 0;
+  const bool done = root.routine.handle_.done();
+  const Id id = done ? 0 : root.id;
+  if (!done) roots_.push_back(std::move(root));
+  if (outer) {
+    std::erase_if(roots_, [](const Root& r) { return r.id < 0; });
+    KeepDue();
   }
-  Id id = root.id;
-  roots_.push_back(std::move(root));
-  if (outer) std::erase_if(roots_, [](const Root& r) { return r.id < 0; });
   return id;
 }
 
@@ -130,17 +152,20 @@ void RoutineRunner::Stop(Id id) {
   for (auto& r : roots_) {
     if (r.id == id) r.id = -1;  // released after the current tick
   }
-  if (!ticking_)
+  if (!ticking_) {
     std::erase_if(roots_, [](const Root& r) { return r.id < 0; });
-  else
+    if (roots_.empty()) KeepDue();
+  } else {
     released_ = true;
+  }
 }
 
 void RoutineRunner::StopAll() {
   for (auto& r : roots_) r.id = -1;
-  if (!ticking_)
+  if (!ticking_) {
     roots_.clear();
-  else
+    KeepDue();
+  } else
     released_ = true;
 }
 
@@ -168,6 +193,7 @@ void RoutineRunner::Tick() {
   ticking_ = false;
   if (resumed || std::exchange(released_, false))
     std::erase_if(roots_, [](const Root& r) { return r.id < 0 || r.routine.handle_.done(); });
+  KeepDue();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -113,6 +114,13 @@ class RoutineRunner {
   void Tick();
   bool Running(Id id) const;
   bool empty() const { return roots_.empty(); }
+  // The scaled game time before which a tick resumes nothing and the runner keeps its routines
+  // (-infinity while one waits for the next frame, the real-time clock or a condition, and once
+  // none is left). Kept at each start and tick; a stop leaves it as it was, which is earlier than
+  // needed, never later.
+  double due() const { return due_; }
+  // The scaled game time timed waits compare with.
+  static double GameTime();
 
  private:
   struct Root {
@@ -121,7 +129,11 @@ class RoutineRunner {
     std::unique_ptr<Routine::handle_type> leaf;
   };
   static void Advance(Root& root);
+  // The game time from which root may resume: its deadline, or -infinity for any other wait.
+  static double DueOf(const Root& root);
+  void KeepDue();
   std::vector<Root> roots_;
+  double due_ = -std::numeric_limits<double>::infinity();
   Id next_ = 1;
   bool ticking_ = false;
   bool released_ = false;  // a routine was stopped during the tick

@@ -46,16 +46,9 @@ float Camera::aspect() const {
   return s.y > 0 ? s.x / s.y : 1.0f;
 }
 
-Vector3 Camera::WorldToCameraSpace(const Vector3& world) const {
-  const Transform& t = transform();
-  return t.rotation().inverse() * (world - t.position());
-}
-
-float Camera::TanHalfFov() const {
-  if (fieldOfView != tanFov_) {
-    tanFov_ = fieldOfView;
-    tanHalfFov_ = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
-  }
+float Camera::KeepTanHalfFov() const {
+  tanFov_ = fieldOfView;
+  tanHalfFov_ = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
   return tanHalfFov_;
 }
 
@@ -63,26 +56,8 @@ Vector3 Camera::CameraSpaceToScreen(const Vector3& cam) const {
   return CameraSpaceToScreen(cam, ScreenSize());
 }
 
-Vector3 Camera::CameraSpaceToScreen(const Vector3& cam, const Vector2& size) const {
-  float halfH, halfW;
-  if (orthographic) {
-    halfH = orthographicSize;
-  } else {
-    float z = std::max(cam.z, 1e-5f);
-    halfH = z * TanHalfFov();
-  }
-  halfW = halfH * size.x / size.y;
-  float nx = cam.x / halfW;
-  float ny = cam.y / halfH;
-  return {(nx + 1) * 0.5f * size.x, (ny + 1) * 0.5f * size.y, cam.z};
-}
-
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
   return CameraSpaceToScreen(WorldToCameraSpace(world));
-}
-
-Vector3 Camera::WorldToScreenPoint(const Vector3& world, const Vector2& screenSize) const {
-  return CameraSpaceToScreen(WorldToCameraSpace(world), screenSize);
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -45,15 +47,20 @@ class Camera : public Component {
   // World point -> (screen x, screen y, depth in front of the camera).
   Vector3 WorldToScreenPoint(const Vector3& world) const;
   // The same for a screen of the given size (ScreenSize(), read once by a caller projecting many
-  // points).
-  Vector3 WorldToScreenPoint(const Vector3& world, const Vector2& screenSize) const;
+  // points, such as the labels over the arena's creatures each frame: inline for them).
+  Vector3 WorldToScreenPoint(const Vector3& world, const Vector2& screenSize) const {
+    return CameraSpaceToScreen(WorldToCameraSpace(world), screenSize);
+  }
   // Screen point (x, y on the reference canvas, z = distance in front) -> world point.
   Vector3 ScreenToWorldPoint(const Vector3& screen) const;
   // The ray from the camera through a screen point (starting on the near plane).
   Ray ScreenPointToRay(const Vector2& screen) const;
 
   // World point -> camera space (x right, y up, z forward).
-  Vector3 WorldToCameraSpace(const Vector3& world) const;
+  Vector3 WorldToCameraSpace(const Vector3& world) const {
+    const Transform& t = transform();
+    return t.rotation().inverse() * (world - t.position());
+  }
   // Camera-space point -> screen point (x, y) keeping z; the point must be in front.
   Vector3 CameraSpaceToScreen(const Vector3& cam) const;
 
@@ -61,9 +68,22 @@ class Camera : public Component {
   void OnAttached() override;
 
  private:
-  Vector3 CameraSpaceToScreen(const Vector3& cam, const Vector2& size) const;
+  Vector3 CameraSpaceToScreen(const Vector3& cam, const Vector2& size) const {
+    float halfH, halfW;
+    if (orthographic) {
+      halfH = orthographicSize;
+    } else {
+      float z = std::max(cam.z, 1e-5f);
+      halfH = z * TanHalfFov();
+    }
+    halfW = halfH * size.x / size.y;
+    float nx = cam.x / halfW;
+    float ny = cam.y / halfH;
+    return {(nx + 1) * 0.5f * size.x, (ny + 1) * 0.5f * size.y, cam.z};
+  }
   // tan(fieldOfView / 2), kept for the field of view it was computed for.
-  float TanHalfFov() const;
+  float TanHalfFov() const { return fieldOfView == tanFov_ ? tanHalfFov_ : KeepTanHalfFov(); }
+  float KeepTanHalfFov() const;
   mutable float tanFov_ = std::numeric_limits<float>::quiet_NaN();  // none yet
   mutable float tanHalfFov_ = 0.0f;
 };

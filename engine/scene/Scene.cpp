@@ -102,13 +102,18 @@ void Scene::Unlist(Behaviour& b) {
 }
 
 void Scene::NoteRoutineStarted(Behaviour& b) {
-  if (b.inRoutineList_ || b.sceneOrder_ == 0) return;
+  if (b.sceneOrder_ == 0) return;
   // Kept in creation order, so that routines resume in the order of the whole list.
   std::vector<Entry>& entries = lists_[kRoutines];
+  if (b.inRoutineList_) {
+    auto at = FindOrder(entries, b.sceneOrder_);
+    if (at != entries.end() && at->raw == &b && !at->weak.expired()) at->due = b.routines_.due();
+    return;
+  }
   auto at = std::upper_bound(entries.begin(), entries.end(), b.sceneOrder_,
                              [](std::uint64_t order, const Entry& e) { return order < e.order; });
-  entries.insert(
-      at, Entry{std::static_pointer_cast<Behaviour>(b.shared_from_this()), &b, b.sceneOrder_});
+  entries.insert(at, Entry{std::static_pointer_cast<Behaviour>(b.shared_from_this()), &b,
+                           b.sceneOrder_, b.routines_.due()});
   b.inRoutineList_ = true;
   ++routineListVersion_;
 }
@@ -194,6 +199,24 @@ void Scene::RunStarts() {
                   [](const StartEntry& e) { return e.weak.expired() || e.raw->started_; });
 }
 
+namespace {
+// Asks for the first lines of an object (a behaviour's own fields follow the engine's), so that
+// the next behaviours of a pass are on their way while this one runs; never a load.
+void PrefetchObject(const void* object) {
+  const char* at = static_cast<const char*>(object);
+  __builtin_prefetch(at);
+  __builtin_prefetch(at + 64);
+  __builtin_prefetch(at + 128);
+  __builtin_prefetch(at + 191);
+}
+}  // namespace
+
+void Scene::PrefetchAhead(const std::vector<Runner>& list, std::size_t next) {
+  // Three calls ahead the behaviour, two ahead (its behaviour asked for a call ago) its transform.
+  if (next + 2 < list.size()) PrefetchObject(list[next + 2].behaviour);
+  if (next + 1 < list.size()) PrefetchObject(list[next + 1].behaviour->transform_);
+}
+
 template <class Fn>
 void Scene::RunPass(Pass pass, Fn fn) {
   std::vector<Runner>& list = running_[pass];
@@ -212,6 +235,7 @@ void Scene::RunPass(Pass pass, Fn fn) {
     const Runner r = list[i++];
     if (r.order >= limit) break;
     last = r.order;
+    PrefetchAhead(list, i);
     fn(*r.behaviour);
   }
 }
@@ -251,6 +275,7 @@ void Scene::RunRoutines() {
   const std::uint64_t limit = nextOrder_;
   std::uint64_t version = routineListVersion_;
   std::uint64_t last = 0;
+  double now = RoutineRunner::GameTime();
   for (std::size_t i = 0;;) {
     if (version != routineListVersion_) {  // a routine listed another behaviour: find our place
       version = routineListVersion_;
@@ -260,8 +285,12 @@ void Scene::RunRoutines() {
           entries.begin());
     }
     if (i >= entries.size() || entries[i].order >= limit) break;
-    const Entry& e = entries[i++];
+    const std::size_t at = i++;
+    const Entry& e = entries[at];
     last = e.order;
+    // Before its due time no routine of the behaviour can resume and it still has one: a tick
+    // would do nothing (a behaviour that went or moved meanwhile is dropped once it is due).
+    if (now < e.due) continue;
     // Objects are released only between frames: while not expired, the address is the behaviour.
     if (e.weak.expired()) {
       routineEntriesDone_ = true;
@@ -275,7 +304,19 @@ void Scene::RunRoutines() {
     if (b.pendingDestroy() || !b.gameObject().activeInHierarchy()) continue;
     b.routines_.Tick();
     if (b.routines_.empty()) routineEntriesDone_ = true;
+    KeepDue(at, b);
+    now = RoutineRunner::GameTime();  // read again after game code ran
   }
+}
+
+void Scene::KeepDue(std::size_t at, Behaviour& b) {
+  std::vector<Entry>& entries = lists_[kRoutines];
+  if (at >= entries.size() || entries[at].raw != &b || entries[at].order != b.sceneOrder_) {
+    auto found = FindOrder(entries, b.sceneOrder_);  // the list changed during the tick
+    if (found == entries.end() || found->raw != &b) return;
+    at = static_cast<std::size_t>(found - entries.begin());
+  }
+  entries[at].due = b.routines_.due();
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
@@ -334,11 +375,24 @@ void Scene::DestroyNow(GameObject& root) {
       if (!c->destroyed()) DestroyComponentNow(*c);
   }
   root.transform().DetachFromParent();
-  for (GameObject* g : subtree) g->MarkDestroyed();
+  for (GameObject* g : subtree) {
+    g->MarkDestroyed();
+    // A child of another scene's list stays there: that scene looks for it at its next release.
+    if (g->scene_ && g->scene_ != this) g->scene_->strayDestroyed_ = true;
+  }
+  // The destroyed objects of the list are the subtree's, told by address without reading every
+  // object of the scene (unless a stray destroyed one may be among them).
+  std::sort(subtree.begin(), subtree.end());
+  const bool lookAtAll = std::exchange(strayDestroyed_, false);
+  auto destroyed = [&](const GameObject* o) {
+    if (lookAtAll) return o->destroyed();
+    return o >= subtree.front() && o <= subtree.back() &&
+           std::binary_search(subtree.begin(), subtree.end(), o);
+  };
   // Keep the objects alive until they are out of the list, then let them go.
   std::vector<std::shared_ptr<GameObject>> released;
   std::erase_if(objects_, [&](std::shared_ptr<GameObject>& o) {
-    if (!o->destroyed()) return false;
+    if (!destroyed(o.get())) return false;
     released.push_back(o);
     return true;
   });

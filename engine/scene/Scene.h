@@ -57,7 +57,8 @@ class Scene {
   void MarkForDestroy(GameObject& obj);
   void MarkForDestroy(Component& component);
   void RegisterBehaviour(Behaviour& b);
-  // A behaviour of this scene has a running routine now (the routine pass looks only at those).
+  // A behaviour of this scene started a routine (the routine pass looks only at behaviours with a
+  // running one, and at each when its routines may resume).
   void NoteRoutineStarted(Behaviour& b);
   // A behaviour's started, enabled, active or destroy state changed: it joins or leaves the lists
   // its frame passes run.
@@ -84,11 +85,16 @@ class Scene {
     std::weak_ptr<Behaviour> weak;
     Behaviour* raw = nullptr;
     std::uint64_t order = 0;
+    // In the routine list: its runner's due() as last seen (at its start or tick), so that the
+    // routine pass leaves a behaviour untouched while none of its routines can resume.
+    double due = 0;
   };
   // Every behaviour, and the behaviours that started a routine (kept while they have one); both in
   // creation order.
   enum List { kAll, kRoutines, kListCount };
   void DropFinishedRoutineEntries();
+  // Copies b's due time into its routine entry, at or (when the list changed) found again.
+  void KeepDue(std::size_t at, Behaviour& b);
   // Calls fn on every live behaviour of the list that was there when the pass began and that
   // `wanted` (a cheap look, before the behaviour is held for the call) accepts, in creation order.
   // Behaviours added during the pass wait for the next one; one moved to another scene during the
@@ -110,6 +116,7 @@ class Scene {
   // pass; one that leaves it is not called any more.
   template <class Fn>
   void RunPass(Pass pass, Fn fn);
+  static void PrefetchAhead(const std::vector<Runner>& list, std::size_t next);
   template <class Fn>
   void ForEachBehaviour(Fn fn) {
     ForEachBehaviour(
@@ -136,6 +143,9 @@ class Scene {
   std::vector<std::weak_ptr<Component>> pendingDestroyComponents_;
   std::vector<std::weak_ptr<Behaviour>> deferredAwake_;
   int buildDepth_ = 0;
+  // An object of this list was destroyed with another scene's subtree: the next release looks at
+  // every object's flag.
+  bool strayDestroyed_ = false;
 };
 
 }  // namespace engine

@@ -147,3 +147,29 @@ TEST_F(ObjectLifecycleTest, RunEndsAndNextRunStartsOnSameFolder) {
   engine::Process::Start(o);
   EXPECT_EQ(engine::Process::Current().Get<Counter>().value, 0) << "singletons belong to one run";
 }
+
+// Released objects leave their scene's list and the others stay; a child made in this scene under
+// an object of another one (the kept objects') leaves this list by this scene's next release.
+TEST_F(ObjectLifecycleTest, ReleasedObjectsLeaveTheirScenesList) {
+  GameObject& a = scene().CreateGameObject("A");
+  scene().CreateGameObject("B", &a.transform());
+  GameObject& c = scene().CreateGameObject("C");
+  GameObject& kept = scene().CreateGameObject("Kept");
+  scenes().DontDestroyOnLoad(kept);
+  scene().CreateGameObject("Stray", &kept.transform());
+  scene().CreateGameObject("D");
+  auto listed = [&] {
+    std::vector<std::string> names;
+    for (const auto& o : scene().objects())
+      if (o->name().size() == 1 || o->name() == "Stray") names.push_back(o->name());
+    return names;
+  };
+  GameObject::Destroy(a);
+  Frame();
+  EXPECT_EQ(listed(), (std::vector<std::string>{"C", "Stray", "D"}));
+  GameObject::Destroy(kept);
+  Frame();
+  GameObject::Destroy(c);
+  Frame();
+  EXPECT_EQ(listed(), (std::vector<std::string>{"D"}));
+}

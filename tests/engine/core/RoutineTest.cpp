@@ -209,3 +209,97 @@ TEST_F(RoutineTest, RoutinesFollowAnObjectKeptAcrossLoads) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "K"), 3);
   EXPECT_EQ(std::count(log.begin(), log.end(), "M"), 3);
 }
+
+namespace {
+
+// Notes the frame (read from `frame`) at which its wait is over.
+Routine MarkAt(WaitFor wait, int* at, const int* frame) {
+  co_await wait;
+  *at = *frame;
+}
+
+Routine LongWait() {
+  co_await WaitForSeconds(10.0f);
+}
+
+// Starts on host a routine that marks the next frame.
+void MarkNextFrame(Host& host, int* at, const int* frame) {
+  host.StartCoroutine(MarkAt(NextFrame(), at, frame));
+}
+
+// Next frame, starts MarkNextFrame on host.
+Routine MarkNextFrameLater(Host* host, int* at, const int* frame) {
+  co_await NextFrame();
+  MarkNextFrame(*host, at, frame);
+}
+
+// Starts MarkNextFrame on host at once, then waits long.
+Routine MarkNextFrameThenWait(Host* host, int* at, const int* frame) {
+  MarkNextFrame(*host, at, frame);
+  co_await WaitForSeconds(10.0f);
+}
+
+}  // namespace
+
+// A behaviour whose routine waits long still resumes another routine of its own on time, however
+// that one was started: between frames, from the routine of a behaviour before or after it during
+// the pass, from the first step of one of its own routines, after its routines were stopped, or
+// with a short timed wait (the frame that wait gives on a behaviour with nothing else).
+TEST_F(RoutineTest, ARoutineBesideALongWaitResumesOnTime) {
+  using Begin = std::function<void(Host & before, Host & host, Host & after, int* at, int* frame)>;
+  struct Case {
+    const char* name;
+    Begin begin;
+    int frame;  // of the resume; 0: the frame of the same wait on `before`
+  };
+  const std::vector<Case> cases = {
+      {"between frames", [](Host&, Host& h, Host&, int* at, int* f) { MarkNextFrame(h, at, f); },
+       1},
+      {"from an earlier behaviour's routine",
+       [](Host& b, Host& h, Host&, int* at, int* f) {
+         b.StartCoroutine(MarkNextFrameLater(&h, at, f));
+       },
+       1},
+      {"from a later behaviour's routine",
+       [](Host&, Host& h, Host& a, int* at, int* f) {
+         a.StartCoroutine(MarkNextFrameLater(&h, at, f));
+       },
+       2},
+      {"from its own routine's first step",
+       [](Host&, Host& h, Host&, int* at, int* f) {
+         h.StartCoroutine(MarkNextFrameThenWait(&h, at, f));
+       },
+       1},
+      {"after a stop and a deactivation",
+       [](Host&, Host& h, Host&, int* at, int* f) {
+         h.StopAllCoroutines();
+         h.StartCoroutine(LongWait());
+         h.gameObject().SetActive(false);
+         h.gameObject().SetActive(true);
+         MarkNextFrame(h, at, f);
+       },
+       1},
+      {"a short timed wait",
+       [](Host& b, Host& h, Host&, int* at, int* f) {
+         h.StartCoroutine(MarkAt(WaitForSeconds(0.1f), at, f));
+         b.StartCoroutine(MarkAt(WaitForSeconds(0.1f), at + 1, f));
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    auto& before = scene().CreateGameObject("Before").AddComponent<Host>();
+    auto& host = scene().CreateGameObject("Host").AddComponent<Host>();
+    auto& after = scene().CreateGameObject("After").AddComponent<Host>();
+    Frame();
+    host.StartCoroutine(LongWait());
+    Frame();
+    int at[2] = {-1, -1};
+    int frame = 0;
+    c.begin(before, host, after, at, &frame);
+    for (frame = 1; frame <= 10; ++frame) Frame(1.0f / 60.0f);
+    EXPECT_EQ(at[0], c.frame ? c.frame : at[1]) << c.name;
+    EXPECT_GT(at[0], 0) << c.name;
+    for (auto* h : {&before, &host, &after}) GameObject::Destroy(h->gameObject());
+    Frame();
+  }
+}

@@ -12,11 +12,22 @@ void FastSwimAnim::Awake() {
 }
 
 void FastSwimAnim::Panic() {
-  if (anim) anim->setSpeed(2);
+  Play(2);
 }
 
 void FastSwimAnim::Normal() {
-  if (anim) anim->setSpeed(1);
+  Play(1);
+}
+
+void FastSwimAnim::Play(float speed) {
+  // Only this sets a swimmer's animator speed: once set on this animator, the same speed again
+  // changes nothing, and the animator is not even looked at.
+  if (anim == playedOn_ && speed == playedSpeed_) return;
+  engine::Animator* animator = anim.get();
+  if (!animator) return;
+  animator->setSpeed(speed);
+  playedOn_ = anim;
+  playedSpeed_ = speed;
 }
 
 void FastSwimAnim::Update() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -21,6 +23,12 @@ class FastSwimAnim : public engine::Behaviour {
 
   void Awake() override;
   void Update() override;
+
+ private:
+  void Play(float speed);
+  // The animator and speed last set (none yet).
+  engine::Handle<engine::Animator> playedOn_;
+  float playedSpeed_ = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace Tidebrawl

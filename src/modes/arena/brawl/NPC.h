@@ -21,6 +21,12 @@ class GameManager;
 // A prey of the arena: swims (or spins, or patrols) while the match runs, turns at the walls and
 // panics when the player's creature touches it.
 class NPC : public engine::Behaviour {
+  // What each frame's swim reads first, at the front of the object (the frame pass prefetches it).
+  engine::Handle<Tidebrawl::GameManager> manager_;  // the match this prey belongs to
+  // An idle prey's turn for one frame, kept for the angle (the same at a steady frame rate).
+  float turnAngle_ = 0;
+  engine::Quaternion turn_;
+
  public:
   enum class VictimType {
     Surfer = 0,
@@ -62,10 +68,6 @@ class NPC : public engine::Behaviour {
   engine::Routine PanicTime();
   void ShowPanicMarker();
   bool Running() const;
-  engine::Handle<Tidebrawl::GameManager> manager_;  // the match this prey belongs to
-  // An idle prey's turn for one frame, kept for the angle (the same at a steady frame rate).
-  float turnAngle_ = 0;
-  engine::Quaternion turn_;
 };
 
 }  // namespace Tidebrawl

@@ -20,6 +20,14 @@ class ScreenLabel;
 // drawn on the arena's label canvas over the creature. A bot's label turns to face the game
 // camera, and a bot off the screen shows a marker in its colour at the screen's edge.
 class PlayerCanvas : public engine::Behaviour {
+  // What each frame reads, at the front of the object (the frame pass prefetches it).
+  engine::Handle<GameManager> manager_;
+  // The label shows nameText and levelCouterText as they are.
+  bool textsShown_ = false;
+  // The camera's and the parent's world rotations the facing was last set for.
+  bool facingSet_ = false;
+  engine::Quaternion facedCamera_, facedParent_;
+
  public:
   std::string nameText;
   std::string levelCouterText;
@@ -50,12 +58,6 @@ class PlayerCanvas : public engine::Behaviour {
 
   engine::Handle<ScreenLabel> label_;
   engine::Handle<engine::Text> name_, level_, markerLevel_;
-  engine::Handle<GameManager> manager_;
-  // The label shows nameText and levelCouterText as they are.
-  bool textsShown_ = false;
-  // The camera's and the parent's world rotations the facing was last set for.
-  bool facingSet_ = false;
-  engine::Quaternion facedCamera_, facedParent_;
 };
 
 }  // namespace Tidebrawl

@@ -150,15 +150,26 @@ void PlayerController::Start() {
 // --- Each frame ---
 
 bool PlayerController::MatchOver() const {
-  if (!manager_)
+  const Tidebrawl::GameManager* manager = manager_.get();
+  if (!manager) {
     manager_ = Tidebrawl::GameManager::Instance()
                    ? Tidebrawl::GameManager::Instance()->handle<Tidebrawl::GameManager>()
                    : engine::Handle<Tidebrawl::GameManager>();
-  const Tidebrawl::GameManager* manager = manager_.get();
+    manager = manager_.get();
+  }
   return !manager || manager->isGameOver;
 }
 
 void PlayerController::Update() {
+  // The frame reads fields all over this large object: ask for the lines past the ones the frame
+  // pass prefetched, all at once.
+  const char* self = reinterpret_cast<const char*>(this);
+  for (std::size_t at = 256; at < sizeof(PlayerController); at += 64) __builtin_prefetch(self + at);
+  // A bot turns its visual after it moved: have the visual's object and pose on their way.
+  __builtin_prefetch(visuals.raw());
+  __builtin_prefetch(visualPose_);
+  if (visualPose_) __builtin_prefetch(reinterpret_cast<const char*>(visualPose_) + 64);
+  if (visualPose_) __builtin_prefetch(reinterpret_cast<const char*>(visualPose_) + 128);
   if (MatchOver()) return;
   if (isHuman() && isCollidingWall) WallTurnStep();
   if (isKilled) {
@@ -273,6 +284,7 @@ void PlayerController::BotMovement(const Vector3& from) {
 
 void PlayerController::TurnVisuals(const Quaternion& goal) {
   engine::Transform& vt = visuals->transform();
+  visualPose_ = &vt;
   const Quaternion from = vt.rotation();
   const engine::Transform* parent = vt.parent();
   const Quaternion parentTurn = parent ? parent->rotation() : Quaternion{};

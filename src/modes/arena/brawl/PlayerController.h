@@ -161,6 +161,8 @@ class PlayerController : public engine::Behaviour {
     engine::Quaternion from, goal, parent, local;
     std::uint32_t smoothing = 0;
   } turn_;
+  // The visual's transform as last turned: an address to prefetch, never read.
+  const engine::Transform* visualPose_ = nullptr;
   bool builtFx_ = false;
   bool wasHeld_ = false;
   engine::RoutineRunner::Id boostId_ = 0;

@@ -49,6 +49,20 @@ void ScreenLabel::Show(bool showContent, bool showMarker) {
   if (auto* m = edgeMarker.get(); m && m->activeSelf() != showMarker) m->SetActive(showMarker);
 }
 
+void ScreenLabel::PrefetchParts() const {
+  __builtin_prefetch(&gameObject());
+  __builtin_prefetch(target.raw());
+  __builtin_prefetch(followedPose_);
+  if (followedPose_) __builtin_prefetch(reinterpret_cast<const char*>(followedPose_) + 64);
+  if (followedPose_) __builtin_prefetch(reinterpret_cast<const char*>(followedPose_) + 128);
+  __builtin_prefetch(followedParent_);
+  if (followedParent_) __builtin_prefetch(reinterpret_cast<const char*>(followedParent_) + 64);
+  if (followedParent_) __builtin_prefetch(reinterpret_cast<const char*>(followedParent_) + 128);
+  __builtin_prefetch(rect_.raw());
+  __builtin_prefetch(content.raw());
+  __builtin_prefetch(edgeMarker.raw());
+}
+
 void ScreenLabel::Place(const engine::Camera* camera, const engine::Vector2& size) {
   engine::GameObject* followed = target.get();
   if (!followed) {
@@ -60,8 +74,10 @@ void ScreenLabel::Place(const engine::Camera* camera, const engine::Vector2& siz
     Show(false, false);
     return;
   }
-  const engine::Vector3 screen =
-      camera->WorldToScreenPoint(followed->transform().position() + worldOffset, size);
+  const engine::Transform& pose = followed->transform();
+  followedPose_ = &pose;
+  followedParent_ = pose.parent();
+  const engine::Vector3 screen = camera->WorldToScreenPoint(pose.position() + worldOffset, size);
   // Screen point to the centre-anchored reference canvas.
   engine::Vector2 at{(screen.x / size.x - 0.5f) * kCanvasWidth,
                      (screen.y / size.y - 0.5f) * kCanvasHeight};

@@ -47,6 +47,10 @@ class ScreenLabel : public engine::Behaviour {
   // Sits over the target as camera (the game camera of a running match, or none) sees it on a
   // screen of the given size; the label canvas's ScreenLabelLayout calls it once a frame.
   void Place(const engine::Camera* camera, const engine::Vector2& size);
+  // Asks for the objects Place reads next (the target, its pose and its parent's as last placed,
+  // this label's object, rectangle, content and marker), read by the layout a label ahead; only
+  // a hint, whatever they are now.
+  void PrefetchParts() const;
 
  private:
   void Show(bool content, bool marker);
@@ -54,6 +58,9 @@ class ScreenLabel : public engine::Behaviour {
   bool onScreen_ = false;
   // This label's rectangle, looked up once and kept while it lives.
   engine::Handle<engine::RectTransform> rect_;
+  // The followed transform and its parent as last placed: addresses to prefetch, never read.
+  const engine::Transform* followedPose_ = nullptr;
+  const engine::Transform* followedParent_ = nullptr;
 };
 
 }  // namespace Tidebrawl

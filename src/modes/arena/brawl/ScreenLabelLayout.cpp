@@ -38,10 +38,29 @@ engine::Camera* ScreenLabelLayout::GameCamera() {
 void ScreenLabelLayout::LateUpdate() {
   engine::Camera* camera = GameCamera();
   const engine::Vector2 size = camera ? engine::Camera::ScreenSize() : engine::Vector2{};
-  for (const auto& handle : labels_)
-    if (ScreenLabel* label = handle.get(); label && label->runsFrameHooks())
-      label->Place(camera, size);
-  std::erase_if(labels_, [](const engine::Handle<ScreenLabel>& h) { return !h; });
+  bool gone = false;  // a label of the list was destroyed
+  const std::size_t count = labels_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    // The labels and what they read lie scattered on the heap: ask for them ahead.
+    if (i + 2 < count) PrefetchLabel(labels_[i + 2].raw());
+    if (i + 1 < count)
+      if (const ScreenLabel* next = labels_[i + 1].get()) next->PrefetchParts();
+    ScreenLabel* label = labels_[i].get();
+    if (!label) {
+      gone = true;
+      continue;
+    }
+    if (label->runsFrameHooks()) label->Place(camera, size);
+  }
+  if (gone) std::erase_if(labels_, [](const engine::Handle<ScreenLabel>& h) { return !h; });
+}
+
+void ScreenLabelLayout::PrefetchLabel(const ScreenLabel* label) {
+  const char* at = reinterpret_cast<const char*>(label);
+  __builtin_prefetch(at - 16);  // the handle's liveness count sits before the object
+  __builtin_prefetch(at + 48);
+  __builtin_prefetch(at + 112);
+  __builtin_prefetch(at + 176);
 }
 
 }  // namespace Tidebrawl

@@ -29,6 +29,7 @@ class ScreenLabelLayout : public engine::Behaviour {
  private:
   // The camera of a running match; none once it is over (the result screen is coming).
   engine::Camera* GameCamera();
+  static void PrefetchLabel(const ScreenLabel* label);
 
   std::vector<engine::Handle<ScreenLabel>> labels_;
   // Looked up once and kept while they live: the match and its camera.

@@ -55,6 +55,30 @@ TEST_F(ArenaRun, AScaredPreyShowsItsFrightUntilItCalmsDown) {
   }
 }
 
+// The stroke's speed follows the fright on the animator the swimmer holds now, also after it is
+// given another one.
+TEST_F(ArenaRun, ASwimmersStrokeFollowsItsFrightOnTheAnimatorItHolds) {
+  StartArena(Empty());
+  GameObject& object = ArenaBuilder::MakePrey(static_cast<int>(NPC::VictimType::Surfer),
+                                              &GameObject::Find("NPCContainer")->transform());
+  FastSwimAnim& stroke = *object.GetComponent<FastSwimAnim>();
+  engine::Animator& first = *stroke.anim;
+  engine::Animator& second = GameObject::Create("Other").AddComponent<engine::Animator>();
+  stroke.startPanic = true;
+  Step();
+  EXPECT_FLOAT_EQ(first.speed(), 2.0f);
+  stroke.anim = second.handle<engine::Animator>();
+  Step();
+  EXPECT_FLOAT_EQ(second.speed(), 2.0f);
+  stroke.startPanic = false;
+  Step();
+  EXPECT_FLOAT_EQ(second.speed(), 1.0f);
+  EXPECT_FLOAT_EQ(first.speed(), 2.0f) << "no longer its animator";
+  stroke.anim = first.handle<engine::Animator>();
+  Step();
+  EXPECT_FLOAT_EQ(first.speed(), 1.0f);
+}
+
 TEST_F(ArenaRun, AFishTouchingABotSetsItEatingForHalfASecond) {
   StartArena(Empty());
   GameObject& botObject =
