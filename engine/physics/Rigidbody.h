@@ -74,27 +74,28 @@ class Rigidbody : public Component {
   void Integrate(float dt, const Vector3& gravity);
   Vector3 ConstrainPosition(const Vector3& v) const;
 
+  // What every step reads of a kinematic body comes first, next to the component's own fields.
   PhysicsWorld* world_ = nullptr;
-  bool gone_ = false;
   bool isKinematic_ = false;
-  bool useGravity_ = true;
-  bool detectCollisions_ = true;
+  bool hasMovePosition_ = false;
+  bool hasMoveRotation_ = false;
+  bool hasLastPosition_ = false;
   bool sleeping_ = false;
-  CollisionDetectionMode detectionMode_ = CollisionDetectionMode::Discrete;
-  Vector3 velocity_;
+  bool useGravity_ = true;
+  bool gone_ = false;
+  bool detectCollisions_ = true;
+  Vector3 lastPosition_;
   Vector3 kinematicVelocity_;
+  Vector3 movePosition_;
+  Vector3 forceAccel_;  // acceleration from Force/Acceleration pushes for the next step
+  Quaternion moveRotation_;
+  Vector3 velocity_;
   Vector3 angularVelocity_;
   float mass_ = 1.0f;
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
   RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
-  Vector3 forceAccel_;  // acceleration from Force/Acceleration pushes for the next step
-  bool hasMovePosition_ = false;
-  Vector3 movePosition_;
-  bool hasMoveRotation_ = false;
-  Quaternion moveRotation_;
-  bool hasLastPosition_ = false;
-  Vector3 lastPosition_;
+  CollisionDetectionMode detectionMode_ = CollisionDetectionMode::Discrete;
 };
 
 }  // namespace engine
