@@ -26,23 +26,10 @@ GameObject::~GameObject() {
   }
 }
 
-namespace {
-
-// The run's count of layer changes.
-struct LayerChanges {
-  std::uint64_t count = 0;
-};
-
-}  // namespace
-
 void GameObject::setLayer(int l) {
   if (l == layer_) return;
   layer_ = l;
-  if (Process::Running()) ++Process::Current().Get<LayerChanges>().count;
-}
-
-std::uint64_t GameObject::layerChanges() {
-  return Process::Running() ? Process::Current().Get<LayerChanges>().count : 0;
+  Process::NoteLayerChange();
 }
 
 GameObject& GameObject::Create(const std::string& name, Transform* parent) {

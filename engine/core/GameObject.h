@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -39,10 +38,7 @@ class GameObject : public Object {
   void setTag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(const std::string& t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void setLayer(int l);
-  // Counts layer changes of the run's objects, so that a reader keeping the layers of many objects
-  // (the physics world) reads them again only after one; 0 when no run is started.
-  static std::uint64_t layerChanges();
+  void setLayer(int l);  // counted by Process::layerChanges()
 
   bool activeSelf() const { return activeSelf_; }
   // Kept once computed, until this object or one above it is set active or inactive or changes

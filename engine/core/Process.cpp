@@ -85,6 +85,10 @@ void Process::NoteDestroyMarked() {
   if (current_) ++current_->destroyMarks_;
 }
 
+void Process::NoteLayerChange() {
+  if (current_) ++current_->layerChanges_;
+}
+
 void Process::NoRun() {
   throw std::logic_error("no run is started");
 }

@@ -72,6 +72,10 @@ class Process {
   // physics world's colliders) looks for the marked ones only after one.
   std::uint64_t destroyMarks() const { return destroyMarks_; }
   static void NoteDestroyMarked();
+  // Counts layer changes of the run's objects, so that a reader keeping the layers of many objects
+  // (the physics world) reads them again only after one.
+  std::uint64_t layerChanges() const { return layerChanges_; }
+  static void NoteLayerChange();
 
   // A process-wide singleton of type T, made with its default constructor on first use and
   // destroyed (in reverse order of creation) when the run ends. This is where the game's "static"
@@ -114,6 +118,7 @@ class Process {
   FrameLoop loop_;
   std::uint64_t hierarchyVersion_ = 1;
   std::uint64_t destroyMarks_ = 0;
+  std::uint64_t layerChanges_ = 0;
   std::unordered_map<std::type_index, std::shared_ptr<void>> singletons_;
   std::vector<std::shared_ptr<void>> order_;
   // Singletons found lately, by the address of their type's description: a hit is the same type

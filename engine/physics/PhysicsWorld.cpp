@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Process.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -261,12 +262,8 @@ void PhysicsWorld::Integrate(float dt) {
   const std::size_t n = integrating_.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) {
-      const char* body = reinterpret_cast<const char*>(integrating_[i + kAhead]);
-      const char* t = reinterpret_cast<const char*>(integratingTransforms_[i + kAhead]);
-      for (int line = 0; line < 3; ++line) {
-        __builtin_prefetch(body + 64 * line);
-        __builtin_prefetch(t + 64 * line);
-      }
+      PrefetchObject(integrating_[i + kAhead]);
+      PrefetchObject(integratingTransforms_[i + kAhead]);
     }
     Rigidbody* b = integrating_[i];
     if (!b->pendingDestroy()) b->Integrate(dt, gravity_);
@@ -278,7 +275,7 @@ void PhysicsWorld::Integrate(float dt) {
 PhysicsWorld::Epochs PhysicsWorld::CurrentEpochs() const {
   if (!Process::Running()) return {};
   const Process& process = Process::Current();
-  return {true, process.hierarchyVersion(), process.destroyMarks(), GameObject::layerChanges(),
+  return {true, process.hierarchyVersion(), process.destroyMarks(), process.layerChanges(),
           settingChanges_};
 }
 
@@ -335,12 +332,8 @@ void PhysicsWorld::SyncPoses(bool bodiesMarked) {
   const std::size_t n = synced_.size();
   for (CollisionWorld::ProxyId id = 0; id < n; ++id) {
     if (id + kAhead < n) {
-      if (const Transform* ahead = synced_[id + kAhead].transform) {
-        __builtin_prefetch(ahead);
-        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
-      }
-      if (bodiesMarked) __builtin_prefetch(bodyOf_[id + kAhead]);
+      PrefetchObject(synced_[id + kAhead].transform);
+      if (bodiesMarked) Prefetch(bodyOf_[id + kAhead], 1);
     }
     Synced& synced = synced_[id];
     if (!synced.transform) continue;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Process.h"
 
 namespace engine {
@@ -199,21 +200,10 @@ void Scene::RunStarts() {
                   [](const StartEntry& e) { return e.weak.expired() || e.raw->started_; });
 }
 
-namespace {
-// Asks for the first lines of an object (a behaviour's own fields follow the engine's), so that
-// the next behaviours of a pass are on their way while this one runs; never a load.
-void PrefetchObject(const void* object) {
-  const char* at = static_cast<const char*>(object);
-  __builtin_prefetch(at);
-  __builtin_prefetch(at + 64);
-  __builtin_prefetch(at + 128);
-  __builtin_prefetch(at + 191);
-}
-}  // namespace
-
 void Scene::PrefetchAhead(const std::vector<Runner>& list, std::size_t next) {
   // Three calls ahead the behaviour, two ahead (its behaviour asked for a call ago) its transform.
-  if (next + 2 < list.size()) PrefetchObject(list[next + 2].behaviour);
+  // A behaviour's first 192 bytes: the engine's fields and the first of its class's own.
+  if (next + 2 < list.size()) Prefetch(list[next + 2].behaviour, 192);
   if (next + 1 < list.size()) PrefetchObject(list[next + 1].behaviour->transform_);
 }
 

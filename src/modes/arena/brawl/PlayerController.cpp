@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -163,13 +164,10 @@ bool PlayerController::MatchOver() const {
 void PlayerController::Update() {
   // The frame reads fields all over this large object: ask for the lines past the ones the frame
   // pass prefetched, all at once.
-  const char* self = reinterpret_cast<const char*>(this);
-  for (std::size_t at = 256; at < sizeof(PlayerController); at += 64) __builtin_prefetch(self + at);
+  engine::Prefetch(reinterpret_cast<const char*>(this) + 256, sizeof(PlayerController) - 256);
   // A bot turns its visual after it moved: have the visual's object and pose on their way.
-  __builtin_prefetch(visuals.raw());
-  __builtin_prefetch(visualPose_);
-  if (visualPose_) __builtin_prefetch(reinterpret_cast<const char*>(visualPose_) + 64);
-  if (visualPose_) __builtin_prefetch(reinterpret_cast<const char*>(visualPose_) + 128);
+  engine::Prefetch(visuals.raw(), 1);
+  engine::PrefetchObject(visualPose_);
   if (MatchOver()) return;
   if (isHuman() && isCollidingWall) WallTurnStep();
   if (isKilled) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -50,17 +51,13 @@ void ScreenLabel::Show(bool showContent, bool showMarker) {
 }
 
 void ScreenLabel::PrefetchParts() const {
-  __builtin_prefetch(&gameObject());
-  __builtin_prefetch(target.raw());
-  __builtin_prefetch(followedPose_);
-  if (followedPose_) __builtin_prefetch(reinterpret_cast<const char*>(followedPose_) + 64);
-  if (followedPose_) __builtin_prefetch(reinterpret_cast<const char*>(followedPose_) + 128);
-  __builtin_prefetch(followedParent_);
-  if (followedParent_) __builtin_prefetch(reinterpret_cast<const char*>(followedParent_) + 64);
-  if (followedParent_) __builtin_prefetch(reinterpret_cast<const char*>(followedParent_) + 128);
-  __builtin_prefetch(rect_.raw());
-  __builtin_prefetch(content.raw());
-  __builtin_prefetch(edgeMarker.raw());
+  engine::Prefetch(&gameObject(), 1);
+  engine::Prefetch(target.raw(), 1);
+  engine::PrefetchObject(followedPose_);
+  engine::PrefetchObject(followedParent_);
+  engine::Prefetch(rect_.raw(), 1);
+  engine::Prefetch(content.raw(), 1);
+  engine::Prefetch(edgeMarker.raw(), 1);
 }
 
 void ScreenLabel::Place(const engine::Camera* camera, const engine::Vector2& size) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "src/modes/arena/brawl/GameManager.h"
 #include "src/modes/arena/brawl/ScreenLabel.h"
@@ -56,11 +57,9 @@ void ScreenLabelLayout::LateUpdate() {
 }
 
 void ScreenLabelLayout::PrefetchLabel(const ScreenLabel* label) {
-  const char* at = reinterpret_cast<const char*>(label);
-  __builtin_prefetch(at - 16);  // the handle's liveness count sits before the object
-  __builtin_prefetch(at + 48);
-  __builtin_prefetch(at + 112);
-  __builtin_prefetch(at + 176);
+  if (!label) return;
+  // From the handle's liveness count, which sits just before the object, over its first 192 bytes.
+  engine::Prefetch(reinterpret_cast<const char*>(label) - 16, 208);
 }
 
 }  // namespace Tidebrawl
