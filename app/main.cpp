@@ -19,6 +19,7 @@
 #include "engine/host/InputScript.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "src/data/db/DatabaseManager.h"
 #include "src/data/db/StorageCheck.h"
 
 namespace {
@@ -115,6 +116,7 @@ int RunGame(const Options& o) {
       code = h.Run();
     }
   }
+  DatabaseManager::CloseOnQuit();
   engine::Process::End();
   return code;
 }

@@ -12,6 +12,7 @@
 #include "src/core/AppDelegate.h"
 #include "src/core/Log.h"
 #include "src/core/ProcessSingleton.h"
+#include "src/data/db/SchemaUpgrade.h"
 #include "src/data/db/StorageFaults.h"
 
 namespace {
@@ -90,10 +91,22 @@ bool DatabaseManager::Init(bool replaceDBFile) {
         ": it is kept as it is: restore a backup of it, or move it away to start a new game");
   }
   dataService = std::make_unique<DataService>(kPlayerFile, false);
+  // A player file from an older version gets the tables this version ships.
+  if (!dataService->Copied()) {
+    db::SchemaUpgrade::AddMissingTables(
+        dataService->connection(),
+        engine::Process::Current().platform().AssetsPath() / kPlayerFile);
+  }
   return true;
 }
 
 void DatabaseManager::Close() {
   if (dataService) dataService->Close();
   if (dataServiceLocal) dataServiceLocal->Close();
+}
+
+void DatabaseManager::CloseOnQuit() {
+  if (!Exists()) return;
+  core::ProcessSingleton<Slot>::Get().Instance->Close();
+  spdlog::info("[db] player and game data files closed");
 }

@@ -40,6 +40,8 @@ class DatabaseManager {
 
   // Closes both connections (application quit).
   void Close();
+  // The application's quit: closes both connections of the run's manager, when the run made one.
+  static void CloseOnQuit();
 
   std::unique_ptr<DataService> dataService;       // the player file
   std::unique_ptr<DataService> dataServiceLocal;  // the game-data file

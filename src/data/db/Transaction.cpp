@@ -5,8 +5,12 @@
 
 namespace db {
 
+bool Transaction::IsOpen(SQLite::Database& database) {
+  return sqlite3_get_autocommit(database.getHandle()) == 0;
+}
+
 Transaction::Transaction(SQLite::Database& database) : database_(database) {
-  nested_ = sqlite3_get_autocommit(database_.getHandle()) == 0;
+  nested_ = IsOpen(database_);
   database_.exec(nested_ ? "SAVEPOINT deepfin_nested" : "BEGIN IMMEDIATE");
 }
 

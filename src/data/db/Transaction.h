@@ -16,6 +16,9 @@ class Transaction {
 
   void Commit();
   bool Nested() const { return nested_; }
+  // True while a transaction is open on the connection: a write that fails then must fail that
+  // whole transaction (propagate), never be logged and left behind while the rest commits.
+  static bool IsOpen(SQLite::Database& database);
 
  private:
   SQLite::Database& database_;

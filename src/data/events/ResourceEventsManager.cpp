@@ -12,6 +12,8 @@
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
 #include "src/core/ProcessSingleton.h"
+#include "src/data/db/DatabaseManager.h"
+#include "src/data/db/Transaction.h"
 #include "src/data/events/DBUserEvents.h"
 #include "src/data/events/PurchaseHooks.h"
 #include "src/data/resources/ResourceIndex.h"
@@ -101,16 +103,14 @@ std::shared_ptr<DBUserEvents> ResourceEventsManager::BuildRecord(
 std::shared_ptr<DBUserEvents> ResourceEventsManager::CreateAndGetEventForInapp(
     const InAppPurchase& inappInfo, const std::string& purchasePosition) {
   auto record = BuildRecord(inappInfo, purchasePosition);
-  try {
-    record->InsertIntoDatabase();
-  } catch (const SQLite::Exception& e) {
-    spdlog::error("[data] purchase record of {} not saved: {}", inappInfo.identifier, e.what());
-    record->eventid = 0;
-  }
   const int points = ResourcesData::GetAmountResource(inappInfo.amount_current, coinsIndex);
-  // The points are saved with the record, in the caller's transaction: a failed write rolls the
-  // whole purchase record back rather than losing the points.
+  // The record and its VIP points are saved together, inside the caller's transaction when there
+  // is one: a write that fails throws, so the whole purchase is rolled back rather than saved
+  // without its record or its points.
+  db::Transaction tx(DatabaseManager::Player());
+  record->InsertIntoDatabase();
   if (points != 0) VipPointsRecord::Add(points);
+  tx.Commit();
   auto& hooks = PurchaseHooks::Current();
   if (points != 0 && hooks.setVIPPoint) hooks.setVIPPoint(points);
   return record;

@@ -14,10 +14,9 @@ class ResourceEventsManager {
   static ResourceEventsManager& SharedManager();
 
   // Records the purchase of the catalogue entry at the given purchase position and credits its
-  // coins as VIP points. Returns the record; its eventid is the new key, or 0 when the row could
-  // not be written (logged; the VIP points are credited all the same, since the purchase itself
-  // succeeded). The points are added to the player file's VIP total in the caller's transaction;
-  // when that write fails this throws SQLite::Exception, so the caller rolls the purchase back.
+  // coins as VIP points. Returns the record, its eventid the new key. The record and the points
+  // are one transaction (inside the caller's when one is open); when a write fails this throws
+  // SQLite::Exception and nothing is credited, so the caller rolls the purchase back.
   std::shared_ptr<DBUserEvents> CreateAndGetEventForInapp(const InAppPurchase& inappInfo,
                                                           const std::string& purchasePosition);
   // The same for the store's catalogue entry type (InAppUnit).

@@ -4,13 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "src/data/db/DatabaseManager.h"
-#include "src/data/db/ModelRow.h"
-#include "src/data/fighters/DBFighterInfo.h"
-#include "src/data/fighters/my_fighter.h"
-#include "src/core/Log.h"
 #include "src/core/StringParse.h"
 #include "src/core/TagManager.h"
+#include "src/data/db/DatabaseManager.h"
+#include "src/data/db/ModelRow.h"
+#include "src/data/db/RowLog.h"
+#include "src/data/fighters/DBFighterInfo.h"
+#include "src/data/fighters/my_fighter.h"
 
 namespace {
 
@@ -142,24 +142,5 @@ int DBMyFighter::GetElementalValue(int level, const DBFighterInfo& fighterInfo) 
 }
 
 void DBMyFighter::ShowDBMyFighter() const {
-  Log::L("-------------------------");
-  const auto text = [](const db::Text& t) { return t.value_or(""); };
-  Log::L("my_fighterid " + std::to_string(my_fighterid));
-  Log::L("my_productid " + std::to_string(my_productid));
-  Log::L("productid " + std::to_string(productid));
-  Log::L("battleid " + std::to_string(battleid));
-  Log::L("fighter_name " + text(fighter_name));
-  Log::L("fighter_level " + std::to_string(fighter_level));
-  Log::L("power " + std::to_string(power));
-  Log::L("attack " + std::to_string(attack));
-  Log::L("defence " + std::to_string(defence));
-  Log::L("health " + std::to_string(health));
-  Log::L("speed " + std::to_string(speed));
-  Log::L("skills " + text(skills));
-  Log::L("energy " + std::to_string(energy));
-  Log::L("ownership " + std::to_string(ownership));
-  Log::L("team_info " + text(team_info));
-  Log::L("winloose_count " + std::to_string(winloose_count));
-  Log::L("equipment " + text(equipment));
-  Log::L("locked " + std::to_string(locked));
+  db::LogModel<my_fighter>(*this);
 }

@@ -2,8 +2,8 @@
 
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/ModelRow.h"
+#include "src/data/db/RowLog.h"
 #include "src/data/products/my_product.h"
-#include "src/core/Log.h"
 
 namespace {
 
@@ -89,16 +89,5 @@ void DBMyProduct::DeleteAllDatabase() {
 }
 
 void DBMyProduct::showDBMyProduct() const {
-  const auto t = [](const db::Text& v) { return v.value_or(""); };
-  Log::L("-------------------------");
-  Log::L("my_productid " + std::to_string(my_productid));
-  Log::L("productid " + std::to_string(productid));
-  Log::L("screenid " + std::to_string(screenid));
-  Log::L("my_name " + t(my_name));
-  Log::L("time_stamp " + std::to_string(time_stamp));
-  Log::L("my_level " + std::to_string(my_level));
-  Log::L("my_tier " + std::to_string(my_tier));
-  Log::L("my_pieces " + std::to_string(my_pieces));
-  Log::L("cost " + t(cost));
-  Log::L("slot_info " + t(slot_info));
+  db::LogModel<my_product>(*this, {{"c1", "slot_info"}});
 }

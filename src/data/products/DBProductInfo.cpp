@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "src/core/AppDelegate.h"
+#include "src/core/ProcessSingleton.h"
 #include "src/data/db/Catalogue.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/ModelRow.h"
+#include "src/data/db/RowLog.h"
 #include "src/data/products/ProductData.h"
 #include "src/data/products/product_info.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Log.h"
 
 namespace {
 
@@ -25,7 +26,15 @@ DBProductInfo::List Filter(Pred pred) {
   return out;
 }
 
+struct NotBuyList {
+  DBProductInfo::List items;
+};
+
 }  // namespace
+
+DBProductInfo::List& DBProductInfo::allNotBuyProduct() {
+  return core::ProcessSingleton<NotBuyList>::Get().items;
+}
 
 DBProductInfo::List& DBProductInfo::GetAllProductInfo() {
   auto& list = db::Catalogue<DBProductInfo>::Items();
@@ -103,25 +112,8 @@ bool DBProductInfo::Init() {
 }
 
 void DBProductInfo::showProductInfo() const {
-  const auto t = [](const db::Text& v) { return v.value_or(""); };
-  Log::L("-------------------------");
-  Log::L("productid " + std::to_string(productid));
-  Log::L("catergoryid " + std::to_string(catergoryid));
-  Log::L("product_name " + t(product_name));
-  Log::L("level " + std::to_string(level));
-  Log::L("elementid " + std::to_string(elementid));
-  Log::L("rarity " + std::to_string(rarity));
-  Log::L("star " + std::to_string(star));
-  Log::L("tier " + std::to_string(tier));
-  Log::L("pieces " + std::to_string(pieces));
-  Log::L("buy_price " + t(buy_price));
-  Log::L("sell_price " + t(sell_price));
-  Log::L("levelup_price " + t(levelup_price));
-  Log::L("sound " + std::to_string(sound));
-  Log::L("description " + t(description));
-  Log::L("adult_time " + t(adult_time));
-  Log::L("fusionCreation " + t(fusionCreation));
-  Log::L("collect_coins_amount " + t(collect_coins_amount));
-  Log::L("collect_coins_time " + t(collect_coins_time));
-  Log::L("c5 " + t(weapon));
+  db::LogModel<product_info>(*this, {{"c1", "adult_time"},
+                                     {"c2", "fusionCreation"},
+                                     {"c3", "collect_coins_amount"},
+                                     {"c4", "collect_coins_time"}});
 }

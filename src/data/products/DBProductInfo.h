@@ -50,6 +50,9 @@ class DBProductInfo {
   using List = std::vector<std::shared_ptr<DBProductInfo>>;
 
   static List& GetAllProductInfo();
+  // A list of the catalogue's own, empty for the whole run: the creatures the player does not own
+  // are ProductData::GetAllNotBuyProduct().
+  static List& allNotBuyProduct();
   // The cached entry of that id; else the starting creature's; else a default entry (productid 0).
   static std::shared_ptr<DBProductInfo> GetProductInfo(int _productId);
   // The cached entry of that id, or null: for callers that must not take the fallback.

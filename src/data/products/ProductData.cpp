@@ -15,6 +15,7 @@
 #include "src/core/TagManager.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/Select.h"
+#include "src/data/db/StorageFaults.h"
 #include "src/data/db/Transaction.h"
 #include "src/data/fighters/DBFighterInfo.h"
 #include "src/data/fighters/DBMyFighter.h"
@@ -148,9 +149,13 @@ void ProductData::SetSkillData() {
     if (skill.skillid == 0) skill.skillid = kRepairedSkillId;
   }
   myFighter->skills = SkillText(skills);
+  auto& player = DatabaseManager::Player();
   try {
     myFighter->UpdateDatabase();
   } catch (const SQLite::Exception& e) {
+    // Inside a caller's transaction (a creature or its opponents being written) the whole of it
+    // fails; on its own the repair is only tried again at the next build of the model.
+    if (db::Transaction::IsOpen(player)) throw;
     spdlog::error("[data] skill list of fighter {} not saved: {}", myFighter->my_fighterid,
                   e.what());
   }
@@ -184,10 +189,10 @@ std::shared_ptr<DBMyFighter> ProductData::InsertIntoMyFighter(
   return fighter;
 }
 
-int ProductData::WriteOwnedCreature(const std::shared_ptr<DBProductInfo>& productInfo,
-                                    const std::shared_ptr<DBFighterInfo>& fighterInfo,
-                                    int productId, bool isProductEgg, int level,
-                                    const std::string& strSlotInfo) {
+std::shared_ptr<DBMyFighter> ProductData::WriteOwnedCreature(
+    const std::shared_ptr<DBProductInfo>& productInfo,
+    const std::shared_ptr<DBFighterInfo>& fighterInfo, int productId, bool isProductEgg, int level,
+    const std::string& strSlotInfo) {
   auto owned = DBMyProduct::Create();
   owned->productid = productId;
   owned->screenid = 1;
@@ -213,7 +218,7 @@ int ProductData::WriteOwnedCreature(const std::shared_ptr<DBProductInfo>& produc
         static_cast<int>(AppDelegate::sharedManager().allProductData.size()) + 1);
     if (slot > 0) fighter->AddFighterInTeam(kMainTeam, slot);
   }
-  return owned->my_productid;
+  return fighter;
 }
 
 std::shared_ptr<ProductData> ProductData::ListNewCreature(int my_productid, bool isProductEgg,
@@ -245,7 +250,8 @@ std::shared_ptr<ProductData> ProductData::CreateProductInDatabase(int productId,
     auto& player = DatabaseManager::Player();
     db::Transaction tx(player);
     my_productid =
-        WriteOwnedCreature(productInfo, fighterInfo, productId, isProductEgg, level, strSlotInfo);
+        WriteOwnedCreature(productInfo, fighterInfo, productId, isProductEgg, level, strSlotInfo)
+            ->my_productid;
     tx.Commit();
   } catch (const SQLite::Exception& e) {
     spdlog::error("[data] creature {} not created: {}", productId, e.what());
@@ -262,11 +268,14 @@ std::shared_ptr<ProductData> ProductData::CreateOpponentFighterInDatabase(int pr
   Log::L("productInfo " + std::to_string(productInfo->productid));
   Log::L("fighterInfo " + std::to_string(fighterInfo->productid));
   if (productInfo->productid == 0 || fighterInfo->productid == 0) return nullptr;
+  auto& player = DatabaseManager::Player();
   try {
     auto fighter =
         InsertIntoMyFighter(productInfo, fighterInfo, 0, fighterLevel, kOpponent, battleId);
     return Create(fighter->my_fighterid, false);
   } catch (const SQLite::Exception& e) {
+    // The opponents of a battle are written in one transaction: a row that fails fails them all.
+    if (db::Transaction::IsOpen(player)) throw;
     spdlog::error("[data] opponent {} not created: {}", productId, e.what());
     return nullptr;
   }
@@ -310,6 +319,11 @@ void ProductData::SetNotBuyToBuyProduct(int productId) {
   if (it != list.end()) list.erase(it);
 }
 
+int ProductData::ShowcasePageOfNewest(int owned, int maxSlot) {
+  if (maxSlot <= 0 || owned <= 0) return 0;
+  return (owned - 1) / maxSlot;
+}
+
 bool ProductData::BuyProductFinal(const std::shared_ptr<DBProductInfo>& _productInfo,
                                   bool isRewardedProduct) {
   if (!_productInfo) return false;
@@ -330,37 +344,39 @@ bool ProductData::BuyProductFinal(const std::shared_ptr<DBProductInfo>& _product
                   productId);
     return false;
   }
+  // The showcase slot the creature takes is saved with the purchase; with no free slot the
+  // showcase turns to the page that holds it once it is listed.
+  const bool showcase = hooks.showcaseExists && hooks.showcaseExists();
+  const int emptySlot = showcase && hooks.showcaseEmptySlot ? hooks.showcaseEmptySlot() : -1;
   int my_productid = 0;
   try {
     auto& player = DatabaseManager::Player();
     db::Transaction tx(player);
     if (!isRewardedProduct && !wallet.AddResourceToBuy(price)) return false;
     Step("paid");
-    my_productid = WriteOwnedCreature(productInfo, fighterInfo, productId, false, 1, "");
+    auto fighter = WriteOwnedCreature(productInfo, fighterInfo, productId, false, 1, "");
+    my_productid = fighter->my_productid;
+    if (emptySlot != -1) {
+      fighter->AddFighterInTeam(kMainTeam, emptySlot + 1);
+      Step("showcase slot");
+    }
     tx.Commit();
   } catch (const SQLite::Exception& e) {
     spdlog::error("[data] purchase of creature {} not saved: {}", productId, e.what());
     wallet.LoadData();  // the payment was rolled back with the rest
     return false;
   }
-  ListNewCreature(my_productid, false, productId);
+  const auto created = ListNewCreature(my_productid, false, productId);
 
   Call(hooks.marketReload);
   Call(hooks.buyListRefresh);
   Call(hooks.detailPopupClose);
-  if (!hooks.showcaseExists || !hooks.showcaseExists()) return true;
+  if (!showcase) return true;
 
-  const int emptySlot = hooks.showcaseEmptySlot ? hooks.showcaseEmptySlot() : -1;
   if (emptySlot == -1) {
-    const int maxSlot = hooks.showcaseMaxSlot ? hooks.showcaseMaxSlot() : 0;
-    const int page = maxSlot == 0 ? 0 : static_cast<int>(app.allProductData.size()) / maxSlot;
-    if (hooks.checkLeftRightBtn) hooks.checkLeftRightBtn(page);
-    engine::PlayerPrefs::SetInt(Constants::startPanelProductPage, page);
-    Call(hooks.loadNewPage);
-  } else if (!app.allProductData.empty()) {
-    const auto& created = app.allProductData.back();
-    created->myFighter->AddFighterInTeam(kMainTeam, emptySlot + 1);
-    if (hooks.addNewProduct) hooks.addNewProduct(created);
+    ShowPageOfNewest();
+  } else if (created && hooks.addNewProduct) {
+    hooks.addNewProduct(created);
   }
   Call(hooks.showAllProducts);
 
@@ -374,6 +390,27 @@ bool ProductData::BuyProductFinal(const std::shared_ptr<DBProductInfo>& _product
   }
   AppDelegate::SetProductBoughtCount(n);
   return true;
+}
+
+void ProductData::ShowPageOfNewest() {
+  auto& hooks = ProductHooks::Current();
+  const int maxSlot = hooks.showcaseMaxSlot ? hooks.showcaseMaxSlot() : 0;
+  const int page = ShowcasePageOfNewest(
+      static_cast<int>(AppDelegate::sharedManager().allProductData.size()), maxSlot);
+  if (hooks.checkLeftRightBtn) hooks.checkLeftRightBtn(page);
+  engine::PlayerPrefs::SetInt(Constants::startPanelProductPage, page);
+  if (!hooks.loadNewPage) return;
+  // The page turn takes the shown creatures out of team 1 and puts the new page's in: all of it
+  // or none.
+  try {
+    db::Transaction tx(DatabaseManager::Player());
+    hooks.loadNewPage();
+    tx.Commit();
+  } catch (const SQLite::Exception& e) {
+    spdlog::error("[data] team of showcase page {} not saved: {}", page, e.what());
+    db::StorageFaults::Raise("the team of the home showcase was not saved in",
+                             db::StorageFaults::PlayerFile(), e);
+  }
 }
 
 bool ProductData::IsMyProduct(int productID) {

@@ -49,6 +49,9 @@ class ProductData {
       const std::shared_ptr<DBProductInfo>& productInfo,
       const std::shared_ptr<DBFighterInfo>& fighterInfo, int my_productid, int fighterLevel,
       int ownerShip, int battleId);
+  // An opponent fighter of that creature for the battle. Null when the creature is not in the
+  // catalogue; a write that fails inside the caller's transaction throws SQLite::Exception (the
+  // caller rolls all the opponents back), on its own it is logged and gives null.
   static std::shared_ptr<ProductData> CreateOpponentFighterInDatabase(int productId,
                                                                       int fighterLevel,
                                                                       int battleId);
@@ -57,9 +60,13 @@ class ProductData {
   static InfoList& GetAllNotBuyProduct();
   static void SetNotBuyToBuyProduct(int productId);
   // The final step of a purchase (isRewardedProduct false) or a creature reward (true). Payment,
-  // owned row, fighter row and team slot are one transaction. True when the creature was created.
+  // owned row, fighter row and team slot (the showcase's free slot, when it has one) are one
+  // transaction. True when the creature was created.
   static bool BuyProductFinal(const std::shared_ptr<DBProductInfo>& _productInfo,
                               bool isRewardedProduct);
+  // The home showcase page that holds the newest of `owned` creatures, `maxSlot` to a page (0 when
+  // either is 0): the page a full showcase turns to when a creature is added.
+  static int ShowcasePageOfNewest(int owned, int maxSlot);
 
   static bool IsMyProduct(int productID);
   static int TotalActiveProductCount(int productId);
@@ -76,10 +83,15 @@ class ProductData {
   static db::Signal& onProductCreated();
 
  private:
-  // The rows of a new owned creature (no listing); returns its my_productid.
-  static int WriteOwnedCreature(const std::shared_ptr<DBProductInfo>& productInfo,
-                                const std::shared_ptr<DBFighterInfo>& fighterInfo, int productId,
-                                bool isProductEgg, int level, const std::string& strSlotInfo);
+  // The rows of a new owned creature (no listing); returns its fighter row, which holds its
+  // my_productid.
+  static std::shared_ptr<DBMyFighter> WriteOwnedCreature(
+      const std::shared_ptr<DBProductInfo>& productInfo,
+      const std::shared_ptr<DBFighterInfo>& fighterInfo, int productId, bool isProductEgg,
+      int level, const std::string& strSlotInfo);
   static std::shared_ptr<ProductData> ListNewCreature(int my_productid, bool isProductEgg,
                                                       int productId);
+  // Turns the full home showcase to the page of the newest creature; the team change of the page
+  // turn is one transaction.
+  static void ShowPageOfNewest();
 };

@@ -1,13 +1,11 @@
 #include "src/data/quests/DBMyQuest.h"
 
-#include <fmt/format.h>
-
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/ModelRow.h"
+#include "src/data/db/RowLog.h"
 #include "src/data/db/Select.h"
 #include "src/data/db/Table.h"
 #include "src/data/quests/my_quest.h"
-#include "src/core/Log.h"
 
 DBMyQuest DBMyQuest::Create(int primarykey, int isMyQuestId) {
   DBMyQuest model;
@@ -38,9 +36,5 @@ void DBMyQuest::DeleteAllDatabase() {
 }
 
 void DBMyQuest::ShowDBMyQuest() const {
-  Log::L("-------------------------");
-  Log::L(fmt::format("my_quest_id {}", my_quest_id));
-  Log::L(fmt::format("quest_id {}", quest_id));
-  Log::L(fmt::format("quest_current_step {}", quest_current_step));
-  Log::L(fmt::format("quest_status {}", quest_status.value_or("")));
+  db::LogModel<my_quest>(*this);
 }

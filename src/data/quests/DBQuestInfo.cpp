@@ -1,6 +1,5 @@
 #include "src/data/quests/DBQuestInfo.h"
 
-#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -8,9 +7,9 @@
 #include "src/data/db/Catalogue.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/ModelRow.h"
+#include "src/data/db/RowLog.h"
 #include "src/data/db/Select.h"
 #include "src/data/quests/quest_info.h"
-#include "src/core/Log.h"
 
 const DBQuestInfo::List& DBQuestInfo::GetAllQuestInfo() {
   auto& list = db::Catalogue<DBQuestInfo>::Items();
@@ -53,16 +52,5 @@ DBQuestInfo DBQuestInfo::Create(int primaryKey) {
 }
 
 void DBQuestInfo::showQuestInfo() const {
-  Log::L("-------------------------");
-  Log::L(fmt::format("QuestId {}", quest_id));
-  Log::L(fmt::format("quest_name {}", quest_name.value_or("")));
-  Log::L(fmt::format("quest_description {}", quest_description.value_or("")));
-  Log::L(fmt::format("quest_end_decription {}", quest_end_decription.value_or("")));
-  Log::L(fmt::format("quest_type {}", quest_type));
-  Log::L(fmt::format("quest_step {}", quest_step.value_or("")));
-  Log::L(fmt::format("quest_product {}", quest_product.value_or("")));
-  Log::L(fmt::format("quest_level {}", quest_level));
-  Log::L(fmt::format("quest_order {}", quest_order));
-  Log::L(fmt::format("quest_reward {}", quest_reward.value_or("")));
-  Log::L(fmt::format("disable {}", disable));
+  db::LogModel<quest_info>(*this, {{"quest_id", "QuestId"}});
 }

@@ -14,18 +14,10 @@ SQLite::Database& Player() {
   return DatabaseManager::Player();
 }
 
-void EnsureTable(SQLite::Database& player) {
-  player.exec(
-      "CREATE TABLE IF NOT EXISTS vip_points ("
-      " id INTEGER PRIMARY KEY CHECK (id = 1),"
-      " total INTEGER NOT NULL)");
-}
-
 }  // namespace
 
 void VipPointsRecord::Add(int points) {
   SQLite::Database& player = Player();
-  EnsureTable(player);
   SQLite::Statement seed(player, "INSERT OR IGNORE INTO vip_points (id, total) VALUES (1, ?)");
   seed.bind(1, engine::PlayerPrefs::GetInt(kVipPointKey, 0));
   seed.exec();
@@ -39,7 +31,6 @@ void VipPointsRecord::Add(int points) {
 std::optional<int> VipPointsRecord::Total() {
   try {
     SQLite::Database& player = Player();
-    EnsureTable(player);
     SQLite::Statement query(player, "SELECT total FROM vip_points WHERE id = 1");
     if (!query.executeStep()) return std::nullopt;
     return query.getColumn(0).getInt();

@@ -2,7 +2,8 @@
 
 #include <optional>
 
-// The running total of VIP points in the player file. A purchase record adds the coins it bought
+// The running total of VIP points in the player file (table vip_points, shipped with the player
+// file and added to older ones when they are opened). A purchase record adds the coins it bought
 // here, in the record's own transaction, so the points are saved exactly when the purchase is;
 // the "VIPPoint" preference mirrors this total (the VIP status sets it from here, it never adds to
 // it on its own), so a run that stops between the two loses nothing and doubles nothing.

@@ -22,20 +22,6 @@ constexpr int kPending = 0;
 constexpr int kGranted = 1;
 constexpr int kDropped = 2;
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS iap_purchases ("
-    " seq INTEGER PRIMARY KEY AUTOINCREMENT,"
-    " transaction_id TEXT NOT NULL UNIQUE,"
-    " product_id TEXT NOT NULL,"
-    " inapp_key TEXT NOT NULL DEFAULT '',"
-    " resources TEXT NOT NULL DEFAULT '',"
-    " creature INTEGER NOT NULL DEFAULT -1,"
-    " noads INTEGER NOT NULL DEFAULT 0,"
-    " restored INTEGER NOT NULL DEFAULT 0,"
-    " state INTEGER NOT NULL DEFAULT 0,"
-    " received_at INTEGER NOT NULL DEFAULT 0,"
-    " settled_at INTEGER NOT NULL DEFAULT 0)";
-
 constexpr const char* kSelectPending =
     "SELECT seq, transaction_id, product_id, inapp_key, resources, creature, noads, restored"
     " FROM iap_purchases WHERE state = 0";
@@ -70,14 +56,9 @@ std::string PurchaseLedger::LocalTransactionId() {
 }
 
 void PurchaseLedger::EnsureTable() {
+  // The table ships with the player file (and is added to older files when they are opened).
   if (ready_) return;
-  try {
-    DatabaseManager::Player().exec(kCreateTable);
-    ready_ = true;
-  } catch (const SQLite::Exception& e) {
-    spdlog::error("[purchases] purchase record table not available: {}", e.what());
-    return;
-  }
+  ready_ = true;
   SyncPreference();
 }
 

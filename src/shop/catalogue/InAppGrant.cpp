@@ -97,7 +97,7 @@ void InAppGrant::ShowOnHub(const std::shared_ptr<ProductData>& creature) {
     // The page that holds the newest creature.
     const int maxSlot = hooks.showcaseMaxSlot ? hooks.showcaseMaxSlot() : 0;
     const int owned = static_cast<int>(AppDelegate::sharedManager().allProductData.size());
-    const int page = maxSlot <= 0 || owned == 0 ? 0 : (owned - 1) / maxSlot;
+    const int page = ProductData::ShowcasePageOfNewest(owned, maxSlot);
     if (hooks.checkLeftRightBtn) hooks.checkLeftRightBtn(page);
     engine::PlayerPrefs::SetInt(Constants::startPanelProductPage, page);
     if (hooks.loadNewPage) hooks.loadNewPage();

@@ -212,6 +212,10 @@ const std::vector<TableSpec> kPlayerTables = {
      "tiley I, land_level I, last_time_coin_collection T, c2..c6 T"},
     {"weapons", "weaponid I, weapon_name T, type I, unlock_level I, prices T, attacks T, c1..c9 T"},
     {"skills", "skillid I, skill_name T, type I, unlock_level I, prices T, attacks T, c1..c9 T"},
+    {"vip_points", "id I, total I"},
+    {"iap_purchases",
+     "seq I, transaction_id T, product_id T, inapp_key T, resources T, creature I, noads I, "
+     "restored I, state I, received_at I, settled_at I"},
 };
 
 std::vector<std::pair<std::string, std::string>> ExpandColumns(const std::string& spec) {

@@ -11,6 +11,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/db/StorageFaults.h"
+#include "src/data/vip/VipPointsRecord.h"
 
 namespace {
 
@@ -108,6 +109,47 @@ TEST_F(DatabaseFilesTest, BucketChoosesVariantAndALaterBucketTakesEffectNextStar
   folders.End();
   EXPECT_TRUE(fs::exists(folders.data() / "scores-A.sqlite"));  // kept, not opened
   EXPECT_TRUE(fs::exists(folders.data() / "scores-B.sqlite"));
+}
+
+int Tables(SQLite::Database& db, const std::string& name) {
+  SQLite::Statement s(db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+  s.bind(1, name);
+  s.executeStep();
+  return s.getColumn(0).getInt();
+}
+
+// A player file of an older version lacks tables this version ships: opening it adds them with
+// the packaged definition and keeps every row; a read never creates a table.
+TEST_F(DatabaseFilesTest, AnOlderPlayerFileGetsTheTablesOfThisVersion) {
+  folders.Start("1.2");
+  HomeStart();
+  folders.End();
+  const fs::path player = folders.data() / "scores.sqlite";
+  {
+    SQLite::Database old(player.string(), SQLite::OPEN_READWRITE);
+    old.exec("DROP TABLE vip_points");
+    old.exec("INSERT INTO iap_purchases (transaction_id, product_id) VALUES ('t1', 'coins1')");
+  }
+  Touch(player, "player-progress");
+
+  folders.Start("1.2");
+  auto& manager = HomeStart();
+  auto& file = manager.databaseDocument();
+  EXPECT_EQ(Tables(file, "vip_points"), 1);
+  EXPECT_EQ(Marker(file), "player-progress");
+  {
+    SQLite::Statement kept(file, "SELECT COUNT(*) FROM iap_purchases");
+    ASSERT_TRUE(kept.executeStep());
+    EXPECT_EQ(kept.getColumn(0).getInt(), 1);
+  }
+  VipPointsRecord::Add(40);
+  EXPECT_EQ(VipPointsRecord::Total(), 40);
+
+  // A read of a table that is not there answers nothing and creates nothing.
+  file.exec("DROP TABLE vip_points");
+  EXPECT_FALSE(VipPointsRecord::Total().has_value());
+  EXPECT_EQ(Tables(file, "vip_points"), 0);
+  folders.End();
 }
 
 TEST_F(DatabaseFilesTest, DamagedPackageKeepsTheFileOnDiskAndRetriesNextStart) {

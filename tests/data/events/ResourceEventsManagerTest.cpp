@@ -10,13 +10,15 @@
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/Clock.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
 #include "src/data/db/DatabaseManager.h"
+#include "src/data/db/Transaction.h"
 #include "src/data/events/DBUserEvents.h"
 #include "src/data/events/PurchaseHooks.h"
 #include "src/data/events/ResourceEventsManager.h"
 #include "src/data/users/DBUserInfo.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
+#include "src/data/vip/VipPointsRecord.h"
 
 namespace {
 
@@ -139,18 +141,45 @@ TEST_F(ResourceEventsManagerTest, RecordsWithoutCoinsOrIdsOrPreferences) {
   EXPECT_EQ(Rows(), 2);
 }
 
-TEST_F(ResourceEventsManagerTest, WithoutAVipStatusOrATableThePurchaseStillCounts) {
+TEST_F(ResourceEventsManagerTest, WithoutAVipStatusThePurchaseStillCounts) {
   PurchaseHooks::Current().setVIPPoint = nullptr;
   auto& events = ResourceEventsManager::SharedManager();
   EXPECT_GT(events.CreateAndGetEventForInapp(StoreEntry{"id", "1", "coins1", "1,10"}, "x")->eventid,
             0);
+  EXPECT_EQ(VipPointsRecord::Total(), 10);
+}
 
-  // A record that cannot be written is logged; the VIP points of the purchase are still credited.
-  PurchaseHooks::Current().setVIPPoint = [this](int point) { vipPoints.push_back(point); };
-  DatabaseManager::Player().exec("DROP TABLE user_events");
-  auto lost = events.CreateAndGetEventForInapp(StoreEntry{"id", "1", "coins1", "1,10"}, "x");
-  EXPECT_EQ(lost->eventid, 0);
-  EXPECT_EQ(vipPoints, std::vector<int>{10});
+// A record or its points that cannot be written fail the purchase's transaction: nothing of the
+// purchase is saved and no VIP points are credited, so the purchase can be delivered again.
+TEST_F(ResourceEventsManagerTest, AFailedWriteFailsThePurchasesTransaction) {
+  auto& events = ResourceEventsManager::SharedManager();
+  auto& player = DatabaseManager::Player();
+  events.CreateAndGetEventForInapp(StoreEntry{"id", "1", "coins1", "1,10"}, "x");
+  vipPoints.clear();
+  player.exec("CREATE TABLE purchase_marks (id INTEGER PRIMARY KEY AUTOINCREMENT)");
+  for (const char* table : {"user_events", "vip_points"}) {
+    SCOPED_TRACE(table);
+    player.exec(std::string("CREATE TRIGGER refuse BEFORE ") +
+                (std::string(table) == "vip_points" ? "UPDATE" : "INSERT") + " ON " + table +
+                " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    bool threw = false;
+    try {
+      db::Transaction purchase(player);
+      player.exec("INSERT INTO purchase_marks DEFAULT VALUES");  // the caller's own write
+      events.CreateAndGetEventForInapp(StoreEntry{"id", "1", "coins1", "1,500"}, "x");
+      purchase.Commit();
+    } catch (const SQLite::Exception&) {
+      threw = true;
+    }
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(VipPointsRecord::Total(), 10);
+    EXPECT_TRUE(vipPoints.empty());
+    SQLite::Statement marks(player, "SELECT COUNT(*) FROM purchase_marks");
+    ASSERT_TRUE(marks.executeStep());
+    EXPECT_EQ(marks.getColumn(0).getInt(), 0);
+    player.exec("DROP TRIGGER refuse");
+  }
 }
 
 TEST_F(ResourceEventsManagerTest, ModelOperationsAndTheGameDataList) {

@@ -5,11 +5,16 @@
 
 #include <csignal>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "data/support/DataFixture.h"
 #include "engine/host/StopRequest.h"
+#include "engine/prefs/PrefStore.h"
 #include "src/core/AppDelegate.h"
+#include "src/core/Constants.h"
 #include "src/data/db/DatabaseManager.h"
+#include "src/data/db/Transaction.h"
 #include "src/data/fighters/DBFighterInfo.h"
 #include "src/data/fighters/DBMyFighter.h"
 #include "src/data/fighters/FighterAttributes.h"
@@ -280,6 +285,110 @@ TEST_F(CreatureAndWalletTest, KilledPurchaseLeavesAllOrNothing) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM my_product"), 1);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM my_fighter"), 1);
   EXPECT_EQ(AppDelegate::sharedManager().allProductData.size(), 1u);
+}
+
+// A write that fails while the caller's transaction is open fails that transaction: the opponents
+// of a battle are replaced whole or not at all, whether the new row's insert or its skill-list
+// repair fails. On its own, a failed opponent is logged and gives none.
+TEST_F(CreatureAndWalletTest, AFailedOpponentWriteFailsTheCallersTransaction) {
+  auto& player = DatabaseManager::Player();
+  ASSERT_NE(ProductData::CreateOpponentFighterInDatabase(2808, 1, 1), nullptr);
+  for (const char* failing : {"INSERT", "UPDATE"}) {
+    SCOPED_TRACE(failing);
+    player.exec(std::string("CREATE TRIGGER refuse BEFORE ") + failing +
+                " ON my_fighter BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    bool threw = false;
+    try {
+      db::Transaction tx(player);
+      DBMyFighter::DeleteOpponentDatabase();
+      ProductData::CreateOpponentFighterInDatabase(2810, 3, 2);
+      tx.Commit();
+    } catch (const SQLite::Exception&) {
+      threw = true;
+    }
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM my_fighter WHERE ownership = 2 AND battleid = 1"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM my_fighter WHERE battleid = 2"), 0);
+    player.exec("DROP TRIGGER refuse");
+  }
+  player.exec(
+      "CREATE TRIGGER refuse BEFORE INSERT ON my_fighter "
+      "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  EXPECT_EQ(ProductData::CreateOpponentFighterInDatabase(2810, 3, 2), nullptr);
+}
+
+// A home showcase of five slots: `emptySlot` is its first free slot (-1 when the page is full);
+// the page it is turned to is recorded.
+void FakeShowcase(int emptySlot, std::vector<int>* pagesShown = nullptr) {
+  auto& hooks = ProductHooks::Current();
+  hooks.showcaseExists = [] { return true; };
+  hooks.showcaseEmptySlot = [emptySlot] { return emptySlot; };
+  hooks.showcaseMaxSlot = [] { return 5; };
+  hooks.loadNewPage = [pagesShown] {
+    if (pagesShown)
+      pagesShown->push_back(engine::PlayerPrefs::GetInt(Constants::startPanelProductPage, -1));
+  };
+}
+
+TEST_F(CreatureAndWalletTest, AFullShowcaseTurnsToThePageOfTheNewCreature) {
+  // owned after the purchase -> the page that holds the newest creature, five to a page
+  const std::pair<int, int> pages[] = {{1, 0}, {5, 0}, {6, 1}, {10, 1}, {11, 2}, {15, 2}, {16, 3}};
+  for (const auto& [owned, page] : pages)
+    EXPECT_EQ(ProductData::ShowcasePageOfNewest(owned, 5), page) << owned;
+  EXPECT_EQ(ProductData::ShowcasePageOfNewest(0, 5), 0);
+  EXPECT_EQ(ProductData::ShowcasePageOfNewest(7, 0), 0);
+
+  // The 10th creature bought while the first page is shown full: the showcase turns to page 1,
+  // which holds creatures 6 to 10, not to an empty page 2.
+  for (int i = 0; i < 9; ++i)
+    ASSERT_NE(ProductData::CreateProductInDatabase(2808, false, 1, ""), nullptr);
+  std::vector<int> shown;
+  FakeShowcase(-1, &shown);
+  ASSERT_TRUE(ProductData::BuyProductFinal(DBProductInfo::GetProductInfo(2810), true));
+  ASSERT_EQ(AppDelegate::sharedManager().allProductData.size(), 10u);
+  EXPECT_EQ(shown, std::vector<int>{1});
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(Constants::startPanelProductPage, -1), 1);
+}
+
+// The showcase slot a purchase takes is saved with it: a stop before the commit leaves nothing,
+// a stop right after it leaves the creature in that slot.
+TEST_F(CreatureAndWalletTest, AShowcaseSlotIsSavedWithThePurchase) {
+  for (int i = 0; i < 2; ++i)
+    ASSERT_NE(ProductData::CreateProductInDatabase(2808, false, 1, ""), nullptr);
+  constexpr int kFreeSlotIndex = 4;  // the fifth showcase slot, team slot 5 (the creation's is 3)
+  for (const char* stopAt : {"showcase slot", "saved"}) {
+    SCOPED_TRACE(stopAt);
+    folders.End();
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      Start();
+      FakeShowcase(kFreeSlotIndex);
+      auto& hooks = ProductHooks::Current();
+      const std::string step = stopAt;
+      hooks.writeStep = [step](std::string_view at) {
+        if (at == step) ::kill(::getpid(), SIGKILL);
+      };
+      hooks.marketReload = [step] {  // the first refresh after the purchase is saved
+        if (step == "saved") ::kill(::getpid(), SIGKILL);
+      };
+      ProductData::BuyProductFinal(DBProductInfo::GetProductInfo(2810), false);
+      ::_exit(0);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    Start();
+    const auto& owned = AppDelegate::sharedManager().allProductData;
+    if (std::string(stopAt) == "showcase slot") {
+      EXPECT_EQ(owned.size(), 2u);
+      EXPECT_EQ(StoredAmount(1), 1800);
+    } else {
+      ASSERT_EQ(owned.size(), 3u);
+      EXPECT_EQ(owned.back()->myFighter->GetFighterOrder(1), kFreeSlotIndex + 1);
+      EXPECT_EQ(StoredAmount(1), 1500);
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace datatest {
 
 void MakeDatabase(const std::filesystem::path& file, const std::string& sql) {
@@ -98,7 +101,15 @@ std::string PlayerSql() {
          "bonous_bucks INTEGER, c1 INTEGER, c2 INTEGER, c3 INTEGER, c4 INTEGER, c5 INTEGER);"
          "INSERT INTO levels (levelid, experience, bonous_Coins, bonous_bucks) VALUES (1, 0, 0, "
          "0), (2, 48, 10, 1), "
-         "(3, 120, 50, 5);";
+         "(3, 120, 50, 5);" +
+         ShippedSql("scores/01-schema-records.sql");
+}
+
+std::string ShippedSql(const std::string& file) {
+  std::ifstream in(std::filesystem::path(DEEPFIN_SOURCE_DIR) / "assets/db" / file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 DataFolders::DataFolders() : root_("deepfin-data") {

@@ -28,8 +28,11 @@ class DataFolders {
   std::filesystem::path data_;
 };
 
-// The schema and rows of the fixture files.
+// The schema and rows of the fixture files. The player file has the game's own records
+// (assets/db/scores/01-schema-records.sql) beside its design tables.
 std::string GameDataSql(const std::string& marker);
 std::string PlayerSql();
+// The text of a shipped SQL file, by its path under assets/db.
+std::string ShippedSql(const std::string& file);
 
 }  // namespace datatest
