@@ -61,16 +61,18 @@ bool DBMyFighter::Init(int _primarykey, bool _isMyFighterId) {
   } else {
     select.Where(&my_fighter::my_productid, _primarykey);
   }
-  db::ReadInto(DatabaseManager::Player(), select, *this);
+  select.ForEach(DatabaseManager::Player(),
+                 [&](const my_fighter& row) { row.GetMyFighter(*this); });
   return true;
 }
 
 void DBMyFighter::InsertIntoDatabase() {
-  my_fighterid = db::InsertModel<my_fighter>(DatabaseManager::Player(), *this);
+  auto row = my_fighter::Create(*this);
+  my_fighterid = db::Table<my_fighter>::Insert(DatabaseManager::Player(), row);
 }
 
 void DBMyFighter::UpdateDatabase() {
-  db::UpdateModel<my_fighter>(DatabaseManager::Player(), *this);
+  db::Table<my_fighter>::Update(DatabaseManager::Player(), my_fighter::Create(*this));
 }
 
 void DBMyFighter::DeleteDatabase(int primaryKey) {

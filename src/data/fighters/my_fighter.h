@@ -4,6 +4,8 @@
 
 #include "src/data/db/Column.h"
 
+class DBMyFighter;
+
 // One row of the table "my_fighter", field for field in column order.
 struct my_fighter {
   int my_fighterid{};
@@ -33,6 +35,10 @@ struct my_fighter {
   db::Text c7{};
   db::Text c8{};
   db::Text c9{};
+  // A row made from a model (Init fills this row from it), and this row copied into a model.
+  static my_fighter Create(const DBMyFighter& myFighter);
+  bool Init(const DBMyFighter& myFighter);
+  void GetMyFighter(DBMyFighter& myFighter) const;
   static constexpr const char* kTable = "my_fighter";
   static constexpr auto Columns() {
     return std::make_tuple(

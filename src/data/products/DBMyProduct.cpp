@@ -67,17 +67,19 @@ bool DBMyProduct::Init() {
 }
 
 bool DBMyProduct::Init(int primaryKey) {
-  db::ReadInto(DatabaseManager::Player(),
-               db::Select<my_product>().Where(&my_product::my_productid, primaryKey), *this);
+  db::Select<my_product>()
+      .Where(&my_product::my_productid, primaryKey)
+      .ForEach(DatabaseManager::Player(), [&](const my_product& row) { row.GetMyProduct(*this); });
   return true;
 }
 
 void DBMyProduct::InsertIntoDatabase() {
-  my_productid = db::InsertModel<my_product>(DatabaseManager::Player(), *this);
+  auto row = my_product::Create(*this);
+  my_productid = db::Table<my_product>::Insert(DatabaseManager::Player(), row);
 }
 
 void DBMyProduct::UpdateDatabase() {
-  db::UpdateModel<my_product>(DatabaseManager::Player(), *this);
+  db::Table<my_product>::Update(DatabaseManager::Player(), my_product::Create(*this));
 }
 
 void DBMyProduct::DeleteDatabase(int primaryKey) {

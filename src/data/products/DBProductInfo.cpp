@@ -42,11 +42,8 @@ DBProductInfo::List& DBProductInfo::GetAllProductInfo() {
   db::Select<product_info>()
       .WhereAtMost(&product_info::level, kHighestLoadedLevel)
       .OrderBy(&product_info::level)
-      .ForEach(DatabaseManager::GameData(), [&](const product_info& row) {
-        auto model = std::make_shared<DBProductInfo>();
-        db::RowToModel(row, *model);
-        list.push_back(std::move(model));
-      });
+      .ForEach(DatabaseManager::GameData(),
+               [&](const product_info& row) { list.push_back(row.GetDBProductInfo()); });
   return list;
 }
 

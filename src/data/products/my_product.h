@@ -4,6 +4,8 @@
 
 #include "src/data/db/Column.h"
 
+class DBMyProduct;
+
 // One row of the table "my_product", field for field in column order.
 struct my_product {
   int my_productid{};
@@ -24,6 +26,10 @@ struct my_product {
   db::Text c7{};
   db::Text c8{};
   db::Text c9{};
+  // A row made from a model (Init fills this row from it), and this row copied into a model.
+  static my_product Create(const DBMyProduct& myProduct);
+  bool Init(const DBMyProduct& myProduct);
+  void GetMyProduct(DBMyProduct& myProduct) const;
   static constexpr const char* kTable = "my_product";
   static constexpr auto Columns() {
     return std::make_tuple(

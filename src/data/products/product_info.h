@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <tuple>
 
 #include "src/data/db/Column.h"
+
+class DBProductInfo;
 
 // One row of the table "product_info", field for field in column order.
 struct product_info {
@@ -29,6 +32,9 @@ struct product_info {
   db::Text c7{};
   db::Text c8{};
   db::Text c9{};
+  // The catalogue model of this row: a new one, or this row copied into a given one.
+  std::shared_ptr<DBProductInfo> GetDBProductInfo() const;
+  void GetDBProductInfo(DBProductInfo& productInfo) const;
   static constexpr const char* kTable = "product_info";
   static constexpr auto Columns() {
     return std::make_tuple(

@@ -18,6 +18,7 @@
 #include "src/data/fighters/DBFighterInfo.h"
 #include "src/data/fighters/DBMyFighter.h"
 #include "src/data/fighters/FighterAttributes.h"
+#include "src/data/fighters/my_fighter.h"
 #include "src/data/growth/DBFighterEvolve.h"
 #include "src/data/growth/DBFighterUpdate.h"
 #include "src/data/products/DBMyProduct.h"
@@ -25,6 +26,8 @@
 #include "src/data/products/Objects.h"
 #include "src/data/products/ProductData.h"
 #include "src/data/products/ProductHooks.h"
+#include "src/data/products/my_product.h"
+#include "src/data/products/product_info.h"
 #include "src/data/resources/RPGRewardData.h"
 #include "src/data/resources/ResourcesData.h"
 #include "support/LockHolder.h"
@@ -167,6 +170,41 @@ TEST_F(CreatureAndWalletTest, PriceTableAgeStagesAndCatalogueFallbacks) {
   const auto jigsaw = DBProductInfo::GetAllJigsawProductsInfo();
   ASSERT_EQ(jigsaw.size(), 1u);
   EXPECT_EQ(jigsaw[0]->productid, 2850);
+}
+
+// The row records copy to and from their models field for field, spare columns under the model's
+// names; an owned creature's slot text reaches the file's column c1 and comes back.
+TEST_F(CreatureAndWalletTest, RowRecordsCopyFieldForField) {
+  product_info catalogueRow{};
+  catalogueRow.productid = 2808;
+  catalogueRow.c1 = "3600";
+  catalogueRow.c5 = "104";
+  const auto info = catalogueRow.GetDBProductInfo();
+  EXPECT_EQ(info->productid, 2808);
+  EXPECT_EQ(info->adult_time, "3600");
+  EXPECT_EQ(info->weapon, "104");
+
+  DBMyProduct owned = *DBMyProduct::Create();
+  owned.productid = 2810;
+  owned.slot_info = "2,3";
+  EXPECT_EQ(my_product::Create(owned).c1, "2,3");
+  owned.InsertIntoDatabase();
+  {
+    SQLite::Statement c1(DatabaseManager::Player(),
+                         "SELECT c1 FROM my_product WHERE my_productid = ?");
+    c1.bind(1, owned.my_productid);
+    ASSERT_TRUE(c1.executeStep());
+    EXPECT_EQ(c1.getColumn(0).getString(), "2,3");
+  }
+  EXPECT_EQ(DBMyProduct::Create(owned.my_productid)->slot_info, "2,3");
+
+  DBMyFighter fighter = *DBMyFighter::Create();
+  fighter.team_info = "1,1,4";
+  fighter.c9 = "nine";
+  DBMyFighter back;
+  my_fighter::Create(fighter).GetMyFighter(back);
+  EXPECT_EQ(back.team_info, "1,1,4");
+  EXPECT_EQ(back.c9, "nine");
 }
 
 TEST_F(CreatureAndWalletTest, GrowthLookupsAndLevels) {
