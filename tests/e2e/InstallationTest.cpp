@@ -21,6 +21,7 @@
 #include "src/shell/ports/ShellPorts.h"
 #include "src/shell/ports/VipPort.h"
 #include "src/shop/modes/GameModeServices.h"
+#include "src/shop/reward/RewardAds.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/game/GameRun.h"
 
@@ -94,6 +95,7 @@ std::map<std::string, bool> Installed() {
       {"ShellPorts.chooseTeam", Real<NullChooseTeamPort>(ports.chooseTeam())},
       {"ShellPorts.vip", Real<NullVipPort>(ports.vip())},
       {"ModeLauncher", Real<NullModeLauncherPort>(ModeLauncher::Current())},
+      {"RewardAds", Real<NullRewardAdsPort>(RewardAds::Current())},
       {"ArenaContext.services",
        arena.HasServices() && typeid(arena.services()) == typeid(GameModeServices)},
       {"ArenaContext.keyFactory", Filled(arena.keyFactory)},
