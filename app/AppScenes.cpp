@@ -15,6 +15,7 @@
 #include "src/shell/models/CreatureSprites.h"
 #include "src/shell/settings/SettingsSetup.h"
 #include "src/shop/ShopSetup.h"
+#include "src/shop/modes/GameModeServices.h"
 #include "src/village/VillageSetup.h"
 
 namespace app {
@@ -37,7 +38,10 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   Tovrik::HubServicesSetup::Register();
   auto& scenes = process.scenes();
   RegisterShellScenes(scenes);
-  Tidebrawl::BrawlSetup::Register(scenes, std::make_shared<Tidebrawl::ServiceBrawlServices>());
+  // One set of mode services for the run, the same for every mode.
+  const auto modeServices = std::make_shared<GameModeServices>();
+  Tidebrawl::BrawlSetup::Register(scenes, modeServices,
+                                  std::make_shared<Tidebrawl::ServiceBrawlServices>());
   VillageSetup::Register(scenes);
   Tidebrawl::RegisterBrawlScreens();
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);

@@ -24,7 +24,9 @@
 #include "src/modes/arena/brawl/BrawlSetup.h"
 #include "src/modes/arena/brawl/FixedCreatureRoster.h"
 #include "src/modes/arena/brawl/GameManager.h"
+#include "src/modes/arena/brawl/ServiceBrawlServices.h"
 #include "src/services/networking/TelemetrySettings.h"
+#include "src/shop/modes/GameModeServices.h"
 
 namespace {
 
@@ -51,6 +53,8 @@ void BM_BrawlRound(benchmark::State& state) {
     // them swim the whole round.
     Tidebrawl::ArenaContext::Current().SetRoster(
         std::make_shared<Tidebrawl::FixedCreatureRoster>(2, 4));
+    Tidebrawl::ArenaContext::Current().SetServices(
+        std::make_shared<GameModeServices>(), std::make_shared<Tidebrawl::ServiceBrawlServices>());
     Tidebrawl::ArenaSetup setup;
     setup.botCount = Tidebrawl::BrawlTuning::kMaxBotCount;
     setup.preyCount = prey;

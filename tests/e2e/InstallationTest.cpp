@@ -20,6 +20,8 @@
 #include "src/shell/ports/PgBoardPort.h"
 #include "src/shell/ports/ShellPorts.h"
 #include "src/shell/ports/VipPort.h"
+#include "src/shop/modes/GameModeServices.h"
+#include "src/shop/reward/RewardAds.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/game/GameRun.h"
 
@@ -93,6 +95,9 @@ std::map<std::string, bool> Installed() {
       {"ShellPorts.chooseTeam", Real<NullChooseTeamPort>(ports.chooseTeam())},
       {"ShellPorts.vip", Real<NullVipPort>(ports.vip())},
       {"ModeLauncher", Real<NullModeLauncherPort>(ModeLauncher::Current())},
+      {"RewardAds", Real<NullRewardAdsPort>(RewardAds::Current())},
+      {"ArenaContext.services",
+       arena.HasServices() && typeid(arena.services()) == typeid(GameModeServices)},
       {"ArenaContext.keyFactory", Filled(arena.keyFactory)},
       {"ArenaContext.hideKeyBar", Filled(arena.hideKeyBar)},
       {"ArenaContext.removeMiniCrossPromo", Filled(arena.removeMiniCrossPromo)},

@@ -4,8 +4,8 @@
 
 #include "src/shop/reward/RewardAdsPort.h"
 
-// The run's ad port of the reward panels (core::ProcessSingleton<RewardAds>::Get()); the null
-// port until the ad services install theirs.
+// The run's ad port of the reward panels and the modes (core::ProcessSingleton<RewardAds>::Get());
+// the null port until ShopSetup::Register installs the shop's ServiceRewardAds.
 class RewardAds {
  public:
   RewardAds();

@@ -3,10 +3,11 @@
 #include <functional>
 #include <string>
 
-// What the reward panels ask of the ad services: a rewarded video for a placement, and an
-// interstitial when one is ready. The ad services sit above the shop, so they install their
-// implementation at start-up (RewardAds::Set); the null one has no ads: every rewarded request
-// answers false and no interstitial is ever ready.
+// What the reward panels and the modes ask of the ad services: a rewarded video for a placement,
+// and an interstitial when one is ready. The shop installs its implementation over the ad
+// services at start-up (ShopSetup::Register, through RewardAds::Set); a test may install its own.
+// The null one has no ads: every rewarded request answers false and no interstitial is ever
+// ready.
 class RewardAdsPort {
  public:
   using BoolCallback = std::function<void(bool)>;

@@ -19,9 +19,11 @@
 
 namespace Tidebrawl {
 
-void BrawlSetup::Register(engine::SceneManager& scenes, std::shared_ptr<BrawlServices> services) {
+void BrawlSetup::Register(engine::SceneManager& scenes,
+                          std::shared_ptr<Tovrik::ModeServices> services,
+                          std::shared_ptr<BrawlServices> brawlServices) {
   ArenaContext& context = ArenaContext::Current();
-  context.SetServices(std::move(services));
+  context.SetServices(std::move(services), std::move(brawlServices));
   // The small cross-promotion panel leaves the arena when a match starts.
   context.removeMiniCrossPromo = [] { ArenaContext::Current().services().RemoveMiniCrossPromo(); };
   // The board key of a match and the HUD's key bar are the shop's.

@@ -9,6 +9,10 @@ class Scene;
 class SceneManager;
 }  // namespace engine
 
+namespace Tovrik {
+class ModeServices;
+}  // namespace Tovrik
+
 namespace Tidebrawl {
 
 class BrawlServices;
@@ -22,8 +26,10 @@ class BrawlSetup {
   static constexpr int kArenaSceneBuildIndex = 98;
   static constexpr int kHudPanel = 102;
 
-  // `services` is the arena's context of the run: what it uses of the game's services.
-  static void Register(engine::SceneManager& scenes, std::shared_ptr<BrawlServices> services);
+  // `services` is the run's one set of mode services, `brawlServices` the arena's own; both go in
+  // the arena's context (ArenaContext).
+  static void Register(engine::SceneManager& scenes, std::shared_ptr<Tovrik::ModeServices> services,
+                       std::shared_ptr<BrawlServices> brawlServices);
   // The stand-alone scene: a canvas "GameCanvas", the arena and the auto start.
   static void BuildArenaScene(engine::Scene& scene, const ArenaSetup& setup, int mapIndex);
 };

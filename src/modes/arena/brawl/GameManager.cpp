@@ -22,6 +22,7 @@
 namespace Tidebrawl {
 
 namespace {
+constexpr const char* kGameName = "Brawl";
 constexpr const char* kGameTypeKey = "GameType";
 constexpr const char* kTotalGameCount = "TotalGameCount";
 constexpr const char* kTotalGameCountBrawl = "TotalGameCountBrawl";
@@ -171,8 +172,8 @@ engine::Routine GameManager::ShowResult() {
 }
 
 void GameManager::ReportStart() const {
-  BrawlServices& services = ArenaContext::Current().services();
-  services.SendBattleStatus(1, 0, 0, gameType);
+  Tovrik::ModeServices& services = ArenaContext::Current().services();
+  services.SendBattleStatus(1, 0, 0, kGameName, gameType);
   const int n = engine::PlayerPrefs::GetInt(kTotalGameCount, 1);
   if (n <= BrawlTuning::kReportActivityMaxGames)
     services.SendUserActivity("BattleStart_" + std::to_string(n));
@@ -180,8 +181,8 @@ void GameManager::ReportStart() const {
 
 void GameManager::ReportEnd(ResultType resultType) const {
   const bool win = resultType == ResultType::TimeOver;
-  BrawlServices& services = ArenaContext::Current().services();
-  services.SendBattleStatus(0, win ? 1 : 0, win ? 0 : 1, gameType);
+  Tovrik::ModeServices& services = ArenaContext::Current().services();
+  services.SendBattleStatus(0, win ? 1 : 0, win ? 0 : 1, kGameName, gameType);
   const int n = engine::PlayerPrefs::GetInt(kTotalGameCount, 1);
   if (n <= BrawlTuning::kReportActivityMaxGames)
     services.SendUserActivity((win ? "BattleWin_" : "Battleloose_") + std::to_string(n));

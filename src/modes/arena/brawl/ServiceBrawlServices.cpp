@@ -1,96 +1,9 @@
 #include "src/modes/arena/brawl/ServiceBrawlServices.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Process.h"
-#include "engine/scene/SceneManager.h"
-#include "src/data/resources/ResourcesData.h"
-#include "src/data/vip/DBVIPInfo.h"
-#include "src/services/ads/MobileAdsManager.h"
-#include "src/services/analytics/FirebaseManager.h"
-#include "src/services/crosspromo/AdLoader.h"
-#include "src/services/crosspromo/AdsLoaderMini.h"
-#include "src/services/networking/Networking.h"
-#include "src/services/stats/UserStats.h"
-#include "src/shell/home/PanelRegistry.h"
 #include "src/shell/home/UIManager.h"
-#include "src/shell/ports/ShellPorts.h"
-#include "src/shop/reward/RewardAds.h"
 
 namespace Tidebrawl {
-
-namespace {
-constexpr int kCoins = 1;
-}  // namespace
-
-int ServiceBrawlServices::Coins() {
-  return ResourcesData::sharedManager().AmountOfResources(kCoins);
-}
-
-bool ServiceBrawlServices::AddCoins(int amount) {
-  return ResourcesData::sharedManager().AddResource(kCoins, amount, true);
-}
-
-double ServiceBrawlServices::VipBrawlPercent() {
-  const int level = ShellPorts::Current().vip().GetVIPLevel();
-  if (level <= 0) return 0.0;
-  const auto info = DBVIPInfo::GetVIPInfo(level);
-  return info ? info->GetCoinBonus().brawl : 0.0;
-}
-
-void ServiceBrawlServices::ShowRewarded(BoolCallback done, const std::string& placement) {
-  RewardAds::Current().ShowRewarded(std::move(done), placement);
-}
-
-bool ServiceBrawlServices::ShowInterstitialIfReady(const std::string& source, BoolCallback closed) {
-  return RewardAds::Current().ShowInterstitialIfReady(source, std::move(closed));
-}
-
-void ServiceBrawlServices::HideBanner() {
-  Tovrik::MobileAdsManager::GetInstance().HideBanner();
-}
-
-void ServiceBrawlServices::RemoveMiniCrossPromo() {
-  if (auto* mini = Tovrik::AdsLoaderMini::Instance()) mini->RemoveSmallAdPanel();
-}
-
-void ServiceBrawlServices::SetMiniCrossPromoActive(bool active) {
-  if (auto* mini = Tovrik::AdsLoaderMini::Instance()) mini->MakeActive(active);
-}
-
-void ServiceBrawlServices::SelectCrossPromoMiniAd() {
-  if (auto* loader = Tovrik::AdLoader::Instance()) loader->SelectCrossPromoMiniAd(0);
-}
-
-void ServiceBrawlServices::SendBattleStatus(int attempt, int win, int loss, GameType gameType) {
-  Tovrik::Networking::getInstance().send_unpaid_user_battle_status(attempt, win, loss, "Brawl",
-                                                                   gameType);
-}
-
-void ServiceBrawlServices::SendUserActivity(const std::string& activity) {
-  Tovrik::Networking::getInstance().sendUserActivity(activity);
-}
-
-bool ServiceBrawlServices::SendProgressionOnce(const std::string& key) {
-  auto& stats = Tovrik::UserStats::GetInstance();
-  if (stats.IsKeyPresent(key)) return false;
-  stats.SendUnpaidPlayerProgressionStatus(key);
-  stats.InsertKeyToEventsVault(key);
-  return true;
-}
-
-void ServiceBrawlServices::LogAnalyticsEvent(const std::string& name) {
-  Tovrik::FirebaseManager::GetInstance().LogAnalyticsEvent(name);
-}
-
-void ServiceBrawlServices::OpenPanel(int panelId, engine::Transform* parent) {
-  if (!parent) {
-    if (UIManager* ui = UIManager::sharedManager()) ui->LoadStorePanel(panelId);
-    return;
-  }
-  // The home loader puts a panel on its own canvas; this one goes over what lies under parent.
-  if (engine::GameObject* panel = PanelRegistry::Current().Instantiate(panelId, parent))
-    panel->transform().SetAsLastSibling();
-}
 
 engine::Transform* ServiceBrawlServices::GameCanvas() {
   if (UIManager* ui = UIManager::sharedManager(); ui && ui->GameCanvas)
@@ -103,14 +16,6 @@ engine::Transform* ServiceBrawlServices::GameCanvas() {
 void ServiceBrawlServices::KeepRatingPanelOnTop() {
   if (UIManager* ui = UIManager::sharedManager(); ui && ui->appRetingPanel)
     ui->appRetingPanel->transform().SetAsLastSibling();
-}
-
-void ServiceBrawlServices::GoHome() {
-  engine::Process::Current().scenes().LoadScene(0);
-}
-
-void ServiceBrawlServices::LoadPgBoard(engine::Transform* parent) {
-  ShellPorts::Current().pgBoard().LoadPgBoard(parent);
 }
 
 }  // namespace Tidebrawl

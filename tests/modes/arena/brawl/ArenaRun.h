@@ -26,6 +26,7 @@
 #include "src/modes/arena/brawl/ServiceBrawlServices.h"
 #include "src/services/networking/ITelemetryClient.h"
 #include "src/services/networking/Networking.h"
+#include "src/shop/modes/GameModeServices.h"
 #include "tests/support/TempDir.h"
 
 namespace Tidebrawl {
@@ -106,7 +107,7 @@ class ArenaRun : public ::testing::Test {
     Tovrik::Networking::getInstance().SetClient(telemetry);
     TagManager::SetRemoteConfigSource(remote);
     auto& ctx = ArenaContext::Current();
-    ctx.SetServices(std::make_shared<ServiceBrawlServices>());
+    ctx.SetServices(std::make_shared<GameModeServices>(), std::make_shared<ServiceBrawlServices>());
     ctx.SetRoster(std::make_shared<FixedCreatureRoster>(playerLevel, playerLevel));
     process.scenes().Register("ArenaTest", 97, [setup, autoStart](engine::Scene& scene) {
       if (autoStart) {

@@ -13,6 +13,7 @@
 #include "src/shell/ports/ModeLauncher.h"
 #include "src/shop/board/PGBoard.h"
 #include "src/shop/keys/KeyManagerUI.h"
+#include "src/shop/modes/GameModeServices.h"
 
 namespace Tidebrawl {
 
@@ -33,7 +34,8 @@ TEST_F(ArenaRun, TheHomeSceneCarriesTheArenaAndTheLauncherStartsARound) {
   process.Get<engine::EventSystem>();
   Tovrik::Networking::getInstance().SetClient(telemetry);
   RegisterShellScenes(process.scenes());
-  BrawlSetup::Register(process.scenes(), std::make_shared<ServiceBrawlServices>());
+  BrawlSetup::Register(process.scenes(), std::make_shared<GameModeServices>(),
+                       std::make_shared<ServiceBrawlServices>());
   process.scenes().LoadSceneNow(HomeScene::kName);
   Step(2);
   ASSERT_NE(Tidebrawl::GameManager::Instance(), nullptr);
@@ -80,7 +82,8 @@ class HomeArenaKeys : public ArenaRun {
     Tovrik::Networking::getInstance().SetClient(telemetry);
     engine::PlayerPrefs::SetInt("TotalGameCount", totalGames);
     RegisterShellScenes(process.scenes());
-    BrawlSetup::Register(process.scenes(), std::make_shared<ServiceBrawlServices>());
+    BrawlSetup::Register(process.scenes(), std::make_shared<GameModeServices>(),
+                         std::make_shared<ServiceBrawlServices>());
     RegisterBrawlScreens();  // the round's HUD with its key bar
     process.scenes().LoadSceneNow(HomeScene::kName);
     Step(2);

@@ -6,11 +6,9 @@
 #include "src/modes/arena/brawl/screens/GamePanel.h"
 #include "src/modes/arena/brawl/screens/GetProductPanel.h"
 #include "src/modes/arena/brawl/screens/PanelLandLayout.h"
-#include "src/modes/arena/brawl/screens/ServiceRewardAds.h"
 #include "src/modes/arena/brawl/screens/StartPanel.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/PanelRegistry.h"
-#include "src/shop/reward/RewardAds.h"
 
 namespace Tidebrawl {
 
@@ -21,7 +19,6 @@ void BrawlScreens::Register() {
   panels.Register(PanelId(Panel::tbGame), &GamePanel::Build);
   panels.Register(PanelId(Panel::tbGameLeaderBoard), &GameLeaderBoard::Build);
   panels.Register(PanelId(Panel::buyProductByPlay), &GetProductPanel::Build);
-  RewardAds::Set(std::make_shared<ServiceRewardAds>());
 }
 
 void RegisterBrawlScreens() {

@@ -195,7 +195,7 @@ void GamePanel::OnMatchOver(const BrawlResult& result) {
 
 void GamePanel::SendLevelEvents() {
   const int n = AppDelegate::GetCurrentBrawlLevel();
-  BrawlServices& services = ArenaContext::Current().services();
+  Tovrik::ModeServices& services = ArenaContext::Current().services();
   if (n <= kLevelEventsUpTo) services.SendProgressionOnce("Brawl_Complete_" + std::to_string(n));
   services.LogAnalyticsEvent("BrawlLevel_" + std::to_string(n));
   AppDelegate::SetCurrentBrawlLevel(n + 1);
@@ -235,7 +235,8 @@ void GamePanel::LoadGameOver(const BrawlResult& result) {
 }
 
 engine::Transform* GamePanel::GameCanvas() const {
-  if (engine::Transform* canvas = ArenaContext::Current().services().GameCanvas()) return canvas;
+  if (engine::Transform* canvas = ArenaContext::Current().brawlServices().GameCanvas())
+    return canvas;
   return transform().parent();
 }
 

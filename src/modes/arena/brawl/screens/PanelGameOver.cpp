@@ -196,14 +196,14 @@ void PanelGameOver::AssignMyValues(const BrawlResult& result) {
     LoadLeaderBoard();
   if (imgCrown) imgCrown->transform().SetAsLastSibling();
 
-  BrawlServices& services = ArenaContext::Current().services();
-  coin = BrawlRewardRules::RoundReward(result.score, services.VipBrawlPercent());
+  Tovrik::ModeServices& services = ArenaContext::Current().services();
+  coin = BrawlRewardRules::RoundReward(result.score, services.VipCoinBonus().brawl);
   if (auto* t = txtRewardValue.get())
     t->setText(std::to_string(BrawlRewardRules::OfferValue(coin, mapIndex)));
   if (auto* t = txtRewardedValueB.get())
     t->setText("+" + std::to_string(BrawlRewardRules::OfferValueB(coin, mapIndex)));
   // The rating panel stays above the result.
-  services.KeepRatingPanelOnTop();
+  ArenaContext::Current().brawlServices().KeepRatingPanelOnTop();
 }
 
 void PanelGameOver::LoadLeaderBoard() {
@@ -302,7 +302,8 @@ void PanelGameOver::ShowCoins() {
 }
 
 engine::Transform* PanelGameOver::CanvasTransform() {
-  if (engine::Transform* canvas = ArenaContext::Current().services().GameCanvas()) return canvas;
+  if (engine::Transform* canvas = ArenaContext::Current().brawlServices().GameCanvas())
+    return canvas;
   return transform().parent();
 }
 

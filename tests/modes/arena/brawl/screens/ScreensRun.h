@@ -33,6 +33,7 @@
 #include "src/shell/home/HomeScene.h"
 #include "src/shell/hub/HubSetup.h"
 #include "src/shell/settings/SettingsSetup.h"
+#include "src/shop/modes/GameModeServices.h"
 #include "src/shop/reward/RewardAds.h"
 #include "tests/modes/arena/brawl/ArenaRun.h"
 #include "tests/support/TempDir.h"
@@ -92,7 +93,8 @@ class ScreensRun : public ::testing::Test {
     TagManager::SetRemoteConfigSource(remote);
     SettingsSetup::Register();
     HubSetup::Register();
-    BrawlSetup::Register(process.scenes(), std::make_shared<ServiceBrawlServices>());
+    BrawlSetup::Register(process.scenes(), std::make_shared<GameModeServices>(),
+                         std::make_shared<ServiceBrawlServices>());
     RegisterBrawlScreens();
     RewardAds::Set(ads);
     ArenaContext::Current().SetRoster(std::make_shared<FixedCreatureRoster>(1, 1));

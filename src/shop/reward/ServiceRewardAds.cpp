@@ -1,10 +1,8 @@
-#include "src/modes/arena/brawl/screens/ServiceRewardAds.h"
+#include "src/shop/reward/ServiceRewardAds.h"
 
 #include "src/services/ads/AdViewer.h"
 #include "src/services/ads/MobileAdsManager.h"
 #include "src/services/networking/Networking.h"
-
-namespace Tidebrawl {
 
 void ServiceRewardAds::ShowRewarded(BoolCallback done, const std::string& placement) {
   Tovrik::AdViewer::Instance().ShowVideoAdOrCrossPromo(std::move(done), placement);
@@ -22,5 +20,3 @@ bool ServiceRewardAds::ShowInterstitialIfReady(const std::string& source, BoolCa
   net.sendUserAdStatus(0, 0, 0, 1, 1, 0, 1, source, false);
   return true;
 }
-
-}  // namespace Tidebrawl

@@ -2,9 +2,7 @@
 
 #include "src/shop/reward/RewardAdsPort.h"
 
-namespace Tidebrawl {
-
-// The reward panels' ad port over the ad services: rewarded videos through
+// The reward panels' and the modes' ad port over the ad services: rewarded videos through
 // Tovrik::AdViewer::ShowVideoAdOrCrossPromo, interstitials through Tovrik::MobileAdsManager with
 // the ad report to the maker's web service (shown, cross and show-complete set, not rewarded).
 class ServiceRewardAds final : public RewardAdsPort {
@@ -12,5 +10,3 @@ class ServiceRewardAds final : public RewardAdsPort {
   void ShowRewarded(BoolCallback done, const std::string& placement) override;
   bool ShowInterstitialIfReady(const std::string& source, BoolCallback closed) override;
 };
-
-}  // namespace Tidebrawl
