@@ -151,6 +151,8 @@ void PanelSpinWheel::OnDestroy() {
 }
 
 void PanelSpinWheel::UpdateCoins() {
+  // While the wheel turns the prize is not shown yet: the counter waits for the stop.
+  if (spinning_) return;
   if (auto* t = resValueText.get())
     t->setText(std::to_string(ResourcesData::sharedManager().AmountOfResources(kCoins)));
 }
@@ -251,6 +253,7 @@ void PanelSpinWheel::Stopped(int index) {
   if (index >= 0 && index < static_cast<int>(pieces.size()))
     if (auto* image = pieces[index].get()) image->setColor(kPieceLit);
   if (auto* t = txtSpin.get()) t->setText("Spin");
+  UpdateCoins();
   ShowResult();
   RefreshButtons();
 }
