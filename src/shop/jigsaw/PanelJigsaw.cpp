@@ -233,7 +233,9 @@ void PanelJigsaw::Refresh() {
   for (int p = 0; p < JigsawModel::kPieces; ++p) {
     const bool open = JigsawModel::IsUncovered(p) && p != flying_;
     if (auto* item = gridItems[p].get()) item->SetUnlocked(open, pictureShown);
-    if (auto* b = pieces[p].get()) b->setInteractable(prize && !open && keys > 0 && flying_ < 0);
+    // A covered piece stays opaque (no dimmed look) so the prize cannot be seen through it; a
+    // tap on it does nothing without a key, a prize or while a key flies.
+    if (auto* b = pieces[p].get()) b->setInteractable(!open);
   }
   const bool complete = JigsawModel::AllUncovered() && prize;
   if (auto* b = btnClaim.get()) b->gameObject().SetActive(complete);

@@ -73,8 +73,12 @@ engine::GameObject& PanelFreePass::Build(engine::Transform* parent) {
   panel.progressFill = fill.handle<engine::Image>();
   panel.txtProgress = ShellUi::Label("txtProgress", &bar.transform(), {0, 0}, {800, 50}, "", 36)
                           .handle<engine::Text>();
-  ShellUi::Label("FreeHeader", inside, {-120, 610}, {300, 50}, "FREE", 34);
-  ShellUi::Label("VipHeader", inside, {270, 610}, {360, 50}, "VIP (video)", 34);
+  panel.txtProgress->setColor(engine::Color::white());
+  if (auto* t = panel.txtTimer.get()) t->setColor(engine::Color::white());
+  ShellUi::Label("FreeHeader", inside, {-120, 610}, {300, 50}, "FREE", 34)
+      .setColor(engine::Color::white());
+  ShellUi::Label("VipHeader", inside, {270, 610}, {360, 50}, "VIP (video)", 34)
+      .setColor(engine::Color::white());
   const auto& ladder = PassItemsSO::Ladder();
   for (std::size_t i = 0; i < ladder.size(); ++i) {
     const float y = kTopRow - PassItem::kRowHeight * static_cast<float>(i);

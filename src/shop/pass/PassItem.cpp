@@ -66,6 +66,7 @@ PassItem& PassItem::Build(engine::Transform* parent, float y, int index, const P
   item.txtStars = ShellUi::Label("Stars", &row.transform(), {-420, 0}, {160, kRowHeight - 6},
                                  std::to_string(step.starTotal), 32)
                       .handle<engine::Text>();
+  item.txtStars->setColor(engine::Color::white());
   item.freeClaimButton =
       ShellUi::CaptionButton("Free" + std::to_string(step.id), &row.transform(), {-120, 0},
                              {360, kRowHeight - 10}, RewardCaption(step.freeKind, step.freeAmount))

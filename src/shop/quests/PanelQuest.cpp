@@ -169,8 +169,11 @@ void PanelQuest::BuildCells() {
                                             engine::Color::FromRGBA8(80, 200, 90));
     fill.setType(engine::Image::Type::Filled);
     cell.fill = fill.handle<engine::Image>();
-    cell.progress = ShellUi::Label("txtProgress", &row.transform(), {230, 35}, {160, 50}, "", 32)
+    cell.progress = ShellUi::Label("txtProgress", &row.transform(), {200, 35}, {180, 50}, "", 32)
                         .handle<engine::Text>();
+    // Light text on the dark cell.
+    for (const auto& text : {cell.title, cell.description, cell.progress})
+      if (auto* t = text.get()) t->setColor(engine::Color::white());
     engine::Button& button =
         ShellUi::CaptionButton("btnAction", &row.transform(), {380, -10}, {200, 100}, "");
     button.onClick.AddListener([self, index] {

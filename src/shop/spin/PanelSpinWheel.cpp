@@ -95,8 +95,10 @@ engine::GameObject& PanelSpinWheel::Build(engine::Transform* parent) {
     engine::GameObject& piece =
         ShellUi::Rect("Piece" + std::to_string(i), &wheel.transform(), {0, 0}, {200, 120});
     panel.pieces.push_back(ShellUi::AddImage(piece, kPieceColor).handle<engine::Image>());
+    // White on the blue piece; the creature's word sized to stay inside its piece.
     ShellUi::AddText(ShellUi::Fill("Text", &piece.transform()), PieceCaption(wheelPieces[i]),
-                     wheelPieces[i].label == PrizeWheel::kCreatureLabel ? 30 : 40);
+                     wheelPieces[i].label == PrizeWheel::kCreatureLabel ? 32 : 44)
+        .setColor(engine::Color::white());
   }
   panel.PlacePieces(0);
   // The pointer above the wheel marks the piece the wheel stops on.

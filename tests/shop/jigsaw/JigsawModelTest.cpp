@@ -84,7 +84,6 @@ TEST_F(Jigsaw, WithNoPrizeLeftNoKeyOrVideoIsSpent) {
   EXPECT_EQ(JigsawModel::KeyCount(), 1);
   EXPECT_FALSE(JigsawModel::IsUncovered(4));
   EXPECT_FALSE(panel.btnAd->interactable());
-  EXPECT_FALSE(panel.pieces[4]->interactable());
   EXPECT_FALSE(panel.btnClaim->gameObject().activeSelf());
   EXPECT_FALSE(engine::GameObject::Find("PlaceholderAd"));
 }
