@@ -27,6 +27,8 @@ namespace Jigsaw::Scripts {
 namespace {
 
 constexpr float kPieceSize = 250;
+// The pieces tile the picture: a little larger than their step, so no gap shows the prize.
+constexpr float kCoverSize = kPieceSize + 14;
 constexpr float kKeySlot = 90;
 const engine::Color kKeyDeActive = engine::Color::FromRGBA8(70, 80, 100);
 
@@ -54,7 +56,7 @@ engine::GameObject& PanelJigsaw::Build(engine::Transform* parent) {
     const engine::Vector2 at{(kPieceSize + 10) * static_cast<float>(p % 3 - 1),
                              250 + (kPieceSize + 10) * static_cast<float>(1 - p / 3)};
     engine::Button& piece = ShellUi::CaptionButton("GridItem" + std::to_string(p), inside, at,
-                                                   {kPieceSize, kPieceSize}, "?");
+                                                   {kCoverSize, kCoverSize}, "?");
     panel.pieces[p] = piece.handle<engine::Button>();
     auto& item = piece.gameObject().AddComponent<GridItem>();
     item.index = p;
