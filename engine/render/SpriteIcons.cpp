@@ -165,6 +165,62 @@ Layers Needle() {
           {Ellipse(c, 0.04f, 0.04f), Rgb(210, 214, 230)}};
 }
 
+Layers Chest() {
+  // A wooden chest: the body, the rounded lid, gold bands and the lock plate.
+  return {{Box(0.08f, 0.1f, 0.92f, 0.56f), Rgb(120, 70, 28)},
+          {Box(0.12f, 0.14f, 0.88f, 0.52f), Rgb(170, 104, 44)},
+          {Ellipse({0.5f, 0.58f}, 0.42f, 0.28f), Rgb(120, 70, 28)},
+          {Ellipse({0.5f, 0.58f}, 0.38f, 0.24f), Rgb(196, 124, 56)},
+          {Box(0.08f, 0.5f, 0.92f, 0.6f), Rgb(236, 180, 40)},
+          {Box(0.26f, 0.1f, 0.34f, 0.84f), Rgb(236, 180, 40)},
+          {Box(0.66f, 0.1f, 0.74f, 0.84f), Rgb(236, 180, 40)},
+          {Box(0.42f, 0.36f, 0.58f, 0.6f), Rgb(255, 214, 90)},
+          {Ellipse({0.5f, 0.46f}, 0.03f, 0.04f), Rgb(60, 36, 10)}};
+}
+
+Layers Farm() {
+  // A field of seagrass: the sand bed and three rows of green blades.
+  Layers out{{Ellipse({0.5f, 0.22f}, 0.48f, 0.2f), Rgb(196, 160, 96)},
+             {Ellipse({0.5f, 0.24f}, 0.42f, 0.14f), Rgb(226, 196, 130)}};
+  for (int i = 0; i < 5; ++i) {
+    const float x = 0.18f + 0.16f * static_cast<float>(i);
+    const float h = i % 2 ? 0.72f : 0.86f;
+    out.push_back({{{x - 0.06f, 0.24f}, {x + 0.06f, 0.24f}, {x + 0.02f, h}}, Rgb(40, 140, 70)});
+    out.push_back(
+        {{{x - 0.02f, 0.24f}, {x + 0.03f, 0.24f}, {x + 0.01f, h - 0.08f}}, Rgb(110, 210, 120)});
+  }
+  return out;
+}
+
+Layers Land() {
+  // An island in the sea: water, a sand ring, a green hill and a palm.
+  return {{Ellipse({0.5f, 0.3f}, 0.5f, 0.26f), Rgb(40, 120, 200)},
+          {Ellipse({0.5f, 0.32f}, 0.38f, 0.16f), Rgb(236, 210, 140)},
+          {Ellipse({0.46f, 0.36f}, 0.28f, 0.12f), Rgb(70, 170, 80)},
+          {Box(0.6f, 0.34f, 0.65f, 0.78f), Rgb(130, 84, 40)},
+          {{{0.62f, 0.8f}, {0.36f, 0.66f}, {0.5f, 0.86f}}, Rgb(40, 150, 60)},
+          {{{0.62f, 0.8f}, {0.9f, 0.66f}, {0.76f, 0.88f}}, Rgb(40, 150, 60)},
+          {{{0.62f, 0.8f}, {0.6f, 0.98f}, {0.74f, 0.92f}}, Rgb(60, 180, 80)}};
+}
+
+Layers Quest() {
+  // A task scroll: paper with two ticked lines and a red seal.
+  Layers out{{Box(0.14f, 0.04f, 0.86f, 0.96f), Rgb(190, 160, 110)},
+             {Box(0.18f, 0.08f, 0.82f, 0.92f), Rgb(250, 236, 200)}};
+  for (int i = 0; i < 3; ++i) {
+    const float y = 0.72f - 0.22f * static_cast<float>(i);
+    out.push_back({Box(0.42f, y - 0.03f, 0.76f, y + 0.03f), Rgb(120, 100, 80)});
+    if (i < 2) {
+      out.push_back({{{0.24f, y}, {0.28f, y + 0.04f}, {0.31f, y - 0.02f}, {0.29f, y - 0.06f}},
+                     Rgb(40, 160, 70)});
+      out.push_back({{{0.31f, y - 0.02f}, {0.36f, y + 0.1f}, {0.4f, y + 0.07f}, {0.29f, y - 0.06f}},
+                     Rgb(40, 160, 70)});
+    }
+  }
+  out.push_back({Ellipse({0.7f, 0.18f}, 0.1f, 0.1f), Rgb(200, 40, 50)});
+  return out;
+}
+
 // The words of a sprite's file name, lower case: "evo-materials" gives "evo" and "materials".
 std::vector<std::string> Words(const std::string& sprite) {
   std::vector<std::string> words(1);
@@ -182,12 +238,13 @@ std::vector<std::string> Words(const std::string& sprite) {
 
 SpriteIcons::Kind SpriteIcons::KindOf(const std::string& sprite) {
   constexpr std::pair<std::string_view, Kind> kWords[] = {
-      {"coin", Kind::Coin},  {"coins", Kind::Coin},  {"food", Kind::Food},
-      {"foods", Kind::Food}, {"buck", Kind::Bucks},  {"bucks", Kind::Bucks},
-      {"gem", Kind::Bucks},  {"gems", Kind::Bucks},  {"evo", Kind::Evo},
-      {"xp", Kind::Xp},      {"xpr", Kind::Xp},      {"key", Kind::Key},
-      {"keys", Kind::Key},   {"star", Kind::Star},   {"stars", Kind::Star},
-      {"lock", Kind::Lock},  {"crown", Kind::Crown}, {"needle", Kind::Needle},
+      {"coin", Kind::Coin},   {"coins", Kind::Coin},  {"food", Kind::Food},
+      {"foods", Kind::Food},  {"buck", Kind::Bucks},  {"bucks", Kind::Bucks},
+      {"gem", Kind::Bucks},   {"gems", Kind::Bucks},  {"evo", Kind::Evo},
+      {"xp", Kind::Xp},       {"xpr", Kind::Xp},      {"key", Kind::Key},
+      {"keys", Kind::Key},    {"star", Kind::Star},   {"stars", Kind::Star},
+      {"lock", Kind::Lock},   {"crown", Kind::Crown}, {"needle", Kind::Needle},
+      {"chest", Kind::Chest}, {"quest", Kind::Quest},
   };
   const auto words = Words(sprite);
   // A picture named as a background ("buy-bg-coin", "background-3") is the plate behind an
@@ -197,6 +254,15 @@ SpriteIcons::Kind SpriteIcons::KindOf(const std::string& sprite) {
   for (const std::string& word : words)
     for (const auto& [known, kind] : kWords)
       if (word == known) return kind;
+  // Farm and land pictures are named by their id alone; their folder tells what they show.
+  const auto slash = sprite.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "" : sprite.substr(0, slash);
+  const auto endsWith = [&folder](std::string_view tail) {
+    return folder.size() >= tail.size() &&
+           folder.compare(folder.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  if (endsWith("/Farm")) return Kind::Farm;
+  if (endsWith("/ProductLand")) return Kind::Land;
   return Kind::None;
 }
 
@@ -222,6 +288,14 @@ std::vector<SpriteIcons::Layer> SpriteIcons::Layers(Kind kind) {
       return Crown();
     case Kind::Needle:
       return Needle();
+    case Kind::Chest:
+      return Chest();
+    case Kind::Farm:
+      return Farm();
+    case Kind::Land:
+      return Land();
+    case Kind::Quest:
+      return Quest();
     case Kind::None:
       break;
   }

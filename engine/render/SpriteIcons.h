@@ -11,12 +11,29 @@ namespace engine {
 // The icons the game draws while it ships no art: one generated picture per kind of sprite name,
 // the same wherever a screen shows that thing. A sprite is recognised by the last part of its path
 // ("Images/ResourceBar/coins", ".../coin-pack" ...): coins, food, bucks, evolution material,
-// experience, keys, stars, the lock and crown marks, and a meter's needle. An icon is a few flat
-// layers, each a polygon drawn as a fan round its first point, in a unit box (0..1, y up) that the
-// image's rect shows at its own aspect.
+// experience, keys, stars, the lock and crown marks, a meter's needle, chests and quests; farm and
+// land pictures, named by their id alone, by their folder ("Images/Farm/", "Images/ProductLand/").
+// An icon is a few flat layers, each a polygon drawn as a fan round its first point, in a unit box
+// (0..1, y up) that the image's rect shows at its own aspect.
 class SpriteIcons {
  public:
-  enum class Kind { None, Coin, Food, Bucks, Evo, Xp, Key, Star, Lock, Crown, Needle };
+  enum class Kind {
+    None,
+    Coin,
+    Food,
+    Bucks,
+    Evo,
+    Xp,
+    Key,
+    Star,
+    Lock,
+    Crown,
+    Needle,
+    Chest,
+    Farm,
+    Land,
+    Quest
+  };
   struct Layer {
     std::vector<Vector2> points;
     Color color;

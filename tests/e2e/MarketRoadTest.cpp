@@ -146,14 +146,15 @@ TEST_F(MarketRoad, OrderTagsCoinPurchaseAndCloseBackToTheHub) {
   EXPECT_EQ(game_.TextOf(kAdCount), "0/3");
   EXPECT_FALSE(game_.Has(kPlay));
 
-  // Short of coins: the offer of coins for a video opens over the market, nothing is bought.
+  // Short of coins: the shortfall prompt opens over the market (300 short: the ad for 100 coins),
+  // nothing is bought.
   ASSERT_TRUE(ResourcesData::sharedManager().UpdateResource(kCoins, 100));
   ASSERT_TRUE(game_.Tap(kBuy)) << game_.lastError();
-  ASSERT_TRUE(game_.WaitFor("AdRequestPanel", 1.0f));
+  ASSERT_TRUE(game_.WaitFor("IapSmallAdPrompter", 1.0f));
   EXPECT_EQ(AppDelegate::sharedManager().ProductBuyPrice, "1,400");
   EXPECT_EQ(OwnedRows(kBarracuda), 0);
-  ASSERT_TRUE(game_.Tap("AdRequestPanel/Box/btnClose")) << game_.lastError();
-  ASSERT_TRUE(game_.WaitGone("AdRequestPanel", 1.0f));
+  ASSERT_TRUE(game_.Tap("IapSmallAdPrompter/Box/btnCrossCallback")) << game_.lastError();
+  ASSERT_TRUE(game_.WaitGone("IapSmallAdPrompter", 1.0f));
   EXPECT_TRUE(game_.Has(kBuy));
 
   ASSERT_TRUE(ResourcesData::sharedManager().UpdateResource(kCoins, 1800));

@@ -229,6 +229,10 @@ TEST_F(RewardsRoad, TheAdForCoinsOfferPaysTwentyOnceForAWatchedVideo) {
   ASSERT_TRUE(game_.WaitFor(kOffer, 1.0f));
   game_.Step(2);
   EXPECT_EQ(game_.TextOf("AdRequestPanel/Box/txtAmount"), "+20");
+  EXPECT_EQ(game_.TextOf("AdRequestPanel/Box/txtTitle"), "Not enough coins!");
+  EXPECT_EQ(game_.TextOf("AdRequestPanel/Box/freeCoinsText"), "Free Coins");
+  EXPECT_EQ(game_.TextOf("AdRequestPanel/Box/Owned/textCurrentResourceAmount"),
+            std::to_string(before));
   ASSERT_TRUE(game_.Tap("AdRequestPanel/Box/btnGet")) << game_.lastError();
   ASSERT_NO_FATAL_FAILURE(CloseAdEarly());
   EXPECT_TRUE(game_.WaitGone(kOffer, 1.0f)) << "a video closed early closes the offer";
@@ -241,6 +245,12 @@ TEST_F(RewardsRoad, TheAdForCoinsOfferPaysTwentyOnceForAWatchedVideo) {
   ASSERT_NO_FATAL_FAILURE(WatchAd());
   EXPECT_EQ(Coins(), before + 20);
   EXPECT_FALSE(game_.Has("AdRequestPanel/Box/btnClose")) << "collect first";
+  EXPECT_EQ(game_.TextOf("AdRequestPanel/Box/txtTitle"), "Collect coins");
+  EXPECT_EQ(game_.TextOf("AdRequestPanel/Box/btnCollect/Text"), "Claim");
+  EXPECT_FALSE(game_.Has("AdRequestPanel/Box/textPromt"));
+  game_.Advance(2.5f);  // the gift counts up into the player's coins, to the wallet's amount
+  EXPECT_EQ(game_.TextOf("AdRequestPanel/Box/Owned/textCurrentResourceAmount"),
+            std::to_string(before + 20));
   ASSERT_TRUE(game_.Tap("AdRequestPanel/Box/btnCollect")) << game_.lastError();
   EXPECT_TRUE(game_.WaitGone(kOffer, 3.0f));
   game_.Advance(1.0f);

@@ -10,6 +10,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/InputScript.h"
 #include "engine/scene/SceneManager.h"
+#include "src/data/resources/ResourcesData.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/game/ScriptRun.h"
@@ -32,6 +33,25 @@ TEST(ShopRoadScript, PlaysThroughInAFullRun) {
 
   e2e::GameRun reader(options.dataDir);
   EXPECT_EQ(reader.ResourceAmount(1), 1800 + 950);  // chest1's coins, credited once
+}
+
+// The shortfall road (tests/e2e/shop-shortfall.txt) for a player holding 3 coins: every prompt
+// opens where the script taps for it and closes by its button; nothing is charged or paid.
+TEST(ShopRoadScript, AShortPlayerMeetsThePromptsAndClosesThem) {
+  testsupport::TempDir dir{"deepfin-e2e-shop-short"};
+  const std::filesystem::path shots = e2e::ShotDir(dir, "shop-shortfall");
+  const std::filesystem::path data = dir.path() / "data";
+  {
+    e2e::GameRun game(data);
+    ASSERT_NO_FATAL_FAILURE(e2e::PassStartUp(game));
+    ASSERT_TRUE(ResourcesData::sharedManager().UpdateResource(1, 3));
+  }
+  const int code = e2e::PlayScript(
+      std::filesystem::path(DEEPFIN_SOURCE_DIR) / "tests/e2e/shop-shortfall.txt", data, shots);
+  EXPECT_EQ(code, 0) << "a command of the script could not be carried out (see the log)";
+  EXPECT_TRUE(std::filesystem::exists(shots / "05-home-again.png"));
+  e2e::GameRun reader(data);
+  EXPECT_EQ(reader.ResourceAmount(1), 3);
 }
 
 }  // namespace

@@ -84,10 +84,24 @@ TEST_F(ShopRoad, CoinsAndAChestAreCreditedOnceWithTheirVipPoints) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("VIPPoint", 0), 1850);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("VIPLevel", 0), 2);
 
-  // The reveal shows the coins from the balance before the chest; it never changes the balance.
+  // The reveal shows the wallet's balance, the chest's coins in it; it never changes the balance.
   ASSERT_TRUE(game_.WaitFor(kClaim, 1.0f)) << game_.lastError();
   game_.Advance(1.6f);  // the chest flies to its place; the claim is pressable once it is there
+  const std::string owned = "IAP/panelPurchaseCompleted/OwnedCoins/textOwnedCoinAmount";
+  EXPECT_EQ(game_.TextOf(owned), "3650");
+  // Nothing of the shop lies over the reveal: a tap on Claim reaches Claim, not a coin pack.
+  const std::string top = game_.TopmostAt(kClaim);
+  EXPECT_NE(top.find("panelPurchaseCompleted/btnClaim"), std::string::npos) << top;
+  EXPECT_FALSE(game_.Has("IAP/panelPurchaseCompleted/invisibleIapItem/chestHolder/chestBtnBuyProd"))
+      << "the bought chest's card offers no price";
+  ASSERT_TRUE(game_.Tap(kClaim));
+  game_.Advance(0.3f);
+  EXPECT_FALSE(game_.Has(kStoreBuy)) << "the claim started a purchase";
   ASSERT_TRUE(game_.Tap(kClaim));  // a second tap opens nothing more
+  game_.Advance(1.5f);
+  EXPECT_TRUE(game_.Has("IAP/panelPurchaseCompleted/invisibleIapItem/ProductVisualsHolder"))
+      << "the opened card shows the creature";
+  EXPECT_EQ(game_.TextOf(owned), "3650");
   ASSERT_TRUE(game_.WaitGone(kShop, 8.0f)) << "the reveal did not return home";
   EXPECT_EQ(Wallet(kCoins), 3650);
   EXPECT_TRUE(game_.Has(kPlay));

@@ -274,7 +274,8 @@ TEST_F(StoreRoad, ShortOfCoinsNothingIsBoughtOrCharged) {
   ASSERT_TRUE(game_.Tap("BuyProduct/myScroller/Content/Item0/btnBuyProduct")) << game_.lastError();
   ASSERT_TRUE(game_.WaitFor(kPopup, 1.0f));
   ASSERT_TRUE(game_.Tap("PanelProductDetail/Card/btnBuy")) << game_.lastError();
-  EXPECT_TRUE(game_.WaitFor("AdRequestPanel", 1.0f)) << "no shortfall prompt";
+  game_.Advance(0.5f);
+  EXPECT_TRUE(game_.Has("IAPSmall") || game_.Has("IapSmallAdPrompter")) << "no shortfall prompt";
   EXPECT_TRUE(game_.Has(kPopup));
   EXPECT_EQ(OwnedRows(), rows);
   EXPECT_EQ(Coins(), 50);

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteIcons.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/ProcessSingleton.h"
@@ -14,6 +16,7 @@
 #include "src/services/ads/AdViewer.h"
 #include "src/shell/claim/ResourceClaimAnimation.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shell/format/StorePanel.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/home/UIManager.h"
@@ -24,6 +27,7 @@
 namespace {
 
 constexpr float kCloseAfterFlySeconds = 2.0f;
+constexpr float kCountUpSeconds = 2.0f;
 
 std::string Localized(const char* key) {
   return LocalizationManager::GetInstance().getLocalizedString(key);
@@ -39,29 +43,49 @@ engine::GameObject& AdRequestPanel::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("AdRequestPanel", parent);
   ShellUi::AddImage(root, engine::Color{0, 0, 0, 0.7f});
   auto& panel = root.AddComponent<AdRequestPanel>();
-  engine::GameObject& box = ShellUi::Rect("Box", &root.transform(), {0, 0}, {860, 800});
+  engine::GameObject& box = ShellUi::Rect("Box", &root.transform(), {0, 0}, {860, 900});
   ShellUi::AddImage(box, engine::Color::FromRGBA8(18, 84, 140));
   engine::Transform* inside = &box.transform();
-  panel.txtTitle =
-      ShellUi::Label("txtTitle", inside, {0, 300}, {800, 100}, Localized("Not enough coin!"), 56)
+  const auto white = [](engine::Text& text) -> engine::Text& {
+    text.setColor(engine::Color::white());
+    return text;
+  };
+  panel.txtTitle = white(ShellUi::Label("txtTitle", inside, {0, 360}, {760, 100},
+                                        Localized("Not enough coin!"), 56))
+                       .handle<engine::Text>();
+  // The player's coins, with the way to the coin shop.
+  engine::GameObject& owned = ShellUi::Rect("Owned", inside, {0, 250}, {420, 90});
+  ShellUi::AddImage(owned, engine::Color::FromRGBA8(8, 40, 76));
+  ShellUi::AddImage(ShellUi::Rect("imgCoin", &owned.transform(), {-160, 0}, {70, 70}),
+                    engine::Color::white(), engine::SpriteIcons::kCoins)
+      .setRaycastTarget(false);
+  panel.textCurrentResourceAmount =
+      white(ShellUi::Label("textCurrentResourceAmount", &owned.transform(), {0, 0}, {220, 80}, "",
+                           46))
           .handle<engine::Text>();
-  ShellUi::Label("txtInfo", inside, {0, 180}, {800, 100},
-                 Localized("Watch a short video to get free Coins"), 38);
-  panel.txtAmount =
-      ShellUi::Label("txtAmount", inside, {0, 50}, {800, 120}, "", 72).handle<engine::Text>();
-  engine::GameObject& coin = ShellUi::Rect("CoinImage", inside, {0, -60}, {90, 90});
-  ShellUi::AddImage(coin, engine::Color::FromRGBA8(250, 210, 60));
+  panel.btnPlus = ShellUi::CaptionButton("btnPlus", &owned.transform(), {165, 0}, {80, 80}, "+")
+                      .handle<engine::Button>();
+  engine::Text& free =
+      ShellUi::Label("freeCoinsText", inside, {0, 140}, {760, 80}, Localized("Free Coins"), 48);
+  free.setColor(engine::Color::FromRGBA8(255, 211, 0));
+  panel.textPromt = white(ShellUi::Label("textPromt", inside, {0, 60}, {780, 80},
+                                         Localized("Watch a short video to get free Coins"), 34))
+                        .handle<engine::Text>();
+  engine::GameObject& coin = ShellUi::Rect("CoinImage", inside, {-110, -50}, {90, 90});
+  ShellUi::AddImage(coin, engine::Color::white(), engine::SpriteIcons::kCoins)
+      .setRaycastTarget(false);
+  panel.txtAmount = white(ShellUi::Label("txtAmount", inside, {50, -50}, {260, 120}, "", 72))
+                        .handle<engine::Text>();
   panel.btnGet = ShellUi::CaptionButton("btnGet", inside, {0, -220}, {480, 130}, Localized("GET"))
                      .handle<engine::Button>();
-  ShellUi::Label("txtByAd", inside, {0, -320}, {600, 60}, Localized("By Watching Ad"), 34);
-  panel.btnCollect = ShellUi::CaptionButton("btnCollect", inside, {0, -220}, {480, 130},
-                                            Localized("Collect coins"))
-                         .handle<engine::Button>();
-  panel.btnClose = ShellUi::CaptionButton("btnClose", inside, {370, 340}, {100, 100}, "X")
+  white(ShellUi::Label("txtByAd", inside, {0, -320}, {600, 60}, Localized("By Watching Ad"), 34));
+  panel.btnCollect =
+      ShellUi::CaptionButton("btnCollect", inside, {0, -220}, {480, 130}, Localized("Claim"))
+          .handle<engine::Button>();
+  panel.btnClose = ShellUi::CaptionButton("btnClose", inside, {370, 390}, {100, 100}, "X")
                        .handle<engine::Button>();
-  engine::GameObject& target =
-      ShellUi::Rect("CoinTarget", &root.transform(), {-420, 860}, {60, 60});
-  panel.coinTarget = engine::RectTransform::Of(target).handle<engine::RectTransform>();
+  // The coins fly into the player's counter.
+  panel.coinTarget = engine::RectTransform::Of(owned).handle<engine::RectTransform>();
   return root;
 }
 
@@ -81,10 +105,29 @@ void AdRequestPanel::Start() {
     });
   if (auto* b = btnClose.get())
     b->onClick.AddListener([self] {
+      SoundManager::PlayShared(&SoundManager::TapButton);
       if (auto* p = self.get()) p->Close();
     });
+  if (auto* b = btnPlus.get())
+    b->onClick.AddListener([self] {
+      if (auto* p = self.get()) p->PlusBtnCallBack();
+    });
   AssignValues();
+  ShowOwned();
   ShowState();
+}
+
+void AdRequestPanel::ShowOwned() {
+  if (auto* t = textCurrentResourceAmount.get())
+    t->setText(StorePanel::GetStringFromValue(
+        ResourcesData::sharedManager().AmountOfResources(RewardType)));
+}
+
+void AdRequestPanel::PlusBtnCallBack() {
+  if (state_ != State::Offer) return;  // a paid gift is collected first
+  SoundManager::PlayShared(&SoundManager::TapButton);
+  if (auto* manager = UIManager::sharedManager()) manager->LoadStorePanel(PanelId(Panel::IAP));
+  Close();
 }
 
 void AdRequestPanel::OnDestroy() {
@@ -101,6 +144,11 @@ void AdRequestPanel::ShowState() {
   if (auto* b = btnGet.get()) b->gameObject().SetActive(state_ == State::Offer);
   if (auto* b = btnCollect.get()) b->gameObject().SetActive(state_ == State::Collect);
   if (auto* b = btnClose.get()) b->gameObject().SetActive(state_ == State::Offer);
+  if (auto* b = btnPlus.get()) b->setInteractable(state_ == State::Offer);
+  const bool collecting = state_ == State::Collect || state_ == State::Collecting;
+  if (auto* t = textPromt.get()) t->gameObject().SetActive(!collecting);
+  if (auto* t = txtTitle.get())
+    t->setText(Localized(collecting ? "Collect coins" : "Not enough coin!"));
 }
 
 void AdRequestPanel::OnGet() {
@@ -121,12 +169,20 @@ void AdRequestPanel::OnAdAnswered(bool rewarded) {
     return;
   }
   // Paid when the video has been watched; what follows only shows it.
+  const long long before = ResourcesData::sharedManager().AmountOfResources(RewardType);
   if (!paid_ && ResourcesData::sharedManager().AddResource(RewardType, ResourceValue, true)) {
     paid_ = true;
     spdlog::info("[adreward] {} of resource {} for a watched video", ResourceValue, RewardType);
   }
   state_ = State::Collect;
   ShowState();
+  // The gift counts up into the player's amount, to what the wallet holds now.
+  const long long after = ResourcesData::sharedManager().AmountOfResources(RewardType);
+  if (auto* fly = ResourceClaimAnimation::Instance(); fly && after > before && after < 10000)
+    fly->IncrementText(textCurrentResourceAmount, static_cast<int>(before),
+                       static_cast<int>(after - before), kCountUpSeconds);
+  else
+    ShowOwned();
   // The home scene collects on this panel; elsewhere the claim panel shows the gift.
   if (!SoundManager::SharedManager()) OpenClaimPanel();
 }
@@ -151,6 +207,10 @@ void AdRequestPanel::OnCollect() {
   if (state_ != State::Collect) return;
   state_ = State::Collecting;
   ShowState();
+  SoundManager::PlayShared(&SoundManager::CoinFlyFX);
+  if (auto* fly = ResourceClaimAnimation::Instance(); fly && textCurrentResourceAmount)
+    StartCoroutine(fly->DoShakeAnimation(
+        textCurrentResourceAmount->gameObject().handle<engine::GameObject>(), 1.0f, 0.2f));
   if (auto* fly = ResourceClaimAnimation::Instance(); fly && txtAmount) {
     fly->PlayResourceClaimAnimation(
         ResourceClaimAnimation::kCoins, 8,

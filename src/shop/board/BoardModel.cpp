@@ -1,5 +1,6 @@
 #include "src/shop/board/BoardModel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Random.h"
@@ -7,6 +8,12 @@
 
 const BoardModel::Table& BoardModel::puzzleGameItemsArray() {
   return PgBoardSO::Table();
+}
+
+int BoardModel::BestReward() {
+  int best = 0;
+  for (const auto& row : puzzleGameItemsArray()) best = std::max(best, row[1]);
+  return best;
 }
 
 engine::Vector2 BoardModel::ChestPosition(int position, float h) {

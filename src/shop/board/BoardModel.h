@@ -20,6 +20,8 @@ class BoardModel {
 
   // The board table puzzleGameItemsArray (the "pgBoard" asset); column 1 holds the coins.
   static const Table& puzzleGameItemsArray();
+  // The largest coin amount of the table: the board's best coin reward.
+  static int BestReward();
   // Local position of chest p on a board of chests h units wide.
   static engine::Vector2 ChestPosition(int position, float h);
 

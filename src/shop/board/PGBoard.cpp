@@ -9,10 +9,13 @@
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/SpriteIcons.h"
+#include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/core/Constants.h"
 #include "src/core/ProcessSingleton.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
@@ -33,18 +36,18 @@ struct BoardEvents {
   std::vector<std::function<void(bool)>> onOpenClose;
 };
 
-const engine::Color kKeyActive = engine::Color::FromRGBA8(250, 200, 40);
-const engine::Color kKeyDeActive = engine::Color::FromRGBA8(70, 70, 80);
-const engine::Color kChestClosed = engine::Color::FromRGBA8(150, 90, 40);
-const engine::Color kChestOpen = engine::Color::FromRGBA8(60, 120, 70);
-const engine::Color kChestLid = engine::Color::FromRGBA8(200, 140, 60);
-constexpr const char* kKeySprite = "Images/ResourceBar/keys";
+const engine::Color kKeyDeActive = engine::Color::FromRGBA8(70, 80, 100);
 const engine::Color kBackdrop = engine::Color::FromRGBA8(8, 28, 56, 250);
 // The window of the best reward's creature, between the title rows and the chests.
 constexpr engine::Vector2 kPreviewAt{0, 475};
 constexpr engine::Vector2 kPreviewSize{340, 190};
 // The chests, the keys below them and the buttons, from the middle of the screen down.
 constexpr float kGridY = -70;
+
+engine::Text& White(engine::Text& text) {
+  text.setColor(engine::Color::white());
+  return text;
+}
 
 void RaiseOpenClose(bool open) {
   const auto handlers = PGBoard::onOpenClose();
@@ -96,41 +99,48 @@ engine::GameObject& PGBoard::Build(engine::Transform* parent) {
   engine::Transform* inside = &root.transform();
   board.bestRewardRenderTex = CreaturePreview::Backdrop(inside, kPreviewAt, kPreviewSize, kBackdrop)
                                   .handle<engine::GameObject>();
-  ShellUi::Label("Title", inside, {0, 830}, {700, 110}, "KEY CHESTS", 72)
-      .setColor(engine::Color::white());
-  board.lblReward = ShellUi::Label("lblReward", inside, {0, 670}, {900, 70},
-                                   "Best reward " + std::to_string(BoardModel::kBestReward), 44)
-                        .handle<engine::Text>();
-  board.txtCoins =
-      ShellUi::Label("txtCoins", inside, {40, 740}, {300, 70}, "", 44).handle<engine::Text>();
+  White(ShellUi::Label("Title", inside, {0, 830}, {700, 110}, "KEY CHESTS", 72));
+  White(ShellUi::Label("BestRewardTitle", inside, {0, 640}, {600, 60}, "Best reward", 40));
+  // The table's top coins, shown while no creature is on offer.
+  engine::GameObject& bestIcon = ShellUi::Rect("bestRewardIcon", inside, {-70, 475}, {110, 110});
+  ShellUi::AddImage(bestIcon, engine::Color::white(), engine::SpriteIcons::kCoins);
+  board.bestRewardIcon = bestIcon.handle<engine::GameObject>();
+  engine::Text& best = White(ShellUi::Label("bestRewardAmount", inside, {80, 475}, {200, 100},
+                                            std::to_string(BoardModel::BestReward()), 60));
+  board.bestRewardAmount = best.gameObject().handle<engine::GameObject>();
+  board.lblReward = best.handle<engine::Text>();
+  board.txtCoins = White(ShellUi::Label("txtCoins", inside, {40, 740}, {300, 70}, "", 44))
+                       .handle<engine::Text>();
   engine::GameObject& coin = ShellUi::Rect("CoinImage", inside, {-140, 740}, {64, 64});
-  ShellUi::AddImage(coin, engine::Color::FromRGBA8(250, 210, 60), "Images/ResourceBar/coins");
+  ShellUi::AddImage(coin, engine::Color::white(), engine::SpriteIcons::kCoins);
   board.coinImage = engine::RectTransform::Of(coin).handle<engine::RectTransform>();
   for (int p = 0; p < BoardModel::kChests; ++p) {
-    const engine::Vector2 at =
-        BoardModel::ChestPosition(p, kChestSize) + engine::Vector2{0, kGridY};
-    engine::Button& chest =
-        ShellUi::CaptionButton(std::to_string(p), inside, at, {kChestSize, kChestSize}, "?");
-    board.chests[p] = chest.handle<engine::Button>();
+    ButtonReward& chest = ButtonReward::Build(inside, p, kChestSize);
+    engine::RectTransform::Of(chest.gameObject())
+        .setAnchoredPosition(BoardModel::ChestPosition(p, kChestSize) + engine::Vector2{0, kGridY});
+    board.items[p] = chest.handle<ButtonReward>();
+    board.chests[p] = chest.button()->handle<engine::Button>();
   }
+  engine::GameObject& holder = ShellUi::Rect("KeyHolder", inside, {0, -510}, {420, 120});
+  board.KeyHolder = holder.handle<engine::GameObject>();
   for (int k = 0; k < kMaxKeys; ++k) {
-    engine::GameObject& slot = ShellUi::Rect("Keyplace" + std::to_string(k + 1), inside,
-                                             {-130.0f + 130.0f * k, -510}, {110, 110});
+    engine::GameObject& slot =
+        ShellUi::Rect("Keyplace" + std::to_string(k + 1), &holder.transform(),
+                      {-130.0f + 130.0f * k, 0}, {110, 110});
     engine::GameObject& key = ShellUi::Rect("key", &slot.transform(), {0, 0}, {90, 90});
-    board.keySlots[k] = ShellUi::AddImage(key, kKeyDeActive, kKeySprite).handle<engine::Image>();
+    board.keySlots[k] =
+        ShellUi::AddImage(key, kKeyDeActive, board.keyDeActive).handle<engine::Image>();
   }
-  board.txtKeys =
-      ShellUi::Label("txtKeys", inside, {0, -600}, {900, 70}, "", 44).handle<engine::Text>();
-  board.txtAdBadge = ShellUi::Label("AdBadge", inside, {0, -670}, {900, 70},
-                                    "No keys: tap a chest and watch a video for 3 keys", 36)
-                         .handle<engine::Text>();
+  board.tapToOpen =
+      White(ShellUi::Label("tapToOpen", inside, {0, -620}, {900, 70}, "Tap a chest to open it", 40))
+          .gameObject()
+          .handle<engine::GameObject>();
+  board.adWatchBtn =
+      ShellUi::CaptionButton("adWatchBtn", inside, {0, -560}, {640, 120}, "Watch a video: 3 keys")
+          .handle<engine::Button>();
   engine::Button& unlock = ShellUi::CaptionButton("unlockDragonBtn", inside, {0, -790}, {640, 110},
                                                   "Open the bonus boxes");
   board.unlockDragonBtn = unlock.gameObject().handle<engine::GameObject>();
-  if (auto* t = board.lblReward.get()) t->setColor(engine::Color::white());
-  if (auto* t = board.txtCoins.get()) t->setColor(engine::Color::white());
-  if (auto* t = board.txtKeys.get()) t->setColor(engine::Color::white());
-  if (auto* t = board.txtAdBadge.get()) t->setColor(engine::Color::white());
   board.crossBtn = ShellUi::CaptionButton("crossBtn", inside, {420, 760}, {110, 110}, "X")
                        .handle<engine::Button>();
   return root;
@@ -150,6 +160,10 @@ void PGBoard::Start() {
   if (auto* cross = crossBtn.get())
     cross->onClick.AddListener([self] {
       if (auto* board = self.get()) board->CloseBoard();
+    });
+  if (auto* ad = adWatchBtn.get())
+    ad->onClick.AddListener([self] {
+      if (auto* board = self.get()) board->watchAds();
     });
   if (auto* done = unlockDragonBtn.get())
     if (auto* button = done->GetComponent<engine::Button>())
@@ -178,14 +192,16 @@ void PGBoard::OnEnable() {
 }
 
 void PGBoard::ShowFreshBoard() {
-  for (auto& chest : chests) {
-    if (auto* button = chest.get()) {
-      button->setInteractable(true);
-      if (auto* image = button->gameObject().GetComponent<engine::Image>())
-        image->setColor(kChestClosed);
-      if (auto* label = button->gameObject().transform().Find("Text"))
-        if (auto* text = label->gameObject().GetComponent<engine::Text>()) text->setText("?");
-    }
+  const bool noKeys = getUnlockedKeysAmount() <= 0;
+  for (int p = 0; p < BoardModel::kChests; ++p) {
+    if (auto* button = chests[p].get()) button->setInteractable(true);
+    auto* chest = items[p].get();
+    if (!chest) continue;
+    chest->ShowClosed(noKeys);
+    // Each chest spins in a little after the one before it.
+    engine::DOTween::DelayedCall(0.05f * static_cast<float>(p), [item = items[p]] {
+      if (auto* c = item.get()) c->LoadAnimation();
+    });
   }
   if (auto* done = unlockDragonBtn.get()) done->SetActive(false);
   ShowBestReward();
@@ -202,35 +218,59 @@ void PGBoard::OnDestroy() {
 void PGBoard::ShowBestReward() {
   auto* window = bestRewardRenderTex.get();
   const int creature = model_.rewardedProductId();
-  if (auto* label = lblReward.get())
-    label->setText(creature != 0 ? "Best reward: a new creature"
-                                 : "Best reward " + std::to_string(BoardModel::kBestReward));
+  if (auto* label = lblReward.get()) label->setText(std::to_string(BoardModel::BestReward()));
+  // A creature on offer takes the coins' place.
+  if (auto* icon = bestRewardIcon.get()) icon->SetActive(creature == 0);
+  if (auto* amount = bestRewardAmount.get()) amount->SetActive(creature == 0);
+  if (window) window->SetActive(creature != 0);
   if (!window || creature == 0) return;
   if (auto* shown = CreaturePreview::Of(*window); shown && shown->productId() == creature) return;
   CreaturePreview::Show(*window, creature);
 }
 
+std::string PGBoard::GetRewardedProductIcon(int productId) {
+  return std::string(Constants::folderResourcesAnimalIcon) + "i" + std::to_string(productId);
+}
+
 void PGBoard::RefreshKeys() {
-  const int keys = getUnlockedKeysAmount();
-  for (int k = 0; k < kMaxKeys; ++k)
-    if (auto* slot = keySlots[k].get()) slot->setColor(k < keys ? kKeyActive : kKeyDeActive);
-  if (auto* t = txtKeys.get()) t->setText("Keys: " + std::to_string(keys));
-  if (auto* badge = txtAdBadge.get()) badge->gameObject().SetActive(keys <= 0);
+  loadUnlockedKeys();
   if (auto* t = txtCoins.get())
     t->setText(std::to_string(ResourcesData::sharedManager().AmountOfResources(kCoins)));
+}
+
+void PGBoard::loadUnlockedKeys() {
+  const int keys = getUnlockedKeysAmount();
+  for (int p = 0; p < BoardModel::kChests; ++p)
+    if (auto* chest = items[p].get(); chest && !model_.IsOpened(p))
+      if (auto* badge = chest->imgAdIcon.get()) badge->gameObject().SetActive(keys <= 0);
+  for (int k = 0; k < kMaxKeys; ++k)
+    if (auto* slot = keySlots[k].get()) {
+      slot->setSprite(k < keys ? keyActive : keyDeActive);
+      slot->setColor(k < keys ? engine::Color::white() : kKeyDeActive);
+      slot->gameObject().SetActive(true);
+    }
+  const bool finished = model_.Finished();
+  if (auto* ad = adWatchBtn.get()) ad->gameObject().SetActive(!finished && keys <= 0);
+  if (auto* hint = tapToOpen.get()) hint->SetActive(!finished && keys > 0);
+  if (auto* holder = KeyHolder.get()) holder->SetActive(!finished && keys > 0);
+  if (auto* done = unlockDragonBtn.get(); done && finished && canItemOpenNow) done->SetActive(true);
+}
+
+void PGBoard::watchAds() {
+  if (adPending_) return;
+  adPending_ = true;
+  Tovrik::AdViewer::Instance().ShowVideoAdOrCrossPromo(
+      [self = handle<PGBoard>()](bool rewarded) {
+        if (rewarded) addUnlockedKeysAmount(kAdKeys);  // the keys are the player's, board or not
+        if (auto* board = self.get()) board->adPending_ = false;
+      },
+      kAdPlacement);
 }
 
 void PGBoard::OnClickedItemBtnClicked(int position) {
   if (!canItemOpenNow || model_.IsOpened(position) || model_.Finished()) return;
   if (getUnlockedKeysAmount() <= 0) {
-    if (adPending_) return;
-    adPending_ = true;
-    Tovrik::AdViewer::Instance().ShowVideoAdOrCrossPromo(
-        [self = handle<PGBoard>()](bool rewarded) {
-          if (rewarded) addUnlockedKeysAmount(kAdKeys);  // the keys are the player's, board or not
-          if (auto* board = self.get()) board->adPending_ = false;
-        },
-        kAdPlacement);
+    watchAds();
     return;
   }
   const auto opening = model_.OpenChest(position);
@@ -262,8 +302,10 @@ engine::Routine PGBoard::OpenSequence(int position, BoardModel::Opening opening)
     const engine::Vector2 from =
         engine::RectTransform::Of(image->gameObject().transform().parent()->gameObject())
             .anchoredPosition();
-    engine::GameObject& copy = ShellUi::Rect("KeyCopy", &transform(), from, {90, 90});
-    ShellUi::AddImage(copy, kKeyActive, kKeySprite).setRaycastTarget(false);
+    const engine::Vector2 holderAt =
+        KeyHolder ? engine::RectTransform::Of(*KeyHolder).anchoredPosition() : engine::Vector2{};
+    engine::GameObject& copy = ShellUi::Rect("KeyCopy", &transform(), from + holderAt, {90, 90});
+    ShellUi::AddImage(copy, engine::Color::white(), keyActive).setRaycastTarget(false);
     RewardTweens::MoveAnchored(engine::RectTransform::Of(copy), chestAt, 0.5f);
     key = copy.handle<engine::GameObject>();
   }
@@ -271,14 +313,13 @@ engine::Routine PGBoard::OpenSequence(int position, BoardModel::Opening opening)
   co_await engine::WaitForSeconds(0.2f);
   if (auto* copy = key.get()) engine::GameObject::Destroy(*copy);
   // The lid opens with a burst.
-  if (chest)
-    if (auto* image = chest->gameObject().GetComponent<engine::Image>()) image->setColor(kChestLid);
+  if (auto* item = items[position].get()) item->ShowLidOpen();
   RewardTweens::Burst(&transform(), chestAt, kChestSize * 0.6f, 1, 3, 0.3f, 0.7f, 0.2f);
   co_await engine::WaitForSeconds(0.2f);
   Reveal(position, opening);
-  if (chest)
-    if (auto* label = chest->gameObject().transform().Find("Text"))
-      RewardTweens::Bounce(engine::RectTransform::Of(label->gameObject()), 20, 0.2f);
+  if (auto* item = items[position].get())
+    if (auto* icon = item->coinImage.get())
+      RewardTweens::Bounce(engine::RectTransform::Of(icon->gameObject()), 20, 0.2f);
   if (opening.coins > 0) co_await engine::WaitForSeconds(1.5f);  // the coins' flight
   canItemOpenNow = true;
   if (auto* cross = crossBtn.get()) cross->gameObject().SetActive(true);
@@ -290,13 +331,10 @@ void PGBoard::Reveal(int position, BoardModel::Opening opening) {
   auto* chest = chests[position].get();
   if (!chest) return;
   chest->setInteractable(false);
-  if (auto* image = chest->gameObject().GetComponent<engine::Image>()) image->setColor(kChestOpen);
-  if (auto* label = chest->gameObject().transform().Find("Text")) {
-    if (auto* text = label->gameObject().GetComponent<engine::Text>()) {
-      text->setText(opening.productId != 0 ? "Creature!" : "+" + std::to_string(opening.coins));
-      text->setColor(engine::Color::white());
-    }
-  }
+  if (auto* item = items[position].get())
+    item->ShowReward(opening.productId != 0 ? GetRewardedProductIcon(opening.productId)
+                                            : std::string(engine::SpriteIcons::kCoins),
+                     opening.productId != 0 ? 0 : opening.coins);
   if (opening.productId != 0) {
     PanelClaimProduct::Build(&transform(), opening.productId, kPreviewAt,
                              kPreviewSize);  // onClaim left empty

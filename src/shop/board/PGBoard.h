@@ -2,11 +2,14 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/render/SpriteIcons.h"
 #include "src/shop/board/BoardModel.h"
+#include "src/shop/board/ButtonReward.h"
 
 namespace engine {
 class Button;
@@ -53,10 +56,15 @@ class PGBoard : public engine::Behaviour {
   static engine::GameObject& Build(engine::Transform* parent);
 
   std::array<engine::Handle<engine::Button>, BoardModel::kChests> chests;
+  std::array<engine::Handle<ButtonReward>, BoardModel::kChests> items;
+  // The "key" image of each of the key holder's slots "Keyplace1..3".
   std::array<engine::Handle<engine::Image>, kMaxKeys> keySlots;
-  engine::Handle<engine::Text> txtKeys, lblReward, txtAdBadge, txtCoins;
-  engine::Handle<engine::Button> crossBtn;
-  engine::Handle<engine::GameObject> unlockDragonBtn;
+  std::string keyActive = engine::SpriteIcons::kKeys, keyDeActive = engine::SpriteIcons::kKeys;
+  engine::Handle<engine::Text> lblReward, txtCoins;
+  engine::Handle<engine::Button> crossBtn, adWatchBtn;
+  engine::Handle<engine::GameObject> unlockDragonBtn, tapToOpen, KeyHolder;
+  // The best reward: the table's top coins (icon and amount), or the creature on offer.
+  engine::Handle<engine::GameObject> bestRewardIcon, bestRewardAmount;
   engine::Handle<engine::GameObject> bestRewardRenderTex;  // the window of the creature on offer
   engine::Handle<engine::RectTransform> coinImage;
   bool canItemOpenNow = true;
@@ -67,6 +75,10 @@ class PGBoard : public engine::Behaviour {
 
   // A tap on the chest at the position (its object's name).
   void OnClickedItemBtnClicked(int position);
+  // The video for keys ("PGBoard"): three keys, at most three held.
+  void watchAds();
+  // The creature's icon sprite.
+  static std::string GetRewardedProductIcon(int productId);
   void CloseBoard();
   // The done button of a finished board: the three-box reward takes the board's place, once.
   void OpenBoxReward();
@@ -74,6 +86,8 @@ class PGBoard : public engine::Behaviour {
 
  private:
   void RefreshKeys();
+  // The key slots, the tap hint or the video button, and each closed chest's video badge.
+  void loadUnlockedKeys();
   void ShowBestReward();
   void ShowFreshBoard();
   void Reveal(int position, BoardModel::Opening opening);

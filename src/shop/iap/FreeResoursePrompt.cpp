@@ -19,8 +19,8 @@
 namespace IAP {
 
 namespace {
-constexpr const char* kCoinOfferSprite = "Images/InAppPurchase/coinOffer";
-constexpr const char* kGemsOfferSprite = "Images/InAppPurchase/gemsOffer";
+constexpr const char* kCoinOfferSprite = "Images/InAppPurchase/coin-offer";
+constexpr const char* kGemsOfferSprite = "Images/InAppPurchase/gems-offer";
 }  // namespace
 
 FreeResoursePrompt& FreeResoursePrompt::Build(engine::Transform* parent) {

@@ -13,6 +13,7 @@
 #include "src/services/purchases/IAPManager.h"
 #include "src/shell/format/ResourceUtility.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shell/format/StorePanel.h"
 #include "src/shell/home/UIManager.h"
 #include "src/shell/sound/SoundManager.h"
 #include "src/shop/iap/IapManagerDIno.h"
@@ -182,6 +183,17 @@ void IapItem::ShowAmount(const InAppUnit& product, bool bucks) {
   if (old) {
     SetSprite(imgResourceImage, ResourceUtility::ResourceImageGetter(old->first));
     SetText(txtBucksAmount, std::to_string(old->second));
+  }
+}
+
+void IapItem::ShowCreature(int productId) {
+  Show(chestHolder, false);
+  Show(coinBucksHolder, false);
+  Show(btnBuyProd, false);
+  Show(ProductVisualsHolder, true);
+  if (auto* image = iapProductImage.get()) {
+    image->setSprite(StorePanel::GetFrontFaceImage(productId));
+    image->setColor(engine::Color::white());
   }
 }
 

@@ -52,6 +52,8 @@ class IapItem : public engine::Behaviour {
   void BuyBtnCallback();
   // The pop-in: from scale 0, after animationTime to 1 in 0.25 s, then a small wobble.
   void Animation();
+  // The opened chest's card: the creature it held in place of the chest and its price.
+  void ShowCreature(int productId);
 
  private:
   void ShowChest(const InAppUnit& product);

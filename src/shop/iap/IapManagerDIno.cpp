@@ -255,6 +255,9 @@ engine::Routine IapManagerDIno::ChestReveal() {
   if (!panel) co_return;
   panel->SwitchButtonInteractivity();
   panel->AssignValues();
+  // Over everything of the shop: nothing under the reveal (the small packs, the no-ads and
+  // restore buttons) can be pressed until the player is home again.
+  panel->transform().SetAsLastSibling();
   SlideIn(engine::RectTransform::Of(panel->gameObject()).handle<engine::RectTransform>(), 0.8f);
   IapItem* rest = invisibleIapItem.get();
   UIManager* manager = UIManager::sharedManager();
@@ -262,14 +265,9 @@ engine::Routine IapManagerDIno::ChestReveal() {
     IapItem& loose = IapItem::Build(&transform(), "LooseChest");
     for (IapItem* cell : {&loose, rest}) {
       cell->AssignMyValues(lastInapUnit);
+      // The chest is bought: its card shows what it holds, with no price to press again.
       if (auto* bottom = cell->chestBottomButton.get()) bottom->gameObject().SetActive(false);
-      if (auto* buy = cell->chestBtnBuyProd.get()) {
-        buy->onClick.RemoveAllListeners();
-        auto claim = panel->handle<PurchaseCompletedPanel>();
-        buy->onClick.AddListener([claim] {
-          if (auto* p = claim.get()) p->ButtonClaimCallback();
-        });
-      }
+      if (auto* buy = cell->chestBtnBuyProd.get()) buy->gameObject().SetActive(false);
     }
     rest->gameObject().SetActive(false);
     if (auto* from = pressedButtonRect.get())
@@ -294,6 +292,9 @@ engine::Routine IapManagerDIno::AfterClaimAnimation() {
     if (auto* chest = cell->chestHolder.get()) chest->SetActive(false);
   }
   UIManager* manager = UIManager::sharedManager();
+  // The opened card shows the creature the chest held.
+  if (cell && manager && manager->purchasedProductID != 0)
+    cell->ShowCreature(manager->purchasedProductID);
   LoadProduct(manager ? manager->purchasedProductID : 0);
   if (auto* model = animProduct.get())
     engine::DOLocalMoveY(model->transform(), model->transform().localPosition().y + 2.5f, 1.0f);

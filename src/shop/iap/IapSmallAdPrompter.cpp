@@ -11,6 +11,7 @@
 #include "src/shell/format/ShellUi.h"
 #include "src/shop/iap/FreeResoursePrompt.h"
 #include "src/shop/iap/IapScoreBar.h"
+#include "src/shop/iap/IapSmallManager.h"
 #include "src/shop/iap/ShortfallRules.h"
 
 namespace IAP {
@@ -55,6 +56,7 @@ void IapSmallAdPrompter::Start() {
 
 void IapSmallAdPrompter::OnCrossCallbackClick() {
   spdlog::debug("[shop] destroy");
+  IapSmallManager::ForgetShortfall();
   engine::GameObject::Destroy(gameObject());
 }
 

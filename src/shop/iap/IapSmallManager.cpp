@@ -73,6 +73,15 @@ engine::GameObject& IapSmallManager::Build(engine::Transform* parent) {
   return root;
 }
 
+bool IapSmallManager::HasShortfall() {
+  const auto gap = CurrentGap();
+  return gap && gap->shortfall > 0;
+}
+
+void IapSmallManager::ForgetShortfall() {
+  AppDelegate::sharedManager().ProductBuyPrice.clear();
+}
+
 IapSmallManager* IapSmallManager::SharedManager() {
   return core::SceneInstance<IapSmallManager>::Get();
 }
@@ -218,6 +227,7 @@ engine::Routine IapSmallManager::HideSpinner() {
 
 void IapSmallManager::CrossCallBack() {
   SoundManager::PlayShared(&SoundManager::TapButton);
+  ForgetShortfall();
   engine::GameObject::Destroy(gameObject());
 }
 

@@ -26,14 +26,21 @@ class IAPLoadingPanel;
 class IapScoreBar;
 
 // The shortfall prompt (panel 122): opened when the player cannot pay a price (the price is in
-// AppDelegate::ProductBuyPrice). A small gap is handed to the ad-only prompt; a larger one shows up
-// to two offers of the missing resource that each cover it, and an ad for a little of it.
+// AppDelegate::ProductBuyPrice); the creature purchase's panel 107 opens it in place of the
+// ad-for-coins offer while such a price waits. A small gap is handed to the ad-only prompt; a
+// larger one shows up to two offers of the missing resource that each cover it, and an ad for a
+// little of it.
 class IapSmallManager : public engine::Behaviour {
  public:
   static constexpr int kCellsPerRow = 2;
 
   static engine::GameObject& Build(engine::Transform* parent);
   static IapSmallManager* SharedManager();
+  // True while a creature's price the player could not pay waits in ProductBuyPrice (and is still
+  // not covered): the creature purchase's shortfall opens this prompt.
+  static bool HasShortfall();
+  // The price is done with once the player closes the prompt.
+  static void ForgetShortfall();
 
   // Coin packs only: the catalogue sells no bucks packs.
   std::vector<std::string> strInAppPacks{"coins1", "coins2", "coins3", "coins4", "coins5"};

@@ -110,8 +110,7 @@ void PurchaseCompletedPanel::AssignValues() {
   if (manager)
     if (auto* holder = manager->productHolder.get()) holder->SetActive(false);
   const std::string name = productInfo ? productInfo->product_name.value_or("") : "";
-  const int held = ResourcesData::sharedManager().AmountOfResources(kCoins);
-  if (auto* text = textOwnedCoinAmount.get()) text->setText(std::to_string(held - coins));
+  ShowOwnedCoins();
   if (auto* text = textProductName.get()) text->setText(name);
   if (auto* text = textCoinAmount.get()) text->setText(std::to_string(coins) + " coin");
   if (auto* text = textDetailOfPurchase.get())
@@ -123,6 +122,11 @@ void PurchaseCompletedPanel::AssignValues() {
       if (auto* panel = self.get()) panel->ButtonClaimCallback();
     });
   }
+}
+
+void PurchaseCompletedPanel::ShowOwnedCoins() {
+  if (auto* text = textOwnedCoinAmount.get())
+    text->setText(std::to_string(ResourcesData::sharedManager().AmountOfResources(kCoins)));
 }
 
 void PurchaseCompletedPanel::SwitchButtonInteractivity() {
@@ -163,15 +167,14 @@ engine::Routine PurchaseCompletedPanel::GoHome() {
   SoundManager::PlayShared(&SoundManager::CoinFlyFX);
   UIManager* manager = UIManager::sharedManager();
   const int coins = manager ? manager->purchaseCoinAmount : 0;
-  if (ResourceClaimAnimation* fly = ResourceClaimAnimation::Instance()) {
-    // The coins were credited with the purchase: the count-up runs from the balance before it.
-    // The icons fly over the shop, on its canvas.
+  if (ResourceClaimAnimation* fly = ResourceClaimAnimation::Instance(); fly && coins > 0) {
+    // The coins were credited with the purchase and the counter shows them already; the icons
+    // only fly the chest's coins into it, over the shop, on its canvas.
     engine::Transform* shop = transform().parent();
     fly->PlayResourceClaimAnimation(kCoins, 20, coinImageRect, coinImageRectofResourceBar,
                                     shop ? shop->parent() : nullptr, nullptr, false, true);
-    const int held = ResourcesData::sharedManager().AmountOfResources(kCoins);
-    fly->IncrementText(textOwnedCoinAmount, held - coins, coins, 1.5f);
   }
+  ShowOwnedCoins();
   co_await engine::WaitForSeconds(3.0f);
   IAP::IapManagerDIno* shop = IAP::IapManagerDIno::SharedManager();
   if (manager)

@@ -40,6 +40,8 @@ class PurchaseCompletedPanel : public engine::Behaviour {
   void Update() override;
 
   void AssignValues();
+  // The player's coins as the wallet holds them (the chest's coins included).
+  void ShowOwnedCoins();
   void SwitchButtonInteractivity();
   void ActivateCoinUI();
   void ButtonClaimCallback();

@@ -80,6 +80,7 @@ bool JigsawModel::AllUncovered() {
 bool JigsawModel::UseKey(int piece) {
   CatchUp();
   if (piece < 0 || piece >= kPieces || IsUncovered(piece) || KeyCount() <= 0) return false;
+  if (GetCurrentProductId() == 0) return false;  // no prize would follow
   if (!engine::PlayerPrefs::HasKey(kKeyStartTimeKey))
     engine::PlayerPrefs::SetInt(kKeyStartTimeKey, static_cast<int>(Now()));
   SetKeyCount(KeyCount() - 1);

@@ -33,8 +33,8 @@ class JigsawModel {
 
   static bool IsUncovered(int piece);
   static bool AllUncovered();
-  // Spends a key on a covered piece and uncovers it; false (nothing spent) when there is no key or
-  // the piece is uncovered already.
+  // Spends a key on a covered piece and uncovers it; false (nothing spent) when there is no key,
+  // the piece is uncovered already or no prize creature is left.
   static bool UseKey(int piece);
   // The video: two keys, at most three.
   static void AddAdKeys();

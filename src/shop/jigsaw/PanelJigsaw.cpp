@@ -1,5 +1,6 @@
 #include "src/shop/jigsaw/PanelJigsaw.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "src/services/ads/AdViewer.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/format/StorePanel.h"
+#include "src/shell/hub/StartPanelFight.h"
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/ports/HubServices.h"
 #include "src/shop/rewards/RewardTweens.h"
@@ -25,8 +27,10 @@ namespace Jigsaw::Scripts {
 namespace {
 
 constexpr float kPieceSize = 250;
-const engine::Color kCovered = engine::Color::FromRGBA8(60, 85, 130);
-const engine::Color kUncovered = engine::Color::FromRGBA8(60, 150, 190);
+// The pieces tile the picture: a little larger than their step, so no gap shows the prize.
+constexpr float kCoverSize = kPieceSize + 14;
+constexpr float kKeySlot = 90;
+const engine::Color kKeyDeActive = engine::Color::FromRGBA8(70, 80, 100);
 
 std::string Localized(const char* key) {
   return LocalizationManager::GetInstance().getLocalizedString(key);
@@ -41,7 +45,8 @@ engine::GameObject& PanelJigsaw::Build(engine::Transform* parent) {
   engine::Transform* inside = &root.transform();
   ShellUi::Label("Title", inside, {0, 800}, {900, 100}, Localized("JIGSAW"), 68)
       .setColor(engine::Color::white());
-  ShellUi::Label("Subtitle", inside, {0, 710}, {900, 70}, Localized("Daily Shark Discovery"), 40);
+  ShellUi::Label("Subtitle", inside, {0, 710}, {900, 70}, Localized("Daily Shark Discovery"), 40)
+      .setColor(engine::Color::white());
   // The prize under the pieces: each uncovered piece shows its part of the creature.
   engine::GameObject& prize = ShellUi::Rect("productImage", inside, {0, 250}, {780, 780});
   panel.productImage = ShellUi::AddImage(prize, engine::Color::white()).handle<engine::Image>();
@@ -50,19 +55,36 @@ engine::GameObject& PanelJigsaw::Build(engine::Transform* parent) {
   for (int p = 0; p < JigsawModel::kPieces; ++p) {
     const engine::Vector2 at{(kPieceSize + 10) * static_cast<float>(p % 3 - 1),
                              250 + (kPieceSize + 10) * static_cast<float>(1 - p / 3)};
-    panel.pieces[p] = ShellUi::CaptionButton("GridItem" + std::to_string(p), inside, at,
-                                             {kPieceSize, kPieceSize}, "?")
-                          .handle<engine::Button>();
+    engine::Button& piece = ShellUi::CaptionButton("GridItem" + std::to_string(p), inside, at,
+                                                   {kCoverSize, kCoverSize}, "?");
+    panel.pieces[p] = piece.handle<engine::Button>();
+    auto& item = piece.gameObject().AddComponent<GridItem>();
+    item.index = p;
+    if (auto* cover = piece.gameObject().GetComponent<engine::Image>())
+      item.gridImage = cover->handle<engine::Image>();
+    panel.gridItems[p] = item.handle<GridItem>();
+  }
+  engine::GameObject& holder = ShellUi::Rect("KeyHolder", inside, {0, -190}, {420, 100});
+  for (int k = 0; k < JigsawModel::kMaxKeys; ++k) {
+    engine::GameObject& slot =
+        ShellUi::Rect("Keyplace" + std::to_string(k + 1), &holder.transform(),
+                      {(kKeySlot + 30) * static_cast<float>(k - 1), 0}, {kKeySlot, kKeySlot});
+    engine::Image& key = ShellUi::AddImage(slot, engine::Color::white(), panel.keyActiveSprite);
+    key.setRaycastTarget(false);
+    panel.keyList[k] = key.handle<engine::Image>();
   }
   panel.txtKeys =
-      ShellUi::Label("txtKeys", inside, {0, -190}, {900, 70}, "", 44).handle<engine::Text>();
+      ShellUi::Label("txtKeys", inside, {330, -190}, {220, 70}, "", 40).handle<engine::Text>();
   panel.txtTimer =
-      ShellUi::Label("txtTimer", inside, {0, -260}, {900, 70}, "", 40).handle<engine::Text>();
+      ShellUi::Label("txtTimer", inside, {0, -270}, {900, 70}, "", 40).handle<engine::Text>();
+  panel.txtKeys->setColor(engine::Color::white());
+  panel.txtTimer->setColor(engine::Color::white());
   panel.btnUseKey = ShellUi::CaptionButton("btnUseKey", inside, {-230, -400}, {400, 130}, "Use key")
                         .handle<engine::Button>();
   panel.btnAd = ShellUi::CaptionButton("btnAd", inside, {230, -400}, {400, 130}, Localized("GET"))
                     .handle<engine::Button>();
-  ShellUi::Label("txtByAd", inside, {230, -500}, {400, 60}, Localized("By Watching Ad"), 32);
+  ShellUi::Label("txtByAd", inside, {230, -500}, {400, 60}, Localized("By Watching Ad"), 32)
+      .setColor(engine::Color::white());
   panel.btnClaim = ShellUi::CaptionButton("btnClaim", inside, {0, -640}, {500, 140}, "CLAIM")
                        .handle<engine::Button>();
   panel.btnClose = ShellUi::CaptionButton("btnClose", inside, {440, 800}, {110, 110}, "X")
@@ -104,7 +126,8 @@ void PanelJigsaw::Update() {
 }
 
 void PanelJigsaw::OnPiece(int piece) {
-  if (flying_ >= 0) return;  // a key is on its way
+  if (flying_ >= 0) return;                // a key is on its way
+  if (GetCurrentProductId() == 0) return;  // no creature left to uncover
   if (!JigsawModel::UseKey(piece)) return;
   // The piece is the player's now; the key's flight and the burst only show it.
   flying_ = piece;
@@ -114,17 +137,21 @@ void PanelJigsaw::OnPiece(int piece) {
 
 void PanelJigsaw::FlyKey(int piece) {
   auto* target = pieces[piece].get();
-  auto* from = txtKeys.get();
+  // From the slot just emptied.
+  const int slot = std::clamp(JigsawModel::KeyCount(), 0, JigsawModel::kMaxKeys - 1);
+  auto* from = keyList[slot].get();
   if (!target || !from) {
     Landed(piece);
     return;
   }
   const engine::Vector2 to = engine::RectTransform::Of(target->gameObject()).anchoredPosition();
-  engine::GameObject& key =
-      ShellUi::Rect("KeyCopy", &transform(),
-                    engine::RectTransform::Of(from->gameObject()).anchoredPosition(), {90, 90});
-  ShellUi::AddImage(key, engine::Color::white(), engine::SpriteIcons::kKeys)
-      .setRaycastTarget(false);
+  engine::GameObject& key = ShellUi::Rect(
+      "KeyCopy", &transform(),
+      engine::RectTransform::Of(from->gameObject()).anchoredPosition() +
+          engine::RectTransform::Of(from->gameObject().transform().parent()->gameObject())
+              .anchoredPosition(),
+      {kKeySlot, kKeySlot});
+  ShellUi::AddImage(key, engine::Color::white(), keyActiveSprite).setRaycastTarget(false);
   RewardTweens::MoveAnchored(engine::RectTransform::Of(key), to, 1.0f)
       .SetEase(engine::Ease::InOutQuad)
       .OnComplete(
@@ -154,6 +181,7 @@ void PanelJigsaw::OnUseKey() {
 
 void PanelJigsaw::OnAd() {
   if (adPending_ || JigsawModel::KeyCount() >= JigsawModel::kMaxKeys) return;
+  if (GetCurrentProductId() == 0) return;  // keys for no prize
   adPending_ = true;
   Tovrik::AdViewer::Instance().ShowVideoAdOrCrossPromo(
       [self = handle<PanelJigsaw>()](bool rewarded) {
@@ -167,40 +195,55 @@ void PanelJigsaw::OnAd() {
 }
 
 void PanelJigsaw::OnClaim() {
-  if (JigsawModel::Claim()) Close();
+  if (!JigsawModel::Claim()) return;
+  RefreshHubButton();
+  Close();
+}
+
+void PanelJigsaw::RefreshHubButton() {
+  if (auto* hub = StartPanelFight::Instance())
+    if (auto* button = hub->btnJigsaw.get())
+      button->gameObject().SetActive(GetCurrentProductId() != 0);
+}
+
+void PanelJigsaw::ShowKeys(int keys) {
+  if (auto* t = txtKeys.get())
+    t->setText(std::to_string(keys) + "/" + std::to_string(JigsawModel::kMaxKeys));
+  for (int k = 0; k < JigsawModel::kMaxKeys; ++k)
+    if (auto* slot = keyList[k].get()) {
+      const bool lit = k < keys;
+      slot->setSprite(lit ? keyActiveSprite : keyDeActiveSprite);
+      slot->setColor(lit ? engine::Color::white() : kKeyDeActive);
+    }
 }
 
 void PanelJigsaw::Refresh() {
   const int keys = JigsawModel::KeyCount();
-  if (auto* t = txtKeys.get()) t->setText("Keys: " + std::to_string(keys));
+  const bool prize = GetCurrentProductId() != 0;
+  ShowKeys(keys);
   if (auto* t = txtTimer.get()) {
     const auto left = JigsawModel::SecondsToNextKey();
     char clock[16];
     std::snprintf(clock, sizeof clock, "%02lld:%02lld", static_cast<long long>(left / 60),
                   static_cast<long long>(left % 60));
-    t->setText(left > 0 ? "1 " + Localized("claim in") + " " + clock : "");
+    t->setText(!prize     ? "Every creature discovered"
+               : left > 0 ? "1 " + Localized("claim in") + " " + clock
+                          : "");
   }
   ShowPrize();
+  const bool pictureShown = productImage && productImage->gameObject().activeSelf();
   for (int p = 0; p < JigsawModel::kPieces; ++p) {
-    auto* b = pieces[p].get();
-    if (!b) continue;
     const bool open = JigsawModel::IsUncovered(p) && p != flying_;
-    if (auto* image = b->gameObject().GetComponent<engine::Image>())
-      image->setColor(open ? (productImage && productImage->gameObject().activeSelf()
-                                  ? engine::Color::clear()
-                                  : kUncovered)
-                           : kCovered);
-    if (auto* label = b->gameObject().transform().Find("Text"))
-      if (auto* text = label->gameObject().GetComponent<engine::Text>()) {
-        text->setText(open ? "" : "?");
-        text->setColor(engine::Color::white());
-      }
-    b->setInteractable(!open && keys > 0 && flying_ < 0);
+    if (auto* item = gridItems[p].get()) item->SetUnlocked(open, pictureShown);
+    // A covered piece stays opaque (no dimmed look) so the prize cannot be seen through it; a
+    // tap on it does nothing without a key, a prize or while a key flies.
+    if (auto* b = pieces[p].get()) b->setInteractable(!open);
   }
-  const bool complete = JigsawModel::AllUncovered() && GetCurrentProductId() != 0;
+  const bool complete = JigsawModel::AllUncovered() && prize;
   if (auto* b = btnClaim.get()) b->gameObject().SetActive(complete);
-  if (auto* b = btnUseKey.get()) b->setInteractable(keys > 0 && !complete);
-  if (auto* b = btnAd.get()) b->setInteractable(!adPending_ && keys < JigsawModel::kMaxKeys);
+  if (auto* b = btnUseKey.get()) b->setInteractable(prize && keys > 0 && !complete);
+  if (auto* b = btnAd.get())
+    b->setInteractable(prize && !adPending_ && keys < JigsawModel::kMaxKeys);
 }
 
 void PanelJigsaw::ShowPrize() {

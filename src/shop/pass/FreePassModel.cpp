@@ -49,13 +49,14 @@ bool FreePassModel::EnsureSeason() {
     engine::PlayerPrefs::SetInt(ClaimKey(step.id, false), 0);
     engine::PlayerPrefs::SetInt(ClaimKey(step.id, true), 0);
   }
-  engine::PlayerPrefs::SetInt(kSeasonStartKey, static_cast<int>(now));
-  spdlog::info("[pass] the season ended; a new one starts");
+  // The next opening of the pass starts the next season.
+  engine::PlayerPrefs::DeleteKey(kSeasonStartKey);
+  spdlog::info("[pass] the season ended: stars and claims back to 0");
   return true;
 }
 
 std::int64_t FreePassModel::SeasonSecondsLeft() {
-  EnsureSeason();
+  if (!engine::PlayerPrefs::HasKey(kSeasonStartKey)) return kSeasonSeconds;
   const std::int64_t start = engine::PlayerPrefs::GetInt(kSeasonStartKey, 0);
   return std::clamp<std::int64_t>(start + kSeasonSeconds - Now(), 0, kSeasonSeconds);
 }

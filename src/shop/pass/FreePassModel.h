@@ -25,9 +25,10 @@ class FreePassModel {
   using PassItemInfo = TideBrawl::UI::FreePass::Scripts::PassItemInfo;
   using RewardType = TideBrawl::UI::FreePass::Scripts::RewardType;
 
-  // Starts a season when none runs; ends an expired one (stars and claims back to 0) and starts
-  // the next at once. True when a season was reset.
+  // Starts a season when none runs; ends an expired one (stars and claims back to 0, no season
+  // running until the next call). True when a season was ended.
   static bool EnsureSeason();
+  // The time left of the running season, 0 once it is over (the full 15 days when none runs).
   static std::int64_t SeasonSecondsLeft();
   // "{0:D2}d:{1:D2}h:{2:D2}m:{3:D2}s".
   static std::string FormatCountdown(std::int64_t seconds);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/SpriteIcons.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
@@ -12,9 +13,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/data/resources/ResourcesData.h"
 #include "src/services/ads/AdViewer.h"
+#include "src/shell/claim/ResourceClaimAnimation.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shell/format/StorePanel.h"
 #include "src/shell/ports/HubServices.h"
+#include "src/shell/sound/SoundManager.h"
 #include "src/shop/board/PGBoard.h"
 #include "src/shop/jigsaw/JigsawModel.h"
 #include "src/shop/pass/FreePassModel.h"
@@ -68,8 +73,12 @@ engine::GameObject& PanelFreePass::Build(engine::Transform* parent) {
   panel.progressFill = fill.handle<engine::Image>();
   panel.txtProgress = ShellUi::Label("txtProgress", &bar.transform(), {0, 0}, {800, 50}, "", 36)
                           .handle<engine::Text>();
-  ShellUi::Label("FreeHeader", inside, {-120, 610}, {300, 50}, "FREE", 34);
-  ShellUi::Label("VipHeader", inside, {270, 610}, {360, 50}, "VIP (video)", 34);
+  panel.txtProgress->setColor(engine::Color::white());
+  if (auto* t = panel.txtTimer.get()) t->setColor(engine::Color::white());
+  ShellUi::Label("FreeHeader", inside, {-120, 610}, {300, 50}, "FREE", 34)
+      .setColor(engine::Color::white());
+  ShellUi::Label("VipHeader", inside, {270, 610}, {360, 50}, "VIP (video)", 34)
+      .setColor(engine::Color::white());
   const auto& ladder = PassItemsSO::Ladder();
   for (std::size_t i = 0; i < ladder.size(); ++i) {
     const float y = kTopRow - PassItem::kRowHeight * static_cast<float>(i);
@@ -78,6 +87,13 @@ engine::GameObject& PanelFreePass::Build(engine::Transform* parent) {
   }
   panel.btnClose = ShellUi::CaptionButton("btnClose", inside, {440, 830}, {110, 110}, "X")
                        .handle<engine::Button>();
+  engine::GameObject& coin = ShellUi::Rect("imgCoin", inside, {-440, 830}, {70, 70});
+  ShellUi::AddImage(coin, engine::Color::white(), engine::SpriteIcons::kCoins)
+      .setRaycastTarget(false);
+  panel.coinTarget = engine::RectTransform::Of(coin).handle<engine::RectTransform>();
+  engine::Text& coins = ShellUi::Label("txtCoins", inside, {-300, 830}, {200, 70}, "", 40);
+  coins.setColor(engine::Color::white());
+  panel.txtCoins = coins.handle<engine::Text>();
   // The claim bar of a spin or a key reward, waiting off the right edge.
   engine::GameObject& claimBar = ShellUi::Rect("ClaimBar", inside, {kBarAway, -820}, {620, 120});
   ShellUi::AddImage(claimBar, engine::Color::FromRGBA8(250, 200, 40)).setRaycastTarget(false);
@@ -97,12 +113,24 @@ void PanelFreePass::Start() {
     b->onClick.AddListener([self] {
       if (auto* p = self.get()) p->Close();
     });
+  coinListener_ = ResourcesData::onUpdateResource().Subscribe([self] {
+    if (auto* p = self.get()) p->UpdateCoins();
+  });
   Refresh();
 }
 
+void PanelFreePass::OnDestroy() {
+  if (coinListener_ != 0) ResourcesData::onUpdateResource().Unsubscribe(coinListener_);
+  coinListener_ = 0;
+}
+
 void PanelFreePass::OnEnable() {
-  FreePassModel::EnsureSeason();
   HubServices::Current().LogEvent("SeasonPass_Open");
+  // A season that ended while the pass was closed is wiped now, and the pass closes.
+  if (FreePassModel::EnsureSeason()) {
+    Close();
+    return;
+  }
   Refresh();
 }
 
@@ -110,9 +138,35 @@ void PanelFreePass::Update() {
   tick_ -= engine::Process::Current().clock().unscaledDeltaTime();
   if (tick_ > 0) return;
   tick_ = 1.0f;
-  if (FreePassModel::SeasonSecondsLeft() <= 0 || FreePassModel::EnsureSeason()) Refresh();
+  if (FreePassModel::EnsureSeason()) {
+    Close();  // the season ran out while the pass was open
+    return;
+  }
   if (auto* t = txtTimer.get())
     t->setText(FreePassModel::FormatCountdown(FreePassModel::SeasonSecondsLeft()));
+}
+
+void PanelFreePass::UpdateCoins() {
+  if (auto* t = txtCoins.get())
+    t->setText(StorePanel::GetStringFromValue(
+        ResourcesData::sharedManager().AmountOfResources(FreePassModel::kCoins)));
+}
+
+void PanelFreePass::ShowCoinFly(int index, bool vip) {
+  const auto& ladder = PassItemsSO::Ladder();
+  if (index < 0 || index >= static_cast<int>(ladder.size())) return;
+  const PassItemInfo& step = ladder[index];
+  if ((vip ? step.vipKind : step.freeKind) != RewardType::RewardCoin) return;
+  auto* fly = ResourceClaimAnimation::Instance();
+  auto* row = index < static_cast<int>(rows.size()) ? rows[index].get() : nullptr;
+  auto* from = row ? (vip ? row->vipClaimButton : row->freeClaimButton).get() : nullptr;
+  if (!fly || !from || !coinTarget) return;
+  SoundManager::PlayShared(&SoundManager::CoinFlyFX);
+  fly->PlayResourceClaimAnimation(
+      FreePassModel::kCoins,
+      std::min(vip ? step.vipAmount : step.freeAmount, ResourceClaimAnimation::kMaxIconIndex),
+      engine::RectTransform::Of(from->gameObject()).handle<engine::RectTransform>(), coinTarget,
+      &transform(), nullptr, false, false);
 }
 
 void PanelFreePass::OnClaim(int index, bool vip) {
@@ -125,6 +179,7 @@ void PanelFreePass::OnClaim(int index, bool vip) {
     if (FreePassModel::Claim(index, false)) {
       HubServices::Current().LogEvent("SeasonPass_Claim_" + kindName);
       ShowClaimBar(step.freeKind);
+      ShowCoinFly(index, false);
     }
     Refresh();
     return;
@@ -139,7 +194,10 @@ void PanelFreePass::OnClaim(int index, bool vip) {
         if (auto* p = self.get()) {
           p->adPending_ = false;
           p->Refresh();
-          if (paid) p->ShowClaimBar(LadderKind(index, true));
+          if (paid) {
+            p->ShowClaimBar(LadderKind(index, true));
+            p->ShowCoinFly(index, true);
+          }
         }
       },
       kAdPlacement);
@@ -185,6 +243,7 @@ void PanelFreePass::Refresh() {
     f->setFillAmount(total > 0 ? std::min(1.0f, static_cast<float>(stars) / total) : 0);
   for (const auto& row : rows)
     if (auto* item = row.get()) item->Refresh(stars);
+  UpdateCoins();
   if (auto* t = txtTimer.get())
     t->setText(FreePassModel::FormatCountdown(FreePassModel::SeasonSecondsLeft()));
 }

@@ -38,6 +38,9 @@ void SetCaption(engine::Button* button, const std::string& text) {
 }
 
 const engine::Color kGlow = engine::Color::FromRGBA8(120, 230, 150, 120);
+const engine::Color kDefaultBg = engine::Color::FromRGBA8(20, 60, 110);
+const engine::Color kUnlockedBg = engine::Color::FromRGBA8(30, 110, 70);
+const engine::Color kShareFill = engine::Color::FromRGBA8(70, 150, 90, 160);
 
 }  // namespace
 
@@ -45,9 +48,16 @@ PassItem& PassItem::Build(engine::Transform* parent, float y, int index, const P
                           PanelFreePass& panel) {
   engine::GameObject& row =
       ShellUi::Rect("PassItem" + std::to_string(step.id), parent, {0, y}, {1000, kRowHeight - 6});
-  engine::Image& rowFill = ShellUi::AddImage(row, engine::Color::FromRGBA8(20, 60, 110));
+  engine::Image& background = ShellUi::AddImage(row, kDefaultBg);
   auto& item = row.AddComponent<PassItem>();
-  item.fill = rowFill.handle<engine::Image>();
+  item.background = background.handle<engine::Image>();
+  // The step's own share of stars, filled from the left.
+  engine::Image& share = ShellUi::AddImage(ShellUi::Fill("imgFill", &row.transform()), kShareFill);
+  share.setType(engine::Image::Type::Filled);
+  share.setFillMethod(engine::Image::FillMethod::Horizontal);
+  share.setFillAmount(0);
+  share.setRaycastTarget(false);
+  item.fill = share.handle<engine::Image>();
   engine::Image& glow = ShellUi::AddImage(ShellUi::Fill("Glow", &row.transform()), kGlow);
   glow.setRaycastTarget(false);
   glow.gameObject().SetActive(false);
@@ -56,6 +66,7 @@ PassItem& PassItem::Build(engine::Transform* parent, float y, int index, const P
   item.txtStars = ShellUi::Label("Stars", &row.transform(), {-420, 0}, {160, kRowHeight - 6},
                                  std::to_string(step.starTotal), 32)
                       .handle<engine::Text>();
+  item.txtStars->setColor(engine::Color::white());
   item.freeClaimButton =
       ShellUi::CaptionButton("Free" + std::to_string(step.id), &row.transform(), {-120, 0},
                              {360, kRowHeight - 10}, RewardCaption(step.freeKind, step.freeAmount))
@@ -98,8 +109,6 @@ void PassItem::Refresh(int stars) {
   if (auto* g = glow.get())
     g->gameObject().SetActive(reached && !(FreePassModel::IsClaimed(info_.id, false) &&
                                            FreePassModel::IsClaimed(info_.id, true)));
-  if (auto* f = fill.get())
-    f->setColor(reached                                  ? engine::Color::FromRGBA8(30, 110, 70)
-                : FreePassModel::Fill(index_, stars) > 0 ? engine::Color::FromRGBA8(70, 90, 40)
-                                                         : engine::Color::FromRGBA8(20, 60, 110));
+  if (auto* f = fill.get()) f->setFillAmount(FreePassModel::Fill(index_, stars));
+  if (auto* bg = background.get()) bg->setColor(reached ? kUnlockedBg : kDefaultBg);
 }

@@ -26,7 +26,8 @@ class PassItem : public engine::Behaviour {
                          PanelFreePass& panel);
 
   engine::Handle<engine::Button> vipClaimButton, freeClaimButton;
-  engine::Handle<engine::Image> fill;
+  // The row's background (the unlocked look once reached) and the fill of its own share of stars.
+  engine::Handle<engine::Image> background, fill;
   engine::Handle<engine::Image> glow;  // blinks on a reached step with a reward left to claim
   engine::Handle<engine::Text> txtStars;
 

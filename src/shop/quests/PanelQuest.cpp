@@ -80,9 +80,11 @@ PanelQuest::CellModel PanelQuest::AssignValues(QuestData& quest) {
     cell.fill = owned ? 1.0f : 0.0f;
   } else {
     cell.description = ReplaceTarget(description, std::to_string(target));
-    const int current = std::min(quest.myQuest.quest_current_step, target);
+    // The count as played, also past the goal ("7/5"); the bar stops full.
+    const int current = std::max(quest.myQuest.quest_current_step, 0);
     cell.progress = std::to_string(current) + "/" + std::to_string(target);
-    cell.fill = target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 0;
+    cell.fill =
+        target > 0 ? std::min(1.0f, static_cast<float>(current) / static_cast<float>(target)) : 0;
   }
   cell.claimable = quest.currentStatus[cell.step] == 1;
   if (TypeOf(quest) == static_cast<int>(QuestType::WatchAd)) {
@@ -167,8 +169,11 @@ void PanelQuest::BuildCells() {
                                             engine::Color::FromRGBA8(80, 200, 90));
     fill.setType(engine::Image::Type::Filled);
     cell.fill = fill.handle<engine::Image>();
-    cell.progress = ShellUi::Label("txtProgress", &row.transform(), {230, 35}, {160, 50}, "", 32)
+    cell.progress = ShellUi::Label("txtProgress", &row.transform(), {200, 35}, {180, 50}, "", 32)
                         .handle<engine::Text>();
+    // Light text on the dark cell.
+    for (const auto& text : {cell.title, cell.description, cell.progress})
+      if (auto* t = text.get()) t->setColor(engine::Color::white());
     engine::Button& button =
         ShellUi::CaptionButton("btnAction", &row.transform(), {380, -10}, {200, 100}, "");
     button.onClick.AddListener([self, index] {

@@ -127,7 +127,8 @@ void LevelCompleteGlobal::GiveRewardAndClose(int amount) {
   spdlog::info("[reward] level complete: {} coins, {} stars", amount, kStarsPerLevel);
   const auto handlers = onCloseLevelComplete();
   for (const auto& fn : handlers) fn();
-  if (auto* t = rewardAmountText.get()) t->setText(std::to_string(amount));
+  // The counter shows the balance the wallet holds now; the icons fly into it.
+  ShowAmounts();
   SoundManager::PlayShared(&SoundManager::CoinFlyFX);
   auto* fly = ResourceClaimAnimation::Instance();
   if (!fly) {

@@ -10,6 +10,7 @@
 #include "src/shop/adreward/AdRewardClaim.h"
 #include "src/shop/board/PGBoard.h"
 #include "src/shop/board/PgBoardLoader.h"
+#include "src/shop/iap/IapSmallManager.h"
 #include "src/shop/jigsaw/PanelJigsaw.h"
 #include "src/shop/pass/PanelFreePass.h"
 #include "src/shop/profile/EditNamePanel.h"
@@ -23,7 +24,14 @@ void RewardsSetup::Register() {
   registry.Register(PanelId(Panel::SpinWheel), &PanelSpinWheel::Build);
   registry.Register(PanelId(Panel::Pass), &PanelFreePass::Build);
   registry.Register(PanelId(Panel::Quest), &PanelQuest::Build);
-  registry.Register(PanelId(Panel::RewardRequest), &AdRequestPanel::Build);
+  // Panel 107: a creature the player could not pay for gets the shortfall prompt (coin packs
+  // that cover the gap, or an ad for a small one); any other shortfall the ad-for-coins offer.
+  registry.Register(PanelId(Panel::RewardRequest),
+                    [](engine::Transform* parent) -> engine::GameObject& {
+                      if (IAP::IapSmallManager::HasShortfall())
+                        return IAP::IapSmallManager::Build(parent);
+                      return AdRequestPanel::Build(parent);
+                    });
   registry.Register(PanelId(Panel::RewardClaim), &AdRewardClaim::Build);
   registry.RegisterTemplate(EditNamePanel::kTemplateName, &EditNamePanel::Build);
   registry.RegisterTemplate(ThreeBoxReward::kTemplateName, &ThreeBoxReward::Build);

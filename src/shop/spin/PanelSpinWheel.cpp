@@ -40,6 +40,8 @@ const engine::Color kBackdrop = engine::Color::FromRGBA8(8, 28, 56, 250);
 constexpr engine::Vector2 kWheelAt{0, 150};
 // The hub of the wheel, where a creature won shows.
 constexpr engine::Vector2 kPreviewSize{300, 300};
+// Square pieces: their captions stay horizontal, so a piece turned any way still holds its word.
+constexpr engine::Vector2 kPieceSize{170, 170};
 
 std::int64_t Now() {
   return engine::Process::Current().clock().NowUnix();
@@ -93,10 +95,12 @@ engine::GameObject& PanelSpinWheel::Build(engine::Transform* parent) {
   const auto& wheelPieces = PrizeWheel::HomeWheel();
   for (std::size_t i = 0; i < wheelPieces.size(); ++i) {
     engine::GameObject& piece =
-        ShellUi::Rect("Piece" + std::to_string(i), &wheel.transform(), {0, 0}, {200, 120});
+        ShellUi::Rect("Piece" + std::to_string(i), &wheel.transform(), {0, 0}, kPieceSize);
     panel.pieces.push_back(ShellUi::AddImage(piece, kPieceColor).handle<engine::Image>());
+    // White on the blue piece; the creature's word sized to stay inside its piece.
     ShellUi::AddText(ShellUi::Fill("Text", &piece.transform()), PieceCaption(wheelPieces[i]),
-                     wheelPieces[i].label == PrizeWheel::kCreatureLabel ? 30 : 40);
+                     wheelPieces[i].label == PrizeWheel::kCreatureLabel ? 30 : 44)
+        .setColor(engine::Color::white());
   }
   panel.PlacePieces(0);
   // The pointer above the wheel marks the piece the wheel stops on.
@@ -151,6 +155,8 @@ void PanelSpinWheel::OnDestroy() {
 }
 
 void PanelSpinWheel::UpdateCoins() {
+  // While the wheel turns the prize is not shown yet: the counter waits for the stop.
+  if (spinning_) return;
   if (auto* t = resValueText.get())
     t->setText(std::to_string(ResourcesData::sharedManager().AmountOfResources(kCoins)));
 }
@@ -251,6 +257,7 @@ void PanelSpinWheel::Stopped(int index) {
   if (index >= 0 && index < static_cast<int>(pieces.size()))
     if (auto* image = pieces[index].get()) image->setColor(kPieceLit);
   if (auto* t = txtSpin.get()) t->setText("Spin");
+  UpdateCoins();
   ShowResult();
   RefreshButtons();
 }

@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "src/data/products/ProductData.h"
 #include "src/shop/board/BoardModel.h"
 #include "src/shop/board/PGBoard.h"
@@ -176,11 +179,54 @@ TEST_F(BoardPanel, TheCreatureChestShowsTheClaimPopUpOfACreatureAlreadyOwned) {
     Step(100);
   }
   EXPECT_TRUE(ProductData::IsMyProduct(creature));
+  // The creature chest shows the creature's icon and no amount.
+  int shown = 0;
+  for (const auto& item : board.items)
+    if (item->coinImage->sprite() == PGBoard::GetRewardedProductIcon(creature)) {
+      ++shown;
+      EXPECT_FALSE(item->lblAMount->gameObject().activeSelf());
+    }
+  EXPECT_EQ(shown, 1);
   auto* popUp = engine::GameObject::Find("Canvas/PanelPGBoard/PanelClaimProduct");
   ASSERT_NE(popUp, nullptr);
   popUp->GetComponent<PanelClaimProduct>()->btnClaim->Press();
   Step();
   EXPECT_EQ(engine::GameObject::Find("Canvas/PanelPGBoard/PanelClaimProduct"), nullptr);
+}
+
+// The last key spent: the key holder and the tap hint go, the video button and a video badge on
+// every closed chest come; a watched video brings the keys back. The best reward is the table's
+// top coins while no creature is on offer.
+TEST_F(BoardPanel, TheKeysShowTheTapHintOrTheVideoWithItsBadges) {
+  PGBoard::setUnlockedKeysAmount(1);
+  PGBoard& board = Open();
+  EXPECT_EQ(board.lblReward->text(), "180");
+  EXPECT_TRUE(board.KeyHolder->activeSelf());
+  EXPECT_TRUE(board.tapToOpen->activeSelf());
+  EXPECT_FALSE(board.adWatchBtn->gameObject().activeSelf());
+  EXPECT_FALSE(board.items[3]->imgAdIcon->gameObject().activeSelf());
+  board.OnClickedItemBtnClicked(4);
+  Step(90);
+  EXPECT_FALSE(board.KeyHolder->activeSelf());
+  EXPECT_FALSE(board.tapToOpen->activeSelf());
+  EXPECT_TRUE(board.adWatchBtn->gameObject().activeSelf());
+  for (int p = 0; p < BoardModel::kChests; ++p)
+    EXPECT_EQ(board.items[p]->imgAdIcon->gameObject().activeSelf(), p != 4) << p;
+  EXPECT_TRUE(board.items[4]->lblAMount->gameObject().activeSelf());
+  PGBoard::addUnlockedKeysAmount(PGBoard::kAdKeys);  // what a watched video adds
+  EXPECT_TRUE(board.KeyHolder->activeSelf());
+  EXPECT_FALSE(board.adWatchBtn->gameObject().activeSelf());
+  EXPECT_FALSE(board.items[0]->imgAdIcon->gameObject().activeSelf());
+}
+
+TEST_F(BoardPanel, WithEveryCreatureOwnedTheBestRewardIsTheTopCoins) {
+  const auto notOwned = ProductData::GetAllNotBuyProduct();  // a copy: buying shortens it
+  for (const auto& info : notOwned) ASSERT_TRUE(ProductData::BuyProductFinal(info, true));
+  PGBoard& board = Open();
+  EXPECT_EQ(board.model().rewardedProductId(), 0);
+  EXPECT_TRUE(board.bestRewardIcon->activeSelf());
+  EXPECT_TRUE(board.bestRewardAmount->activeSelf());
+  EXPECT_FALSE(board.bestRewardRenderTex->activeSelf());
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
 #include "src/shop/jigsaw/JigsawModel.h"
+#include "src/shop/jigsaw/PanelJigsaw.h"
 #include "src/shop/pass/PanelFreePass.h"
 #include "tests/shop/rewards/RewardRun.h"
 
@@ -56,6 +62,50 @@ TEST_F(Jigsaw, ACompletedJigsawPaysItsCreatureAndThreeStarsOnce) {
   EXPECT_FALSE(JigsawModel::Claim());
   EXPECT_EQ(PanelFreePass::StarCount(), 3);
   EXPECT_NE(JigsawModel::GetCurrentProductId(), prize);
+}
+
+// With every prize creature owned nothing is spent on the jigsaw: no key on a piece, no video
+// for keys, and the panel offers neither.
+TEST_F(Jigsaw, WithNoPrizeLeftNoKeyOrVideoIsSpent) {
+  for (const auto& prize : DBProductInfo::GetAllJigsawProductsInfo())
+    ASSERT_TRUE(ProductData::BuyProductFinal(prize, true));
+  ASSERT_EQ(JigsawModel::GetCurrentProductId(), 0);
+  EXPECT_FALSE(JigsawModel::UseKey(0));
+  EXPECT_EQ(JigsawModel::KeyCount(), 3);
+  EXPECT_FALSE(JigsawModel::IsUncovered(0));
+  engine::PlayerPrefs::SetInt(JigsawModel::kKeyCountKey, 1);
+  engine::GameObject& root = ::Jigsaw::Scripts::PanelJigsaw::Build(canvas_);
+  Step(2);
+  auto& panel = *root.GetComponent<::Jigsaw::Scripts::PanelJigsaw>();
+  panel.pieces[4]->Press();
+  panel.btnUseKey->Press();
+  panel.btnAd->Press();
+  Step(40);
+  EXPECT_EQ(JigsawModel::KeyCount(), 1);
+  EXPECT_FALSE(JigsawModel::IsUncovered(4));
+  EXPECT_FALSE(panel.btnAd->interactable());
+  EXPECT_FALSE(panel.btnClaim->gameObject().activeSelf());
+  EXPECT_FALSE(engine::GameObject::Find("PlaceholderAd"));
+}
+
+// The key slots light one per key held; a key spent dims the slot it flew from.
+TEST_F(Jigsaw, TheKeySlotsShowTheKeysHeld) {
+  engine::GameObject& root = ::Jigsaw::Scripts::PanelJigsaw::Build(canvas_);
+  Step(2);
+  auto& panel = *root.GetComponent<::Jigsaw::Scripts::PanelJigsaw>();
+  const auto lit = [&panel] {
+    int n = 0;
+    for (const auto& slot : panel.keyList) n += slot->color() == engine::Color::white() ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(lit(), 3);
+  panel.pieces[2]->Press();
+  EXPECT_EQ(lit(), 2);
+  Step(45);  // the key's flight and the burst
+  EXPECT_TRUE(JigsawModel::IsUncovered(2));
+  EXPECT_TRUE(panel.gridItems[2]->isUnlocked);
+  EXPECT_FALSE(panel.gridItems[3]->isUnlocked);
+  EXPECT_EQ(panel.txtKeys->text(), "2/3");
 }
 
 }  // namespace

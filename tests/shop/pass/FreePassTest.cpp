@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/shell/claim/ResourceClaimAnimation.h"
 #include "src/shop/board/PGBoard.h"
 #include "src/shop/pass/FreePassModel.h"
 #include "src/shop/pass/PanelFreePass.h"
@@ -130,6 +131,65 @@ TEST_F(FreePass, AKeyClaimSlidesInItsBarAndAReachedStepBlinksUntilClaimed) {
   FreePassModel::Claim(3, true);
   panel.Refresh();
   EXPECT_FALSE(panel.rows[3]->glow->gameObject().activeSelf());
+}
+
+// A season that runs out wipes the stars and claims and closes the pass, whether it ran out
+// while the pass was open or while it was closed; the next opening starts the next season.
+TEST_F(FreePass, AnEndedSeasonResetsAndClosesThePassOpenOrOpening) {
+  PanelFreePass::AddStars(40);
+  engine::GameObject& open = PanelFreePass::Build(canvas_);
+  auto panel = open.handle<engine::GameObject>();
+  Step(2);
+  ASSERT_TRUE(FreePassModel::Claim(0, false));
+  MoveWallClock(FreePassModel::kSeasonSeconds - 4);
+  Step(40);  // 1.3 s of play
+  ASSERT_TRUE(panel) << "seconds were left";
+  MoveWallClock(3);
+  Step(40);  // the next countdown step
+  EXPECT_FALSE(panel) << "the pass stayed open with the old stars";
+  EXPECT_EQ(PanelFreePass::StarCount(), 0);
+  EXPECT_FALSE(FreePassModel::IsClaimed(1, false));
+
+  PanelFreePass::AddStars(12);  // earned in the next days, the pass left closed
+  engine::GameObject& next = PanelFreePass::Build(canvas_);
+  auto season = next.handle<engine::GameObject>();
+  Step(2);
+  ASSERT_TRUE(season) << "a new season started at that opening";
+  engine::GameObject::Destroy(next);
+  Step();
+  EXPECT_EQ(PanelFreePass::StarCount(), 12);
+  MoveWallClock(FreePassModel::kSeasonSeconds + 5);
+  engine::GameObject& late = PanelFreePass::Build(canvas_);
+  auto ended = late.handle<engine::GameObject>();
+  Step(2);
+  EXPECT_FALSE(ended) << "an ended season found on opening closes the pass";
+  EXPECT_EQ(PanelFreePass::StarCount(), 0);
+  engine::GameObject& again = PanelFreePass::Build(canvas_);
+  auto fresh = again.handle<engine::GameObject>();
+  Step(2);
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(again.GetComponent<PanelFreePass>()->txtTimer->text(), "15d:00h:00m:00s");
+}
+
+// Each row fills by its own share of stars; a coin claim shows the wallet's new balance at once
+// and its icons fly to the counter.
+TEST_F(FreePass, RowsFillByTheirShareAndTheCounterShowsTheBalance) {
+  ResourceClaimAnimation::Build(canvas_);
+  PanelFreePass::AddStars(35);
+  engine::GameObject& root = PanelFreePass::Build(canvas_);
+  Step(2);
+  auto& panel = *root.GetComponent<PanelFreePass>();
+  EXPECT_FLOAT_EQ(panel.rows[3]->fill->fillAmount(), 1.0f);
+  EXPECT_FLOAT_EQ(panel.rows[4]->fill->fillAmount(), 0.5f);
+  EXPECT_FLOAT_EQ(panel.rows[5]->fill->fillAmount(), 0.0f);
+  const int before = Coins();
+  EXPECT_EQ(panel.txtCoins->text(), std::to_string(before));
+  panel.rows[2]->freeClaimButton->Press();  // 40 coins
+  EXPECT_EQ(Coins(), before + 40);
+  EXPECT_EQ(panel.txtCoins->text(), std::to_string(before + 40));
+  EXPECT_GT(ResourceClaimAnimation::Instance()->IconCount(), 0);
+  Step(90);
+  EXPECT_EQ(Coins(), before + 40) << "the icons credit nothing";
 }
 
 }  // namespace

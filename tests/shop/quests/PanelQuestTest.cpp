@@ -53,7 +53,8 @@ TEST_F(Quests, ACounterQuestStepIsClaimedOnceWithItsStarAndEvent) {
   panel.Refresh();
   auto model = PanelQuest::AssignValues(*panel.cells[cell].quest);
   EXPECT_TRUE(model.claimable);
-  EXPECT_EQ(model.progress, "5/5");
+  EXPECT_EQ(model.progress, "6/5") << "the count as played, past the goal";
+  EXPECT_FLOAT_EQ(model.fill, 1.0f);
   const int before = Coins();
   panel.OnCellButton(cell);
   EXPECT_EQ(Coins(), before + 50);

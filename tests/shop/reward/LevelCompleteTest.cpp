@@ -124,8 +124,11 @@ class LevelComplete : public ::testing::Test {
 };
 
 TEST_F(LevelComplete, NextGrantsTheDefaultTwentyOnceWithTwoStarsThenGoesHome) {
+  EXPECT_EQ(Panel().resCountText->text(), std::to_string(coinsBefore));
   Meter().btnNext->Press();
   EXPECT_EQ(Coins(), coinsBefore + 20);  // credited at the choice, before the coins fly
+  EXPECT_EQ(Panel().resCountText->text(), std::to_string(coinsBefore + 20))
+      << "the counter shows the wallet, not the balance before the reward";
   EXPECT_EQ(Stars(), 2);
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(ads->interstitials.size(), 1u);

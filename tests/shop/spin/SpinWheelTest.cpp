@@ -161,4 +161,19 @@ TEST_F(SpinWheel, ACreatureWonShowsItsPopUpWhoseClaimClosesTheWheel) {
   EXPECT_TRUE(ProductData::IsMyProduct(creature));
 }
 
+// The prize is credited when the spin starts, but the counter keeps the balance it showed until
+// the wheel stops on the prize; then it shows the wallet's balance.
+TEST_F(SpinWheel, TheCounterShowsThePrizeOnlyOnceTheWheelHasStopped) {
+  const int before = Coins();
+  PanelSpinWheel& panel = Open();
+  EXPECT_EQ(panel.resValueText->text(), std::to_string(before));
+  ASSERT_TRUE(panel.Spin());
+  Step(30);
+  ASSERT_TRUE(panel.spinning());
+  EXPECT_EQ(panel.resValueText->text(), std::to_string(before));
+  Step(120);
+  ASSERT_FALSE(panel.spinning());
+  EXPECT_EQ(panel.resValueText->text(), std::to_string(Coins()));
+}
+
 }  // namespace

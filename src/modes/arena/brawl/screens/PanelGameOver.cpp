@@ -28,6 +28,7 @@
 #include "src/shell/home/Panel.h"
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/sound/SoundManager.h"
+#include "src/shop/iap/PanelGameOverIAPPromotion.h"
 #include "src/shop/reward/SpinMeterLevelComplete.h"
 
 namespace Tidebrawl {
@@ -148,6 +149,10 @@ engine::GameObject& PanelGameOver::Build(engine::Transform* parent) {
   b.SetActive(false);
   scoreBarB.SetActive(false);
   a.SetActive(false);
+  // The game-over screen's chest offer, in the free column left of the leaderboard.
+  auto& chestOffer = IAP::PanelGameOverIAPPromotion::Build(r);
+  engine::RectTransform::Of(chestOffer.gameObject()).setAnchoredPosition({-400, 210});
+  chestOffer.transform().setLocalScale({0.75f, 0.75f, 1});
   return root;
 }
 
