@@ -4,6 +4,11 @@
 
 namespace Longsight {
 
+namespace {
+// Frame times summed in float fall a hair short of a whole second held for a second of frames.
+constexpr float kHoldEpsilon = 1e-4f;
+}  // namespace
+
 bool ScopeHold::InputLive(bool isGameStarted, bool isGameOver, bool isOnSlider, int touchCount) {
   return isGameStarted && !isGameOver && !isOnSlider && touchCount == 1;
 }
@@ -38,7 +43,7 @@ void ScopeHold::TouchHeld(const engine::Vector2& position, float deltaTime) {
 ScopeAction ScopeHold::TouchEnded(int snipeScopeController) {
   ScopeAction action = ScopeAction::None;
   if (!cancelFire_ && isScopedIn_) {
-    if (!zoomedScope_ && aimTimeCounter_ >= kMinAimTimeToShoot) {
+    if (!zoomedScope_ && aimTimeCounter_ + kHoldEpsilon >= kMinAimTimeToShoot) {
       isScopedIn_ = false;
       action = ScopeAction::Fire;
     } else if (snipeScopeController != 0) {
