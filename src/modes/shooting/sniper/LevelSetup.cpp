@@ -52,6 +52,16 @@ engine::Vector3 LevelSetup::SpawnPosition(engine::Random& random) {
   return {x, y, z};
 }
 
+std::vector<std::string> LevelSetup::GetRandomAnimal(const std::vector<std::string>& templateNames,
+                                                     int selectedId) {
+  std::string hunted = std::to_string(selectedId);
+  std::vector<std::string> pool;
+  for (const std::string& name : templateNames) {
+    if (name != hunted) pool.push_back(name);
+  }
+  return pool;
+}
+
 std::array<MinePlacement, 2> LevelSetup::MinePlacements(int environment) {
   if (environment <= 0) {
     return {{{{-196.4f, -192.5f, 879.6f}, {-179, 0, 21.51f}, 8.75f},

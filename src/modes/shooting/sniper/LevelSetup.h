@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/math/Color.h"
@@ -51,6 +53,11 @@ class LevelSetup {
   static SpawnPlan PlanSpawns(const Level& level, engine::Random& random);
   // A creature's place under the creature container: x in [-50, 50), y in [0, 10), z in [-30, 50).
   static engine::Vector3 SpawnPosition(engine::Random& random);
+
+  // The creature templates (by name) that may walk among the targets: every one not named after
+  // the hunted species.
+  static std::vector<std::string> GetRandomAnimal(const std::vector<std::string>& templateNames,
+                                                  int selectedId);
 
   // The two mines of environment `environment` (2 and above share one layout).
   static std::array<MinePlacement, 2> MinePlacements(int environment);

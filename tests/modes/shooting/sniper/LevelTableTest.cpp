@@ -9,6 +9,7 @@
 #include "src/modes/shooting/sniper/LevelSetup.h"
 #include "src/modes/shooting/sniper/LevelTable.h"
 #include "src/modes/shooting/sniper/MissStagger.h"
+#include "src/modes/shooting/sniper/MyProductList.h"
 
 namespace Longsight {
 namespace {
@@ -157,6 +158,19 @@ TEST(LevelSetupTest, SpawnPlansOfTheFirstAndLaterMissions) {
   EXPECT_TRUE(LevelSetup::UsesCloseRange(3, DomainType::A));
   EXPECT_FALSE(LevelSetup::UsesCloseRange(4, DomainType::A));
   EXPECT_FALSE(LevelSetup::UsesCloseRange(1, DomainType::B));
+}
+
+TEST(LevelSetupTest, OthersComeFromEveryTemplateButTheHuntedOne) {
+  std::vector<std::string> names = {"2808", "2406", "2826", "24060", "2406"};
+  EXPECT_EQ(LevelSetup::GetRandomAnimal(names, 2406),
+            (std::vector<std::string>{"2808", "2826", "24060"}));
+  EXPECT_TRUE(LevelSetup::GetRandomAnimal({"2808"}, 2808).empty());
+}
+
+TEST(MyProductListTest, StoresEachHuntedSpeciesOnceInKillOrder) {
+  MyProductList list;
+  for (int id : {2406, 2808, 2406, 2864, 2808}) list.StoreProductId(id);
+  EXPECT_EQ(list.allMyProductId(), (std::vector<int>{2406, 2808, 2864}));
 }
 
 TEST(MissStaggerTest, FirstTargetWaitsFiveAndEachNextTwoToFourMore) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "src/modes/shooting/sniper/ScopeHold.h"
+#include "src/modes/shooting/sniper/ShotOutcome.h"
 
 namespace Longsight {
 namespace {
@@ -88,6 +89,21 @@ TEST(ScopeHoldTest, InputOnlyDuringAnAttemptWithOneFingerOffTheSlider) {
   EXPECT_FALSE(ScopeHold::InputLive(true, false, true, 1));
   EXPECT_FALSE(ScopeHold::InputLive(true, false, false, 2));
   EXPECT_FALSE(ScopeHold::InputLive(true, false, false, 0));
+}
+
+// A shot into the scenery is a miss (the scope comes down and the targets hear it), not a silent
+// shot.
+TEST(ShotOutcomeTest, WhatTheRayMetDecidesTheShot) {
+  EXPECT_EQ(ShotOutcome::Resolve(ShotHit::Nothing), ShotKind::Miss);
+  EXPECT_EQ(ShotOutcome::Resolve(ShotHit::Scenery), ShotKind::Miss);
+  EXPECT_EQ(ShotOutcome::Resolve(ShotHit::Mine), ShotKind::MineShot);
+  EXPECT_EQ(ShotOutcome::Resolve(ShotHit::Creature), ShotKind::CreatureShot);
+  EXPECT_STREQ(ShotOutcome::HitTextKey(true), "Head Shot");
+  EXPECT_STREQ(ShotOutcome::HitTextKey(false), "Body Shot");
+  // The hit's slow motion: 1.1 s of game time at 0.2 is 5.5 s of real time.
+  EXPECT_FLOAT_EQ(
+      (ShotOutcome::kFlightPause + ShotOutcome::kFlightSeconds) / ShotOutcome::kSlowMotionScale,
+      5.5f);
 }
 
 }  // namespace
