@@ -90,7 +90,9 @@ TEST(SniperReportsTest, LossesLateGamesAndTheArenaFlag) {
   for (const Case& c : cases) {
     GameReport r = SniperReports::GameEnd(c.win, c.flag, {c.total, 109399});
     EXPECT_EQ(r.activity.has_value(), c.activity != nullptr) << c.total;
-    if (c.activity) EXPECT_EQ(*r.activity, c.activity);
+    if (c.activity) {
+      EXPECT_EQ(*r.activity, c.activity);
+    }
     EXPECT_EQ(r.after.totalGameCountSnipe, c.snipeAfter);
     EXPECT_EQ(r.after.totalGameCount, c.total + 1);
     EXPECT_EQ(r.status.loose, c.loose);
