@@ -200,9 +200,9 @@ TEST_F(VillageBattle, ALossAndABattleWithoutOpponentsChangeNothing) {
   ASSERT_TRUE(game_.Tap(kTeamButton)) << game_.lastError();
   ASSERT_TRUE(game_.WaitFor(kTeam, 1.0f));
   EXPECT_EQ(game_.TextOf("NewChooseTeam/lblOwnedProductTitle").value_or(""), "List of All Sharks");
-  ASSERT_TRUE(game_.Has("NewChooseTeam/myScroller/Cell0/selectedTick"));
-  ASSERT_TRUE(game_.Tap("NewChooseTeam/myScroller/Cell0/selectFigtherButton"));
-  EXPECT_FALSE(game_.Has("NewChooseTeam/myScroller/Cell0/selectedTick"));
+  ASSERT_TRUE(game_.Has("NewChooseTeam/myScroller/Content/Cell0/selectedTick"));
+  ASSERT_TRUE(game_.Tap("NewChooseTeam/myScroller/Content/Cell0/selectFigtherButton"));
+  EXPECT_FALSE(game_.Has("NewChooseTeam/myScroller/Content/Cell0/selectedTick"));
   EXPECT_EQ(
       Query("SELECT COUNT(*) FROM my_fighter WHERE ownership = 1 AND team_info LIKE '%1,1,%'"), 0);
   ASSERT_TRUE(game_.Tap("NewChooseTeam/btnCross"));
@@ -238,13 +238,13 @@ TEST_F(VillageBattle, TheTeamHoldsAsManyCreaturesAsTheHomeShows) {
   // The player taps every creature outside the team until the home team is full.
   int outside = -1;
   for (std::size_t i = 0; i < owned.size() && outside < 0; ++i) {
-    const std::string path = "NewChooseTeam/myScroller/Cell" + std::to_string(i);
+    const std::string path = "NewChooseTeam/myScroller/Content/Cell" + std::to_string(i);
     if (game_.Has(path + "/selectedTick")) continue;
     ASSERT_TRUE(game_.Tap(path + "/selectFigtherButton"));
     if (game_.Has("PanelAlertView")) outside = static_cast<int>(i);
   }
   ASSERT_GE(outside, 0) << "no full-team alert";
-  const std::string cell = "NewChooseTeam/myScroller/Cell" + std::to_string(outside);
+  const std::string cell = "NewChooseTeam/myScroller/Content/Cell" + std::to_string(outside);
   EXPECT_EQ(game_.TextOf("PanelAlertView/Window/Title").value_or(""), "Desselect first");
   EXPECT_EQ(game_.TextOf("PanelAlertView/Window/Description").value_or(""),
             "You can assign maximum 5 Shark in team. To select this Shark , deselect a selected "
@@ -255,7 +255,7 @@ TEST_F(VillageBattle, TheTeamHoldsAsManyCreaturesAsTheHomeShows) {
   ASSERT_TRUE(game_.WaitGone("PanelAlertView", 1.0f));
 
   // Freeing a slot lets the creature take it.
-  ASSERT_TRUE(game_.Tap("NewChooseTeam/myScroller/Cell0/selectFigtherButton"));
+  ASSERT_TRUE(game_.Tap("NewChooseTeam/myScroller/Content/Cell0/selectFigtherButton"));
   ASSERT_TRUE(game_.Tap(cell + "/selectFigtherButton"));
   EXPECT_NE(owned[static_cast<std::size_t>(outside)]->myFighter->GetFighterOrder(1), -1);
   EXPECT_TRUE(game_.Has(cell + "/selectedTick"));
@@ -335,9 +335,13 @@ TEST_F(VillageBattle, GrowthLevelUpAndEvolve) {
   EXPECT_EQ(at(c0 + 1).attack, fighter->attack + c0 * u0->attack);
   EXPECT_EQ(at(c0 + 2).attack, fighter->attack + c0 * u0->attack + e0->attack + u1->attack);
 
-  // The starting creature fights with its stored health: defence counted once.
+  // The starting creature fights with its row's defence + health: its stored health (level 1:
+  // the catalogue's defence + health) and its defence once more.
   auto shark = AppDelegate::sharedManager().allProductData.front();
-  EXPECT_EQ(FighterAttributes::Create(shark.get()).health, fighter->defence + fighter->health);
+  EXPECT_EQ(shark->myFighter->health, fighter->defence + fighter->health);
+  const FighterAttributes fighting = FighterAttributes::Create(shark.get());
+  EXPECT_EQ(fighting.health, shark->myFighter->defence + shark->myFighter->health);
+  EXPECT_EQ(fighting.productData, shark.get());
 
   // Level-up: coins for the level, +1 level, one row of gains; a shortfall changes nothing.
   const int attack = shark->myFighter->attack;
@@ -382,14 +386,14 @@ TEST_F(VillageBattle, GrowthLevelUpAndEvolve) {
 TEST_F(VillageBattle, TheTeamCellLevelsUpAndAShortfallChangesNothing) {
   ASSERT_TRUE(game_.Tap(kTeamButton));
   ASSERT_TRUE(game_.WaitFor(kTeam, 1.0f));
-  const char* button = "NewChooseTeam/myScroller/Cell0/btnLevelUp";
+  const char* button = "NewChooseTeam/myScroller/Content/Cell0/btnLevelUp";
   EXPECT_EQ(game_.TextOf(button).value_or(""), "Level Up 5");
   ASSERT_TRUE(game_.Tap(button));
   EXPECT_EQ(Coins(), kStartingCoins - 5);
   EXPECT_EQ(Query("SELECT my_level FROM my_product WHERE productid = 2808"), 2);
-  EXPECT_EQ(game_.TextOf("NewChooseTeam/myScroller/Cell0/txtProductLevel").value_or(""),
+  EXPECT_EQ(game_.TextOf("NewChooseTeam/myScroller/Content/Cell0/txtProductLevel").value_or(""),
             "Level 2  Water");
-  EXPECT_TRUE(game_.Has("NewChooseTeam/myScroller/Cell0/selectedTick"));
+  EXPECT_TRUE(game_.Has("NewChooseTeam/myScroller/Content/Cell0/selectedTick"));
   ASSERT_TRUE(ResourcesData::sharedManager().UpdateResource(kCoins, 3));
   ASSERT_TRUE(game_.Tap(button));  // the shortfall opens the ad-for-coins offer
   EXPECT_EQ(Coins(), 3);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -12,16 +10,18 @@ class Text;
 class Transform;
 }  // namespace engine
 class ChooseFighterItem;
+class ShopScroller;
 
-// Team choice (panel 5): every owned creature in a list; a tap puts a creature into the first free
-// slot of the home team or takes it out. The team is saved at each tap.
+// Team choice (panel 5): every owned creature in a horizontal recycling list, one cell a creature,
+// however many there are; a tap puts a creature into the first free slot of the home team or takes
+// it out. The team is saved at each tap.
 class NewChooseTeam : public engine::Behaviour {
  public:
-  static constexpr int kColumns = 3;
   static constexpr int kMapHubPanel = 10;
+  static constexpr float kCellWidth = 320;  // a cell's size along the list
 
   engine::Handle<engine::Button> btnFight, btnCross, btnKelp;
-  engine::Handle<engine::GameObject> myScroller;
+  engine::Handle<ShopScroller> myScroller;
   engine::Handle<engine::Text> lblOwnedProductTitle;
   int battleType = 1;
   bool isGoToBattle = false;
@@ -35,6 +35,9 @@ class NewChooseTeam : public engine::Behaviour {
   void AssignValue(int battleType, bool isGoTobattle);
   void AnimateFightButton();
   int GetNumberOfCells() const;
+  float GetCellViewSize() const { return kCellWidth; }
+  // The cell that shows owned creature number dataIndex, filled with it.
+  void GetCellView(engine::GameObject& cell, int dataIndex);
   void ReloadData();
   void CrossClicked();
   void CrossCallBack();
@@ -42,5 +45,5 @@ class NewChooseTeam : public engine::Behaviour {
   void KelpCallBack();
 
  private:
-  std::vector<engine::Handle<ChooseFighterItem>> cells_;
+  bool loaded_ = false;
 };
