@@ -18,6 +18,8 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiPath.h"
 #include "src/core/AppDelegate.h"
 #include "src/data/campaign/MapData.h"
 #include "src/data/fighters/DBFighterInfo.h"
@@ -33,6 +35,7 @@
 #include "src/village/battle/FightAttributes.h"
 #include "src/village/battle/FightDragonAuto.h"
 #include "src/village/battle/FightManager.h"
+#include "src/village/map/MapDesign.h"
 #include "src/village/rules/LevelUpEvolve.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
@@ -84,15 +87,48 @@ class VillageBattle : public ::testing::Test {
   long long Coins() const { return game_.ResourceAmount(kCoins).value_or(-1); }
   long long Food() const { return game_.ResourceAmount(kFood).value_or(-1); }
 
+  // The map's Fight button (named after the current battle, beside its button), tapped where it is
+  // drawn.
+  void TapFight() {
+    auto* map = MapDesign::sharedManager();
+    ASSERT_TRUE(map && map->btnFight) << "no Fight button on the map";
+    const auto centre = engine::UiPath::ScreenCenterOf(map->btnFight->gameObject());
+    ASSERT_TRUE(centre);
+    game_.host().TapAt(*centre);
+    game_.Step();
+  }
+
   // Map, the current battle's Fight, the map hub closed: the battle is selected.
   void SelectCurrentBattleOnTheMap() {
     ASSERT_TRUE(game_.Tap(kMapButton)) << game_.lastError();
     ASSERT_TRUE(game_.WaitFor(kMap, 1.0f));
-    ASSERT_TRUE(game_.Tap("MapDesign/Content/btnFight")) << game_.lastError();
+    TapFight();
     ASSERT_TRUE(game_.WaitGone(kMap, 1.0f));
     ASSERT_TRUE(game_.WaitFor(kCamp, 1.0f)) << "the map hub did not open";
     ASSERT_TRUE(game_.Tap("KelpMap/btnCross")) << game_.lastError();
     ASSERT_TRUE(game_.WaitGone(kCamp, 1.0f));
+  }
+
+  // The team list dragged sideways, as a player would, until the cell of owned creature i is
+  // in the view.
+  bool ShowTeamCell(int i) {
+    const std::string path = "NewChooseTeam/myScroller/Content/Cell" + std::to_string(i);
+    for (int tries = 0; tries < 20; ++tries) {
+      float dx = 0;
+      if (const auto centre = engine::UiPath::ScreenCenterOf(path); centre && game_.Has(path)) {
+        if (centre->x >= 200 && centre->x <= 880) return true;
+        dx = centre->x > 880 ? -320.0f : 320.0f;
+      } else {
+        // No cell shows it yet: drag towards it from a cell that is shown.
+        int shown = -1;
+        for (int k = 0; k < 64 && shown < 0; ++k)
+          if (game_.Has("NewChooseTeam/myScroller/Content/Cell" + std::to_string(k))) shown = k;
+        dx = shown < i ? -320.0f : 320.0f;
+      }
+      if (!game_.Drag("NewChooseTeam/myScroller", {dx, 0}, 0.3f)) return false;
+      game_.Advance(0.6f);
+    }
+    return false;
   }
 
   FightDragonAuto* Battle() const {
@@ -115,12 +151,18 @@ class VillageBattle : public ::testing::Test {
 };
 
 TEST_F(VillageBattle, AWonBattlePaysItsRewardOnceAndOpensTheNextBattle) {
+  // Two level-ups let the starting creature outlast battle 1's Blacktip Shark, whose hit (air on
+  // water) takes more than the level-1 creature's defence + health.
+  auto shark = AppDelegate::sharedManager().allProductData.front();
+  for (int i = 0; i < 2; ++i) LevelUpEvolve::LevelUp(*shark, {});
+  ASSERT_EQ(shark->myProduct->my_level, 3);
+  const long long coins = Coins();
   const long long food = Food();
   SelectCurrentBattleOnTheMap();
   EXPECT_EQ(AppDelegate::sharedManager().selectedBattle, 1);
   FightAndWatch(kWin);
   // Battle 1 pays "1,100;2,20;-1,10": coins and food in the wallet, experience only shown.
-  EXPECT_EQ(Coins(), kStartingCoins + 100);
+  EXPECT_EQ(Coins(), coins + 100);
   EXPECT_EQ(Food(), food + 20);
   EXPECT_EQ(game_.TextOf("FightWin/Box/menuReward/Coins/txtValue").value_or(""), "+100");
   EXPECT_TRUE(game_.Has("FightWin/Box/menuReward/XP"));
@@ -129,23 +171,24 @@ TEST_F(VillageBattle, AWonBattlePaysItsRewardOnceAndOpensTheNextBattle) {
   EXPECT_EQ(Query("SELECT level FROM users"), 2);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("newBattleUnlocked", 0), 1);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("newUnlockingBattleIndex", -1), 1);
+  EXPECT_FALSE(game_.Has("FightWin/Box/menuReward/LevelFood"));  // level 2 pays no food
   BackHome("FightWin/Box/btnCollect");
-  EXPECT_EQ(game_.TextOf("PanelHomeHelper/Coins/Value").value_or(""), "1900");
+  EXPECT_EQ(game_.TextOf("PanelHomeHelper/Coins/Value").value_or(""), std::to_string(coins + 100));
 
   // The claimed battle fought again (selected by hand) pays nothing.
   AppDelegate::sharedManager().selectedMap = 1;
   AppDelegate::sharedManager().selectedBattle = 1;
   engine::Process::Current().scenes().LoadScene(1);
   ASSERT_TRUE(game_.WaitFor(kWin, 60.0f));
-  EXPECT_EQ(Coins(), kStartingCoins + 100);
+  EXPECT_EQ(Coins(), coins + 100);
   EXPECT_FALSE(game_.Has("FightWin/Box/menuReward/Coins"));
   BackHome("FightWin/Box/btnCross");
 
   // The map now shows battle 2 current and a path to it.
   ASSERT_TRUE(game_.Tap(kMapButton));
   ASSERT_TRUE(game_.WaitFor(kMap, 1.0f));
-  EXPECT_EQ(game_.TextOf("MapDesign/Content/1/Text").value_or(""), "2");
-  EXPECT_TRUE(game_.Has("MapDesign/Content/3"));  // the dots between battles 1 and 2
+  EXPECT_EQ(game_.TextOf("MapDesign/mapDesignScorll/Content/1/Text").value_or(""), "2");
+  EXPECT_EQ(MapDesign::sharedManager()->allImgDot.size(), 3u);  // the dots between battles 1, 2
   ASSERT_TRUE(game_.Tap("MapDesign/btnCross"));
   ASSERT_TRUE(game_.WaitFor(kCamp, 1.0f));
   EXPECT_EQ(game_.TextOf("KelpMap/textAutoBattle").value_or(""), "Auto Battle 1");
@@ -239,6 +282,7 @@ TEST_F(VillageBattle, TheTeamHoldsAsManyCreaturesAsTheHomeShows) {
   int outside = -1;
   for (std::size_t i = 0; i < owned.size() && outside < 0; ++i) {
     const std::string path = "NewChooseTeam/myScroller/Content/Cell" + std::to_string(i);
+    ASSERT_TRUE(ShowTeamCell(static_cast<int>(i))) << i;
     if (game_.Has(path + "/selectedTick")) continue;
     ASSERT_TRUE(game_.Tap(path + "/selectFigtherButton"));
     if (game_.Has("PanelAlertView")) outside = static_cast<int>(i);
@@ -255,7 +299,9 @@ TEST_F(VillageBattle, TheTeamHoldsAsManyCreaturesAsTheHomeShows) {
   ASSERT_TRUE(game_.WaitGone("PanelAlertView", 1.0f));
 
   // Freeing a slot lets the creature take it.
+  ASSERT_TRUE(ShowTeamCell(0));
   ASSERT_TRUE(game_.Tap("NewChooseTeam/myScroller/Content/Cell0/selectFigtherButton"));
+  ASSERT_TRUE(ShowTeamCell(outside));
   ASSERT_TRUE(game_.Tap(cell + "/selectFigtherButton"));
   EXPECT_NE(owned[static_cast<std::size_t>(outside)]->myFighter->GetFighterOrder(1), -1);
   EXPECT_TRUE(game_.Has(cell + "/selectedTick"));
@@ -307,11 +353,11 @@ TEST_F(VillageBattle, TheLastBattleOfAMapCompletesItAndTheMapMovesOn) {
   ASSERT_TRUE(game_.Tap(kMapButton));
   ASSERT_TRUE(game_.WaitFor(kMap, 1.0f));
   EXPECT_EQ(game_.TextOf("MapDesign/Title").value_or(""), "Kelp Forest");
-  EXPECT_EQ(game_.TextOf("MapDesign/Content/0/Text").value_or(""), "11");
-  EXPECT_EQ(game_.TextOf("MapDesign/Content/1/Text").value_or("?"), "");  // locked
+  EXPECT_EQ(game_.TextOf("MapDesign/mapDesignScorll/Content/0/Text").value_or(""), "11");
+  EXPECT_EQ(game_.TextOf("MapDesign/mapDesignScorll/Content/1/Text").value_or("?"), "");  // locked
   // Opening the map wrote battle 11's three opponents.
   EXPECT_EQ(Query("SELECT COUNT(*) FROM my_fighter WHERE ownership = 2 AND battleid = 11"), 3);
-  ASSERT_TRUE(game_.Tap("MapDesign/Content/1"));  // a locked battle does nothing
+  ASSERT_TRUE(game_.Tap("MapDesign/mapDesignScorll/Content/1"));  // a locked battle does nothing
   EXPECT_TRUE(game_.Has(kMap));
   ASSERT_TRUE(game_.Tap("MapDesign/btnCross"));
   ASSERT_TRUE(game_.WaitFor(kCamp, 1.0f));
@@ -422,8 +468,8 @@ TEST(VillageBattleScript, PlaysFromTheHomeThroughABattleAndBack) {
     EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 
   e2e::GameRun reader(options.dataDir);
-  // The level-up on the team panel costs 5; the battle pays 100.
-  EXPECT_EQ(reader.ResourceAmount(kCoins).value_or(0), kStartingCoins - 5 + 100);
+  // The two level-ups on the team panel cost 5 each; the battle pays 100.
+  EXPECT_EQ(reader.ResourceAmount(kCoins).value_or(0), kStartingCoins - 5 - 5 + 100);
   SQLite::Database db((options.dataDir / "scores.sqlite").string(), SQLite::OPEN_READONLY);
   EXPECT_EQ(db.execAndGet("SELECT is_claim FROM my_battle WHERE battleid = 1").getInt(), 1);
 }
