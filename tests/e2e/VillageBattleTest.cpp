@@ -16,9 +16,12 @@
 #include "engine/host/Host.h"
 #include "engine/host/InputScript.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/MeshView.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiPath.h"
 #include "src/core/AppDelegate.h"
 #include "src/data/campaign/MapData.h"
@@ -35,6 +38,8 @@
 #include "src/village/battle/FightAttributes.h"
 #include "src/village/battle/FightDragonAuto.h"
 #include "src/village/battle/FightManager.h"
+#include "src/village/battle/FighterNode.h"
+#include "src/village/battle/FighterObjects.h"
 #include "src/village/map/MapDesign.h"
 #include "src/village/rules/LevelUpEvolve.h"
 #include "tests/e2e/GameRun.h"
@@ -231,6 +236,44 @@ TEST_F(VillageBattle, TheSceneFightsTheSameBattleAsTheRulesOnTheirTimeline) {
   }
   for (std::size_t i = 0; i < starts.size(); ++i)
     EXPECT_NEAR(battle->turnStartedAt()[i], starts[i], kFrame + 1e-6);
+
+  // The stage shows the battle's background, and each fighter stands as its creature's model at
+  // the battle's scale with its element's level badge.
+  EXPECT_EQ(battle->backgroundSprite, "Images/Fight/Stage/fight-stage-background-1");
+  ASSERT_TRUE(battle->imgBackground);
+  const engine::Color deepWater = battle->imgBackground->color;
+  for (const auto* side : {&battle->ownedDragon, &battle->opponentDragon})
+    for (const auto& fighter : *side) {
+      FighterNode* node = fighter->fighterNode.get();
+      ASSERT_TRUE(node);
+      ASSERT_TRUE(node->animFighter);
+      EXPECT_EQ(node->animFighter->name().rfind(std::to_string(fighter->ProductId()), 0), 0u)
+          << node->animFighter->name();
+      const float scale = 0.25f * fighter->fighterScaleFactor;
+      EXPECT_FLOAT_EQ(node->animFighter->transform().localScale().x, scale);
+      ASSERT_TRUE(node->imgLevelShow);
+      EXPECT_EQ(node->imgLevelShow->sprite(), "Images/Element/LevelBG/fighter-level-element-" +
+                                                  std::to_string(fighter->ElementId()));
+      EXPECT_EQ(node->lblLevel->text(), std::to_string(fighter->FighterLevel()));
+    }
+  // The last attack's pair carries both creatures' elements: its damage is the one dealt.
+  const auto& pair = battle->fightAttributes;
+  EXPECT_EQ(
+      pair.ownElement,
+      battle->ownedDragon[static_cast<std::size_t>(battle->selectedOwnedDragon)]->ElementId());
+  EXPECT_EQ(pair.oppElement,
+            battle->opponentDragon[static_cast<std::size_t>(battle->selectedOpponentDragon)]
+                ->ElementId());
+  EXPECT_NE(pair.ownElement, 0);
+  EXPECT_EQ(FighterObjects::fightDragonAnimalSize(), 1.0f);
+
+  // Another background number gives another stage colour.
+  AppDelegate::sharedManager().selectedBattle = 2;  // bgNo 2
+  engine::Process::Current().scenes().LoadScene(1);
+  ASSERT_TRUE(game_.WaitUntil(
+      [this, battle] { return Battle() && Battle() != battle && Battle()->imgBackground; }, 2.0f));
+  EXPECT_EQ(Battle()->backgroundSprite, "Images/Fight/Stage/fight-stage-background-2");
+  EXPECT_NE(Battle()->imgBackground->color, deepWater);
 
   // A locked battle won or lost pays nothing and unlocks nothing.
   ASSERT_TRUE(game_.WaitUntil([this] { return game_.Has(kWin) || game_.Has(kLoss); }, 2.0f));

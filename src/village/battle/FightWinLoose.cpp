@@ -28,9 +28,9 @@ engine::Handle<engine::Text> Counter(const std::string& name, int resid, engine:
                                      float x) {
   engine::GameObject& box = ShellUi::Rect(name, parent, {x, 0}, {260, 100});
   ShellUi::AddImage(box, engine::Color{1, 1, 1, 0.85f});
-  ShellUi::AddImage(ShellUi::Rect("Icon", &box.transform(), {-85, 0}, {70, 70}),
+  ShellUi::AddImage(ShellUi::Rect("Icon", &box.transform(), {-92, 0}, {60, 60}),
                     engine::Color::white(), ResourceUtility::ResourceImageGetter(resid));
-  return ShellUi::Label("Value", &box.transform(), {35, 0}, {170, 80}, "0", 40)
+  return ShellUi::Label("Value", &box.transform(), {42, 0}, {160, 80}, "0", 40)
       .handle<engine::Text>();
 }
 
