@@ -21,6 +21,8 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPath.h"
 #include "src/core/AppDelegate.h"
@@ -402,6 +404,51 @@ TEST_F(VillageBattle, TheLastBattleOfAMapCompletesItAndTheMapMovesOn) {
   EXPECT_EQ(Query("SELECT COUNT(*) FROM my_fighter WHERE ownership = 2 AND battleid = 11"), 3);
   ASSERT_TRUE(game_.Tap("MapDesign/mapDesignScorll/Content/1"));  // a locked battle does nothing
   EXPECT_TRUE(game_.Has(kMap));
+  ASSERT_TRUE(game_.Tap("MapDesign/btnCross"));
+  ASSERT_TRUE(game_.WaitFor(kCamp, 1.0f));
+  ASSERT_TRUE(game_.Tap("KelpMap/btnCross"));
+}
+
+TEST_F(VillageBattle, TheMapScrollsItsPathAndMarksTheCurrentBattle) {
+  MapData::SetCompleteMapDataToBattle(1, false);  // battle 2 (index 1) is the current one
+  ASSERT_TRUE(game_.Tap(kMapButton));
+  ASSERT_TRUE(game_.WaitFor(kMap, 1.0f));
+  game_.Step();
+  MapDesign* map = MapDesign::sharedManager();
+  ASSERT_TRUE(map);
+  // The path lies in a vertical scroll view, at its start.
+  ASSERT_TRUE(map->mapDesignScorll);
+  EXPECT_TRUE(map->mapDesignScorll->vertical());
+  EXPECT_FALSE(map->mapDesignScorll->horizontal());
+  ASSERT_TRUE(map->mapDesignScorll->content());
+  EXPECT_FLOAT_EQ(map->mapDesignScorll->content()->anchoredPosition().y, 0);
+
+  // The Fight button is named after the current battle, 60 below it, drawn over everything.
+  ASSERT_TRUE(map->btnFight);
+  engine::GameObject& fight = map->btnFight->gameObject();
+  EXPECT_EQ(fight.name(), "1");
+  const auto battle = engine::RectTransform::Of(*map->allBtnBattles[1]).anchoredPosition();
+  const auto below = engine::RectTransform::Of(fight).anchoredPosition();
+  EXPECT_FLOAT_EQ(below.x, battle.x);
+  EXPECT_FLOAT_EQ(below.y, battle.y - 60);
+  engine::Transform* content = fight.transform().parent();
+  EXPECT_EQ(content->GetChild(content->childCount() - 1), &fight.transform());
+  // Three dots between battles 1 and 2, numbered from 1, each put at sibling index 5 as it came.
+  ASSERT_EQ(map->allImgDot.size(), 3u);
+  EXPECT_EQ(map->allImgDot[0]->name(), "1");
+  EXPECT_EQ(map->allImgDot[2]->name(), "3");
+  EXPECT_EQ(content->GetChild(5), &map->allImgDot[2]->transform());
+
+  // Both pulses run; leaving the panel rewinds and stops them.
+  EXPECT_TRUE(map->animBattle.IsActive());
+  EXPECT_TRUE(map->animFight.IsActive());
+  game_.Advance(0.45f);
+  EXPECT_GT(map->allBtnBattles[1]->transform().localScale().x, 1.0f);
+  map->gameObject().SetActive(false);
+  EXPECT_FALSE(map->animBattle.IsActive());
+  EXPECT_FALSE(map->animFight.IsActive());
+  EXPECT_FLOAT_EQ(map->allBtnBattles[1]->transform().localScale().x, 1.0f);
+  map->gameObject().SetActive(true);
   ASSERT_TRUE(game_.Tap("MapDesign/btnCross"));
   ASSERT_TRUE(game_.WaitFor(kCamp, 1.0f));
   ASSERT_TRUE(game_.Tap("KelpMap/btnCross"));

@@ -18,8 +18,8 @@ namespace {
 constexpr float kCameraZ = -10;
 constexpr float kFieldZ = -3;
 constexpr float kSlotY[FightManager::kSlots] = {1.48f, 0.71f, 2.26f, -0.07f, 3.03f, -0.84f};
-constexpr float kOwnX = -1.2f;
-constexpr float kOpponentX = 1.2f;
+constexpr float kOwnX = -1.05f;
+constexpr float kOpponentX = 1.05f;
 // The stage background fills the view behind the field.
 constexpr float kStageZ = 40;
 constexpr engine::Vector3 kStageSize{60, 70, 1};

@@ -157,6 +157,7 @@ void MapDesign::loadAllBattles() {
     if (auto* text = title->gameObject().GetComponent<engine::Text>())
       text->setText(mapData->mapInfo->map_name.value_or("Campaign"));
   SizeContent();
+  MakeButtons();
   for (std::size_t j = 0; j < mapData->allBattleInfo.size(); ++j) DrawButton(j);
   DrawDots();
 }
@@ -172,20 +173,25 @@ void MapDesign::SizeContent() {
   engine::RectTransform::Of(*holder).setSizeDelta({0, std::max(kViewSize.y, top + kTopMargin)});
 }
 
-void MapDesign::DrawButton(std::size_t index) {
+void MapDesign::MakeButtons() {
   auto* holder = content.get();
   if (!holder) return;
-  const auto& info = *mapData->allBattleInfo[index];
-  const auto& progress = *mapData->allMyBattle[index];
-  if (allBtnBattles.size() <= index) {
+  // One button per battle of the map, named by its index, made once.
+  for (std::size_t index = allBtnBattles.size(); index < mapData->allBattleInfo.size(); ++index) {
     engine::Button& button = ShellUi::CaptionButton(std::to_string(index), &holder->transform(),
                                                     {0, 0}, kButtonSize, "");
     OnPathAnchors(button.gameObject());
     const std::string tag = std::to_string(index);
     button.onClick.AddListener([this, tag] { battleCallBack(tag); });
     allBtnBattles.push_back(button.gameObject().handle<engine::GameObject>());
-    if (!btnFight) MakeFightButton(*holder);
   }
+  if (!btnFight) MakeFightButton(*holder);
+}
+
+void MapDesign::DrawButton(std::size_t index) {
+  if (index >= allBtnBattles.size() || !allBtnBattles[index] || !btnFight) return;
+  const auto& info = *mapData->allBattleInfo[index];
+  const auto& progress = *mapData->allMyBattle[index];
   engine::GameObject& button = *allBtnBattles[index];
   const engine::Vector2 at = OnPath(static_cast<int>(index), info.battle_location.value_or("0"));
   engine::RectTransform::Of(button).setAnchoredPosition(at);

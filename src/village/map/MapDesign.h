@@ -65,6 +65,7 @@ class MapDesign : public engine::Behaviour {
 
  private:
   void SizeContent();
+  void MakeButtons();
   void DrawButton(std::size_t index);
   void MakeFightButton(engine::GameObject& holder);
   void DrawDots();

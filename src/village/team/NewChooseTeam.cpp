@@ -72,16 +72,14 @@ void NewChooseTeam::AnimateFightButton() {
   auto* image = button ? button->gameObject().GetComponent<engine::Image>() : nullptr;
   if (!image) return;
   engine::DOTween::Kill(button->gameObject());
+  // Grey and back, 0.4 s each way, from 0.2 s on, without end.
   const engine::Color own = image->color();
-  engine::DOTween::Sequence()
-      .AppendInterval(0.2f)
-      .Append(engine::DOTween::To([image] { return image->color(); },
-                                  [image](engine::Color c) { image->setColor(c); },
-                                  engine::Color{0.392f, 0.392f, 0.392f, own.a}, 0.4f))
-      .Append(engine::DOTween::To([image] { return image->color(); },
-                                  [image](engine::Color c) { image->setColor(c); }, own, 0.4f))
-      .SetLoops(-1)
-      .SetTarget(button->gameObject());
+  btnFightSequence = engine::DOTween::To([image] { return image->color(); },
+                                         [image](engine::Color c) { image->setColor(c); },
+                                         engine::Color{0.392f, 0.392f, 0.392f, own.a}, 0.4f)
+                         .SetDelay(0.2f)
+                         .SetLoops(-1, engine::LoopType::Yoyo)
+                         .SetTarget(button->gameObject());
 }
 
 int NewChooseTeam::GetNumberOfCells() const {
@@ -121,6 +119,11 @@ void NewChooseTeam::CrossClicked() {
 }
 
 void NewChooseTeam::CrossCallBack() {
+  // The pulse is rewound (the button takes its own colour back) and stopped.
+  if (btnFightSequence.IsActive()) {
+    btnFightSequence.Rewind();
+    btnFightSequence.Kill();
+  }
   if (auto* button = btnFight.get()) engine::DOTween::Kill(button->gameObject());
   engine::GameObject::Destroy(gameObject());
   core::SceneInstance<NewChooseTeam>::Clear(*this);

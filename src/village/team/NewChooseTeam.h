@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Button;
@@ -25,6 +26,7 @@ class NewChooseTeam : public engine::Behaviour {
   engine::Handle<engine::Text> lblOwnedProductTitle;
   int battleType = 1;
   bool isGoToBattle = false;
+  engine::Tween btnFightSequence;  // the Fight button's running pulse
 
   static NewChooseTeam* SharedManager();
   static engine::GameObject& Build(engine::Transform* parent);
