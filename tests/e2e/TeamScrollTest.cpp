@@ -65,6 +65,8 @@ TEST_F(TeamScroll, TheListScrollsToEveryCreatureAndTheLastOnesCanBePicked) {
   ASSERT_TRUE(game_.WaitFor(kTeam, 1.0f));
   const auto& owned = AppDelegate::sharedManager().allProductData;
   const int last = static_cast<int>(owned.size()) - 1;
+  EXPECT_EQ(game_.TextOf("NewChooseTeam/lblListHint").value_or(""),
+            "Drag sideways to see all 14 Sharks");
   // Only the cells the view can show exist; the last creature has none yet.
   EXPECT_TRUE(game_.Has(Cell(0)));
   EXPECT_FALSE(game_.Has(Cell(last)));

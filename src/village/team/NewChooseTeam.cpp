@@ -33,6 +33,9 @@ engine::GameObject& NewChooseTeam::Build(engine::Transform* parent) {
   panel.myScroller =
       ShopScroller::Build(inside, {0, 150}, {1000, 440}, ShopScroller::Axis::Horizontal)
           .handle<ShopScroller>();
+  engine::Text& hint = ShellUi::Label("lblListHint", inside, {0, -130}, {1000, 60}, "", 36);
+  hint.setColor(engine::Color::white());
+  panel.lblListHint = hint.handle<engine::Text>();
   panel.btnCross = ShellUi::CaptionButton("btnCross", inside, {450, 800}, {120, 120}, "X")
                        .handle<engine::Button>();
   panel.btnFight = ShellUi::CaptionButton("btnFight", inside, {200, -720}, {320, 140}, "Fight")
@@ -111,6 +114,12 @@ void NewChooseTeam::ReloadData() {
   };
   scroller->SetDataSource(std::move(source));
   scroller->ReloadData();
+  // More creatures than the view shows: say how many there are and how to reach them.
+  const int count = GetNumberOfCells();
+  if (auto* hint = lblListHint.get())
+    hint->setText(count > kCellsInView ? "Drag sideways to see all " + std::to_string(count) + " " +
+                                             AppDelegate::sharedManager().animalName + "s"
+                                       : "");
 }
 
 void NewChooseTeam::CrossClicked() {

@@ -20,10 +20,11 @@ class NewChooseTeam : public engine::Behaviour {
  public:
   static constexpr int kMapHubPanel = 10;
   static constexpr float kCellWidth = 320;  // a cell's size along the list
+  static constexpr int kCellsInView = 3;    // the cells the list shows whole
 
   engine::Handle<engine::Button> btnFight, btnCross, btnKelp;
   engine::Handle<ShopScroller> myScroller;
-  engine::Handle<engine::Text> lblOwnedProductTitle;
+  engine::Handle<engine::Text> lblOwnedProductTitle, lblListHint;
   int battleType = 1;
   bool isGoToBattle = false;
   engine::Tween btnFightSequence;  // the Fight button's running pulse
