@@ -16,8 +16,15 @@
 #include "engine/host/Host.h"
 #include "engine/host/InputScript.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/MeshView.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPath.h"
 #include "src/core/AppDelegate.h"
 #include "src/data/campaign/MapData.h"
 #include "src/data/fighters/DBFighterInfo.h"
@@ -33,6 +40,9 @@
 #include "src/village/battle/FightAttributes.h"
 #include "src/village/battle/FightDragonAuto.h"
 #include "src/village/battle/FightManager.h"
+#include "src/village/battle/FighterNode.h"
+#include "src/village/battle/FighterObjects.h"
+#include "src/village/map/MapDesign.h"
 #include "src/village/rules/LevelUpEvolve.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
@@ -84,15 +94,48 @@ class VillageBattle : public ::testing::Test {
   long long Coins() const { return game_.ResourceAmount(kCoins).value_or(-1); }
   long long Food() const { return game_.ResourceAmount(kFood).value_or(-1); }
 
+  // The map's Fight button (named after the current battle, beside its button), tapped where it is
+  // drawn.
+  void TapFight() {
+    auto* map = MapDesign::sharedManager();
+    ASSERT_TRUE(map && map->btnFight) << "no Fight button on the map";
+    const auto centre = engine::UiPath::ScreenCenterOf(map->btnFight->gameObject());
+    ASSERT_TRUE(centre);
+    game_.host().TapAt(*centre);
+    game_.Step();
+  }
+
   // Map, the current battle's Fight, the map hub closed: the battle is selected.
   void SelectCurrentBattleOnTheMap() {
     ASSERT_TRUE(game_.Tap(kMapButton)) << game_.lastError();
     ASSERT_TRUE(game_.WaitFor(kMap, 1.0f));
-    ASSERT_TRUE(game_.Tap("MapDesign/Content/btnFight")) << game_.lastError();
+    TapFight();
     ASSERT_TRUE(game_.WaitGone(kMap, 1.0f));
     ASSERT_TRUE(game_.WaitFor(kCamp, 1.0f)) << "the map hub did not open";
     ASSERT_TRUE(game_.Tap("KelpMap/btnCross")) << game_.lastError();
     ASSERT_TRUE(game_.WaitGone(kCamp, 1.0f));
+  }
+
+  // The team list dragged sideways, as a player would, until the cell of owned creature i is
+  // in the view.
+  bool ShowTeamCell(int i) {
+    const std::string path = "NewChooseTeam/myScroller/Content/Cell" + std::to_string(i);
+    for (int tries = 0; tries < 20; ++tries) {
+      float dx = 0;
+      if (const auto centre = engine::UiPath::ScreenCenterOf(path); centre && game_.Has(path)) {
+        if (centre->x >= 200 && centre->x <= 880) return true;
+        dx = centre->x > 880 ? -320.0f : 320.0f;
+      } else {
+        // No cell shows it yet: drag towards it from a cell that is shown.
+        int shown = -1;
+        for (int k = 0; k < 64 && shown < 0; ++k)
+          if (game_.Has("NewChooseTeam/myScroller/Content/Cell" + std::to_string(k))) shown = k;
+        dx = shown < i ? -320.0f : 320.0f;
+      }
+      if (!game_.Drag("NewChooseTeam/myScroller", {dx, 0}, 0.3f)) return false;
+      game_.Advance(0.6f);
+    }
+    return false;
   }
 
   FightDragonAuto* Battle() const {
@@ -115,12 +158,18 @@ class VillageBattle : public ::testing::Test {
 };
 
 TEST_F(VillageBattle, AWonBattlePaysItsRewardOnceAndOpensTheNextBattle) {
+  // Two level-ups let the starting creature outlast battle 1's Blacktip Shark, whose hit (air on
+  // water) takes more than the level-1 creature's defence + health.
+  auto shark = AppDelegate::sharedManager().allProductData.front();
+  for (int i = 0; i < 2; ++i) LevelUpEvolve::LevelUp(*shark, {});
+  ASSERT_EQ(shark->myProduct->my_level, 3);
+  const long long coins = Coins();
   const long long food = Food();
   SelectCurrentBattleOnTheMap();
   EXPECT_EQ(AppDelegate::sharedManager().selectedBattle, 1);
   FightAndWatch(kWin);
   // Battle 1 pays "1,100;2,20;-1,10": coins and food in the wallet, experience only shown.
-  EXPECT_EQ(Coins(), kStartingCoins + 100);
+  EXPECT_EQ(Coins(), coins + 100);
   EXPECT_EQ(Food(), food + 20);
   EXPECT_EQ(game_.TextOf("FightWin/Box/menuReward/Coins/txtValue").value_or(""), "+100");
   EXPECT_TRUE(game_.Has("FightWin/Box/menuReward/XP"));
@@ -129,23 +178,24 @@ TEST_F(VillageBattle, AWonBattlePaysItsRewardOnceAndOpensTheNextBattle) {
   EXPECT_EQ(Query("SELECT level FROM users"), 2);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("newBattleUnlocked", 0), 1);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("newUnlockingBattleIndex", -1), 1);
+  EXPECT_FALSE(game_.Has("FightWin/Box/menuReward/LevelFood"));  // level 2 pays no food
   BackHome("FightWin/Box/btnCollect");
-  EXPECT_EQ(game_.TextOf("PanelHomeHelper/Coins/Value").value_or(""), "1900");
+  EXPECT_EQ(game_.TextOf("PanelHomeHelper/Coins/Value").value_or(""), std::to_string(coins + 100));
 
   // The claimed battle fought again (selected by hand) pays nothing.
   AppDelegate::sharedManager().selectedMap = 1;
   AppDelegate::sharedManager().selectedBattle = 1;
   engine::Process::Current().scenes().LoadScene(1);
   ASSERT_TRUE(game_.WaitFor(kWin, 60.0f));
-  EXPECT_EQ(Coins(), kStartingCoins + 100);
+  EXPECT_EQ(Coins(), coins + 100);
   EXPECT_FALSE(game_.Has("FightWin/Box/menuReward/Coins"));
   BackHome("FightWin/Box/btnCross");
 
   // The map now shows battle 2 current and a path to it.
   ASSERT_TRUE(game_.Tap(kMapButton));
   ASSERT_TRUE(game_.WaitFor(kMap, 1.0f));
-  EXPECT_EQ(game_.TextOf("MapDesign/Content/1/Text").value_or(""), "2");
-  EXPECT_TRUE(game_.Has("MapDesign/Content/3"));  // the dots between battles 1 and 2
+  EXPECT_EQ(game_.TextOf("MapDesign/mapDesignScorll/Content/1/Text").value_or(""), "2");
+  EXPECT_EQ(MapDesign::sharedManager()->allImgDot.size(), 3u);  // the dots between battles 1, 2
   ASSERT_TRUE(game_.Tap("MapDesign/btnCross"));
   ASSERT_TRUE(game_.WaitFor(kCamp, 1.0f));
   EXPECT_EQ(game_.TextOf("KelpMap/textAutoBattle").value_or(""), "Auto Battle 1");
@@ -189,6 +239,44 @@ TEST_F(VillageBattle, TheSceneFightsTheSameBattleAsTheRulesOnTheirTimeline) {
   for (std::size_t i = 0; i < starts.size(); ++i)
     EXPECT_NEAR(battle->turnStartedAt()[i], starts[i], kFrame + 1e-6);
 
+  // The stage shows the battle's background, and each fighter stands as its creature's model at
+  // the battle's scale with its element's level badge.
+  EXPECT_EQ(battle->backgroundSprite, "Images/Fight/Stage/fight-stage-background-1");
+  ASSERT_TRUE(battle->imgBackground);
+  const engine::Color deepWater = battle->imgBackground->color;
+  for (const auto* side : {&battle->ownedDragon, &battle->opponentDragon})
+    for (const auto& fighter : *side) {
+      FighterNode* node = fighter->fighterNode.get();
+      ASSERT_TRUE(node);
+      ASSERT_TRUE(node->animFighter);
+      EXPECT_EQ(node->animFighter->name().rfind(std::to_string(fighter->ProductId()), 0), 0u)
+          << node->animFighter->name();
+      const float scale = 0.25f * fighter->fighterScaleFactor;
+      EXPECT_FLOAT_EQ(node->animFighter->transform().localScale().x, scale);
+      ASSERT_TRUE(node->imgLevelShow);
+      EXPECT_EQ(node->imgLevelShow->sprite(), "Images/Element/LevelBG/fighter-level-element-" +
+                                                  std::to_string(fighter->ElementId()));
+      EXPECT_EQ(node->lblLevel->text(), std::to_string(fighter->FighterLevel()));
+    }
+  // The last attack's pair carries both creatures' elements: its damage is the one dealt.
+  const auto& pair = battle->fightAttributes;
+  EXPECT_EQ(
+      pair.ownElement,
+      battle->ownedDragon[static_cast<std::size_t>(battle->selectedOwnedDragon)]->ElementId());
+  EXPECT_EQ(pair.oppElement,
+            battle->opponentDragon[static_cast<std::size_t>(battle->selectedOpponentDragon)]
+                ->ElementId());
+  EXPECT_NE(pair.ownElement, 0);
+  EXPECT_EQ(FighterObjects::fightDragonAnimalSize(), 1.0f);
+
+  // Another background number gives another stage colour.
+  AppDelegate::sharedManager().selectedBattle = 2;  // bgNo 2
+  engine::Process::Current().scenes().LoadScene(1);
+  ASSERT_TRUE(game_.WaitUntil(
+      [this, battle] { return Battle() && Battle() != battle && Battle()->imgBackground; }, 2.0f));
+  EXPECT_EQ(Battle()->backgroundSprite, "Images/Fight/Stage/fight-stage-background-2");
+  EXPECT_NE(Battle()->imgBackground->color, deepWater);
+
   // A locked battle won or lost pays nothing and unlocks nothing.
   ASSERT_TRUE(game_.WaitUntil([this] { return game_.Has(kWin) || game_.Has(kLoss); }, 2.0f));
   EXPECT_EQ(Coins(), kStartingCoins);
@@ -200,9 +288,9 @@ TEST_F(VillageBattle, ALossAndABattleWithoutOpponentsChangeNothing) {
   ASSERT_TRUE(game_.Tap(kTeamButton)) << game_.lastError();
   ASSERT_TRUE(game_.WaitFor(kTeam, 1.0f));
   EXPECT_EQ(game_.TextOf("NewChooseTeam/lblOwnedProductTitle").value_or(""), "List of All Sharks");
-  ASSERT_TRUE(game_.Has("NewChooseTeam/myScroller/Cell0/selectedTick"));
-  ASSERT_TRUE(game_.Tap("NewChooseTeam/myScroller/Cell0/selectFigtherButton"));
-  EXPECT_FALSE(game_.Has("NewChooseTeam/myScroller/Cell0/selectedTick"));
+  ASSERT_TRUE(game_.Has("NewChooseTeam/myScroller/Content/Cell0/selectedTick"));
+  ASSERT_TRUE(game_.Tap("NewChooseTeam/myScroller/Content/Cell0/selectFigtherButton"));
+  EXPECT_FALSE(game_.Has("NewChooseTeam/myScroller/Content/Cell0/selectedTick"));
   EXPECT_EQ(
       Query("SELECT COUNT(*) FROM my_fighter WHERE ownership = 1 AND team_info LIKE '%1,1,%'"), 0);
   ASSERT_TRUE(game_.Tap("NewChooseTeam/btnCross"));
@@ -238,13 +326,14 @@ TEST_F(VillageBattle, TheTeamHoldsAsManyCreaturesAsTheHomeShows) {
   // The player taps every creature outside the team until the home team is full.
   int outside = -1;
   for (std::size_t i = 0; i < owned.size() && outside < 0; ++i) {
-    const std::string path = "NewChooseTeam/myScroller/Cell" + std::to_string(i);
+    const std::string path = "NewChooseTeam/myScroller/Content/Cell" + std::to_string(i);
+    ASSERT_TRUE(ShowTeamCell(static_cast<int>(i))) << i;
     if (game_.Has(path + "/selectedTick")) continue;
     ASSERT_TRUE(game_.Tap(path + "/selectFigtherButton"));
     if (game_.Has("PanelAlertView")) outside = static_cast<int>(i);
   }
   ASSERT_GE(outside, 0) << "no full-team alert";
-  const std::string cell = "NewChooseTeam/myScroller/Cell" + std::to_string(outside);
+  const std::string cell = "NewChooseTeam/myScroller/Content/Cell" + std::to_string(outside);
   EXPECT_EQ(game_.TextOf("PanelAlertView/Window/Title").value_or(""), "Desselect first");
   EXPECT_EQ(game_.TextOf("PanelAlertView/Window/Description").value_or(""),
             "You can assign maximum 5 Shark in team. To select this Shark , deselect a selected "
@@ -255,7 +344,9 @@ TEST_F(VillageBattle, TheTeamHoldsAsManyCreaturesAsTheHomeShows) {
   ASSERT_TRUE(game_.WaitGone("PanelAlertView", 1.0f));
 
   // Freeing a slot lets the creature take it.
-  ASSERT_TRUE(game_.Tap("NewChooseTeam/myScroller/Cell0/selectFigtherButton"));
+  ASSERT_TRUE(ShowTeamCell(0));
+  ASSERT_TRUE(game_.Tap("NewChooseTeam/myScroller/Content/Cell0/selectFigtherButton"));
+  ASSERT_TRUE(ShowTeamCell(outside));
   ASSERT_TRUE(game_.Tap(cell + "/selectFigtherButton"));
   EXPECT_NE(owned[static_cast<std::size_t>(outside)]->myFighter->GetFighterOrder(1), -1);
   EXPECT_TRUE(game_.Has(cell + "/selectedTick"));
@@ -307,12 +398,57 @@ TEST_F(VillageBattle, TheLastBattleOfAMapCompletesItAndTheMapMovesOn) {
   ASSERT_TRUE(game_.Tap(kMapButton));
   ASSERT_TRUE(game_.WaitFor(kMap, 1.0f));
   EXPECT_EQ(game_.TextOf("MapDesign/Title").value_or(""), "Kelp Forest");
-  EXPECT_EQ(game_.TextOf("MapDesign/Content/0/Text").value_or(""), "11");
-  EXPECT_EQ(game_.TextOf("MapDesign/Content/1/Text").value_or("?"), "");  // locked
+  EXPECT_EQ(game_.TextOf("MapDesign/mapDesignScorll/Content/0/Text").value_or(""), "11");
+  EXPECT_EQ(game_.TextOf("MapDesign/mapDesignScorll/Content/1/Text").value_or("?"), "");  // locked
   // Opening the map wrote battle 11's three opponents.
   EXPECT_EQ(Query("SELECT COUNT(*) FROM my_fighter WHERE ownership = 2 AND battleid = 11"), 3);
-  ASSERT_TRUE(game_.Tap("MapDesign/Content/1"));  // a locked battle does nothing
+  ASSERT_TRUE(game_.Tap("MapDesign/mapDesignScorll/Content/1"));  // a locked battle does nothing
   EXPECT_TRUE(game_.Has(kMap));
+  ASSERT_TRUE(game_.Tap("MapDesign/btnCross"));
+  ASSERT_TRUE(game_.WaitFor(kCamp, 1.0f));
+  ASSERT_TRUE(game_.Tap("KelpMap/btnCross"));
+}
+
+TEST_F(VillageBattle, TheMapScrollsItsPathAndMarksTheCurrentBattle) {
+  MapData::SetCompleteMapDataToBattle(1, false);  // battle 2 (index 1) is the current one
+  ASSERT_TRUE(game_.Tap(kMapButton));
+  ASSERT_TRUE(game_.WaitFor(kMap, 1.0f));
+  game_.Step();
+  MapDesign* map = MapDesign::sharedManager();
+  ASSERT_TRUE(map);
+  // The path lies in a vertical scroll view, at its start.
+  ASSERT_TRUE(map->mapDesignScorll);
+  EXPECT_TRUE(map->mapDesignScorll->vertical());
+  EXPECT_FALSE(map->mapDesignScorll->horizontal());
+  ASSERT_TRUE(map->mapDesignScorll->content());
+  EXPECT_FLOAT_EQ(map->mapDesignScorll->content()->anchoredPosition().y, 0);
+
+  // The Fight button is named after the current battle, 60 below it, drawn over everything.
+  ASSERT_TRUE(map->btnFight);
+  engine::GameObject& fight = map->btnFight->gameObject();
+  EXPECT_EQ(fight.name(), "1");
+  const auto battle = engine::RectTransform::Of(*map->allBtnBattles[1]).anchoredPosition();
+  const auto below = engine::RectTransform::Of(fight).anchoredPosition();
+  EXPECT_FLOAT_EQ(below.x, battle.x);
+  EXPECT_FLOAT_EQ(below.y, battle.y - 60);
+  engine::Transform* content = fight.transform().parent();
+  EXPECT_EQ(content->GetChild(content->childCount() - 1), &fight.transform());
+  // Three dots between battles 1 and 2, numbered from 1, each put at sibling index 5 as it came.
+  ASSERT_EQ(map->allImgDot.size(), 3u);
+  EXPECT_EQ(map->allImgDot[0]->name(), "1");
+  EXPECT_EQ(map->allImgDot[2]->name(), "3");
+  EXPECT_EQ(content->GetChild(5), &map->allImgDot[2]->transform());
+
+  // Both pulses run; leaving the panel rewinds and stops them.
+  EXPECT_TRUE(map->animBattle.IsActive());
+  EXPECT_TRUE(map->animFight.IsActive());
+  game_.Advance(0.45f);
+  EXPECT_GT(map->allBtnBattles[1]->transform().localScale().x, 1.0f);
+  map->gameObject().SetActive(false);
+  EXPECT_FALSE(map->animBattle.IsActive());
+  EXPECT_FALSE(map->animFight.IsActive());
+  EXPECT_FLOAT_EQ(map->allBtnBattles[1]->transform().localScale().x, 1.0f);
+  map->gameObject().SetActive(true);
   ASSERT_TRUE(game_.Tap("MapDesign/btnCross"));
   ASSERT_TRUE(game_.WaitFor(kCamp, 1.0f));
   ASSERT_TRUE(game_.Tap("KelpMap/btnCross"));
@@ -335,9 +471,13 @@ TEST_F(VillageBattle, GrowthLevelUpAndEvolve) {
   EXPECT_EQ(at(c0 + 1).attack, fighter->attack + c0 * u0->attack);
   EXPECT_EQ(at(c0 + 2).attack, fighter->attack + c0 * u0->attack + e0->attack + u1->attack);
 
-  // The starting creature fights with its stored health: defence counted once.
+  // The starting creature fights with its row's defence + health: its stored health (level 1:
+  // the catalogue's defence + health) and its defence once more.
   auto shark = AppDelegate::sharedManager().allProductData.front();
-  EXPECT_EQ(FighterAttributes::Create(shark.get()).health, fighter->defence + fighter->health);
+  EXPECT_EQ(shark->myFighter->health, fighter->defence + fighter->health);
+  const FighterAttributes fighting = FighterAttributes::Create(shark.get());
+  EXPECT_EQ(fighting.health, shark->myFighter->defence + shark->myFighter->health);
+  EXPECT_EQ(fighting.productData, shark.get());
 
   // Level-up: coins for the level, +1 level, one row of gains; a shortfall changes nothing.
   const int attack = shark->myFighter->attack;
@@ -382,14 +522,14 @@ TEST_F(VillageBattle, GrowthLevelUpAndEvolve) {
 TEST_F(VillageBattle, TheTeamCellLevelsUpAndAShortfallChangesNothing) {
   ASSERT_TRUE(game_.Tap(kTeamButton));
   ASSERT_TRUE(game_.WaitFor(kTeam, 1.0f));
-  const char* button = "NewChooseTeam/myScroller/Cell0/btnLevelUp";
+  const char* button = "NewChooseTeam/myScroller/Content/Cell0/btnLevelUp";
   EXPECT_EQ(game_.TextOf(button).value_or(""), "Level Up 5");
   ASSERT_TRUE(game_.Tap(button));
   EXPECT_EQ(Coins(), kStartingCoins - 5);
   EXPECT_EQ(Query("SELECT my_level FROM my_product WHERE productid = 2808"), 2);
-  EXPECT_EQ(game_.TextOf("NewChooseTeam/myScroller/Cell0/txtProductLevel").value_or(""),
+  EXPECT_EQ(game_.TextOf("NewChooseTeam/myScroller/Content/Cell0/txtProductLevel").value_or(""),
             "Level 2  Water");
-  EXPECT_TRUE(game_.Has("NewChooseTeam/myScroller/Cell0/selectedTick"));
+  EXPECT_TRUE(game_.Has("NewChooseTeam/myScroller/Content/Cell0/selectedTick"));
   ASSERT_TRUE(ResourcesData::sharedManager().UpdateResource(kCoins, 3));
   ASSERT_TRUE(game_.Tap(button));  // the shortfall opens the ad-for-coins offer
   EXPECT_EQ(Coins(), 3);
@@ -418,8 +558,8 @@ TEST(VillageBattleScript, PlaysFromTheHomeThroughABattleAndBack) {
     EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 
   e2e::GameRun reader(options.dataDir);
-  // The level-up on the team panel costs 5; the battle pays 100.
-  EXPECT_EQ(reader.ResourceAmount(kCoins).value_or(0), kStartingCoins - 5 + 100);
+  // The two level-ups on the team panel cost 5 each; the battle pays 100.
+  EXPECT_EQ(reader.ResourceAmount(kCoins).value_or(0), kStartingCoins - 5 - 5 + 100);
   SQLite::Database db((options.dataDir / "scores.sqlite").string(), SQLite::OPEN_READONLY);
   EXPECT_EQ(db.execAndGet("SELECT is_claim FROM my_battle WHERE battleid = 1").getInt(), 1);
 }

@@ -298,7 +298,8 @@ BattleWinResult MapData::ClaimBattleWin(const std::string& rewardText) {
     AdvanceAfterWin(result);
     ClaimStep("campaign");
     result.level = GetLastCompleteBattleNumber() + 1;
-    if (app.isVillageLevelBattleLevelSame && user) user->UpdateLevel(result.level, true);
+    if (app.isVillageLevelBattleLevelSame && user)
+      result.levelFood = user->UpdateLevel(result.level, true);
     tx.Commit();
   } catch (const std::exception& e) {
     spdlog::error("[campaign] claim of battle {} failed, nothing changed: {}", battleId, e.what());

@@ -16,6 +16,7 @@ struct BattleWinResult {
   int newUnlockingBattleIndex = -1;  // index within the map of the battle just unlocked; -1 none
   bool mapCompleted = false;         // the win completed its map
   int level = 0;                     // the player's level after the win
+  int levelFood = 0;                 // food the new level paid beside the battle's reward
 };
 
 // The player's way through the campaign: a map's catalogue entry and battles joined with the

@@ -37,15 +37,49 @@ FighterAttributes FighterAttributes::Defaults() {
 }
 
 FighterAttributes FighterAttributes::Create(const ProductData* productData) {
-  if (!productData || !productData->myFighter) return Defaults();
-  const DBMyFighter& row = *productData->myFighter;
   FighterAttributes a;
-  a.power = row.power;
-  a.attack = row.attack;
-  a.defence = row.defence;
-  a.health = row.health;
-  a.speed = row.speed;
+  a.Init(productData);
   return a;
+}
+
+bool FighterAttributes::Init(const ProductData* source) {
+  if (!source || !source->myFighter) {
+    *this = Defaults();
+    return true;
+  }
+  const DBMyFighter& row = *source->myFighter;
+  productData = source;
+  power = row.power;
+  attack = row.attack;
+  defence = row.defence;
+  health = Saturated(static_cast<long long>(row.defence) + row.health);
+  speed = row.speed;
+  return true;
+}
+
+FighterAttributes FighterAttributes::Create(const std::shared_ptr<DBProductInfo>& productInfo,
+                                            int fighterLevel) {
+  FighterAttributes a;
+  a.Init(productInfo, fighterLevel);
+  return a;
+}
+
+bool FighterAttributes::Init(const std::shared_ptr<DBProductInfo>& productInfo, int fighterLevel) {
+  if (!productInfo) {
+    *this = Create();
+    return true;
+  }
+  return Init(productInfo, DBFighterInfo::Create(productInfo->productid), fighterLevel);
+}
+
+FighterAttributes FighterAttributes::Create(int productId, int fighterLevel) {
+  FighterAttributes a;
+  a.Init(productId, fighterLevel);
+  return a;
+}
+
+bool FighterAttributes::Init(int productId, int fighterLevel) {
+  return Init(DBProductInfo::Create(productId), DBFighterInfo::Create(productId), fighterLevel);
 }
 
 FighterAttributes FighterAttributes::Create(const std::shared_ptr<DBProductInfo>& productInfo,
@@ -62,6 +96,7 @@ bool FighterAttributes::Init(const std::shared_ptr<DBProductInfo>& productInfo,
     *this = Defaults();
     return true;
   }
+  productData = nullptr;
   power = fighterInfo->power;
   attack = fighterInfo->attack;
   defence = fighterInfo->defence;

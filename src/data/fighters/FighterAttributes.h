@@ -11,6 +11,8 @@ class ProductData;
 // a battle reads back from a creature's fighter row.
 class FighterAttributes {
  public:
+  // The creature the stats were read from (row form only); not owned by the stats.
+  const ProductData* productData = nullptr;
   int power = 0;
   int attack = 0;
   int defence = 0;
@@ -22,9 +24,20 @@ class FighterAttributes {
   static FighterAttributes Create() { return {}; }
   // The stats used when the source is missing.
   static FighterAttributes Defaults();
-  // Row form: the stats of the creature's fighter row; the default stats without one. The row's
-  // health already holds the defence the grown form added, so it is taken as it is stored.
+  // Row form, what a battle fights with: power, attack, defence and speed of the creature's
+  // fighter row as stored, and the battle health of stored defence + stored health; the default
+  // stats without a row.
   static FighterAttributes Create(const ProductData* productData);
+  bool Init(const ProductData* productData);
+  // Grown to fighterLevel from a catalogue entry and its fighter_info row read by the entry's id;
+  // every stat 0 without an entry.
+  static FighterAttributes Create(const std::shared_ptr<DBProductInfo>& productInfo,
+                                  int fighterLevel);
+  bool Init(const std::shared_ptr<DBProductInfo>& productInfo, int fighterLevel);
+  // Grown to fighterLevel from the catalogue entry and fighter_info row read by product id; the
+  // default stats when either is missing.
+  static FighterAttributes Create(int productId, int fighterLevel);
+  bool Init(int productId, int fighterLevel);
   // Grown to fighterLevel from the entry and its fighter row; the default stats when either is
   // missing.
   static FighterAttributes Create(const std::shared_ptr<DBProductInfo>& productInfo,

@@ -54,7 +54,7 @@ void DBUserInfo::UpdateDatabase(bool isScorebarUpdate) {
   if (isScorebarUpdate && hooks.refreshLevelScoreBar) hooks.refreshLevelScoreBar();
 }
 
-void DBUserInfo::UpdateLevel(int resultLevel, bool isScoreBarUpdate) {
+int DBUserInfo::UpdateLevel(int resultLevel, bool isScoreBarUpdate) {
   auto& player = DatabaseManager::Player();
   // The level's rewards (the top row's bonus, the food of level 3) come with reaching a new level
   // only: a repeated or lower level is stored but pays nothing again.
@@ -71,10 +71,11 @@ void DBUserInfo::UpdateLevel(int resultLevel, bool isScoreBarUpdate) {
     }
   }
   const DBUserInfo before = *this;
+  const int food = reached && resultLevel == kFoodLevel ? kFoodBonus : 0;
   try {
     db::Transaction tx(player);
-    if (reached && resultLevel == kFoodLevel &&
-        !ResourcesData::sharedManager().AddResource(foodsIndex, kFoodBonus, isScoreBarUpdate)) {
+    if (food > 0 &&
+        !ResourcesData::sharedManager().AddResource(foodsIndex, food, isScoreBarUpdate)) {
       throw std::runtime_error("the level food was not saved");
     }
     level = resultLevel;
@@ -88,6 +89,7 @@ void DBUserInfo::UpdateLevel(int resultLevel, bool isScoreBarUpdate) {
     ResourcesData::sharedManager().LoadData();
     throw;
   }
+  return food;
 }
 
 void DBUserInfo::UpdateExperienceFields() {

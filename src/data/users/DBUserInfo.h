@@ -38,7 +38,8 @@ class DBUserInfo {
   // The level change after a won campaign battle: stores the level and, when it is higher than the
   // stored one, pays its rewards (the top levels row's bonus into the coins and bucks columns once
   // the experience reaches that row, 110 food for level 3) in the same transaction. Throws
-  // (nothing changed) when the rows cannot be written.
-  void UpdateLevel(int resultLevel, bool isScoreBarUpdate);
+  // (nothing changed) when the rows cannot be written. Answers the food the level paid (0 or 110),
+  // for the screen that shows what the win paid.
+  int UpdateLevel(int resultLevel, bool isScoreBarUpdate);
   void UpdateExperienceFields();
 };

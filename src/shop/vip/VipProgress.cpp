@@ -9,6 +9,7 @@
 
 #include "engine/prefs/PrefStore.h"
 #include "src/core/ProcessSingleton.h"
+#include "src/data/resources/WalletHooks.h"
 #include "src/data/vip/VipPointsRecord.h"
 #include "src/services/ads/MobileAdsManager.h"
 #include "src/services/analytics/FirebaseManager.h"
@@ -34,6 +35,9 @@ void VipProgress::SetVIPPoint(int point) {
       saved ? std::max(*saved, stored)
             : static_cast<int>(std::clamp<long long>(grown, 0, std::numeric_limits<int>::max())));
   SetVIPLevel();
+  // The home's level score bar shows the points' effect (it is the village's, reached through the
+  // wallet's refresh hook).
+  if (const auto& refresh = WalletHooks::Current().refreshLevelScoreBar) refresh();
   Tovrik::MobileAdsManager::GetInstance().HideBanner();
 }
 

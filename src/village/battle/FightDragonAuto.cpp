@@ -8,10 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
+#include "engine/render/MeshView.h"
+#include "engine/render/SpritePlaceholders.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/DOTween.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/tween/TransformTweens.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
 #include "src/core/Log.h"
@@ -26,18 +27,21 @@
 
 namespace {
 constexpr int kBucks = 3;
+// The stage is its background's colour sunk into deep water, so that the labels over it read.
+constexpr float kStageTone = 0.35f;
+constexpr engine::Color kDeepWater{0.06f, 0.27f, 0.43f, 1};
 
-void MoveBody(FighterNode* node, engine::Vector2 to, float seconds) {
-  engine::RectTransform* body = node ? node->body() : nullptr;
-  if (!body) return;
-  engine::DOTween::To([body] { return body->anchoredPosition(); },
-                      [body](engine::Vector2 v) { body->setAnchoredPosition(v); }, to, seconds)
-      .SetTarget(body->gameObject());
+// Moves a fighter's model (its node's holder) to `local`, in its node's frame, over `seconds`.
+void MoveModel(FighterNode* node, engine::Vector3 local, float seconds) {
+  engine::Transform* model = node ? node->model() : nullptr;
+  if (!model) return;
+  engine::DOLocalMove(*model, local, seconds).SetTarget(model->gameObject());
 }
 
-// Where a body stands, in its own node's frame, to be at `world` (canvas units of the field).
-engine::Vector2 Toward(const FighterNode& node, engine::Vector2 world) {
-  return {world.x - node.origin().x, world.y - node.origin().y};
+// Where a model stands, in its own node's frame, to be at `world`.
+engine::Vector3 Toward(const FighterNode& node, engine::Vector3 world) {
+  const engine::Vector3 o = node.origin();
+  return {world.x - o.x, world.y - o.y, world.z - o.z};
 }
 }  // namespace
 
@@ -49,8 +53,30 @@ void FightDragonAuto::Awake() {
   // Every device here draws the full-size stage.
   backgroundSprite = std::string(Constants::folderImagesFightStage) + "fight-stage-background-" +
                      (app.selectedBattleType == 1 ? bgNo : "13");
+  ShowBackground();
   seed_ = engine::Process::Current().random().Generator()();
   LoadSides();
+}
+
+void FightDragonAuto::ShowBackground() {
+  FightManager* manager = FightManager::sharedManager();
+  engine::GameObject* stage = manager ? manager->stage.get() : nullptr;
+  auto* view = stage ? stage->GetComponent<engine::MeshView>() : nullptr;
+  if (!view) return;
+  imgBackground = view->handle<engine::MeshView>();
+  // No art ships with the game: the stage takes the colour the background's name stands for.
+  const engine::Color tone = engine::SpritePlaceholders::ColorOf(backgroundSprite);
+  const auto mix = [](float a, float b) { return a * kStageTone + b * (1 - kStageTone); };
+  view->color = {mix(tone.r, kDeepWater.r), mix(tone.g, kDeepWater.g), mix(tone.b, kDeepWater.b),
+                 1};
+}
+
+void FightDragonAuto::OnDestroy() {
+  // The fighters' labels live on the canvas; the nodes take them along.
+  for (auto* side : {&ownedDragon, &opponentDragon})
+    for (const auto& fighter : *side)
+      if (auto* node = fighter ? fighter->nodeFighter.get() : nullptr)
+        engine::GameObject::Destroy(*node);
 }
 
 void FightDragonAuto::LoadSides() {
@@ -80,13 +106,18 @@ void FightDragonAuto::PlaceSide(std::vector<std::shared_ptr<FighterObjects>>& si
   FightManager* manager = FightManager::sharedManager();
   const std::size_t count = std::min<std::size_t>(side.size(), FightManager::kSlots);
   side.resize(count);
+  engine::Transform* labels = nullptr;
+  if (manager && manager->canvas)
+    if (auto* found = manager->canvas->transform().Find("Labels")) labels = found;
+  if (!labels && manager && manager->canvas) labels = &manager->canvas->transform();
   for (std::size_t i = 0; i < count; ++i) {
-    const engine::Vector2 slot = manager
+    const engine::Vector3 slot = manager
                                      ? (sideNumber == 1 ? manager->ownedFightersPositionList[i]
                                                         : manager->opponentFightersPositionList[i])
-                                     : engine::Vector2{};
+                                     : engine::Vector3{};
     const std::string key = std::to_string(sideNumber) + "," + std::to_string(i);
-    FighterNode& node = FighterNode::Build(&transform(), slot, key.c_str());
+    FighterNode& node =
+        FighterNode::Build(&transform(), labels ? labels : &transform(), slot, key.c_str());
     side[i]->nodeFighter = node.gameObject().handle<engine::GameObject>();
     side[i]->fighterNode = node.handle<FighterNode>();
     node.LoadFighter(*side[i]);
@@ -159,8 +190,11 @@ void FightDragonAuto::StartAttack(const village::BattleTurn& turn) {
   selectedOpponentDragon = own ? turn.targetSlot : turn.attackerSlot;
   FighterObjects& attacker = Fighter(turn.attackerSide, turn.attackerSlot);
   FighterObjects& target = Fighter(own ? 2 : 1, turn.targetSlot);
-  fightAttributes = FightAttributes::Create(Fighter(1, selectedOwnedDragon).fighterAttributes,
-                                            Fighter(2, selectedOpponentDragon).fighterAttributes);
+  FighterObjects& player = Fighter(1, selectedOwnedDragon);
+  FighterObjects& opponent = Fighter(2, selectedOpponentDragon);
+  fightAttributes = FightAttributes::Create(player.fighterAttributes, opponent.fighterAttributes);
+  fightAttributes.ownElement = player.ElementId();
+  fightAttributes.oppElement = opponent.ElementId();
   attacker.setFightAnimation(FighterObjects::kApproaching);
   if (auto* manager = FightManager::sharedManager())
     if (auto* hud = manager->GetFightDragonHud())
@@ -168,10 +202,12 @@ void FightDragonAuto::StartAttack(const village::BattleTurn& turn) {
   FighterNode* attackerNode = attacker.fighterNode.get();
   FighterNode* targetNode = target.fighterNode.get();
   if (!attackerNode || !targetNode) return;
-  const float towards = own ? -kSimpleHitMove : kSimpleHitMove;
-  const engine::Vector2 strikeAt{targetNode->origin().x + towards, targetNode->origin().y};
-  MoveBody(attackerNode, Toward(*attackerNode, strikeAt), kApproachSeconds);
-  MoveBody(targetNode, {own ? kSimpleHitMove / 2 : -kSimpleHitMove / 2, 0}, kDodgeSeconds);
+  // The attacker runs to just before its target; the target steps back by the same side offset.
+  const float side = own ? -simplehitMovePosition : simplehitMovePosition;
+  const engine::Vector3 at = targetNode->origin();
+  MoveModel(attackerNode, Toward(*attackerNode, {at.x + side, at.y, at.z + kStrikeDepth}),
+            kApproachSeconds);
+  MoveModel(targetNode, {-side, 0, 0}, kDodgeSeconds);
 }
 
 void FightDragonAuto::setDragonAnimation(const std::string& sender) {
@@ -245,6 +281,11 @@ engine::Vector3 FightDragonAuto::GetOpponentDragonPositionForIndex(int index) {
 
 void FightDragonAuto::LandHit(village::BattleTurn& turn) {
   core_->ApplyHit(turn);
+  // The attack's pair of stats and elements gives the same damage as the battle rules.
+  const int damage = fightAttributes.HpMinusForFight(turn.attackerSide, usedSkill);
+  if (damage != turn.damage)
+    spdlog::error("[battle] the attack's pair gives {} damage where the rules dealt {}", damage,
+                  turn.damage);
   const bool own = turn.attackerSide == 1;
   FighterObjects& attacker = Fighter(turn.attackerSide, turn.attackerSlot);
   FighterObjects& target = Fighter(own ? 2 : 1, turn.targetSlot);
@@ -252,9 +293,9 @@ void FightDragonAuto::LandHit(village::BattleTurn& turn) {
   if (auto* node = target.fighterNode.get()) node->updateProgressBar();
   if (auto* node = attacker.fighterNode.get()) {
     node->SetRotation(!attacker.isOwned);
-    MoveBody(node, {0, 0}, own ? 0.2f : 0.1f);
+    MoveModel(node, {0, 0, 0}, own ? 0.2f : 0.1f);
   }
-  if (auto* node = target.fighterNode.get()) MoveBody(node, {0, 0}, 0.1f);
+  if (auto* node = target.fighterNode.get()) MoveModel(node, {0, 0, 0}, 0.1f);
 }
 
 void FightDragonAuto::HideVictim(const village::BattleTurn& turn) {
@@ -268,9 +309,9 @@ void FightDragonAuto::ResetAttacker(const village::BattleTurn& turn) {
   attacker.setFightAnimation(FighterObjects::kIdle);
   if (auto* node = attacker.fighterNode.get()) {
     node->SetRotation(attacker.isOwned);
-    if (auto* body = node->body()) {
-      engine::DOTween::Kill(body->gameObject());
-      body->setAnchoredPosition({0, 0});
+    if (auto* model = node->model()) {
+      engine::DOTween::Kill(model->gameObject());
+      model->setLocalPosition({0, 0, 0});
     }
   }
 }

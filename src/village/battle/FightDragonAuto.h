@@ -15,7 +15,7 @@
 
 namespace engine {
 class GameObject;
-class Image;
+class MeshView;
 }  // namespace engine
 class FighterObjects;
 class FightManager;
@@ -39,15 +39,18 @@ class FightDragonAuto : public engine::Behaviour {
   static constexpr float kHideAfterDeathStart = 0.3f;
   static constexpr float kResetAfterHide = 0.1f;
   static constexpr float kReloadAfter = 0.3f;
-  static constexpr float kSimpleHitMove = 160.0f;  // canvas units towards the target
+  // How far before its target an attacker stops (world units, across and towards the camera).
+  static constexpr float kSimpleHitMove = 0.5f;
+  static constexpr float kStrikeDepth = -0.25f;
   static constexpr const char* kFallbackReward = "1,100";
 
   std::vector<std::shared_ptr<FighterObjects>> ownedDragon;
   std::vector<std::shared_ptr<FighterObjects>> opponentDragon;
   std::shared_ptr<MapData> mapData;
   FightAttributes fightAttributes;
-  engine::Handle<engine::Image> imgBackground;
-  std::string backgroundSprite;
+  float simplehitMovePosition = kSimpleHitMove;
+  engine::Handle<engine::MeshView> imgBackground;  // the stage behind the field
+  std::string backgroundSprite;                    // the background the battle asks for
   int selectedSide = 1;
   int selectedOwnedDragon = 0;
   int selectedOpponentDragon = 0;
@@ -56,6 +59,7 @@ class FightDragonAuto : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   int roundNumber() const { return core_ ? core_->roundNumber() : 0; }
   village::BattleCore* core() const { return core_.get(); }
@@ -102,6 +106,7 @@ class FightDragonAuto : public engine::Behaviour {
   static engine::Vector3 GetOpponentDragonPositionForIndex(int index);
 
  private:
+  void ShowBackground();
   void LoadSides();
   void PlaceSide(std::vector<std::shared_ptr<FighterObjects>>& side, int sideNumber);
   engine::Routine RunBattle();

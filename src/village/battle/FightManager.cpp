@@ -39,7 +39,7 @@ void FightManager::Awake() {
 
 void FightManager::Start() {
   engine::Transform* fieldTransform = field ? &field->transform() : &transform();
-  engine::GameObject& controller = ShellUi::Fill("FightDragonAuto", fieldTransform);
+  engine::GameObject& controller = engine::GameObject::Create("FightDragonAuto", fieldTransform);
   fightDragonAuto_ = controller.AddComponent<FightDragonAuto>().handle<FightDragonAuto>();
   engine::Transform* canvasTransform = canvas ? &canvas->transform() : &transform();
   fightDragonHud_ = FightDragonHud::Build(canvasTransform).handle<FightDragonHud>();

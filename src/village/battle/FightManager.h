@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class GameObject;
@@ -20,9 +20,11 @@ class FightManager : public engine::Behaviour {
   static constexpr int kSlots = 6;
 
   engine::Handle<engine::GameObject> canvas;  // the battle scene's canvas
-  engine::Handle<engine::GameObject> field;   // parent of the fighter nodes
-  std::array<engine::Vector2, kSlots> ownedFightersPositionList{};
-  std::array<engine::Vector2, kSlots> opponentFightersPositionList{};
+  engine::Handle<engine::GameObject> field;   // the world root of the controller and the fighters
+  engine::Handle<engine::GameObject> stage;   // the stage background behind the field (world)
+  // World positions of the fighter slots of each side, slot i at index i.
+  std::array<engine::Vector3, kSlots> ownedFightersPositionList{};
+  std::array<engine::Vector3, kSlots> opponentFightersPositionList{};
 
   // The scene's manager; null outside the battle scene.
   static FightManager* sharedManager();

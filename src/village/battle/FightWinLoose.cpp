@@ -20,15 +20,17 @@
 #include "src/village/battle/FightManager.h"
 
 namespace {
-constexpr float kRowHeight = 120;
+constexpr int kFood = 2;
+constexpr float kRowHeight = 115;
+constexpr float kFirstRowY = 150;
 
 engine::Handle<engine::Text> Counter(const std::string& name, int resid, engine::Transform* parent,
                                      float x) {
   engine::GameObject& box = ShellUi::Rect(name, parent, {x, 0}, {260, 100});
   ShellUi::AddImage(box, engine::Color{1, 1, 1, 0.85f});
-  ShellUi::AddImage(ShellUi::Rect("Icon", &box.transform(), {-85, 0}, {70, 70}),
+  ShellUi::AddImage(ShellUi::Rect("Icon", &box.transform(), {-92, 0}, {60, 60}),
                     engine::Color::white(), ResourceUtility::ResourceImageGetter(resid));
-  return ShellUi::Label("Value", &box.transform(), {35, 0}, {170, 80}, "0", 40)
+  return ShellUi::Label("Value", &box.transform(), {42, 0}, {160, 80}, "0", 40)
       .handle<engine::Text>();
 }
 
@@ -128,15 +130,26 @@ void FightWinLoose::ClaimReward() {
 
 void FightWinLoose::LoadBattleCampaignWin() {
   const auto entries = ResourceList::Parse(rewardShown_);
-  if (!entries) return;
   int index = 0;
-  for (const auto& [resid, amount] : *entries) AddRewardRow(resid, amount, index++);
+  if (entries)
+    for (const auto& [resid, amount] : *entries) AddRewardRow(resid, amount, index++);
+  if (winResult.claimed && winResult.levelFood > 0) AddLevelFoodRow(index);
 }
 
-void FightWinLoose::AddRewardRow(int resid, int amount, int index) {
+void FightWinLoose::AddLevelFoodRow(int index) {
+  engine::GameObject* row = AddRewardRow(kFood, winResult.levelFood, index);
+  if (!row) return;
+  row->setName(kLevelFoodRow);
+  if (auto* value = row->transform().Find("txtValue"))
+    if (auto* text = value->gameObject().GetComponent<engine::Text>())
+      text->setText("+" + StorePanel::GetStringFromValue(winResult.levelFood) + " Level " +
+                    std::to_string(winResult.level));
+}
+
+engine::GameObject* FightWinLoose::AddRewardRow(int resid, int amount, int index) {
   auto* menu = menuReward.get();
-  if (!menu) return;
-  const float y = 120 - kRowHeight * static_cast<float>(index);
+  if (!menu) return nullptr;
+  const float y = kFirstRowY - kRowHeight * static_cast<float>(index);
   engine::GameObject& row =
       ShellUi::Rect(GetNodeRewardName(resid), &menu->transform(), {0, y}, {520, 110});
   ShellUi::AddImage(row, engine::Color{1, 1, 1, 0.9f});
@@ -144,6 +157,7 @@ void FightWinLoose::AddRewardRow(int resid, int amount, int index) {
                     engine::Color::white(), GetNodeReardIcon(resid));
   ShellUi::Label("txtValue", &row.transform(), {60, 0}, {340, 90},
                  "+" + StorePanel::GetStringFromValue(amount), 48);
+  return &row;
 }
 
 void FightWinLoose::FlyRows() {
@@ -151,19 +165,22 @@ void FightWinLoose::FlyRows() {
   auto* menu = menuReward.get();
   if (!claim || !menu) return;
   engine::Transform* canvas = gameObject().transform().parent();
-  const auto entries = ResourceList::Parse(rewardShown_);
-  if (!entries) return;
-  int index = 0;
+  const auto parsed = ResourceList::Parse(rewardShown_);
+  std::vector<int> amounts;
+  if (parsed)
+    for (const auto& entry : *parsed) amounts.push_back(entry.second);
+  if (winResult.claimed && winResult.levelFood > 0) amounts.push_back(winResult.levelFood);
+  std::size_t index = 0;
   for (engine::Transform* row : menu->transform().children()) {
-    if (index >= static_cast<int>(entries->size())) break;
-    const int amount = (*entries)[static_cast<std::size_t>(index++)].second;
+    if (index >= amounts.size()) break;
+    const int amount = amounts[index++];
     const std::string& name = row->gameObject().name();
     int type = 0;
     engine::Handle<engine::RectTransform> target;
     if (name == "Coins") {
       type = ResourceClaimAnimation::kCoins;
       target = coinPos;
-    } else if (name == "Foods") {
+    } else if (name == "Foods" || name == kLevelFoodRow) {
       type = ResourceClaimAnimation::kFood;
       target = foodPos;
     } else if (name == "XP") {

@@ -26,6 +26,7 @@ class FightWinLoose : public engine::Behaviour {
   static constexpr const char* kNewBattleUnlocked = "newBattleUnlocked";
   static constexpr const char* kNewUnlockingBattleIndex = "newUnlockingBattleIndex";
   static constexpr int kBookPanel = 4;
+  static constexpr const char* kLevelFoodRow = "LevelFood";
   static constexpr int kCreatureShopPanel = 104;
 
   engine::Handle<engine::Text> txtCoins, txtFoods, txtBucks, txtTitle;
@@ -59,7 +60,9 @@ class FightWinLoose : public engine::Behaviour {
   void btnCollectCallBack() { RemoveFromPrarent(); }
 
  private:
-  void AddRewardRow(int resid, int amount, int index);
+  engine::GameObject* AddRewardRow(int resid, int amount, int index);
+  // The food a new level paid with the win, shown as a row of its own under the reward's.
+  void AddLevelFoodRow(int index);
   void FlyRows();
   std::string rewardShown_;
 };

@@ -1,5 +1,6 @@
 #include "src/village/battle/FighterObjects.h"
 
+#include "src/core/ProcessSingleton.h"
 #include "src/data/fighters/DBFighterInfo.h"
 #include "src/data/fighters/DBMyFighter.h"
 #include "src/data/products/DBMyProduct.h"
@@ -9,6 +10,11 @@
 #include "src/data/skills/SkillString.h"
 
 namespace {
+// The run's battle creature size (1.0 until set).
+struct AnimalSize {
+  float value = 1.0f;
+};
+
 constexpr int kAgeYoung = 1;
 constexpr int kAgeMiddle = 4;
 constexpr int kEnergyInBattle = 4;
@@ -91,4 +97,17 @@ std::string FighterObjects::Name() const {
   if (productData && productData->productInfo)
     return productData->productInfo->product_name.value_or("Fighter");
   return "Fighter";
+}
+
+int FighterObjects::FighterLevel() const {
+  return productData && productData->myFighter ? productData->myFighter->fighter_level
+                                               : productLevel;
+}
+
+float FighterObjects::fightDragonAnimalSize() {
+  return core::ProcessSingleton<AnimalSize>::Get().value;
+}
+
+void FighterObjects::setFightDragonAnimalSize(float size) {
+  core::ProcessSingleton<AnimalSize>::Get().value = size;
 }

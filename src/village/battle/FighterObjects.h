@@ -59,4 +59,10 @@ class FighterObjects {
   int ElementId() const;
   int ProductId() const;
   std::string Name() const;
+  // The level its fighter row stores (the level badge's number); productLevel without a row.
+  int FighterLevel() const;
+
+  // A size setting of the battle's creatures, kept for the run; nothing reads it.
+  static float fightDragonAnimalSize();
+  static void setFightDragonAnimalSize(float size);
 };

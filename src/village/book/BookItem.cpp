@@ -18,8 +18,11 @@ BookItem& BookItem::Build(engine::Transform* parent, const std::string& name, fl
   item.imgBackground = ShellUi::AddImage(root, engine::Color::white()).handle<engine::Image>();
   engine::Button& show = ShellUi::CaptionButton("btnShowProduct", inside, {0, 30}, {260, 260}, "");
   item.btnShowProduct = show.handle<engine::Button>();
-  if (auto* face = show.gameObject().GetComponent<engine::Image>())
+  if (auto* face = show.gameObject().GetComponent<engine::Image>()) {
+    // The face is drawn in the creature's own colours: the button's tint would shade them.
+    face->setColor(engine::Color::white());
     item.imgProduct = face->handle<engine::Image>();
+  }
   engine::GameObject& bar = ShellUi::Rect("imgNameBar", inside, {0, -140}, {290, 70});
   item.imgNameBar = ShellUi::AddImage(bar, engine::Color::white()).handle<engine::Image>();
   item.nameText =

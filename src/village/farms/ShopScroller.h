@@ -13,12 +13,15 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-// The shops' recycling list view ("myScroller"): a vertical scroll view that holds only the cells
-// it can show (and one more) and refills a cell with the row it moves to as the list scrolls.
+// The village's recycling list view ("myScroller"): a scroll view along one axis (top to bottom,
+// or left to right) that holds only the cells it can show (and one more) and refills a cell with
+// the row it moves to as the list scrolls.
 class ShopScroller : public engine::Behaviour {
  public:
-  // What a shop answers: the number of rows, the height of a cell, a new cell and filling a cell
-  // with row i.
+  enum class Axis { Vertical, Horizontal };
+
+  // What a list answers: the number of rows, the size of a cell along the axis, a new cell and
+  // filling a cell with row i.
   struct DataSource {
     std::function<int()> GetNumberOfCells;
     std::function<float()> GetCellViewSize;
@@ -27,11 +30,12 @@ class ShopScroller : public engine::Behaviour {
   };
 
   static ShopScroller& Build(engine::Transform* parent, engine::Vector2 position,
-                             engine::Vector2 size);
+                             engine::Vector2 size, Axis axis = Axis::Vertical);
 
   void SetDataSource(DataSource source) { source_ = std::move(source); }
-  // Sizes the content for every row and fills the cells shown from the top.
+  // Sizes the content for every row and fills the cells shown from the start of the list.
   void ReloadData();
+  Axis axis() const { return axis_; }
   void LateUpdate() override;
 
   engine::RectTransform* content() const { return content_.get(); }
@@ -46,7 +50,8 @@ class ShopScroller : public engine::Behaviour {
 
   DataSource source_;
   engine::Handle<engine::RectTransform> content_;
-  float viewHeight_ = 0;
+  Axis axis_ = Axis::Vertical;
+  float viewLength_ = 0;  // the view's size along the axis
   std::vector<engine::Handle<engine::GameObject>> cells_;
   std::vector<int> rows_;
   int count_ = 0;

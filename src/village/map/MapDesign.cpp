@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
@@ -11,7 +12,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
@@ -26,14 +29,29 @@
 namespace {
 
 constexpr engine::Vector2 kButtonSize{130, 130};
-constexpr float kPathCentreY = -700;  // the page's first unit sits near the bottom of the screen
+constexpr engine::Vector2 kFightSize{170, 64};  // sits on the lower part of the current battle
 constexpr engine::Vector2 kDotSize{26, 26};
+// The scroll view: everything below the title bar; the path starts kBottomMargin above the
+// content's lower edge and the content reaches kTopMargin past the last battle.
+constexpr engine::Vector2 kViewPosition{0, -70};
+constexpr engine::Vector2 kViewSize{1080, 1780};
+constexpr float kBottomMargin = 120;
+constexpr float kTopMargin = 260;
+constexpr int kDotSiblingIndex = 5;
 
 using village::CampaignMapRules;
 
-engine::Vector2 OnScreen(int index, const std::string& location) {
+// A battle's place on the scrolled path (x across it, y up it from the content's lower edge).
+engine::Vector2 OnPath(int index, const std::string& location) {
   const engine::Vector2 p = CampaignMapRules::BattlePosition(index, location, true);
-  return {p.x, p.y + kPathCentreY};
+  return {p.x, p.y + kBottomMargin};
+}
+
+// Anchored at the middle of the content's lower edge, so that a child's position is its place on
+// the path.
+void OnPathAnchors(engine::GameObject& child) {
+  auto& rect = engine::RectTransform::Of(child);
+  rect.setAnchors({0.5f, 0}, {0.5f, 0});
 }
 }  // namespace
 
@@ -59,7 +77,22 @@ engine::GameObject& MapDesign::Build(engine::Transform* parent) {
   map.imgMapBackground2 =
       ShellUi::AddImage(bg2, engine::Color::FromRGBA8(30, 100, 150)).handle<engine::Image>();
   map.imgMapBackground2->setRaycastTarget(false);
-  map.mapDesignScorll = ShellUi::Fill("Content", inside).handle<engine::GameObject>();
+
+  // The path scrolls up and down inside its view; the backgrounds stay behind it.
+  engine::GameObject& view = ShellUi::Rect("mapDesignScorll", inside, kViewPosition, kViewSize);
+  ShellUi::AddImage(view, engine::Color{0, 0, 0, 0});  // takes the drags between the buttons
+  view.AddComponent<engine::RectMask2D>();
+  auto& scroll = view.AddComponent<engine::ScrollRect>();
+  scroll.setHorizontal(false);
+  engine::GameObject& content = ShellUi::Rect("Content", &view.transform(), {0, 0}, {0, 0});
+  auto& rect = engine::RectTransform::Of(content);
+  rect.setAnchors({0, 0}, {1, 0});
+  rect.setPivot({0.5f, 0});
+  rect.setSizeDelta({0, kViewSize.y});
+  scroll.setContent(&rect);
+  map.mapDesignScorll = scroll.handle<engine::ScrollRect>();
+  map.content = content.handle<engine::GameObject>();
+
   map.btnCross = ShellUi::CaptionButton("btnCross", inside, {450, 850}, {120, 120}, "X")
                      .handle<engine::Button>();
   engine::Text& title = ShellUi::Label("Title", inside, {-60, 850}, {760, 110}, "", 64);
@@ -78,12 +111,21 @@ void MapDesign::Awake() {
 void MapDesign::Start() {
   started_ = true;
   loadAllBattles();
+  ResetScroll();
 }
 
 void MapDesign::OnDisable() {
-  for (const auto& ref : allBtnBattles)
-    if (auto* button = ref.get()) engine::DOTween::Kill(button->transform());
-  if (auto* fight = btnFight.get()) engine::DOTween::Kill(fight->gameObject());
+  ResetScroll();
+  // Both pulses go back to where they started, then stop.
+  for (engine::Tween* pulse : {&animBattle, &animFight}) {
+    if (!pulse->IsActive()) continue;
+    pulse->Rewind();
+    pulse->Kill();
+  }
+}
+
+void MapDesign::ResetScroll() {
+  if (auto* scroll = mapDesignScorll.get()) scroll->setNormalizedPosition({0, 0});
 }
 
 void MapDesign::loadBattleData() {
@@ -114,24 +156,44 @@ void MapDesign::loadAllBattles() {
   if (auto* title = gameObject().transform().Find("Title"))
     if (auto* text = title->gameObject().GetComponent<engine::Text>())
       text->setText(mapData->mapInfo->map_name.value_or("Campaign"));
+  SizeContent();
+  MakeButtons();
   for (std::size_t j = 0; j < mapData->allBattleInfo.size(); ++j) DrawButton(j);
   DrawDots();
 }
 
-void MapDesign::DrawButton(std::size_t index) {
-  auto* content = mapDesignScorll.get();
-  if (!content) return;
-  const auto& info = *mapData->allBattleInfo[index];
-  const auto& progress = *mapData->allMyBattle[index];
-  if (allBtnBattles.size() <= index) {
-    engine::Button& button = ShellUi::CaptionButton(std::to_string(index), &content->transform(),
+void MapDesign::SizeContent() {
+  auto* holder = content.get();
+  if (!holder) return;
+  float top = 0;
+  for (std::size_t i = 0; i < mapData->allBattleInfo.size(); ++i)
+    top = std::max(
+        top,
+        OnPath(static_cast<int>(i), mapData->allBattleInfo[i]->battle_location.value_or("0")).y);
+  engine::RectTransform::Of(*holder).setSizeDelta({0, std::max(kViewSize.y, top + kTopMargin)});
+}
+
+void MapDesign::MakeButtons() {
+  auto* holder = content.get();
+  if (!holder) return;
+  // One button per battle of the map, named by its index, made once.
+  for (std::size_t index = allBtnBattles.size(); index < mapData->allBattleInfo.size(); ++index) {
+    engine::Button& button = ShellUi::CaptionButton(std::to_string(index), &holder->transform(),
                                                     {0, 0}, kButtonSize, "");
+    OnPathAnchors(button.gameObject());
     const std::string tag = std::to_string(index);
     button.onClick.AddListener([this, tag] { battleCallBack(tag); });
     allBtnBattles.push_back(button.gameObject().handle<engine::GameObject>());
   }
+  if (!btnFight) MakeFightButton(*holder);
+}
+
+void MapDesign::DrawButton(std::size_t index) {
+  if (index >= allBtnBattles.size() || !allBtnBattles[index] || !btnFight) return;
+  const auto& info = *mapData->allBattleInfo[index];
+  const auto& progress = *mapData->allMyBattle[index];
   engine::GameObject& button = *allBtnBattles[index];
-  const engine::Vector2 at = OnScreen(static_cast<int>(index), info.battle_location.value_or("0"));
+  const engine::Vector2 at = OnPath(static_cast<int>(index), info.battle_location.value_or("0"));
   engine::RectTransform::Of(button).setAnchoredPosition(at);
   const bool current = static_cast<int>(index) == mapData->GetRunningBattleIndex();
   const auto state = progress.is_unlock == 0 ? CampaignMapRules::ButtonState::Locked
@@ -150,58 +212,61 @@ void MapDesign::DrawButton(std::size_t index) {
     if (auto* text = label->gameObject().GetComponent<engine::Text>())
       text->setText(progress.is_unlock != 0 ? std::to_string(info.battle_id) : "");
   if (!current) return;
-  Pulse(button);
+  animBattle = Pulse(button);
   scrollMoveLocation = at;
-  if (!btnFight) {
-    engine::Button& fight =
-        ShellUi::CaptionButton("btnFight", &content->transform(), {0, 0}, {220, 100}, "Fight");
-    fight.onClick.AddListener([this, index] { battleCallBack(std::to_string(index)); });
-    btnFight = fight.handle<engine::Button>();
-    PulseColour(fight);
-  }
-  engine::RectTransform::Of(btnFight->gameObject())
-      .setAnchoredPosition({at.x, at.y - kFightButtonOffset});
-  btnFight->gameObject().transform().SetAsLastSibling();
+  engine::GameObject& fight = btnFight->gameObject();
+  fight.setName(std::to_string(index));
+  btnFight->onClick.RemoveAllListeners();
+  btnFight->onClick.AddListener([this, tag = std::to_string(index)] { battleCallBack(tag); });
+  fight.transform().SetAsLastSibling();
+  engine::RectTransform::Of(fight).setAnchoredPosition({at.x, at.y - kFightButtonOffset});
+  animFight = PulseColour(*btnFight);
 }
 
-void MapDesign::Pulse(engine::GameObject& button) {
-  engine::DOScale(button.transform(), kPulseScale, kPulseSeconds)
+void MapDesign::MakeFightButton(engine::GameObject& holder) {
+  // Until the current battle names it, the Fight button asks for battle "0".
+  engine::Button& fight =
+      ShellUi::CaptionButton("btnFight", &holder.transform(), {0, 0}, kFightSize, "Fight");
+  OnPathAnchors(fight.gameObject());
+  fight.onClick.AddListener([this] { battleCallBack("0"); });
+  btnFight = fight.handle<engine::Button>();
+}
+
+engine::Tween MapDesign::Pulse(engine::GameObject& button) {
+  return engine::DOScale(button.transform(), kPulseScale, kPulseSeconds)
       .SetDelay(kPulseDelay)
       .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
-void MapDesign::PulseColour(engine::Button& button) {
+engine::Tween MapDesign::PulseColour(engine::Button& button) {
   auto* image = button.gameObject().GetComponent<engine::Image>();
-  if (!image) return;
+  if (!image) return {};
   const engine::Color own = image->color();
-  engine::DOTween::Sequence()
-      .AppendInterval(kPulseDelay)
-      .Append(engine::DOTween::To([image] { return image->color(); },
-                                  [image](engine::Color c) { image->setColor(c); },
-                                  engine::Color{0.392f, 0.392f, 0.392f, own.a}, kPulseSeconds))
-      .Append(engine::DOTween::To([image] { return image->color(); },
-                                  [image](engine::Color c) { image->setColor(c); }, own,
-                                  kPulseSeconds))
-      .SetLoops(-1)
+  return engine::DOTween::To([image] { return image->color(); },
+                             [image](engine::Color c) { image->setColor(c); },
+                             engine::Color{0.392f, 0.392f, 0.392f, own.a}, kPulseSeconds)
+      .SetDelay(kPulseDelay)
+      .SetLoops(-1, engine::LoopType::Yoyo)
       .SetTarget(button.gameObject());
 }
 
 void MapDesign::DrawDots() {
-  auto* content = mapDesignScorll.get();
-  if (!content) return;
+  auto* holder = content.get();
+  if (!holder) return;
   std::size_t k = 0;
   for (std::size_t i = 1; i < mapData->allBattleInfo.size(); ++i) {
     if (mapData->allMyBattle[i]->is_unlock == 0) continue;
-    const auto from = OnScreen(static_cast<int>(i - 1),
-                               mapData->allBattleInfo[i - 1]->battle_location.value_or("0"));
+    const auto from = OnPath(static_cast<int>(i - 1),
+                             mapData->allBattleInfo[i - 1]->battle_location.value_or("0"));
     const auto to =
-        OnScreen(static_cast<int>(i), mapData->allBattleInfo[i]->battle_location.value_or("0"));
+        OnPath(static_cast<int>(i), mapData->allBattleInfo[i]->battle_location.value_or("0"));
     for (int quarter = 1; quarter <= 3; ++quarter, ++k) {
       if (allImgDot.size() <= k) {
         engine::GameObject& dot =
-            ShellUi::Rect(std::to_string(k + 1), &content->transform(), {0, 0}, kDotSize);
+            ShellUi::Rect(std::to_string(k + 1), &holder->transform(), {0, 0}, kDotSize);
+        OnPathAnchors(dot);
         ShellUi::AddImage(dot, engine::Color::white()).setRaycastTarget(false);
-        dot.transform().SetSiblingIndex(0);
+        dot.transform().SetSiblingIndex(kDotSiblingIndex);
         allImgDot.push_back(dot.handle<engine::GameObject>());
       }
       const float t = static_cast<float>(quarter) / 4.0f;

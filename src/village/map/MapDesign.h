@@ -7,11 +7,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Button;
 class GameObject;
 class Image;
+class ScrollRect;
 class Transform;
 }  // namespace engine
 class MapData;
@@ -23,7 +25,7 @@ class MapData;
 class MapDesign : public engine::Behaviour {
  public:
   static constexpr int kMapHubPanel = 10;
-  static constexpr float kFightButtonOffset = 120;
+  static constexpr float kFightButtonOffset = 60;
   static constexpr float kPulseScale = 1.2f;
   static constexpr float kPulseSeconds = 0.4f;
   static constexpr float kPulseDelay = 0.2f;
@@ -31,13 +33,15 @@ class MapDesign : public engine::Behaviour {
   static constexpr int rescueProductId[10] = {2317, 2813, 2809, 2802, 2338,
                                               2806, 2818, 2869, 2988, 5933};
 
-  engine::Handle<engine::GameObject> mapDesignScorll;  // the path's content
+  engine::Handle<engine::ScrollRect> mapDesignScorll;  // the scroll view of the path
+  engine::Handle<engine::GameObject> content;          // the scrolled content: buttons, dots, Fight
   engine::Handle<engine::Button> btnCross, btnFight;
   engine::Handle<engine::Image> imgMapBackground1, imgMapBackground2;
   std::vector<engine::Handle<engine::GameObject>> allBtnBattles;
   std::vector<engine::Handle<engine::GameObject>> allImgDot;
   std::shared_ptr<MapData> mapData;
   engine::Vector2 scrollMoveLocation{};
+  engine::Tween animBattle, animFight;  // the running pulses of the current battle and of Fight
 
   static MapDesign* sharedManager();
   static engine::GameObject& Build(engine::Transform* parent);
@@ -60,9 +64,13 @@ class MapDesign : public engine::Behaviour {
   static int getRescueProduct(int battleId);
 
  private:
+  void SizeContent();
+  void MakeButtons();
   void DrawButton(std::size_t index);
+  void MakeFightButton(engine::GameObject& holder);
   void DrawDots();
-  void Pulse(engine::GameObject& button);
-  void PulseColour(engine::Button& button);
+  void ResetScroll();
+  engine::Tween Pulse(engine::GameObject& button);
+  engine::Tween PulseColour(engine::Button& button);
   bool started_ = false;
 };

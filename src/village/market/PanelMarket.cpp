@@ -115,8 +115,13 @@ void BuildSelection(PanelMarket& panel, engine::Transform* inside) {
   panel.buyBtnHolder = holder.handle<engine::GameObject>();
   panel.btnPlay = ShellUi::CaptionButton("btnPlay", inside, {0, 50}, {420, 140}, "Play")
                       .handle<engine::Button>();
-  panel.textUnlockLevel =
-      WhiteLabel("textUnlockLevel", inside, {0, 50}, {900, 110}, "", 56).handle<engine::Text>();
+  engine::Text& unlock = WhiteLabel("textUnlockLevel", inside, {0, 70}, {900, 90}, "", 56);
+  panel.textUnlockLevel = unlock.handle<engine::Text>();
+  // The market's levels are the mini-games' levels added up, not the village level: the line
+  // under the requirement says so, with the player's own total.
+  panel.txtLevelSource =
+      WhiteLabel("txtLevelSource", &unlock.gameObject().transform(), {0, -70}, {900, 50}, "", 34)
+          .handle<engine::Text>();
 }
 }  // namespace
 
@@ -133,8 +138,9 @@ engine::GameObject& PanelMarket::Build(engine::Transform* parent) {
   engine::GameObject& top = ShellUi::Rect("TopBar", inside, {0, 780}, {1080, 360});
   ShellUi::AddImage(top, kPanelColour);
   WhiteLabel("Title", &top.transform(), {-250, 90}, {500, 120}, "Market", 72);
-  panel.txtUserLevel = WhiteLabel("txtUserLevel", &top.transform(), {170, 90}, {340, 100}, "", 48)
-                           .handle<engine::Text>();
+  engine::Text& level = WhiteLabel("txtUserLevel", &top.transform(), {170, 75}, {340, 80}, "", 48);
+  panel.txtUserLevel = level.handle<engine::Text>();
+  WhiteLabel("Caption", &level.gameObject().transform(), {0, 55}, {340, 40}, "Mini-games", 30);
   panel.btnCross = ShellUi::CaptionButton("btnCross", &top.transform(), {450, 90}, {130, 130}, "X")
                        .handle<engine::Button>();
   BuildTabs(&top.transform());
@@ -331,6 +337,8 @@ void PanelMarket::CheckProduct(const DBProductInfo& playerInfo) {
     }
     case PlayerState::Locked:
       SetText(textUnlockLevel, "Level " + std::to_string(playerInfo.level) + " Required");
+      SetText(txtLevelSource, "Your mini-game levels add up to " +
+                                  std::to_string(MiniGameManager::GetTotalUserLevel()));
       ShowOf(textUnlockLevel, true);
       break;
     default:

@@ -36,6 +36,8 @@ class PanelMarket : public engine::Behaviour {
   static constexpr int kColumns = 5;
 
   engine::Handle<engine::GameObject> _contentTr;
+  // txtLevelSource: under the required level, what the market's levels count.
+  engine::Handle<engine::Text> txtLevelSource;
   engine::Handle<engine::Text> txtUserLevel, textBuyPrice, textUnlockLevel, txtAdCount,
       _txtProductName;
   engine::Handle<engine::Image> imgPriceResource;

@@ -228,8 +228,24 @@ void ProductUpgrade::Start() {
   CheckforEvolveButton();
   // The counters follow the wallet (a coin pack bought, a reward claimed) while the section lives.
   walletListener_ = ResourcesData::onUpdateResource().Subscribe([self = handle<ProductUpgrade>()] {
-    if (auto* section = self.get()) section->UpdateScoreBar();
+    if (auto* section = self.get()) {
+      section->UpdateScoreBar();
+      // Every level-up and evolve pays through the wallet, here or on another screen.
+      section->refreshShown_ = true;
+    }
   });
+}
+
+void ProductUpgrade::OnEnable() {
+  refreshShown_ = true;
+}
+
+void ProductUpgrade::LateUpdate() {
+  if (!refreshShown_) return;
+  refreshShown_ = false;
+  if (!productData) return;
+  AssignProductValues();
+  CheckforEvolveButton();
 }
 
 void ProductUpgrade::OnDestroy() {
@@ -322,6 +338,7 @@ void ProductUpgrade::AssignProductValues() {
   const int topCap = maxEvolveInfo ? maxEvolveInfo->level_capacity : cap;
   SetText(txtLVL, LevelText(level, cap, topCap));
   UpdateScoreBar();
+  shownPrice_ = productData->strFighterUpdatePrice;
   const auto entries =
       AppDelegate::ComponentsSeparatedByString(productData->strFighterUpdatePrice, ";");
   if (!entries.empty()) {
@@ -413,6 +430,13 @@ void ProductUpgrade::UpgradeCallBack() {
       !productData->fighterUpdateInfo)
     return;
   const std::string price = productData->strFighterUpdatePrice;
+  if (price != shownPrice_) {
+    // The creature changed on another screen since the price was shown: show the real one first,
+    // and charge it only on the next tap.
+    AssignProductValues();
+    CheckforEvolveButton();
+    return;
+  }
   if (price.empty() || !ResourcesData::sharedManager().CheckResourceAvailable(price, false)) {
     LoadAndAssignRewardPanel();
     Log::L("Resource Not Enough");

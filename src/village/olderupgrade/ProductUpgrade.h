@@ -81,7 +81,9 @@ class ProductUpgrade : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
   void Initialize();
@@ -117,4 +119,8 @@ class ProductUpgrade : public engine::Behaviour {
   engine::RoutineRunner::Id levelUpRoutine = 0;
   bool hasLevelUpRoutine_ = false;
   int walletListener_ = 0;
+  // Another screen raised or paid for a creature: the owned creature's level and price are shown
+  // again at the end of the frame (its rows have changed by then).
+  bool refreshShown_ = false;
+  std::string shownPrice_;  // the level-up price the button shows
 };

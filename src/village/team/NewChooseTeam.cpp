@@ -5,7 +5,6 @@
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/ProcessSingleton.h"
@@ -13,12 +12,8 @@
 #include "src/shell/home/UIManager.h"
 #include "src/shell/hub/StartPanelFight.h"
 #include "src/shell/sound/SoundManager.h"
+#include "src/village/farms/ShopScroller.h"
 #include "src/village/team/ChooseFighterItem.h"
-
-namespace {
-constexpr float kCellWidth = 320;
-constexpr float kCellHeight = 380;
-}  // namespace
 
 NewChooseTeam* NewChooseTeam::SharedManager() {
   return core::SceneInstance<NewChooseTeam>::Get();
@@ -34,8 +29,13 @@ engine::GameObject& NewChooseTeam::Build(engine::Transform* parent) {
       ShellUi::Label("lblOwnedProductTitle", inside, {-40, 800}, {860, 120}, "", 60);
   title.setColor(engine::Color::white());
   panel.lblOwnedProductTitle = title.handle<engine::Text>();
+  // One row of cells across the middle of the panel, scrolled sideways.
   panel.myScroller =
-      ShellUi::Rect("myScroller", inside, {0, -50}, {1000, 1150}).handle<engine::GameObject>();
+      ShopScroller::Build(inside, {0, 150}, {1000, 440}, ShopScroller::Axis::Horizontal)
+          .handle<ShopScroller>();
+  engine::Text& hint = ShellUi::Label("lblListHint", inside, {0, -130}, {1000, 60}, "", 36);
+  hint.setColor(engine::Color::white());
+  panel.lblListHint = hint.handle<engine::Text>();
   panel.btnCross = ShellUi::CaptionButton("btnCross", inside, {450, 800}, {120, 120}, "X")
                        .handle<engine::Button>();
   panel.btnFight = ShellUi::CaptionButton("btnFight", inside, {200, -720}, {320, 140}, "Fight")
@@ -54,7 +54,7 @@ void NewChooseTeam::Awake() {
 }
 
 void NewChooseTeam::Start() {
-  if (cells_.empty()) AssignValue(AppDelegate::sharedManager().selectedBattleType, true);
+  if (!loaded_) AssignValue(AppDelegate::sharedManager().selectedBattleType, true);
 }
 
 void NewChooseTeam::OnDestroy() {
@@ -75,37 +75,51 @@ void NewChooseTeam::AnimateFightButton() {
   auto* image = button ? button->gameObject().GetComponent<engine::Image>() : nullptr;
   if (!image) return;
   engine::DOTween::Kill(button->gameObject());
+  // Grey and back, 0.4 s each way, from 0.2 s on, without end.
   const engine::Color own = image->color();
-  engine::DOTween::Sequence()
-      .AppendInterval(0.2f)
-      .Append(engine::DOTween::To([image] { return image->color(); },
-                                  [image](engine::Color c) { image->setColor(c); },
-                                  engine::Color{0.392f, 0.392f, 0.392f, own.a}, 0.4f))
-      .Append(engine::DOTween::To([image] { return image->color(); },
-                                  [image](engine::Color c) { image->setColor(c); }, own, 0.4f))
-      .SetLoops(-1)
-      .SetTarget(button->gameObject());
+  btnFightSequence = engine::DOTween::To([image] { return image->color(); },
+                                         [image](engine::Color c) { image->setColor(c); },
+                                         engine::Color{0.392f, 0.392f, 0.392f, own.a}, 0.4f)
+                         .SetDelay(0.2f)
+                         .SetLoops(-1, engine::LoopType::Yoyo)
+                         .SetTarget(button->gameObject());
 }
 
 int NewChooseTeam::GetNumberOfCells() const {
   return static_cast<int>(AppDelegate::sharedManager().allProductData.size());
 }
 
+void NewChooseTeam::GetCellView(engine::GameObject& cell, int dataIndex) {
+  const auto& owned = AppDelegate::sharedManager().allProductData;
+  if (dataIndex < 0 || dataIndex >= static_cast<int>(owned.size())) return;
+  // A cell is named after the creature it shows, so that a recycled cell is found by its row.
+  cell.setName("Cell" + std::to_string(dataIndex));
+  if (auto* item = cell.GetComponent<ChooseFighterItem>())
+    item->AssignProductValues(owned[static_cast<std::size_t>(dataIndex)]);
+}
+
 void NewChooseTeam::ReloadData() {
   auto* scroller = myScroller.get();
   if (!scroller) return;
-  for (auto& cell : cells_)
-    if (auto* c = cell.get()) engine::GameObject::Destroy(c->gameObject());
-  cells_.clear();
-  const auto& owned = AppDelegate::sharedManager().allProductData;
-  for (int i = 0; i < GetNumberOfCells(); ++i) {
-    ChooseFighterItem& cell = ChooseFighterItem::Build(&scroller->transform(), i);
-    const float x = (static_cast<float>(i % kColumns) - 1.0f) * kCellWidth;
-    const float y = 380.0f - static_cast<float>(i / kColumns) * kCellHeight;
-    engine::RectTransform::Of(cell.gameObject()).setAnchoredPosition({x, y});
-    cell.AssignProductValues(owned[static_cast<std::size_t>(i)]);
-    cells_.push_back(cell.handle<ChooseFighterItem>());
-  }
+  loaded_ = true;
+  auto self = handle<NewChooseTeam>();
+  ShopScroller::DataSource source;
+  source.GetNumberOfCells = [self] { return self ? self->GetNumberOfCells() : 0; };
+  source.GetCellViewSize = [self] { return self ? self->GetCellViewSize() : kCellWidth; };
+  source.MakeCell = [](engine::Transform* parent) -> engine::GameObject& {
+    return ChooseFighterItem::Build(parent, 0).gameObject();
+  };
+  source.FillCell = [self](engine::GameObject& cell, int row) {
+    if (auto* panel = self.get()) panel->GetCellView(cell, row);
+  };
+  scroller->SetDataSource(std::move(source));
+  scroller->ReloadData();
+  // More creatures than the view shows: say how many there are and how to reach them.
+  const int count = GetNumberOfCells();
+  if (auto* hint = lblListHint.get())
+    hint->setText(count > kCellsInView ? "Drag sideways to see all " + std::to_string(count) + " " +
+                                             AppDelegate::sharedManager().animalName + "s"
+                                       : "");
 }
 
 void NewChooseTeam::CrossClicked() {
@@ -114,6 +128,11 @@ void NewChooseTeam::CrossClicked() {
 }
 
 void NewChooseTeam::CrossCallBack() {
+  // The pulse is rewound (the button takes its own colour back) and stopped.
+  if (btnFightSequence.IsActive()) {
+    btnFightSequence.Rewind();
+    btnFightSequence.Kill();
+  }
   if (auto* button = btnFight.get()) engine::DOTween::Kill(button->gameObject());
   engine::GameObject::Destroy(gameObject());
   core::SceneInstance<NewChooseTeam>::Clear(*this);

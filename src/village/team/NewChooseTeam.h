@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Button;
@@ -12,19 +11,23 @@ class Text;
 class Transform;
 }  // namespace engine
 class ChooseFighterItem;
+class ShopScroller;
 
-// Team choice (panel 5): every owned creature in a list; a tap puts a creature into the first free
-// slot of the home team or takes it out. The team is saved at each tap.
+// Team choice (panel 5): every owned creature in a horizontal recycling list, one cell a creature,
+// however many there are; a tap puts a creature into the first free slot of the home team or takes
+// it out. The team is saved at each tap.
 class NewChooseTeam : public engine::Behaviour {
  public:
-  static constexpr int kColumns = 3;
   static constexpr int kMapHubPanel = 10;
+  static constexpr float kCellWidth = 320;  // a cell's size along the list
+  static constexpr int kCellsInView = 3;    // the cells the list shows whole
 
   engine::Handle<engine::Button> btnFight, btnCross, btnKelp;
-  engine::Handle<engine::GameObject> myScroller;
-  engine::Handle<engine::Text> lblOwnedProductTitle;
+  engine::Handle<ShopScroller> myScroller;
+  engine::Handle<engine::Text> lblOwnedProductTitle, lblListHint;
   int battleType = 1;
   bool isGoToBattle = false;
+  engine::Tween btnFightSequence;  // the Fight button's running pulse
 
   static NewChooseTeam* SharedManager();
   static engine::GameObject& Build(engine::Transform* parent);
@@ -35,6 +38,9 @@ class NewChooseTeam : public engine::Behaviour {
   void AssignValue(int battleType, bool isGoTobattle);
   void AnimateFightButton();
   int GetNumberOfCells() const;
+  float GetCellViewSize() const { return kCellWidth; }
+  // The cell that shows owned creature number dataIndex, filled with it.
+  void GetCellView(engine::GameObject& cell, int dataIndex);
   void ReloadData();
   void CrossClicked();
   void CrossCallBack();
@@ -42,5 +48,5 @@ class NewChooseTeam : public engine::Behaviour {
   void KelpCallBack();
 
  private:
-  std::vector<engine::Handle<ChooseFighterItem>> cells_;
+  bool loaded_ = false;
 };
