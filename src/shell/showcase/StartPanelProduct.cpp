@@ -452,8 +452,7 @@ engine::Routine StartPanelProduct::PlayerSelectionAnimation(engine::Handle<Start
       ModeLauncher::Current().LoadModeScene(StartPanelFight::kSniperScene);
       break;
     default:
-      AppDelegate::sharedManager().isBreachFromHome = true;
-      ModeLauncher::Current().LoadModeScene(StartPanelFight::kBreachScene);
+      StartPanelFight::LoadBreachFromHome();
       break;
   }
 }
