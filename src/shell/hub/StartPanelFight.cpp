@@ -33,6 +33,7 @@
 #include "src/shell/ports/HubServices.h"
 #include "src/shell/ports/ModeLauncher.h"
 #include "src/shell/ports/ShellPorts.h"
+#include "src/shell/settings/NotchFix.h"
 #include "src/shell/settings/PanelHomeHelper.h"
 #include "src/shell/settings/SettingsLayer.h"
 #include "src/shell/showcase/StartPanelProduct.h"
@@ -100,6 +101,8 @@ StartPanelFight* StartPanelFight::Instance() {
 engine::GameObject& StartPanelFight::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("StartPanelFight", parent);
   root.SetActive(false);  // wakes once its fields are set
+  // The hub's buttons at the screen's edges stay clear of display cut-outs.
+  root.AddComponent<Tovrik::NotchFix>();
   auto& hub = root.AddComponent<StartPanelFight>();
   engine::Transform* inside = &root.transform();
 

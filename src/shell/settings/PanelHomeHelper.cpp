@@ -14,6 +14,7 @@
 #include "src/shell/format/ResourceUtility.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/localization/LocalizationManager.h"
+#include "src/shell/settings/NotchFix.h"
 
 namespace {
 struct Shared {
@@ -41,6 +42,8 @@ void PanelHomeHelper::SetTotalUserLevelSource(LevelSource source) {
 engine::GameObject& PanelHomeHelper::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("PanelHomeHelper", parent);
   root.SetActive(false);  // wakes once its fields are set
+  // The side buttons and counters stay clear of display cut-outs.
+  root.AddComponent<Tovrik::NotchFix>();
   auto& helper = root.AddComponent<PanelHomeHelper>();
   engine::Transform* inside = &root.transform();
   helper.btnPGBoard = SideButton("PGBoard", inside, 500, "Keys");
