@@ -26,7 +26,10 @@ const std::vector<PanelEntry>& PanelTable::All() {
       {104, C::AnimationCanvas, M::New},
       {105, C::AnimationCanvas, M::Kept},
       {106, C::iapCanvas, M::New},
-      {107, C::Canvas, M::Unkept},
+      // The shortfall prompt is asked for by the creature screens of the pop-up canvas (level-up,
+      // evolve, the start panel's section, the market): on the main canvas it would open under
+      // them, out of reach.
+      {107, C::GameCanvas, M::Unkept},
       {120, C::AnimationCanvas, M::Unkept},
       {122, C::iapCanvas, M::New},
       {124, C::Canvas, M::Unkept},
