@@ -59,8 +59,8 @@ TEST_F(HubPanelsRoad, TheStartPanelComesBackAfterTheCoinShopAndStepsAsideForTheK
   ASSERT_TRUE(Reaches(game_, kStartPanelPlay));
   TapAndWait("StartPanel/InAppButton");
   TapAndWait("IAP/btnCrossButton");
-  EXPECT_TRUE(Reaches(game_, kStartPanelPlay)) << "a tap on its Play reaches "
-                                               << game_.TopmostAt(kStartPanelPlay);
+  EXPECT_TRUE(Reaches(game_, kStartPanelPlay))
+      << "a tap on its Play reaches " << game_.TopmostAt(kStartPanelPlay);
   TapAndWait("PanelHomeHelper/PGBoard", 1.0f);
   ASSERT_TRUE(game_.Has("PanelPGBoard"));
   auto* start = Tidebrawl::StartPanel::SharedManager();

@@ -1,8 +1,8 @@
 #include "src/shell/home/UIManager.h"
 
-#include <algorithm>
-
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"

@@ -51,6 +51,7 @@ engine::GameObject& MiniGameItem::Build(engine::Transform* parent, const std::st
   if (auto* caption = tile.transform().Find("Text"))
     if (auto* text = caption->gameObject().GetComponent<engine::Text>()) {
       text->setFontSize(30);
+      ShellUi::FitOneLine(*text, 20);
       engine::RectTransform::Of(caption->gameObject()).setAnchoredPosition({0, 35});
     }
   item.txtLevelCount = ShellUi::Label("LevelCount", &tile.transform(), {0, -45}, {180, 60}, "", 36)

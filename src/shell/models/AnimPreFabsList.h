@@ -56,7 +56,7 @@ class AnimPreFabsList : public engine::Behaviour {
   // weapon a short barrel) until a mode sets its own.
   Template DashParticleFxPrefab, LevelUpFxPrefab, CrownFxPrefab, NPCKillFxPrefab,
       NPCKillBloodFxPrefab, PlayerDeathFxPrefab, EnemyDeathFxPrefab, gun1;
-  std::vector<Template> botPrefabs;  // declared for scene data; nothing reads it
+  std::vector<Template> botPrefabs;    // declared for scene data; nothing reads it
   AppDelegate* appDelegate = nullptr;  // the run's app state, taken when the factory wakes
 
   // What a bot template carries for the arena: the body colliders the arena plays with, added to

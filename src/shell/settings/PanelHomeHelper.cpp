@@ -66,8 +66,9 @@ engine::GameObject& PanelHomeHelper::Build(engine::Transform* parent) {
   ShellUi::AddImage(level, engine::Color{1, 1, 1, 0.85f});
   ShellUi::Label("Caption", &level.transform(), {0, 30}, {180, 40},
                  LocalizationManager::GetInstance().getLocalizedString("Level"), 30);
-  helper.txtUserLevel = ShellUi::Label("UserLevel", &level.transform(), {0, -18}, {180, 64}, "0", 44)
-                            .handle<engine::Text>();
+  helper.txtUserLevel =
+      ShellUi::Label("UserLevel", &level.transform(), {0, -18}, {180, 64}, "0", 44)
+          .handle<engine::Text>();
 
   engine::GameObject& loading = ShellUi::Rect("FishRunLoading", inside, {0, -860}, {700, 50});
   ShellUi::AddImage(loading, engine::Color::FromRGBA8(30, 30, 30));

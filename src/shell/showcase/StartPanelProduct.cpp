@@ -164,8 +164,8 @@ void StartPanelProduct::Start() {
             // resets); without one, the event's own press time.
             const TouchManager* touch = TouchManager::Instance();
             const double now = engine::Process::Current().clock().unscaledTime();
-            self->OnPointerReleased(e.position, touch ? touch->clickTimer
-                                                      : static_cast<float>(now - e.pressTime));
+            self->OnPointerReleased(
+                e.position, touch ? touch->clickTimer : static_cast<float>(now - e.pressTime));
           });
   selectedFightersData.assign(MaxSlot, nullptr);
   selectedFighters3D.assign(MaxSlot, ObjectRef{});

@@ -32,7 +32,8 @@ TEST_F(HubRun, HomeTimesTouchesAndKeepsItsButtonsInsideTheSafeArea) {
   EXPECT_NE(TouchManager::Instance(), nullptr);
   engine::Process::Current().platform().SetSafeArea({0, 96, 1080, 1728});
   Step();
-  for (engine::GameObject* area : {&Hub().gameObject(), &PanelHomeHelper::Instance()->gameObject()}) {
+  for (engine::GameObject* area :
+       {&Hub().gameObject(), &PanelHomeHelper::Instance()->gameObject()}) {
     SCOPED_TRACE(area->name());
     ASSERT_NE(area->GetComponent<Tovrik::NotchFix>(), nullptr);
     const auto& rect = engine::RectTransform::Of(*area);

@@ -206,9 +206,9 @@ TEST_F(ModelsTest, BotIsAnInactiveTaggedKinematicModel) {
 // object under the parent it is given.
 TEST_F(ModelsTest, EffectTemplatesMakeInactiveEffects) {
   engine::GameObject& parent = engine::GameObject::Create("Creature");
-  for (const char* field : {"DashParticleFxPrefab", "LevelUpFxPrefab", "CrownFxPrefab",
-                            "NPCKillFxPrefab", "NPCKillBloodFxPrefab", "PlayerDeathFxPrefab",
-                            "EnemyDeathFxPrefab", "gun1"}) {
+  for (const char* field :
+       {"DashParticleFxPrefab", "LevelUpFxPrefab", "CrownFxPrefab", "NPCKillFxPrefab",
+        "NPCKillBloodFxPrefab", "PlayerDeathFxPrefab", "EnemyDeathFxPrefab", "gun1"}) {
     SCOPED_TRACE(field);
     const AnimPreFabsList::Template* made = Factory().EffectTemplate(field);
     ASSERT_TRUE(made && *made);
