@@ -98,8 +98,8 @@ engine::GameObject& CreatureFactory::Dress(engine::GameObject& root, const std::
 }
 
 void CreatureFactory::InstallBotParts(AnimPreFabsList& models) {
-  // The model factory builds the bots (Part of the shared creature models); the arena gives it
-  // its body, its label and its controller.
+  // The shared creature model factory builds the bots; the arena gives it their body, their label
+  // and their controller.
   models.botBody = [](engine::GameObject& bot) { DressBody(bot, "Bot"); };
   models.playerCanvas = &CreatureFactory::MakeLabel;
   models.onBotBuilt = [](engine::GameObject& bot, engine::GameObject* canvas, int productId,
