@@ -50,9 +50,10 @@ class HubRoad : public ::testing::Test {
   }
 };
 
-// The first start: when the overlay's 4 s end, the first session jumps to the Sniper scene, which
-// this build does not have: a log line, "first_sniper_open" stored once, and the hub stays usable.
-// The second start: no jump, and 0.5 s after loading the quest screen opens by itself.
+// The first start: when the overlay's 4 s end, the first session would jump to the Sniper scene,
+// which this build does not have: a log line, nothing stored or sent that says it opened, and the
+// hub stays usable. The second start: no jump, and 0.5 s after loading the quest screen opens by
+// itself.
 TEST_F(HubRoad, FirstSessionJumpThenTheQuestsOnTheSecondStart) {
   testsupport::LogCapture log;
   game_.Start();
@@ -60,8 +61,9 @@ TEST_F(HubRoad, FirstSessionJumpThenTheQuestsOnTheSecondStart) {
   EXPECT_EQ(log.Count("scene \"Longsight\" is not in this build"), 0);
   ASSERT_TRUE(game_.WaitGone(kOverlay, 1.5f));
   EXPECT_EQ(log.Count("scene \"Longsight\" is not in this build"), 1);
-  EXPECT_TRUE(Contains(game_.VaultKeys(), "first_sniper_open"));
-  EXPECT_TRUE(AppDelegate::sharedManager().isInFirstSession);
+  EXPECT_FALSE(Contains(game_.VaultKeys(), "first_sniper_open"));
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("LoadSnipe"));
+  EXPECT_FALSE(AppDelegate::sharedManager().isInFirstSession);
   game_.Advance(1.0f);
   EXPECT_FALSE(game_.Has(kQuestPanel)) << "the quests opened in the first session";
   ASSERT_NO_FATAL_FAILURE(DismissRatingPrompt());

@@ -141,7 +141,7 @@ TEST_F(RewardsRoad, BoardSpinQuestAdAndPassPayIntoThePlayerFile) {
   EXPECT_TRUE(JigsawModel::IsUncovered(4));
   // The prize creature lies under the pieces; the uncovered one lets it show.
   EXPECT_TRUE(game_.Has("PanelJigsaw/productImage"));
-  EXPECT_EQ(game_.TopmostAt("PanelJigsaw/productImage"), "GameCanvas/PanelJigsaw/GridItem4");
+  EXPECT_EQ(game_.TopmostAt("PanelJigsaw/productImage"), "Canvas/PanelJigsaw/GridItem4");
   ASSERT_NO_FATAL_FAILURE(CloseBy("PanelJigsaw/btnClose", kJigsaw));
 
   game_.Restart();

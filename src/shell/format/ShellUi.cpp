@@ -1,5 +1,7 @@
 #include "src/shell/format/ShellUi.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -52,6 +54,13 @@ engine::Text& ShellUi::Label(const std::string& name, engine::Transform* parent,
                              engine::Vector2 position, engine::Vector2 size,
                              const std::string& text, int fontSize) {
   return AddText(Rect(name, parent, position, size), text, fontSize);
+}
+
+engine::Text& ShellUi::FitOneLine(engine::Text& text, int minFontSize) {
+  text.setResizeTextMaxSize(text.fontSize());
+  text.setResizeTextMinSize(std::min(minFontSize, text.fontSize()));
+  text.setResizeTextForBestFit(true);
+  return text;
 }
 
 engine::Button& ShellUi::CaptionButton(const std::string& name, engine::Transform* parent,

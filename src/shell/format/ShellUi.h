@@ -29,6 +29,9 @@ class ShellUi {
   static engine::Text& Label(const std::string& name, engine::Transform* parent,
                              engine::Vector2 position, engine::Vector2 size,
                              const std::string& text, int fontSize);
+  // A one-line text that shrinks, down to minFontSize, where its text is wider than its rect (a
+  // name of any length stays inside its box); its font size stays the largest it is drawn at.
+  static engine::Text& FitOneLine(engine::Text& text, int minFontSize);
   // A vertically scrolling list named "myScroller" (a masked view with a background) whose content,
   // returned, stacks its children top to bottom at full width, `spacing` apart. The caller sizes
   // the content's height to what it holds.

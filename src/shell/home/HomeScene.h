@@ -17,6 +17,10 @@ class HomeScene {
   static constexpr int kOrderCanvas1080_1920 = 0;
   static constexpr int kOrderCanvas = 10;
   static constexpr int kOrderAnimationCanvas = 20;
+  // The open settings drawer, over the home panel, the home screens' buttons and the arena start
+  // panel; the user-name panel it opens comes just above it.
+  static constexpr int kOrderOpenSettingsDrawer = 25;
+  static constexpr int kOrderPanelUser = 26;
   static constexpr int kOrderGameCanvas = 30;
   static constexpr int kOrderLeaderBoardCanvas = 40;
   static constexpr int kOrderIapCanvas = 50;

@@ -15,7 +15,7 @@ const std::vector<PanelEntry>& PanelTable::All() {
       {8, C::Canvas, M::Kept},
       {9, C::Canvas, M::Kept},
       {10, C::Canvas, M::New},
-      {11, C::GameCanvas, M::Once},
+      {11, C::Canvas, M::Once},
       {12, C::AnimationCanvas, M::Once},
       {13, C::GameCanvas, M::New},
       {40, C::None, M::BattleScene},
@@ -26,20 +26,25 @@ const std::vector<PanelEntry>& PanelTable::All() {
       {104, C::AnimationCanvas, M::New},
       {105, C::AnimationCanvas, M::Kept},
       {106, C::iapCanvas, M::New},
+      // The shortfall prompt is asked for by the creature screens of the pop-up canvas (level-up,
+      // evolve, the start panel's section, the market): on the main canvas it would open under
+      // them, out of reach.
       {107, C::GameCanvas, M::Unkept},
       {120, C::AnimationCanvas, M::Unkept},
       {122, C::iapCanvas, M::New},
-      {124, C::iapCanvas, M::Unkept},
-      {130, C::iapCanvas, M::Once},
+      {124, C::Canvas, M::Unkept},
+      {130, C::Canvas, M::Once},
       {140, C::AnimationCanvas, M::Once},
       {201, C::AnimationCanvas, M::Once},
       {301, C::Canvas, M::PgBoard},
       {302, C::AnimationCanvas, M::Once},
-      {303, C::GameCanvas, M::Unkept},
-      {401, C::Canvas1080_1920, M::Unkept},  // under every panel: their close buttons sit where it does
+      {303, C::Canvas, M::Unkept},
+      // The VIP button goes under every panel rather than on the pop-up canvas: the home screens'
+      // close buttons sit where it does, and drawn over them it would take their taps.
+      {401, C::Canvas1080_1920, M::Unkept},
       {402, C::GameCanvas, M::Unkept},
-      {403, C::GameCanvas, M::Unkept},
-      {404, C::GameCanvas, M::Unkept},
+      {403, C::Canvas, M::Unkept},
+      {404, C::Canvas, M::Unkept},
   };
   return table;
 }

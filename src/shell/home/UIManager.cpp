@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
@@ -103,7 +105,16 @@ void UIManager::LoadStorePanel(int id, engine::Transform*) {
 }
 
 engine::GameObject* UIManager::Open(int id, PanelCanvas canvas) {
-  return PanelRegistry::Current().Instantiate(id, CanvasTransform(canvas));
+  engine::GameObject* created = PanelRegistry::Current().Instantiate(id, CanvasTransform(canvas));
+  if (created && canvas == PanelCanvas::Canvas)
+    mainCanvasPanels_.push_back(created->handle<engine::GameObject>());
+  return created;
+}
+
+bool UIManager::MainCanvasPanelShown() {
+  std::erase_if(mainCanvasPanels_, [](const ObjectRef& panel) { return !panel; });
+  return std::any_of(mainCanvasPanels_.begin(), mainCanvasPanels_.end(),
+                     [](const ObjectRef& panel) { return panel->activeInHierarchy(); });
 }
 
 engine::Transform* UIManager::CanvasTransform(PanelCanvas canvas) {

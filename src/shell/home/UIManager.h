@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -61,6 +62,10 @@ class UIManager : public engine::Behaviour {
   // The kept instance for ids 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 50, 101, 102 and 103 (null when
   // absent); for every other id the loader's own object.
   engine::GameObject* GetPanel(int id);
+  // Whether a screen opened on the main canvas (Canvas) is showing. Those screens lie under the
+  // pop-up canvas, so what stands there for the whole home visit (the arena start panel) steps
+  // aside while one is shown.
+  bool MainCanvasPanelShown();
   // The home start's database version check (true once after an update).
   static bool CanReplaceDBFile();
 
@@ -79,4 +84,7 @@ class UIManager : public engine::Behaviour {
   engine::Transform* CanvasTransform(PanelCanvas canvas);
   engine::GameObject* Open(int id, PanelCanvas canvas);
   void OpenStartPanels();
+
+  // Every screen opened on the main canvas, kept or not (dead handles are dropped when read).
+  std::vector<ObjectRef> mainCanvasPanels_;
 };

@@ -33,6 +33,7 @@
 #include "src/shell/ports/HubServices.h"
 #include "src/shell/ports/ModeLauncher.h"
 #include "src/shell/ports/ShellPorts.h"
+#include "src/shell/settings/NotchFix.h"
 #include "src/shell/settings/PanelHomeHelper.h"
 #include "src/shell/settings/SettingsLayer.h"
 #include "src/shell/showcase/StartPanelProduct.h"
@@ -100,6 +101,8 @@ StartPanelFight* StartPanelFight::Instance() {
 engine::GameObject& StartPanelFight::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("StartPanelFight", parent);
   root.SetActive(false);  // wakes once its fields are set
+  // The hub's buttons at the screen's edges stay clear of display cut-outs.
+  root.AddComponent<Tovrik::NotchFix>();
   auto& hub = root.AddComponent<StartPanelFight>();
   engine::Transform* inside = &root.transform();
 
@@ -181,6 +184,9 @@ void StartPanelFight::Start() {
   if (engine::Transform* canvas = MainCanvas()) {
     engine::GameObject& overlay =
         PanelHomeHelperPrefab ? PanelHomeHelperPrefab(canvas) : PanelHomeHelper::Build(canvas);
+    // First in the main canvas: a screen opened before the hub started (the book a victory asks
+    // for) and every later one draws over the overlay's buttons and counter.
+    overlay.transform().SetSiblingIndex(0);
     panelHomeHelper = overlay.handle<engine::GameObject>();
     if (auto* helper = overlay.GetComponent<PanelHomeHelper>()) {
       btnPGBoard = helper->btnPGBoard;
@@ -336,24 +342,34 @@ void StartPanelFight::HideAllProducts() {
   HideAllUIStuff();
 }
 
-void StartPanelFight::PlayCallBack() {
-  Launch(0);
+bool StartPanelFight::PlayCallBack() {
+  return Launch(0);
 }
-void StartPanelFight::LongsightCallBack() {
-  Launch(1);
+bool StartPanelFight::LongsightCallBack() {
+  return Launch(1);
 }
-void StartPanelFight::MaulfinCallBack() {
-  Launch(2);
+bool StartPanelFight::MaulfinCallBack() {
+  return Launch(2);
 }
 
-void StartPanelFight::Launch(int loadSceneNo) {
-  if (launching_) return;  // one pick at a time
+bool StartPanelFight::LoadBreachFromHome() {
+  AppDelegate& app = AppDelegate::sharedManager();
+  // Set before the request, which a launcher may carry out at once; given back when refused.
+  const bool before = app.isBreachFromHome;
+  app.isBreachFromHome = true;
+  if (ModeLauncher::Current().LoadModeScene(kBreachScene)) return true;
+  app.isBreachFromHome = before;
+  return false;
+}
+
+bool StartPanelFight::Launch(int loadSceneNo) {
+  if (launching_) return false;  // one pick at a time
   auto* showcase = StartPanelProduct::Instance();
   if (!showcase || showcase->FilledSlotCount() == 0) {
     spdlog::warn("[hub] the team page has no creature; no mode starts");
-    return;
+    return false;
   }
-  if (!DestinationExists(loadSceneNo)) return;
+  if (!DestinationExists(loadSceneNo)) return false;
   launching_ = true;
   const HubServices& services = HubServices::Current();
   services.StopCrossPromo();
@@ -372,6 +388,7 @@ void StartPanelFight::Launch(int loadSceneNo) {
   services.LogEvent(kEvents[loadSceneNo]);
   services.LogEvent("AllPlayBtnTap");
   if (loadSceneNo == 0) currentBrawlLevel = AppDelegate::GetCurrentBrawlLevel();
+  return true;
 }
 
 bool StartPanelFight::DestinationExists(int loadSceneNo) const {
@@ -415,6 +432,9 @@ void StartPanelFight::StartGame() {
 }
 
 void StartPanelFight::LoadGame() {
+  // Whichever button started the round (the hub's or the arena start panel's Play), no home
+  // control stays over the arena: the drawer's tab and the VIP button go with the hub.
+  HideAllUIStuff();
   ModeLauncher::Current().ActivateUnderwater();
   if (auto* sound = SoundManager::SharedManager()) sound->PlayBackGroundAudio();
   if (auto* showcase = StartPanelProduct::Instance()) showcase->DestroyAllProduct();
@@ -485,6 +505,10 @@ void StartPanelFight::OnloadingComplete() {
 }
 
 void StartPanelFight::JumpToSniper(bool firstSession) {
+  // The load replaces the home at the end of this frame, so what the Sniper scene reads is written
+  // after it was accepted; a refused load (no Sniper scene in this build) leaves the jump undone,
+  // "LoadSnipe" unset and "first_sniper_open" unsent, for a later session to make.
+  if (!ModeLauncher::Current().LoadModeScene(kSniperScene)) return;
   AppDelegate& app = AppDelegate::sharedManager();
   if (firstSession) {
     app.isInFirstSession = true;
@@ -494,7 +518,6 @@ void StartPanelFight::JumpToSniper(bool firstSession) {
   engine::PlayerPrefs::SetInt(LoadSnipe, 1);
   app.snipeBackToHomeCount = 0;
   if (firstSession) SendProgressionOnce("first_sniper_open", false);
-  ModeLauncher::Current().LoadModeScene(kSniperScene);
 }
 
 void StartPanelFight::SettingsCallBack() {

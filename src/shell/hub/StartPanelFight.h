@@ -69,9 +69,14 @@ class StartPanelFight : public engine::Behaviour {
   void ShowAllProducts();
   void HideAllUIStuff();
   void HideAllProducts();
-  void PlayCallBack();
-  void LongsightCallBack();
-  void MaulfinCallBack();
+  // The three launchers; each answers whether the launch went ahead (false: refused, the hub
+  // unchanged: a pick already running, an empty team page, or no scene or panel to end in).
+  bool PlayCallBack();
+  bool LongsightCallBack();
+  bool MaulfinCallBack();
+  // Asks for the Breach scene as a launch from the home; AppDelegate.isBreachFromHome is set only
+  // when the load is accepted. True when it was.
+  static bool LoadBreachFromHome();
   void StartGame();
   void LoadGame();
   void CoinPlusCallback();
@@ -124,7 +129,7 @@ class StartPanelFight : public engine::Behaviour {
   engine::RoutineRunner::Id crossPromoMiniRectRoutine = 0;
 
  private:
-  void Launch(int loadSceneNo);
+  bool Launch(int loadSceneNo);
   // Whether the scene or panel a launch ends in is in this build (logs when it is not).
   bool DestinationExists(int loadSceneNo) const;
   void TurnPage(int step);

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "src/core/AppDelegate.h"
 #include "src/core/ProcessSingleton.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/home/UIManager.h"
@@ -52,6 +51,7 @@ engine::GameObject& MiniGameItem::Build(engine::Transform* parent, const std::st
   if (auto* caption = tile.transform().Find("Text"))
     if (auto* text = caption->gameObject().GetComponent<engine::Text>()) {
       text->setFontSize(30);
+      ShellUi::FitOneLine(*text, 20);
       engine::RectTransform::Of(caption->gameObject()).setAnchoredPosition({0, 35});
     }
   item.txtLevelCount = ShellUi::Label("LevelCount", &tile.transform(), {0, -45}, {180, 60}, "", 36)
@@ -101,14 +101,14 @@ void MiniGameItem::MiniGameCallBack() {
       if (hub) hub->LongsightCallBack();
       break;
     case GameName::Brawl: {
+      // The free-pass stars of a Brawl tile are paid for a round that starts: a tap the hub
+      // refuses (a pick already running, no team, no map list) pays nothing.
       const HubServices& services = HubServices::Current();
-      if (services.addFreePassStars) services.addFreePassStars(2);
-      if (hub) hub->PlayCallBack();
+      if (hub && hub->PlayCallBack() && services.addFreePassStars) services.addFreePassStars(2);
       break;
     }
     case GameName::Breach:
-      AppDelegate::sharedManager().isBreachFromHome = true;
-      ModeLauncher::Current().LoadModeScene(*GameNames::SceneOf(mode));
+      StartPanelFight::LoadBreachFromHome();
       break;
     case GameName::FishRun:
       if (auto* manager = _miniGameManager.get())

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -47,6 +48,40 @@ int AgeOf(const ProductData& product) {
 void Texture(engine::GameObject& model, const std::string& path) {
   if (auto* skin = model.GetComponent<CreatureSkin>()) skin->SetMainTexture(path);
 }
+
+// An inactive effect: a burst of the colour, a little above the creature it is made under.
+AnimPreFabsList::Template Burst(const char* name, engine::Color color) {
+  return [name, color](engine::Transform* parent) -> engine::GameObject& {
+    engine::GameObject& fx = engine::GameObject::Create(name, parent);
+    fx.transform().setLocalPosition({0, 1.5f, 0});
+    fx.transform().setLocalScale({1.2f, 1.2f, 1.2f});
+    fx.AddComponent<engine::MeshView>("Burst", color).followsPose = false;
+    fx.SetActive(false);
+    return fx;
+  };
+}
+
+// The default gun: a short dark barrel.
+engine::GameObject& Gun(engine::Transform* parent) {
+  engine::GameObject& gun = engine::GameObject::Create("gun1", parent);
+  gun.transform().setLocalScale({0.2f, 0.2f, 0.8f});
+  gun.AddComponent<engine::MeshView>("Cylinder", engine::Color::FromRGBA8(60, 60, 70));
+  gun.SetActive(false);
+  return gun;
+}
+
+// The body a bot copy gets when the arena gives none: a solid sphere on the visual and a trigger
+// at its mouth.
+void DefaultBotBody(engine::GameObject& bot) {
+  if (bot.transform().childCount() == 0) return;
+  engine::GameObject& bodyPart = bot.transform().GetChild(0)->gameObject();
+  bodyPart.AddComponent<engine::SphereCollider>().setRadius(0.5f);
+  engine::GameObject& mouth = engine::GameObject::Create("Mouth", &bodyPart.transform());
+  mouth.transform().setLocalPosition({0, 0, 0.6f});
+  auto& bite = mouth.AddComponent<engine::SphereCollider>();
+  bite.setRadius(0.3f);
+  bite.setIsTrigger(true);
+}
 }  // namespace
 
 AnimPreFabsList* AnimPreFabsList::Instance() {
@@ -64,10 +99,41 @@ void AnimPreFabsList::Awake() {
     engine::GameObject::Destroy(gameObject());
     return;
   }
-  AppDelegate::sharedManager();
+  appDelegate = &AppDelegate::sharedManager();
+  FillEffectTemplates();
   if (indicatorColors.empty())
     indicatorColors = {engine::Color::red(), engine::Color::green(), engine::Color::blue(),
                        engine::Color::yellow(), engine::Color::FromRGBA8(255, 120, 0)};
+}
+
+void AnimPreFabsList::FillEffectTemplates() {
+  const auto fill = [](Template& field, Template made) {
+    if (!field) field = std::move(made);
+  };
+  fill(DashParticleFxPrefab, Burst("DashParticleFx", {0.7f, 0.95f, 1.0f, 1}));
+  fill(LevelUpFxPrefab, Burst("LevelUpFx", {1.0f, 0.85f, 0.2f, 1}));
+  fill(CrownFxPrefab, Burst("CrownFx", {1.0f, 0.8f, 0.1f, 1}));
+  fill(NPCKillFxPrefab, Burst("NPCKillFx", {1.0f, 0.25f, 0.2f, 1}));
+  fill(NPCKillBloodFxPrefab, Burst("NPCKillBloodFx", {0.6f, 0.05f, 0.05f, 1}));
+  fill(PlayerDeathFxPrefab, Burst("PlayerDeathFx", {0.9f, 0.9f, 0.95f, 1}));
+  fill(EnemyDeathFxPrefab, Burst("EnemyDeathFx", {0.5f, 0.5f, 0.55f, 1}));
+  fill(gun1, &Gun);
+}
+
+const AnimPreFabsList::Template* AnimPreFabsList::EffectTemplate(
+    const std::string& fieldName) const {
+  const std::pair<const char*, const Template*> fields[] = {
+      {"DashParticleFxPrefab", &DashParticleFxPrefab},
+      {"LevelUpFxPrefab", &LevelUpFxPrefab},
+      {"CrownFxPrefab", &CrownFxPrefab},
+      {"NPCKillFxPrefab", &NPCKillFxPrefab},
+      {"NPCKillBloodFxPrefab", &NPCKillBloodFxPrefab},
+      {"PlayerDeathFxPrefab", &PlayerDeathFxPrefab},
+      {"EnemyDeathFxPrefab", &EnemyDeathFxPrefab},
+      {"gun1", &gun1}};
+  for (const auto& [name, field] : fields)
+    if (fieldName == name) return field;
+  return nullptr;
 }
 
 void AnimPreFabsList::Start() {
@@ -266,24 +332,32 @@ engine::GameObject* AnimPreFabsList::GetBotObject(int myAgelevel, engine::Transf
   body.setUseGravity(false);
   body.setIsKinematic(true);
   body.setCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousSpeculative);
-  engine::GameObject& bodyPart = bot.transform().GetChild(0)->gameObject();
-  bodyPart.AddComponent<engine::SphereCollider>().setRadius(0.5f);
-  engine::GameObject& mouth = engine::GameObject::Create("Mouth", &bodyPart.transform());
-  mouth.transform().setLocalPosition({0, 0, 0.6f});
-  auto& bite = mouth.AddComponent<engine::SphereCollider>();
-  bite.setRadius(0.3f);
-  bite.setIsTrigger(true);
+  if (botBody)
+    botBody(bot);
+  else
+    DefaultBotBody(bot);
 
+  // The model is a "Bot"; below it, a trigger is where it eats, anything solid is the bot.
   bot.setTag("Bot");
   for (auto* collider : bot.GetComponentsInChildren<engine::Collider>(true))
-    collider->gameObject().setTag(collider->isTrigger() ? "BotEatCollider" : "Bot");
+    if (&collider->gameObject() != &bot)
+      collider->gameObject().setTag(collider->isTrigger() ? "BotEatCollider" : "Bot");
   engine::Color indicator = engine::Color::white();
   if (!indicatorColors.empty()) {
-    const int pick =
-        engine::Process::Current().random().Range(0, static_cast<int>(indicatorColors.size()));
-    indicator = indicatorColors[static_cast<std::size_t>(pick)];
+    // A look only: drawn off the game's seeded random, so that a seeded round plays the same.
+    std::uniform_int_distribution<std::size_t> pick(0, indicatorColors.size() - 1);
+    indicator = indicatorColors[pick(colourRandom_)];
   }
-  if (onBotBuilt) onBotBuilt(bot, std::stoi(prefab.name), indicator);
+  engine::GameObject* canvas = nullptr;
+  if (playerCanvas && bot.transform().childCount() > 0)
+    canvas = &playerCanvas(bot.transform().GetChild(0));
+  int productId = kStartProductId;
+  try {
+    productId = std::stoi(prefab.name);
+  } catch (const std::exception&) {
+    spdlog::warn("[models] bot template \"{}\" is not named by a creature id", prefab.name);
+  }
+  if (onBotBuilt) onBotBuilt(bot, canvas, productId, indicator);
   return &bot;
 }
 

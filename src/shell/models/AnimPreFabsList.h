@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class AppDelegate;
 class ProductData;
 
 // The creature model factory: one template per creature of the catalogue, named by the creature's
@@ -40,13 +42,36 @@ class AnimPreFabsList : public engine::Behaviour {
   // The run's factory, made in the persistent scene when none is alive.
   static AnimPreFabsList& Ensure();
 
+  // An object template: builds an instance under the parent (null: the scene root).
+  using Template = std::function<engine::GameObject&(engine::Transform* parent)>;
+
   std::vector<AnimPrefab> animPrefabs;  // the first entry is the fallback
   ObjectRef productHolder;              // the arena's creature stand (taken from the arena)
+  // The name and level label placed above an arena bot (under the bot's first child).
+  Template playerCanvas;
   std::vector<engine::Color> indicatorColors;
-  // The arena dresses every bot it asks for: its creature controller (PlayerController type 1 with
-  // the bot's product id and the name label) and its off-screen indicator in the colour drawn
-  // from indicatorColors; unset until the arena installs it.
-  std::function<void(engine::GameObject& bot, int productId, engine::Color indicator)> onBotBuilt;
+  // The panel the bots' off-screen indicators are drawn on (the arena's, when it sets one).
+  ObjectRef demoFighterPanel;
+  // Effect and weapon templates the modes read; each made inactive (a burst of its colour, the
+  // weapon a short barrel) until a mode sets its own.
+  Template DashParticleFxPrefab, LevelUpFxPrefab, CrownFxPrefab, NPCKillFxPrefab,
+      NPCKillBloodFxPrefab, PlayerDeathFxPrefab, EnemyDeathFxPrefab, gun1;
+  std::vector<Template> botPrefabs;    // declared for scene data; nothing reads it
+  AppDelegate* appDelegate = nullptr;  // the run's app state, taken when the factory wakes
+
+  // What a bot template carries for the arena: the body colliders the arena plays with, added to
+  // each bot copy before the colliders are tagged. Unset, a bot gets the factory's own body
+  // sphere and mouth trigger.
+  std::function<void(engine::GameObject& bot)> botBody;
+  // The arena's creature controller on a finished bot: PlayerController of type bot for the
+  // bot's product id, its label (the playerCanvas instance; null without a template) with the
+  // off-screen indicator colour drawn from indicatorColors. Unset until the arena installs it.
+  std::function<void(engine::GameObject& bot, engine::GameObject* canvas, int productId,
+                     engine::Color indicator)>
+      onBotBuilt;
+
+  // The effect template of a field name ("NPCKillFxPrefab" ...); null for another name.
+  const Template* EffectTemplate(const std::string& fieldName) const;
 
   void Awake() override;
   void Start() override;
@@ -83,8 +108,10 @@ class AnimPreFabsList : public engine::Behaviour {
                                        const engine::Transform& position, bool isProductHolder,
                                        engine::Transform* parent);
   static std::string GetAnimPrefabsPath(int productId, int myAgelevel);
-  // An inactive arena bot from template selectedBot; null (with a log line) for an index outside
-  // the list.
+  // An inactive arena bot from template selectedBot: textured and scaled by the template's own
+  // id, a kinematic body, the model tagged "Bot" and each collider below it "BotEatCollider" when
+  // it is a trigger, else "Bot", then the arena's controller and label (onBotBuilt). Null (with a
+  // log line) for an index outside the list.
   engine::GameObject* GetBotObject(int myAgelevel, engine::Transform* parent, int selectedBot);
   static int GetCurrentActiveScene();
 
@@ -93,4 +120,8 @@ class AnimPreFabsList : public engine::Behaviour {
 
  private:
   engine::Transform* HolderTransform();
+  void FillEffectTemplates();
+
+  // Draws the bots' indicator colours.
+  std::minstd_rand colourRandom_{std::random_device{}()};
 };

@@ -18,13 +18,14 @@ void NullModeLauncherPort::ActivateUnderwater() {
   spdlog::info("[hub] no arena installed; no Brawl round starts");
 }
 
-void NullModeLauncherPort::LoadModeScene(const std::string& sceneName) {
+bool NullModeLauncherPort::LoadModeScene(const std::string& sceneName) {
   auto& scenes = engine::Process::Current().scenes();
   if (!scenes.HasScene(sceneName)) {
     spdlog::warn("[hub] scene \"{}\" is not in this build; staying home", sceneName);
-    return;
+    return false;
   }
   scenes.LoadScene(sceneName);
+  return true;
 }
 
 std::shared_ptr<engine::AsyncOperation> NullModeLauncherPort::LoadModeSceneAsync(

@@ -26,8 +26,10 @@ class ModeLauncherPort {
   virtual int TotalGameCount() const = 0;
   // Tidebrawl.GameManager.productHolder: the arena's creature stand; null when there is none.
   virtual engine::GameObject* ProductHolder() const = 0;
-  // Loads a mode's scene by name, replacing the home scene ("Longsight", "ReefgulpIO", "103" ...).
-  virtual void LoadModeScene(const std::string& sceneName) = 0;
+  // Asks for a mode's scene by name, to replace the home scene at the end of this frame
+  // ("Longsight", "ReefgulpIO", "103" ...). False when the load is refused (the scene is not in
+  // this build): the home stays, and the caller keeps what it would have handed to the mode.
+  virtual bool LoadModeScene(const std::string& sceneName) = 0;
   // The same, in the background with the activation gate (the runner mode); null when the scene
   // cannot be loaded.
   virtual std::shared_ptr<engine::AsyncOperation> LoadModeSceneAsync(
@@ -43,6 +45,6 @@ class NullModeLauncherPort : public ModeLauncherPort {
   void ActivateUnderwater() override;
   int TotalGameCount() const override { return 0; }
   engine::GameObject* ProductHolder() const override { return nullptr; }
-  void LoadModeScene(const std::string& sceneName) override;
+  bool LoadModeScene(const std::string& sceneName) override;
   std::shared_ptr<engine::AsyncOperation> LoadModeSceneAsync(const std::string& sceneName) override;
 };

@@ -13,6 +13,8 @@
 #include "src/core/ProcessSingleton.h"
 #include "src/shell/format/ResourceUtility.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shell/localization/LocalizationManager.h"
+#include "src/shell/settings/NotchFix.h"
 
 namespace {
 struct Shared {
@@ -40,6 +42,8 @@ void PanelHomeHelper::SetTotalUserLevelSource(LevelSource source) {
 engine::GameObject& PanelHomeHelper::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("PanelHomeHelper", parent);
   root.SetActive(false);  // wakes once its fields are set
+  // The side buttons and counters stay clear of display cut-outs.
+  root.AddComponent<Tovrik::NotchFix>();
   auto& helper = root.AddComponent<PanelHomeHelper>();
   engine::Transform* inside = &root.transform();
   helper.btnPGBoard = SideButton("PGBoard", inside, 500, "Keys");
@@ -56,8 +60,15 @@ engine::GameObject& PanelHomeHelper::Build(engine::Transform* parent) {
                                 .handle<engine::Text>();
   helper.btnPlus = ShellUi::CaptionButton("Plus", &coins.transform(), {120, 0}, {70, 70}, "+")
                        .handle<engine::Button>();
+  // The player's total mode level, captioned, in the free band between the counters and the VIP
+  // button.
+  engine::GameObject& level = ShellUi::Rect("UserLevelBox", inside, {272, 840}, {190, 110});
+  ShellUi::AddImage(level, engine::Color{1, 1, 1, 0.85f});
+  ShellUi::Label("Caption", &level.transform(), {0, 30}, {180, 40},
+                 LocalizationManager::GetInstance().getLocalizedString("Level"), 30);
   helper.txtUserLevel =
-      ShellUi::Label("UserLevel", inside, {300, 840}, {200, 100}, "0", 48).handle<engine::Text>();
+      ShellUi::Label("UserLevel", &level.transform(), {0, -18}, {180, 64}, "0", 44)
+          .handle<engine::Text>();
 
   engine::GameObject& loading = ShellUi::Rect("FishRunLoading", inside, {0, -860}, {700, 50});
   ShellUi::AddImage(loading, engine::Color::FromRGBA8(30, 30, 30));

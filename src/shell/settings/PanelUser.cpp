@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,7 @@
 #include "src/core/Log.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shell/home/HomeScene.h"
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/showcase/StartPanelProduct.h"
 
@@ -39,6 +41,10 @@ engine::InputField& NameField(engine::Transform* parent, PanelUser& panel) {
 
 engine::GameObject& PanelUser::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("PanelUser", parent);
+  // Opened from the settings drawer, which stays open behind it: drawn over the drawer.
+  auto& canvas = root.AddComponent<engine::Canvas>();
+  canvas.setSortingOrder(HomeScene::kOrderPanelUser);
+  canvas.setOverrideSorting(true);
   ShellUi::AddImage(root, engine::Color{0, 0, 0, 0.6f});  // blocks the screens below
   auto& panel = root.AddComponent<PanelUser>();
   engine::GameObject& box = ShellUi::Rect("Box", &root.transform(), {0, 0}, {820, 560});

@@ -7,6 +7,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,7 @@
 #include "src/core/Constants.h"
 #include "src/core/ProcessSingleton.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shell/home/HomeScene.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/UIManager.h"
 #include "src/shell/localization/LocalizationManager.h"
@@ -27,8 +29,8 @@ constexpr engine::Vector2 kOpen{300, 40};
 constexpr engine::Vector2 kClosed{780, 40};
 // The drawer's own button is a tab on the body's left edge: at the screen's right edge while the
 // drawer is closed, moving with it.
-constexpr engine::Vector2 kTabAt{-265, -180};  // below the village column, above Breach
-constexpr engine::Vector2 kTabSize{90, 130};
+constexpr engine::Vector2 kTabAt{-265, -200};  // below the village column, above Breach
+constexpr engine::Vector2 kTabSize{90, 110};
 constexpr const char* kGear = "\u2699";
 
 std::string Localized(const char* key) {
@@ -52,14 +54,20 @@ SettingsLayer* SettingsLayer::SharedManager() {
 
 engine::GameObject& SettingsLayer::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("SettingsLayer", parent);
+  // Closed, the drawer's tab sits in its canvas among the home screens (a screen opened later
+  // covers it); open, the drawer draws over every home button and panel beside it.
+  auto& canvas = root.AddComponent<engine::Canvas>();
+  canvas.setSortingOrder(HomeScene::kOrderOpenSettingsDrawer);
+  canvas.setOverrideSorting(false);
   auto& layer = root.AddComponent<SettingsLayer>();
+  layer.drawerCanvas = canvas.handle<engine::Canvas>();
   engine::GameObject& closed = ShellUi::Rect("StartPos", &root.transform(), kClosed, kBodySize);
   engine::GameObject& open = ShellUi::Rect("DesiredPos", &root.transform(), kOpen, kBodySize);
   layer.startPos = engine::RectTransform::Of(closed).handle<engine::RectTransform>();
   layer.desiredPos = engine::RectTransform::Of(open).handle<engine::RectTransform>();
 
   engine::GameObject& body = ShellUi::Rect("UnderLayer", &root.transform(), kClosed, kBodySize);
-  ShellUi::AddImage(body, engine::Color::FromRGBA8(12, 48, 92, 235));
+  ShellUi::AddImage(body, engine::Color::FromRGBA8(12, 48, 92));
   layer.imgUnderLayer = body.handle<engine::GameObject>();
   engine::Transform* inside = &body.transform();
   layer.btnSettigs = ShellUi::CaptionButton("btnSettigs", inside, kTabAt, kTabSize, kGear)
@@ -71,10 +79,19 @@ engine::GameObject& SettingsLayer::Build(engine::Transform* parent) {
   layer.btnVibrationOn = DrawerButton("VibrationOn", inside, 90, "Vibration On");
   layer.btnVibrationOff = DrawerButton("VibrationOff", inside, 90, "Vibration Off");
   layer.btnRestore = DrawerButton("Restore", inside, -70, "User Name");
-  engine::Button& vip =
-      ShellUi::CaptionButton("VIPStatus", inside, {0, -230}, {360, 120}, Localized("VIP"));
+  // "VIP Level" and the level beside it.
+  engine::Button& vip = ShellUi::CaptionButton("VIPStatus", inside, {0, -230}, {360, 120}, "");
   layer.btnVIPStatus = vip.handle<engine::Button>();
-  layer.txtVipLvl = ShellUi::Label("VipLvl", &vip.transform(), {130, 0}, {90, 90}, "1", 44)
+  if (auto* caption = vip.gameObject().transform().Find("Text")) {
+    engine::RectTransform& rect = engine::RectTransform::Of(caption->gameObject());
+    rect.setAnchorMin({0, 0});
+    rect.setAnchorMax({0.75f, 1});
+    if (auto* text = caption->gameObject().GetComponent<engine::Text>()) {
+      text->setText(Localized("VIP Level"));
+      text->setFontSize(40);
+    }
+  }
+  layer.txtVipLvl = ShellUi::Label("VipLvl", &vip.transform(), {125, 0}, {90, 90}, "1", 44)
                         .handle<engine::Text>();
   return root;
 }
@@ -168,6 +185,9 @@ void SettingsLayer::PlaySettingAnim() {
   SoundManager::PlayShared(&SoundManager::TapButton);
   engine::GameObject* body = imgUnderLayer.get();
   engine::RectTransform* target = (isSettingsOn ? startPos : desiredPos).get();
+  const bool opening = !isSettingsOn;
+  // On top from the start of the opening slide to the end of the closing one.
+  if (opening) SetOnTop(true);
   if (body && target) {
     auto rect = engine::RectTransform::Of(*body).handle<engine::RectTransform>();
     engine::DOTween::Kill(*body);
@@ -176,7 +196,21 @@ void SettingsLayer::PlaySettingAnim() {
                           if (rect) rect->setPosition(p);
                         },
                         target->position(), kSlideSeconds)
-        .SetTarget(*body);
+        .SetTarget(*body)
+        .OnComplete([self = handle<SettingsLayer>(), opening] {
+          if (SettingsLayer* layer = self.get(); layer && !opening) layer->SetOnTop(false);
+        });
+  } else if (!opening) {
+    SetOnTop(false);
   }
-  isSettingsOn = !isSettingsOn;
+  isSettingsOn = opening;
+}
+
+void SettingsLayer::SetOnTop(bool onTop) {
+  if (engine::Canvas* canvas = drawerCanvas.get()) canvas->setOverrideSorting(onTop);
+}
+
+bool SettingsLayer::onTop() const {
+  const engine::Canvas* canvas = drawerCanvas.get();
+  return canvas && canvas->overrideSorting();
 }

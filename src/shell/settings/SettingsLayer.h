@@ -5,6 +5,7 @@
 
 namespace engine {
 class Button;
+class Canvas;
 class GameObject;
 class RectTransform;
 class Text;
@@ -35,6 +36,10 @@ class SettingsLayer : public engine::Behaviour {
   engine::Handle<engine::RectTransform> startPos;    // closed position
   engine::Handle<engine::RectTransform> desiredPos;  // open position
   bool isSettingsOn = false;                         // false: closed
+  // The drawer's own canvas: drawn with the main canvas while closed, above the home's screens
+  // while open or sliding.
+  engine::Handle<engine::Canvas> drawerCanvas;
+  bool onTop() const;
 
   static constexpr float kSlideSeconds = 0.5f;
 
@@ -58,5 +63,6 @@ class SettingsLayer : public engine::Behaviour {
   void Bind(const ButtonRef& button, void (SettingsLayer::*handler)());
   void RestoreToggles();
   void PlaySettingAnim();
+  void SetOnTop(bool onTop);
   static void ShowPair(const ButtonRef& shown, const ButtonRef& hidden);
 };

@@ -7,6 +7,7 @@
 #include "src/shell/ports/HomeSceneHooks.h"
 #include "src/shell/settings/PanelUser.h"
 #include "src/shell/settings/SettingsLayer.h"
+#include "src/shell/settings/TouchManager.h"
 #include "src/shell/sound/SoundManager.h"
 
 void SettingsSetup::Register() {
@@ -18,6 +19,8 @@ void SettingsSetup::Register() {
 
 void SettingsSetup::AddToHomeScene(engine::Scene& scene) {
   SoundManager::Build();
+  // Times the presses the home showcase's slot taps are judged by.
+  scene.CreateGameObject("TouchManager").AddComponent<TouchManager>();
   engine::GameObject* canvas = scene.Find("Canvas");
   SettingsLayer::Build(canvas ? &canvas->transform() : nullptr);
 }

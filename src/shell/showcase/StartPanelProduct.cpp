@@ -32,6 +32,7 @@
 #include "src/shell/models/AnimPreFabsList.h"
 #include "src/shell/ports/HubServices.h"
 #include "src/shell/ports/ModeLauncher.h"
+#include "src/shell/settings/TouchManager.h"
 #include "src/shell/showcase/Outline.h"
 #include "src/shell/showcase/SpriteClickChecker.h"
 #include "src/shell/sound/SoundManager.h"
@@ -159,8 +160,12 @@ void StartPanelProduct::Start() {
       engine::Process::Current().Get<engine::EventSystem>().onWorldPointer.AddListener(
           [self](const engine::WorldPointerEvent& e) {
             if (e.kind != engine::WorldPointerEvent::Kind::Up || !self) return;
+            // The home's touch manager times the press (read on the release frame, before it
+            // resets); without one, the event's own press time.
+            const TouchManager* touch = TouchManager::Instance();
             const double now = engine::Process::Current().clock().unscaledTime();
-            self->OnPointerReleased(e.position, static_cast<float>(now - e.pressTime));
+            self->OnPointerReleased(
+                e.position, touch ? touch->clickTimer : static_cast<float>(now - e.pressTime));
           });
   selectedFightersData.assign(MaxSlot, nullptr);
   selectedFighters3D.assign(MaxSlot, ObjectRef{});
@@ -313,7 +318,9 @@ bool StartPanelProduct::OnPointerReleased(engine::Vector2 screenPoint, float pre
   auto* checker = marker ? marker->gameObject().GetComponent<SpriteClickChecker>() : nullptr;
   if (!checker) return false;
   const bool overUi =
-      engine::Process::Current().Get<engine::EventSystem>().RaycastUi(screenPoint) != nullptr;
+      TouchManager::Instance()
+          ? TouchManager::IsPointerOverUIObject()
+          : engine::Process::Current().Get<engine::EventSystem>().RaycastUi(screenPoint) != nullptr;
   return checker->OnReleased(overUi, pressSeconds);
 }
 
@@ -452,8 +459,7 @@ engine::Routine StartPanelProduct::PlayerSelectionAnimation(engine::Handle<Start
       ModeLauncher::Current().LoadModeScene(StartPanelFight::kSniperScene);
       break;
     default:
-      AppDelegate::sharedManager().isBreachFromHome = true;
-      ModeLauncher::Current().LoadModeScene(StartPanelFight::kBreachScene);
+      StartPanelFight::LoadBreachFromHome();
       break;
   }
 }

@@ -30,6 +30,7 @@
 #include "src/shell/hub/StartPanelFight.h"
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/models/AnimPreFabsList.h"
+#include "src/shell/ports/HubServices.h"
 #include "src/shell/ports/ModeLauncher.h"
 #include "src/shell/showcase/StartPanelProduct.h"
 #include "src/shell/sound/SoundManager.h"
@@ -370,6 +371,8 @@ void IapManagerDIno::CrossCallBack() {
   if (!buyPanelOpen) {
     if (auto* showcase = StartPanelProduct::Instance()) showcase->ShowAllProducts();
     if (auto* hub = StartPanelFight::Instance()) hub->ShowAllProducts();
+    // The arena start panel's "+$" stepped it aside for the shop: it comes back with the home.
+    if (const auto& comeBack = HubServices::Current().startPanelReturnFromPanel) comeBack();
   }
   ShowHomeCreatures(true);
   // A player with many arena rounds behind them sees the small cross-promotion again.

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
 #include "src/core/ProcessSingleton.h"
 #include "src/shell/format/ShellUi.h"
@@ -43,6 +44,12 @@ std::string LimitCharacters(const std::string& text, int limit) {
 }  // namespace
 
 std::string EditNamePanel::GetProfileName() {
+  // Until a profile name is chosen, the name the player gave in the settings drawer's user panel:
+  // the home shows the player one name.
+  if (!engine::PlayerPrefs::HasKey(kProfileNameKey)) {
+    const std::string userName = AppDelegate::GetCurrentUserName();
+    if (!userName.empty()) return userName;
+  }
   return engine::PlayerPrefs::GetString(kProfileNameKey, kDefaultName);
 }
 

@@ -12,6 +12,7 @@
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/home/UIManager.h"
 #include "src/shell/models/RenderTextureContainer.h"
+#include "src/shell/ports/HubServices.h"
 
 namespace {
 
@@ -130,6 +131,14 @@ void CreaturePreview::Follow() {
 }
 
 void CreaturePreview::HideHome(bool hide) {
+  // The window shows the world through the panel: the arena start panel's strip and creature box,
+  // drawn between them, step aside while a preview is shown.
+  const HubServices& hub = HubServices::Current();
+  if (const auto& step = hide ? hub.startPanelGoToPanel : hub.startPanelReturnFromPanel;
+      step && hide != steppedAside_) {
+    steppedAside_ = hide;
+    step();
+  }
   if (!hide) {
     for (auto& holder : hidden_)
       if (auto* h = holder.get()) h->SetActive(true);

@@ -52,5 +52,7 @@ class CreaturePreview : public engine::Behaviour {
   void HideHome(bool hide);
   engine::Handle<engine::GameObject> stage_;
   std::array<engine::Handle<engine::GameObject>, 2> hidden_;
+  // Whether this preview asked the arena start panel to step aside (given back once).
+  bool steppedAside_ = false;
   int productId_ = 0;
 };

@@ -23,6 +23,7 @@
 #include "src/shell/hub/StartPanelFight.h"
 #include "src/shell/settings/SettingsLayer.h"
 #include "src/shell/sound/SoundManager.h"
+#include "src/shop/profile/EditNamePanel.h"
 #include "src/shop/vip/VIPInfoItem.h"
 #include "src/shop/vip/VIPStatus.h"
 #include "src/shop/vip/VipProgress.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr float kBoxWidth = 960.0f;
 constexpr float kListWidth = 880.0f;
-constexpr const char* kDefaultProfileName = "Player1";
 
 engine::Text& WhiteLabel(const char* name, engine::Transform* parent, engine::Vector2 position,
                          engine::Vector2 size, int fontSize) {
@@ -156,8 +156,7 @@ void VIPInfoPanel::LoadProfileAvatar() {
 }
 
 void VIPInfoPanel::SetProfileName() {
-  if (auto* label = lblEditName.get())
-    label->setText(engine::PlayerPrefs::GetString(Constants::profileNameKey, kDefaultProfileName));
+  if (auto* label = lblEditName.get()) label->setText(EditNamePanel::GetProfileName());
 }
 
 void VIPInfoPanel::LoadLevelInfo() {

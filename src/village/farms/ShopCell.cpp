@@ -36,6 +36,7 @@ ShopCell ShopCell::Build(const std::string& name, engine::Transform* parent, flo
   cell.picture = Picture("imgPicture", inside, {-370, 0}, {200, 200}).handle<engine::Image>();
   engine::Text& title = Caption("txtName", inside, {-40, 45}, {420, 80}, 46);
   title.setAlignment(engine::TextAnchor::MiddleLeft);
+  ShellUi::FitOneLine(title, 30);  // a long land or farm name stays clear of its price
   cell.name = title.handle<engine::Text>();
 
   engine::GameObject& buy = ShellUi::Rect(buttonName, inside, {320, 0}, {300, 150});

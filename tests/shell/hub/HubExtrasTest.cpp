@@ -6,6 +6,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,11 +17,30 @@
 #include "src/shell/format/ShellUi.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/models/RenderTextureContainer.h"
+#include "src/shell/settings/NotchFix.h"
+#include "src/shell/settings/PanelHomeHelper.h"
 #include "src/shell/settings/SettingsLayer.h"
+#include "src/shell/settings/TouchManager.h"
 #include "tests/shell/hub/HubRun.h"
 
 namespace hubtest {
 namespace {
+
+// The home has its touch manager, and the hub and its overlay stay inside the safe area.
+TEST_F(HubRun, HomeTimesTouchesAndKeepsItsButtonsInsideTheSafeArea) {
+  HomeWith(1);
+  EXPECT_NE(TouchManager::Instance(), nullptr);
+  engine::Process::Current().platform().SetSafeArea({0, 96, 1080, 1728});
+  Step();
+  for (engine::GameObject* area :
+       {&Hub().gameObject(), &PanelHomeHelper::Instance()->gameObject()}) {
+    SCOPED_TRACE(area->name());
+    ASSERT_NE(area->GetComponent<Tovrik::NotchFix>(), nullptr);
+    const auto& rect = engine::RectTransform::Of(*area);
+    EXPECT_FLOAT_EQ(rect.anchorMin().y, 0.05f);
+    EXPECT_FLOAT_EQ(rect.anchorMax().y, 0.95f);
+  }
+}
 
 TEST_F(HubRun, GoalPointerWigglesEndlesslyAndTeamChoiceOpensUnderTheHub) {
   HomeWith(2);

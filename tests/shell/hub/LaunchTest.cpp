@@ -226,4 +226,19 @@ TEST_F(HubRun, FirstSessionJumpsToSniperOnceWhenLoadingCompletes) {
   EXPECT_NE(StartPanelFight::Instance(), nullptr);
 }
 
+// Without a Sniper scene in the build the first session's jump is not made: nothing is stored or
+// sent that says the Sniper scene opened, and the hub stays.
+TEST_F(HubRun, FirstSessionJumpWithoutASniperSceneLeavesNoTrace) {
+  WithStandInScenes({});
+  StartRun();
+  LoadHome();
+  PassOverlay();
+  EXPECT_EQ(Loads("Longsight"), 0);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("LoadSnipe"));
+  EXPECT_FALSE(InVault("first_sniper_open"));
+  EXPECT_FALSE(AppDelegate::sharedManager().isInFirstSession);
+  ASSERT_NE(StartPanelFight::Instance(), nullptr);
+  EXPECT_TRUE(HubUsable());
+}
+
 }  // namespace

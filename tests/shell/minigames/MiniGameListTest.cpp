@@ -4,10 +4,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/core/AppDelegate.h"
+#include "src/data/fighters/DBMyFighter.h"
+#include "src/data/products/ProductData.h"
 #include "src/modes/arena/brawl/GameManager.h"
 #include "src/shell/minigames/MiniGameItem.h"
 #include "src/shell/minigames/MiniGameManager.h"
 #include "src/shell/settings/PanelHomeHelper.h"
+#include "src/shop/pass/PanelFreePass.h"
 #include "tests/shell/hub/HubRun.h"
 
 namespace {
@@ -152,6 +155,29 @@ TEST_F(HubRun, TilesOfMissingModesLeaveTheHome) {
     EXPECT_TRUE(HubUsable());
     EXPECT_FALSE(PanelHomeHelper::Instance()->fishRunLoading->activeSelf());
   }
+  // The refused Breach tile hands nothing on to a Breach scene.
+  EXPECT_FALSE(AppDelegate::sharedManager().isBreachFromHome);
+}
+
+// The Brawl tile's two free-pass stars are paid for a round that starts: taps while the pick runs
+// and taps with an empty team page are refused by the hub and pay nothing.
+TEST_F(HubRun, BrawlTilePaysItsStarsOnlyWhenTheRoundStarts) {
+  HomeWith(2);
+  const int before = PanelFreePass::StarCount();
+  for (int tap = 0; tap < 3; ++tap) TileOf(GameName::Brawl)->MiniGameCallBack();
+  EXPECT_EQ(PanelFreePass::StarCount(), before + 2);
+  Advance(2.5f);
+  ASSERT_NE(Tidebrawl::GameManager::Instance(), nullptr);
+  EXPECT_TRUE(Tidebrawl::GameManager::Instance()->isGameStarted);
+
+  ReturnHome();
+  for (const auto& product : AppDelegate::sharedManager().allProductData)
+    product->myFighter->RemoveFighterFromTeam(1);
+  ReturnHome();
+  const int emptyTeam = PanelFreePass::StarCount();
+  TileOf(GameName::Brawl)->MiniGameCallBack();
+  EXPECT_EQ(PanelFreePass::StarCount(), emptyTeam);
+  EXPECT_TRUE(MiniGameManager::Instance()->gameObject().activeInHierarchy());
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CreatureMeshes.h"
 #include "engine/render/MeshView.h"
 #include "engine/render/NullRenderer.h"
+#include "src/core/AppDelegate.h"
 #include "src/shell/models/AnimPreFabsList.h"
 #include "src/shell/models/CreatureLook.h"
 #include "src/shell/models/CreatureSkin.h"
@@ -153,12 +155,27 @@ TEST_F(ModelsTest, FactoryIsOnePerRunAndSurvivesSceneLoads) {
 
 TEST_F(ModelsTest, BotIsAnInactiveTaggedKinematicModel) {
   int builtId = 0;
-  Factory().onBotBuilt = [&](engine::GameObject&, int id, engine::Color) { builtId = id; };
+  engine::GameObject* builtCanvas = nullptr;
+  engine::Color builtColour;
+  Factory().indicatorColors = {engine::Color::green()};
+  Factory().playerCanvas = [](engine::Transform* parent) -> engine::GameObject& {
+    return engine::GameObject::Create("BotLabel", parent);
+  };
+  Factory().onBotBuilt = [&](engine::GameObject&, engine::GameObject* canvas, int id,
+                             engine::Color indicator) {
+    builtId = id;
+    builtCanvas = canvas;
+    builtColour = indicator;
+  };
   engine::GameObject* bot = Factory().GetBotObject(4, nullptr, 1);
   ASSERT_NE(bot, nullptr);
   EXPECT_FALSE(bot->activeSelf());
   EXPECT_EQ(bot->tag(), "Bot");
   EXPECT_EQ(builtId, std::stoi(Factory().animPrefabs[1].name));
+  // The label is made under the model's first child and handed to the arena with the colour.
+  ASSERT_NE(builtCanvas, nullptr);
+  EXPECT_EQ(builtCanvas->transform().parent(), bot->transform().GetChild(0));
+  EXPECT_EQ(builtColour.g, 1.0f);
   auto* body = bot->GetComponent<engine::Rigidbody>();
   ASSERT_NE(body, nullptr);
   EXPECT_TRUE(body->isKinematic());
@@ -170,6 +187,37 @@ TEST_F(ModelsTest, BotIsAnInactiveTaggedKinematicModel) {
   }
   EXPECT_EQ(triggers, 1);
   EXPECT_EQ(Factory().GetBotObject(4, nullptr, 999), nullptr);
+
+  // The arena's own body replaces the factory's: a trigger on the model itself leaves the model a
+  // "Bot", a trigger below it is where it eats.
+  Factory().botBody = [](engine::GameObject& b) {
+    b.AddComponent<engine::SphereCollider>().setIsTrigger(true);
+    engine::GameObject& jaw = engine::GameObject::Create("Jaw", &b.transform());
+    jaw.AddComponent<engine::SphereCollider>().setIsTrigger(true);
+  };
+  engine::GameObject* armed = Factory().GetBotObject(4, nullptr, 2);
+  ASSERT_NE(armed, nullptr);
+  EXPECT_EQ(armed->tag(), "Bot");
+  EXPECT_EQ(armed->transform().Find("Jaw")->gameObject().tag(), "BotEatCollider");
+  EXPECT_EQ(armed->transform().GetChild(0)->Find("Mouth"), nullptr);
+}
+
+// The effect and weapon templates are filled when the factory wakes: each makes an inactive
+// object under the parent it is given.
+TEST_F(ModelsTest, EffectTemplatesMakeInactiveEffects) {
+  engine::GameObject& parent = engine::GameObject::Create("Creature");
+  for (const char* field :
+       {"DashParticleFxPrefab", "LevelUpFxPrefab", "CrownFxPrefab", "NPCKillFxPrefab",
+        "NPCKillBloodFxPrefab", "PlayerDeathFxPrefab", "EnemyDeathFxPrefab", "gun1"}) {
+    SCOPED_TRACE(field);
+    const AnimPreFabsList::Template* made = Factory().EffectTemplate(field);
+    ASSERT_TRUE(made && *made);
+    engine::GameObject& fx = (*made)(&parent.transform());
+    EXPECT_FALSE(fx.activeSelf());
+    EXPECT_EQ(fx.transform().parent(), &parent.transform());
+  }
+  EXPECT_EQ(Factory().EffectTemplate("botPrefabs"), nullptr);
+  EXPECT_EQ(Factory().appDelegate, &AppDelegate::sharedManager());
 }
 
 TEST_F(ModelsTest, ModelIsInTheRenderedWorld) {

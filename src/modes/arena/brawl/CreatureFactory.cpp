@@ -57,9 +57,7 @@ engine::GameObject& CreatureFactory::Model(const std::string& name, engine::Tran
   return Dress(root, name, tag);
 }
 
-engine::GameObject& CreatureFactory::Dress(engine::GameObject& root, const std::string& name,
-                                           const std::string& tag) {
-  root.setName(name);
+void CreatureFactory::DressBody(engine::GameObject& root, const std::string& tag) {
   root.setTag(tag);
   // The creature models are a unit long; the arena's creatures are four times that.
   if (root.transform().childCount() > 0)
@@ -72,16 +70,52 @@ engine::GameObject& CreatureFactory::Dress(engine::GameObject& root, const std::
   hull.setTag(tag == "PlayerShark" ? tag : "Bot");
   hull.setLayer(kHullLayer);
   hull.AddComponent<engine::SphereCollider>().setRadius(kBodyRadius * 0.8f);
+}
+
+engine::GameObject& CreatureFactory::MakeLabel(engine::Transform* parent) {
+  engine::GameObject& label = engine::GameObject::Create("Label", parent);
+  label.transform().setLocalPosition({0, 5, 0});
+  label.AddComponent<PlayerCanvas>();
+  return label;
+}
+
+void CreatureFactory::Swim(engine::GameObject& root) {
+  // The arena's creatures never stop swimming.
+  if (auto* anim = root.GetComponent<engine::Animator>()) anim->SetBool("Move", true);
+}
+
+engine::GameObject& CreatureFactory::Dress(engine::GameObject& root, const std::string& name,
+                                           const std::string& tag) {
+  root.setName(name);
+  DressBody(root, tag);
   auto& rb = root.AddComponent<engine::Rigidbody>();
   rb.setIsKinematic(true);
   rb.setUseGravity(false);
   rb.setCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousSpeculative);
-  engine::GameObject& label = engine::GameObject::Create("Label", &root.transform());
-  label.transform().setLocalPosition({0, 5, 0});
-  label.AddComponent<PlayerCanvas>();
-  // The arena's creatures never stop swimming.
-  if (auto* anim = root.GetComponent<engine::Animator>()) anim->SetBool("Move", true);
+  MakeLabel(&root.transform());
+  Swim(root);
   return root;
+}
+
+void CreatureFactory::InstallBotParts(AnimPreFabsList& models) {
+  // The shared creature model factory builds the bots; the arena gives it their body, their label
+  // and their controller.
+  models.botBody = [](engine::GameObject& bot) { DressBody(bot, "Bot"); };
+  models.playerCanvas = &CreatureFactory::MakeLabel;
+  models.onBotBuilt = [](engine::GameObject& bot, engine::GameObject* canvas, int productId,
+                         engine::Color indicator) {
+    Swim(bot);
+    auto& controller = bot.AddComponent<PlayerController>();
+    controller.playerType = PlayerController::PlayerType::Bot;
+    controller.productID = productId;
+    if (auto* label = canvas ? canvas->GetComponent<PlayerCanvas>() : nullptr) {
+      label->isBotCanvas = true;
+      label->indicatorColor = indicator;
+      controller.PlayerName = label->nameText;
+    }
+    controller.AssignValues();
+    bot.AddComponent<BotShark>();
+  };
 }
 
 engine::GameObject& CreatureFactory::GetRunningAnimObject() {
@@ -99,31 +133,32 @@ engine::GameObject& CreatureFactory::GetBotObject(int ageLevel, engine::Transfor
   models.EnsureTemplates();
   const bool fromCatalogue = model >= 0 && model < static_cast<int>(models.animPrefabs.size());
   engine::GameObject* root = nullptr;
-  int productId = kPlainBotProductId + model;
-  engine::Color indicator = BotColor(model);
   if (fromCatalogue) {
-    const auto& prefab = models.animPrefabs[static_cast<std::size_t>(model)];
-    productId = models.GetProductId(std::atoi(prefab.name.c_str()));
-    root = &AnimPreFabsList::Instantiate(prefab, parent);
-    models.SetPlayerTexture(*root, productId, ageLevel);
-    indicator = prefab.color;
-    Dress(*root, "Bot" + std::to_string(model), "Bot");
+    InstallBotParts(models);
+    root = models.GetBotObject(ageLevel, parent, model);
+  }
+  if (root) {
+    root->setName("Bot" + std::to_string(model));
   } else {
+    // No catalogue to draw from: a plain model of its own colour.
+    const engine::Color indicator = BotColor(model);
     root = &Model("Bot" + std::to_string(model), parent, indicator, "Bot");
+    root->SetActive(false);
+    auto& controller = root->AddComponent<PlayerController>();
+    controller.playerType = PlayerController::PlayerType::Bot;
+    controller.productID = kPlainBotProductId + model;
+    controller.AssignValues();
+    root->AddComponent<BotShark>();
+    if (auto* canvas = root->GetComponentInChildren<PlayerCanvas>(true)) {
+      canvas->isBotCanvas = true;
+      canvas->indicatorColor = indicator;
+    }
   }
-  root->SetActive(false);
-  auto& controller = root->AddComponent<PlayerController>();
-  controller.playerType = PlayerController::PlayerType::Bot;
-  controller.productID = productId;
-  controller.PlayerName = name;
-  controller.level = ageLevel;
-  controller.AssignValues();
-  root->AddComponent<BotShark>();
-  if (auto* canvas = root->GetComponentInChildren<PlayerCanvas>(true)) {
-    canvas->nameText = name;
-    canvas->isBotCanvas = true;
-    canvas->indicatorColor = indicator;
+  if (auto* controller = root->GetComponent<PlayerController>()) {
+    controller->PlayerName = name;
+    controller->level = ageLevel;
   }
+  if (auto* canvas = root->GetComponentInChildren<PlayerCanvas>(true)) canvas->nameText = name;
   return *root;
 }
 
@@ -138,6 +173,12 @@ int CreatureFactory::BotModelCount() {
 engine::Handle<engine::GameObject> CreatureFactory::MakeEffect(const std::string& name,
                                                                engine::Transform* parent,
                                                                engine::Color color) {
+  // The creature model factory's effect template of that name ("NPCKillFx" ...), else a burst.
+  if (const auto* made = AnimPreFabsList::Ensure().EffectTemplate(name + "Prefab"); made && *made) {
+    engine::GameObject& fx = (*made)(parent);
+    fx.SetActive(false);
+    return fx.handle<engine::GameObject>();
+  }
   engine::GameObject& fx = engine::GameObject::Create(name, parent);
   fx.transform().setLocalPosition({0, 1.5f, 0});
   fx.transform().setLocalScale({1.2f, 1.2f, 1.2f});

@@ -9,6 +9,7 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class AnimPreFabsList;
 
 namespace Tidebrawl {
 
@@ -46,6 +47,13 @@ class CreatureFactory {
   // The arena's parts on a model whose first child is its visual.
   static engine::GameObject& Dress(engine::GameObject& root, const std::string& name,
                                    const std::string& tag);
+  // The tag, the arena size and the body colliders (the body trigger, the solid hull child).
+  static void DressBody(engine::GameObject& root, const std::string& tag);
+  // The name and level label over a creature.
+  static engine::GameObject& MakeLabel(engine::Transform* parent);
+  static void Swim(engine::GameObject& root);
+  // Gives the model factory the arena's body, label and controller for the bots it builds.
+  static void InstallBotParts(AnimPreFabsList& models);
 };
 
 }  // namespace Tidebrawl

@@ -175,8 +175,10 @@ void StartPanel::ShowModel() {
 }
 
 bool StartPanel::CoveredByHomePanel() {
-  const UIManager* ui = UIManager::sharedManager();
+  UIManager* ui = UIManager::sharedManager();
   if (!ui) return false;
+  // Any screen of the main canvas (quests, spin, jigsaw, pass, shortfall prompt, pack offer...).
+  if (ui->MainCanvasPanelShown()) return true;
   // The village's full-screen panels of the main canvas, which sits under the start panel's.
   for (const auto* panel : {&ui->bookPanel, &ui->chooseTeamPanel, &ui->mapDesignPanel, &ui->buyLand,
                             &ui->buyFarm, &ui->kelpMapPanel})
