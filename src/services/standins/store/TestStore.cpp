@@ -83,8 +83,8 @@ TestStore::~TestStore() {
   }
 }
 
-void TestStore::FailNextInitialization(int reason, std::string message) {
-  initFailure_ = std::make_pair(reason, std::move(message));
+void TestStore::FailNextInitialization(int reason, std::string message, bool withMessage) {
+  initFailure_ = InitFailure{reason, std::move(message), withMessage};
 }
 
 void TestStore::ScriptNext(Script script) {
@@ -146,10 +146,16 @@ void TestStore::Initialize(std::vector<StoreProductDefinition> products,
   products_.clear();
   for (const auto& product : products) products_[product.id] = product.type;
   if (initFailure_) {
-    const auto [reason, message] = *initFailure_;
+    const InitFailure failure = *initFailure_;
     initFailure_.reset();
-    Later([this, reason = reason, message = message] {
-      if (auto l = listener_.lock()) l->OnInitializeFailed(reason, message);
+    Later([this, failure] {
+      auto l = listener_.lock();
+      if (!l) return;
+      if (failure.withMessage) {
+        l->OnInitializeFailed(failure.reason, failure.message);
+      } else {
+        l->OnInitializeFailed(failure.reason);
+      }
     });
     return;
   }

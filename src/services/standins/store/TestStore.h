@@ -54,7 +54,9 @@ class TestStore final : public IStore {
   TestStore& operator=(const TestStore&) = delete;
 
   // Scripting.
-  void FailNextInitialization(int reason, std::string message = "");
+  // The next initialisation fails for `reason`. With `withMessage` false the store reports it in
+  // the older form, without a message, as some stores do.
+  void FailNextInitialization(int reason, std::string message = "", bool withMessage = true);
   void ScriptNext(Script script);
   void SetRestoreStarts(StoreExtension extension, bool starts);
   // A non-consumable bought earlier, for example on another device.
@@ -106,7 +108,12 @@ class TestStore final : public IStore {
   std::weak_ptr<IStoreListener> listener_;
   std::map<std::string, StoreProductType> products_;
   bool initialized_ = false;
-  std::optional<std::pair<int, std::string>> initFailure_;
+  struct InitFailure {
+    int reason = 0;
+    std::string message;
+    bool withMessage = true;
+  };
+  std::optional<InitFailure> initFailure_;
   std::deque<Script> scripts_;
   std::map<StoreExtension, bool> restoreStarts_;
   std::int64_t nextTransaction_ = 1;
