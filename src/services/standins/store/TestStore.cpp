@@ -8,6 +8,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "engine/core/FrameLoop.h"
@@ -317,15 +318,25 @@ void TestStore::Load() {
   try {
     const auto state = nlohmann::json::parse(in);
     nextTransaction_ = std::max<std::int64_t>(1, JsonRead::Int64(state, "nextTransaction", 1));
-    auto read = [](const nlohmann::json& list, std::vector<Paid>& into) {
+    // A transaction is one purchase: a repeat of one already read is the same purchase again.
+    std::set<std::string> seen;
+    int repeats = 0;
+    auto read = [&seen, &repeats](const nlohmann::json& list, std::vector<Paid>& into) {
       for (const auto& item : list) {
         const auto transaction = item.at("transaction").get<std::string>();
+        if (!seen.insert(transaction).second) {
+          ++repeats;
+          continue;
+        }
         into.push_back(
             Paid{item.at("product").get<std::string>(), transaction, Receipt(transaction)});
       }
     };
     read(state.value("unconfirmed", nlohmann::json::array()), unconfirmed_);
     read(state.value("owned", nlohmann::json::array()), owned_);
+    if (repeats > 0)
+      spdlog::warn("[store] test store file {} lists {} transactions more than once; kept once",
+                   file_.string(), repeats);
     // A counter lost or behind the kept transactions never hands out one of their ids again.
     for (const auto* list : {&unconfirmed_, &owned_}) {
       for (const auto& paid : *list) {

@@ -84,6 +84,16 @@ TEST_F(TestStoreFile, AThousandsLongBacklogIsGrantedOnceAndTheFileWrittenPerBatc
   IAPManager::GetInstance().GivePendingRewardIfAvailable();
   EXPECT_EQ(store_->Deliveries(), 0);
   EXPECT_EQ(Coins(), kStartCoins + kBacklog * 900);
+
+  // The same transaction listed thousands of times is one purchase.
+  nlohmann::json repeated = nlohmann::json::array();
+  for (int i = 0; i < kBacklog; ++i) repeated.push_back(Paid(coins, "TEST.9000"));
+  RestartWith({{"nextTransaction", 9001}, {"unconfirmed", repeated}, {"owned", {}}});
+  InitStore();
+  IAPManager::GetInstance().GivePendingRewardIfAvailable();
+  EXPECT_EQ(store_->Deliveries(), 1);
+  EXPECT_EQ(Coins(), kStartCoins + (kBacklog + 1) * 900);
+  EXPECT_TRUE(OnDisk()["unconfirmed"].empty());
 }
 
 }  // namespace
