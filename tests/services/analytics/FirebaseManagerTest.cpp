@@ -202,6 +202,12 @@ TEST_F(AnalyticsRun, ActivatedValuesHoldAtTheNextStartUntilItsOwnFetch) {
     Advance(1.0f);
     EXPECT_EQ(TagManager::GetGamePlayTime(), 50);
   }
+  // A fetch of no values replaces a damaged kept file too.
+  std::filesystem::remove(DataDir() / Tovrik::AnalyticsSettings::kRemoteConfigFileName);
+  std::ofstream(kept, std::ios::trunc) << "{";
+  AppStart();
+  std::ifstream rewritten(kept);
+  EXPECT_EQ(nlohmann::json::parse(rewritten), nlohmann::json::object());
 }
 
 TEST_F(AnalyticsRun, RemoteValueOfTheWrongTypeFallsBackWithOneLogLine) {

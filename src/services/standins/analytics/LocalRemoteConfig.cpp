@@ -73,12 +73,14 @@ void LocalRemoteConfig::LoadActive() {
   if (!ReadText(path, text)) {
     spdlog::warn("remote config: the kept values {} are not readable; the defaults are used",
                  path.string());
+    keptUnusable_ = true;
     return;
   }
   const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
     spdlog::warn("remote config: the kept values {} are damaged; the defaults are used",
                  path.string());
+    keptUnusable_ = true;
     return;
   }
   for (const auto& [key, value] : root.items()) {
@@ -156,8 +158,9 @@ FetchStatus LocalRemoteConfig::ReadFile() {
 void LocalRemoteConfig::Activate(std::function<void(bool)> done) {
   ++activations_;
   const bool changed = hasFetched_ && fetched_ != active_;
-  if (changed) {
+  if (changed || (hasFetched_ && keptUnusable_)) {
     active_ = fetched_;
+    keptUnusable_ = false;
     SaveActive();
   }
   if (done) DelayedCalls::Current().Post(0, [done = std::move(done), changed] { done(changed); });

@@ -54,6 +54,7 @@ class LocalRemoteConfig final : public IRemoteConfigService,
   std::map<std::string, RemoteValue> fetched_;
   std::map<std::string, RemoteValue> active_;
   bool hasFetched_ = false;
+  bool keptUnusable_ = false;  // the kept file is replaced at the next activation
   std::optional<FetchStatus> forced_;
   int fetches_ = 0;
   int lastExpiration_ = -1;
