@@ -30,6 +30,9 @@ class BrawlServices {
 
   // Ads.
   virtual void ShowRewarded(BoolCallback done, const std::string& placement) = 0;
+  // The video-ad sequence: a provider's video when one is ready, else the cross-promotion video;
+  // done(completed) once.
+  virtual void ShowVideoAdOrCrossPromoVideo(BoolCallback done) = 0;
   virtual bool ShowInterstitialIfReady(const std::string& source, BoolCallback closed) = 0;
   virtual void HideBanner() = 0;
   // The small cross-promotion panel: gone for the match, hidden while a panel covers the start
@@ -57,6 +60,9 @@ class BrawlServices {
 
   // Opens the key chest board under parent (the player's keys are full).
   virtual void LoadPgBoard(engine::Transform* parent) = 0;
+
+  // The device's screen sleep back to the system's setting (a round keeps the screen on).
+  virtual void RestoreScreenSleep() = 0;
 };
 
 // Nothing outside: no coins, no ads, no reports. Stands in until the app installs its services.
@@ -66,6 +72,9 @@ class NullBrawlServices final : public BrawlServices {
   bool AddCoins(int) override { return false; }
   double VipBrawlPercent() override { return 0.0; }
   void ShowRewarded(BoolCallback done, const std::string&) override {
+    if (done) done(false);
+  }
+  void ShowVideoAdOrCrossPromoVideo(BoolCallback done) override {
     if (done) done(false);
   }
   bool ShowInterstitialIfReady(const std::string&, BoolCallback) override { return false; }
@@ -82,6 +91,7 @@ class NullBrawlServices final : public BrawlServices {
   void KeepRatingPanelOnTop() override {}
   void GoHome() override {}
   void LoadPgBoard(engine::Transform*) override {}
+  void RestoreScreenSleep() override {}
 };
 
 }  // namespace Tidebrawl

@@ -1,11 +1,14 @@
 #include "src/modes/arena/brawl/ServiceBrawlServices.h"
 
+#include <SDL.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/scene/SceneManager.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/data/vip/DBVIPInfo.h"
 #include "src/services/ads/MobileAdsManager.h"
+#include "src/services/ads/VideoAdsManager.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/crosspromo/AdLoader.h"
 #include "src/services/crosspromo/AdsLoaderMini.h"
@@ -39,6 +42,19 @@ double ServiceBrawlServices::VipBrawlPercent() {
 
 void ServiceBrawlServices::ShowRewarded(BoolCallback done, const std::string& placement) {
   RewardAds::Current().ShowRewarded(std::move(done), placement);
+}
+
+void ServiceBrawlServices::ShowVideoAdOrCrossPromoVideo(BoolCallback done) {
+  auto& videos = Tovrik::VideoAdsManager::GetInstance();
+  if (videos.IsVideoAdsAvailable()) {
+    videos.ShowVideoAds(std::move(done));
+    return;
+  }
+  if (auto* crossPromo = Tovrik::AdLoader::Instance()) {
+    crossPromo->ShowAd(std::move(done));
+    return;
+  }
+  if (done) done(false);
 }
 
 bool ServiceBrawlServices::ShowInterstitialIfReady(const std::string& source, BoolCallback closed) {
@@ -111,6 +127,11 @@ void ServiceBrawlServices::GoHome() {
 
 void ServiceBrawlServices::LoadPgBoard(engine::Transform* parent) {
   ShellPorts::Current().pgBoard().LoadPgBoard(parent);
+}
+
+void ServiceBrawlServices::RestoreScreenSleep() {
+  // The desktop's screen saver stands for the phone's sleep time-out (see the hub's keep-on).
+  SDL_EnableScreenSaver();
 }
 
 }  // namespace Tidebrawl

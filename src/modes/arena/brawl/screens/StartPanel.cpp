@@ -15,7 +15,6 @@
 #include "src/core/TagManager.h"
 #include "src/data/campaign/DBBattleInfo.h"
 #include "src/data/campaign/MapData.h"
-#include "src/data/fighters/DBMyFighter.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
@@ -31,6 +30,7 @@
 #include "src/shell/ports/HubServices.h"
 #include "src/shell/sound/SoundManager.h"
 #include "src/shell/widgets/DestroyObj.h"
+#include "src/village/map/CampaignOpponents.h"
 #include "src/village/market/PanelMarket.h"
 #include "src/village/olderupgrade/ProductUpgrade.h"
 #include "src/village/store/BuyProduct.h"
@@ -334,20 +334,9 @@ void StartPanel::BattleCallBack() {
     return;
   }
   CrossCallBack();
-  DBMyFighter::DeleteOpponentDatabase();
-  const auto entries =
-      AppDelegate::ComponentsSeparatedByString(map->battleInfo->fighter_info.value_or(""), ";");
-  const int k = std::min(static_cast<int>(entries.size()), TagManager::MaxFighterInTeam(1));
-  for (int i = 0; i < k; ++i) {
-    const auto pair = AppDelegate::ComponentsSeparatedByString(entries[i], ",");
-    if (pair.size() != 2) continue;
-    try {
-      ProductData::CreateOpponentFighterInDatabase(std::stoi(pair[0]), std::stoi(pair[1]),
-                                                   map->battleInfo->battle_id);
-    } catch (const std::exception&) {
-      spdlog::warn("[brawl] start panel: opponent '{}' is not an id and a level", entries[i]);
-    }
-  }
+  // The campaign's own way: the old opponents replaced by the battle's team in one transaction,
+  // an entry that is not a creature id and a level skipped.
+  village::CampaignOpponents::Write(*map->battleInfo);
   AppDelegate& app = AppDelegate::sharedManager();
   app.selectedMap = map->mapId;
   app.selectedBattle = map->battleInfo->battle_id;

@@ -1,0 +1,54 @@
+#include <SDL.h>
+
+#include <string>
+
+#include "src/core/AppDelegate.h"
+#include "src/data/campaign/DBBattleInfo.h"
+#include "src/data/campaign/MapData.h"
+#include "src/data/products/DBProductInfo.h"
+#include "src/data/products/ProductData.h"
+#include "src/modes/arena/brawl/screens/StartPanel.h"
+#include "tests/modes/arena/brawl/screens/ScreensRun.h"
+
+namespace Tidebrawl {
+
+namespace screenstest {
+namespace {
+
+class StartPanelRun : public ScreensRun {
+ protected:
+  void SetUp() override {
+    remote->numbers["GamePlayTime"] = roundSeconds;
+    StartRun();
+    LoadHome();
+  }
+};
+
+// The RPG battle button writes the battle's opponents the campaign's way: entries that are not a
+// creature id and a level are skipped, not read as far as they look like a number.
+TEST_F(StartPanelRun, TheBattleButtonSkipsOpponentEntriesThatAreNotAnIdAndALevel) {
+  auto map = MapData::GetCurrentMapData(false);
+  ASSERT_TRUE(map && map->battleInfo);
+  const auto team = map->battleInfo->OpponentTeam(6);
+  ASSERT_FALSE(team.empty());
+  const int battleId = map->battleInfo->battle_id;
+  const std::string id = std::to_string(team[0].productId);
+  const std::string level = std::to_string(team[0].level);
+  // "2375abc" once read as 2375, "3x" as 3.
+  map->battleInfo->fighter_info =
+      id + "abc," + level + ";" + id + "," + level + "x;" + id + "," + level + ";" + id + ",";
+  ASSERT_NE(StartPanel::SharedManager(), nullptr);
+  StartPanel::SharedManager()->BattleCallBack();
+  Step();
+  const auto rows = ProductData::GetOpponentFighterList(battleId);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->productInfo->productid, team[0].productId);
+  EXPECT_EQ(AppDelegate::sharedManager().selectedBattle, battleId);
+  EXPECT_EQ(AppDelegate::sharedManager().selectedBattleType, 1);
+}
+
+}  // namespace
+
+}  // namespace screenstest
+
+}  // namespace Tidebrawl
