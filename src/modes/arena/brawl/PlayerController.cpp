@@ -274,7 +274,8 @@ void PlayerController::Steer() {
 
 void PlayerController::BotMovement(const Vector3& from) {
   const float s = movementSmoothing;
-  currentDirection = {Lerp(0, moveDirection.x, s), 0, Lerp(0, moveDirection.z, s)};
+  // The wander direction's x and y drive world x and z.
+  currentDirection = {Lerp(0, moveDirection.x, s), 0, Lerp(0, moveDirection.y, s)};
   deviation = currentDirection * speed * maxDragDistance * Dt();
   transform().setPosition(from + deviation);
   if (visuals && currentDirection.sqrMagnitude() > 1e-8f) TurnVisuals(FacingFor(currentDirection));
@@ -369,17 +370,12 @@ engine::Routine PlayerController::CooldownRoutine() {
 engine::Routine PlayerController::WanderRoutine() {
   auto& random = engine::Process::Current().random();
   while (true) {
-    // Wander targets are taken in the x-z plane and kept inside the walls, so that a bot swims
-    // at its full speed wherever it is.
-    Vector3 goal;
+    // Towards a point (x, y, 0) of the wander-point source: the bot swims along the unit vector's
+    // x and y (see BotMovement), so it slows down the farther it is from z = 0.
     if (auto* points = PointGenerator::Instance()) {
-      const Vector3 p = points->GetRandomPoint();
-      const float lim = BrawlTuning::kWanderTargetLimit;
-      goal = {std::clamp(p.x, -lim, lim), 0, std::clamp(p.y, -lim, lim)};
+      const Vector3 d = points->GetRandomPoint() - transform().position();
+      if (d.sqrMagnitude() > 1e-12f) moveDirection = d.normalized();
     }
-    Vector3 d = goal - transform().position();
-    d.y = 0;
-    if (d.sqrMagnitude() > 1e-6f) moveDirection = d.normalized();
     co_await engine::WaitForSeconds(static_cast<float>(random.Range(5, 10)));
   }
 }
