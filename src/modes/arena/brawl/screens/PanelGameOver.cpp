@@ -211,7 +211,7 @@ void PanelGameOver::LoadLeaderBoard() {
   for (int r = 0; r < rows; ++r) {
     engine::GameObject& row = GameOverLeaderboardEntry::Build(&transform(), r);
     auto* entry = row.GetComponent<GameOverLeaderboardEntry>();
-    entry->AssignMyValues(r, rankingList[r], mapIndex);
+    entry->AssignMyValues(r, rankingList[r]);
     if (rankingList[r].isPlayer) txtPlayerCoinAmount = entry->txtCoin;
     if (r == 0 && imgCrown) {
       imgCrown->transform().SetParent(&row.transform(), false);

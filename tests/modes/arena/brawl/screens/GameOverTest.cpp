@@ -63,6 +63,19 @@ TEST_F(GameOverRun, TheResultScreenGivesTheScreenSleepBack) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// The ranking rows show each creature's score, as the live board did, on every map: not a number
+// scaled by the map that nothing pays.
+TEST_F(GameOverRun, TheRankingRowsShowTheScoresTheLiveBoardShowed) {
+  engine::PlayerPrefs::SetInt(Constants::SessionCounter, 3);
+  engine::PlayerPrefs::SetInt(Constants::levelUnderWater, 2);  // the second map
+  LoadHome();
+  PlayRoundToResult(2);
+  EXPECT_EQ(GameOver()->mapIndex, 1);
+  EXPECT_EQ(TextAt(P("Rank1/txtName")), "You");
+  EXPECT_EQ(TextAt(P("Rank1/ScoreBar/txtCoin")), "2");
+  EXPECT_EQ(GameOver()->coin, 2);
+}
+
 TEST_F(GameOverRun, TheDoubledRewardAdPaysTwiceTheRewardOnceThenGoesHomeAndTheCoinsStay) {
   MeterOff();
   PlayRoundToResult();

@@ -2,6 +2,9 @@
 #include "engine/render/Light.h"
 #include "engine/ui/Image.h"
 #include "src/core/AppDelegate.h"
+#include "src/data/quests/QuestData.h"
+#include "src/data/quests/DBQuestInfo.h"
+#include "src/modes/arena/brawl/BotManager.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
 #include "src/modes/arena/brawl/screens/GameLeaderBoard.h"
 #include "src/modes/arena/brawl/screens/GamePanel.h"
@@ -105,6 +108,35 @@ TEST_F(RoundHud, KillsAndPopsReachTheHud) {
   EXPECT_EQ(TextAt("GameCanvas/GamePanel/KilledScore/txtKilledScore"), "2");
   EXPECT_EQ(GamePanel::SharedManager()->botKilledCount, 2);
   EXPECT_EQ(TextAt("GameCanvas/GamePanel/txtLevelUp"), "Level Up");
+}
+
+// A bot the player kills in the round counts on the "kill bots" quests when the result opens,
+// and the count is kept.
+TEST_F(RoundHud, ABotKilledInTheRoundCountsOnTheKillQuests) {
+  const auto killQuests = [] {
+    std::vector<int> steps;
+    for (const auto& q : AppDelegate::sharedManager().allQuestData)
+      if (q && q->questInfo && q->questInfo->quest_type == 103)
+        steps.push_back(q->myQuest.quest_current_step);
+    return steps;
+  };
+  ASSERT_FALSE(killQuests().empty());
+  for (int step : killQuests()) EXPECT_EQ(step, 0);
+  PlayerController& player = *Manager()->player();
+  PlayerController& bot = *Manager()->botManager->Bots().at(0);
+  player.level = 9;
+  bot.level = 1;
+  bot.StopAllCoroutines();
+  bot.transform().setPosition(player.transform().position() + engine::Vector3{0, 0, 1});
+  Step(3);
+  ASSERT_TRUE(bot.isKilled);
+  EXPECT_EQ(TextAt("GameCanvas/GamePanel/KilledScore/txtKilledScore"), "1");
+  Advance(static_cast<float>(roundSeconds) + 2.0f);
+  ASSERT_NE(GameOver(), nullptr);
+  for (int step : killQuests()) EXPECT_EQ(step, 1);
+  Restart();
+  LoadHome();
+  for (int step : killQuests()) EXPECT_EQ(step, 1);
 }
 
 }  // namespace
