@@ -173,7 +173,7 @@ TEST_F(ArenaRun, ABotRamOnlyCostsTheBoatOneHealth) {
   PlayerController& bot = *Manager().botManager->Bots().at(0);
   bot.transform().setPosition({40, 0, -9});
   bot.moveDirection = {0, 1, 0};  // a bot swims along its direction's y as world z
-  bot.StopAllCoroutines();  // no wandering
+  bot.StopAllCoroutines();        // no wandering
   Advance(0.5f);
   EXPECT_EQ(boat.boatHealth, 3);
   EXPECT_EQ(bot.score, 0);

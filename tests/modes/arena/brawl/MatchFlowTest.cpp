@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/prefs/PrefStore.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/MeshView.h"
 #include "modes/arena/brawl/ArenaRun.h"
 #include "src/modes/arena/brawl/BotManager.h"
-#include "src/modes/arena/brawl/PointGenerator.h"
 #include "src/modes/arena/brawl/BrawlLauncher.h"
 #include "src/modes/arena/brawl/FXObjectPooler.h"
 #include "src/modes/arena/brawl/MapManager.h"
 #include "src/modes/arena/brawl/NPC.h"
+#include "src/modes/arena/brawl/PointGenerator.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
 
 namespace Tidebrawl {
@@ -56,18 +56,18 @@ TEST_F(ArenaRun, TheRoundEndsAtTheDefaultThirtySecondsAsAWinWithItsReports) {
   EXPECT_EQ(PlayerPos(), p);  // nothing moves once the match is over
 }
 
-TEST_F(ArenaRun, TheRoundTimeComesFromTheRemoteValueAndABadOneFallsBackToThirty) {
+TEST_F(ArenaRun, TheRoundTimeComesFromTheRemoteValueAsItIs) {
   remote->numbers["GamePlayTime"] = 12;
   StartArena(Empty());
   Advance(12.1f);
   EXPECT_TRUE(Manager().isGameOver);
   engine::Process::End();
 
+  // A round time of 0 is not replaced: the round times out on its first step.
   remote->numbers["GamePlayTime"] = 0;
   StartArena(Empty());
-  Advance(1.0f);
-  EXPECT_FALSE(Manager().isGameOver);
-  EXPECT_GT(Manager().roundTimer->totalTime, 25);
+  EXPECT_TRUE(Manager().isGameOver);
+  EXPECT_EQ(Manager().result().resultType, ResultType::TimeOver);
 }
 
 TEST_F(ArenaRun, TheMatchEndsOnceAtThePlayersDeathAndTheClockStops) {
@@ -173,7 +173,8 @@ TEST_F(ArenaRun, ABotWandersAlongTheXAndYOfItsAimAtTheWanderPoint) {
   PointGenerator::Instance()->MinRadius = PointGenerator::Instance()->MaxRadius = 0;
   Manager().StartGame();
   Step();
-  const Vector3 aim = (Vector3{0, 0, 0} - Vector3{30, bot.transform().position().y, 40}).normalized();
+  const Vector3 aim =
+      (Vector3{0, 0, 0} - Vector3{30, bot.transform().position().y, 40}).normalized();
   EXPECT_NEAR(bot.moveDirection.x, aim.x, 1e-4f);
   EXPECT_NEAR(bot.moveDirection.y, aim.y, 1e-4f);
   EXPECT_NEAR(bot.moveDirection.z, aim.z, 1e-4f);

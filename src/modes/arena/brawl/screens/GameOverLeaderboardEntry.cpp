@@ -63,8 +63,7 @@ void GameOverLeaderboardEntry::AssignMyValues(int rank0, const Player& player) {
   }
   if (auto* bar = goScoreBar.get())
     engine::RectTransform::Of(*bar).setAnchoredPosition({barCentre, 0});
-  if (auto* t = txtCoin.get())
-    t->setText(std::to_string(player.score));
+  if (auto* t = txtCoin.get()) t->setText(std::to_string(player.score));
 }
 
 }  // namespace Tidebrawl
