@@ -17,6 +17,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
@@ -142,10 +143,23 @@ void PlayerController::Start() {
       cam->target = gameObject().handle<engine::GameObject>();
     level = ArenaContext::Current().roster().GetRunningProductLevel();
     SetLevelText();
+    BuildFlipSequence();
   } else {
     if (playerCanvas) playerCanvas->isBotCanvas = true;
     StartCoroutine(WanderRoutine());
   }
+}
+
+void PlayerController::BuildFlipSequence() {
+  startPosition_ = transform().position();
+  if (!visuals) return;
+  startFacing_ = visuals->transform().eulerAngles();
+  flipseq =
+      engine::DOTween::Sequence()
+          .Append(engine::DOMove(transform(), startPosition_ - Vector3(0, 0, 3), 0.5f))
+          .Append(engine::DORotate(visuals->transform(), startFacing_ + Vector3(0, 180, 0), 0.5f))
+          .SetAutoKill(false)
+          .Pause();
 }
 
 // --- Each frame ---
@@ -590,6 +604,69 @@ void PlayerController::DisableCollider() {
 
 void PlayerController::SetLevelText() {
   if (playerCanvas) playerCanvas->UpdatePlayerUI(PlayerCanvas::LevelText(level));
+}
+
+// --- Respawn, the scripted turn and the small routines ---
+
+void PlayerController::Respawn() {
+  KillFXAction(*this);
+  if (visualRotator) visualRotator->RespawnAnim();
+  isKilled = false;
+  moveDirection = Vector3::forward();
+  if (playerCanvas) playerCanvas->gameObject().SetActive(true);
+}
+
+engine::Routine PlayerController::flipSequence() {
+  isflipping = true;
+  flipseq.Play();
+  co_await engine::WaitForSeconds(1.0f);
+  isflipping = false;
+  if (visuals) {
+    moveDirection = visuals->transform().forward();
+    moveDirection.y = 0;
+  }
+  flipseq.Complete();
+}
+
+engine::Routine PlayerController::DisableAfter(engine::Handle<engine::GameObject> obj,
+                                               float delay) {
+  if (!obj) co_return;
+  co_await engine::WaitForSeconds(delay);
+  if (obj) obj->SetActive(false);
+}
+
+engine::Routine PlayerController::BoostCameraRoutine() {
+  auto* cam = Tidebrawl::CameraController::Instance();
+  auto* camera = cam ? cam->gameObject().GetComponent<engine::Camera>() : nullptr;
+  if (!camera) co_return;
+  const auto handle = camera->handle<engine::Camera>();
+  const float found = camera->fieldOfView;
+  for (const float more : {3.0f, 2.0f, 1.0f}) {
+    if (!handle) co_return;
+    handle->fieldOfView = found + more;
+    co_await engine::WaitForSeconds(0.03f);
+  }
+  if (handle) handle->fieldOfView = found;
+}
+
+void PlayerController::PlayCrownTween() {
+  engine::GameObject* crown = CrownFx.get();
+  if (!crown) return;
+  crown->SetActive(true);
+  engine::DOKill(crown->transform());
+  engine::DORotate(crown->transform(), {0, 360, 0}, 4.0f, engine::RotateMode::LocalAxisAdd)
+      .SetEase(engine::Ease::Linear)
+      .SetLoops(-1, engine::LoopType::Incremental);
+  isCrownTweenPlaying = true;
+}
+
+void PlayerController::StopCrownTween() {
+  engine::GameObject* crown = CrownFx.get();
+  isCrownTweenPlaying = false;
+  if (!crown) return;
+  engine::DOKill(crown->transform());
+  crown->transform().setLocalRotation(Quaternion{});
+  crown->SetActive(false);
 }
 
 // --- Effects ---
