@@ -69,6 +69,22 @@ class ScriptedAds : public RewardAdsPort {
   BoolCallback interstitialClosed;
 };
 
+// The arena's services with the video-ad sequence (the unlock panel's claim) answered by the
+// test.
+class ScriptedServices : public ServiceBrawlServices {
+ public:
+  void ShowVideoAdOrCrossPromoVideo(BoolCallback done) override {
+    videos.push_back(std::move(done));
+  }
+  void AnswerVideo(bool completed) {
+    ASSERT_FALSE(videos.empty());
+    auto done = std::move(videos.front());
+    videos.pop_front();
+    done(completed);
+  }
+  std::deque<BoolCallback> videos;
+};
+
 constexpr float kFrame = 1.0f / 30.0f;
 
 // Runs of the home scene with the hub, the Brawl arena and its screens, on one data folder: a
@@ -92,7 +108,7 @@ class ScreensRun : public ::testing::Test {
     TagManager::SetRemoteConfigSource(remote);
     SettingsSetup::Register();
     HubSetup::Register();
-    BrawlSetup::Register(process.scenes(), std::make_shared<ServiceBrawlServices>());
+    BrawlSetup::Register(process.scenes(), services);
     RegisterBrawlScreens();
     RewardAds::Set(ads);
     ArenaContext::Current().SetRoster(std::make_shared<FixedCreatureRoster>(1, 1));
@@ -152,6 +168,7 @@ class ScreensRun : public ::testing::Test {
   testsupport::TempDir dir_{"deepfin-brawl-screens"};
   std::shared_ptr<ScriptedRemote> remote = std::make_shared<ScriptedRemote>();
   std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
+  std::shared_ptr<ScriptedServices> services = std::make_shared<ScriptedServices>();
   int roundSeconds = 3;
 };
 
