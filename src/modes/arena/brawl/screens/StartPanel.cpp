@@ -28,6 +28,7 @@
 #include "src/shell/hub/StartPanelFight.h"
 #include "src/shell/models/AnimPreFabsList.h"
 #include "src/shell/ports/HubServices.h"
+#include "src/shell/settings/SettingsLayer.h"
 #include "src/shell/sound/SoundManager.h"
 #include "src/shell/widgets/DestroyObj.h"
 #include "src/village/map/CampaignOpponents.h"
@@ -67,14 +68,13 @@ engine::GameObject& StartPanel::Build(engine::Transform* parent) {
   const auto button = [r](const char* name, float x, float w, const char* caption) {
     return ShellUi::CaptionButton(name, r, {x, 0}, {w, 130}, caption).handle<engine::Button>();
   };
-  panel.btnBuyProduct = button("BuyProductButton", -440, 180, "Shop");
-  panel.btnQuest = button("QuestButton", -255, 170, "Quests");
-  panel.btnBattle = button("BattleButton", -80, 160, "Battle");
-  panel.btnPlay = button("PlayButton", 130, 240, "Play");
-  panel.btnInApp = button("InAppButton", 320, 130, "+$");
-  panel.btnPackChest = button("PackChestButton", 455, 120, "Pack");
-  panel.btnSettings = button("SettingsButton", 490, 40, "");
-  panel.btnSettings->gameObject().SetActive(false);
+  panel.btnBuyProduct = button("BuyProductButton", -445, 170, "Shop");
+  panel.btnQuest = button("QuestButton", -270, 165, "Quests");
+  panel.btnBattle = button("BattleButton", -100, 160, "Battle");
+  panel.btnPlay = button("PlayButton", 95, 210, "Play");
+  panel.btnInApp = button("InAppButton", 270, 120, "+$");
+  panel.btnPackChest = button("PackChestButton", 397, 115, "Pack");
+  panel.btnSettings = button("SettingsButton", 497, 70, "\u2261");  // the settings drawer
   return root;
 }
 
@@ -309,9 +309,20 @@ void StartPanel::InAppCallBack() {
 }
 
 void StartPanel::btnSettingsCallBack() {
-  UIManager* ui = UIManager::sharedManager();
-  engine::Transform* canvas = ui && ui->Canvas ? &ui->Canvas->transform() : nullptr;
-  PanelRegistry::Current().InstantiateTemplate(PanelRegistry::kSettingsLayer, canvas);
+  // The home's settings drawer slides in or out; when the home has none, the panel makes one of
+  // its own, once.
+  SettingsLayer* drawer = SettingsLayer::SharedManager();
+  if (!drawer) {
+    if (!settingsLayer) {
+      UIManager* ui = UIManager::sharedManager();
+      engine::Transform* canvas = ui && ui->Canvas ? &ui->Canvas->transform() : &transform();
+      if (engine::GameObject* made =
+              PanelRegistry::Current().InstantiateTemplate(PanelRegistry::kSettingsLayer, canvas))
+        settingsLayer = made->handle<engine::GameObject>();
+    }
+    drawer = settingsLayer ? settingsLayer->GetComponent<SettingsLayer>() : nullptr;
+  }
+  if (drawer) drawer->SettingsCallBack();
 }
 
 void StartPanel::GoToPanel() {

@@ -8,6 +8,7 @@
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
 #include "src/modes/arena/brawl/screens/StartPanel.h"
+#include "src/shell/settings/SettingsLayer.h"
 #include "tests/modes/arena/brawl/screens/ScreensRun.h"
 
 namespace Tidebrawl {
@@ -45,6 +46,24 @@ TEST_F(StartPanelRun, TheBattleButtonSkipsOpponentEntriesThatAreNotAnIdAndALevel
   EXPECT_EQ(rows[0]->productInfo->productid, team[0].productId);
   EXPECT_EQ(AppDelegate::sharedManager().selectedBattle, battleId);
   EXPECT_EQ(AppDelegate::sharedManager().selectedBattleType, 1);
+}
+
+// The settings button slides the home's settings drawer in and out; it makes no second drawer.
+TEST_F(StartPanelRun, TheSettingsButtonOpensAndClosesTheHomesDrawer) {
+  SettingsLayer* drawer = SettingsLayer::SharedManager();
+  ASSERT_NE(drawer, nullptr);
+  ASSERT_FALSE(drawer->isSettingsOn);
+  ASSERT_TRUE(Press("AnimationCanvas/StartPanel/SettingsButton"));
+  Advance(0.6f);
+  EXPECT_TRUE(drawer->isSettingsOn);
+  ASSERT_TRUE(Press("AnimationCanvas/StartPanel/SettingsButton"));
+  Advance(0.6f);
+  EXPECT_FALSE(drawer->isSettingsOn);
+  int drawers = 0;
+  for (engine::GameObject* root :
+       engine::Process::Current().scenes().activeScene().GetRootGameObjects())
+    drawers += static_cast<int>(root->GetComponentsInChildren<SettingsLayer>(true).size());
+  EXPECT_EQ(drawers, 1);
 }
 
 }  // namespace
