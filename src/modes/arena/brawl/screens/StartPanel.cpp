@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/MeshView.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -221,6 +222,9 @@ engine::Routine StartPanel::UpdateProduct(engine::Handle<StartPanel> self) {
   engine::GameObject& fx = engine::GameObject::Create("EvolveFX");
   fx.transform().setPosition(kEvolveFxPosition);
   fx.transform().setEulerAngles(kEvolveFxRotation);
+  fx.transform().setLocalScale({6, 6, 6});
+  fx.AddComponent<engine::MeshView>("Burst", engine::Color::FromRGBA8(255, 230, 120, 255))
+      .followsPose = false;
   fx.AddComponent<DestroyObj>().timer = kEvolveFxSeconds;
   if (auto* stand = self->modelStand_.get()) {
     engine::Transform* holder = &stand->transform();

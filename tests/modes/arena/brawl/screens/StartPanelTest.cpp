@@ -66,6 +66,27 @@ TEST_F(StartPanelRun, TheSettingsButtonOpensAndClosesTheHomesDrawer) {
   EXPECT_EQ(drawers, 1);
 }
 
+// The evolve effect plays only when the selected creature's age differs from the one shown: the
+// burst at its place for 3.5 s, the model re-textured and the new age kept after 3 s.
+TEST_F(StartPanelRun, TheEvolveEffectPlaysOnlyForANewAge) {
+  StartPanel& panel = *StartPanel::SharedManager();
+  const int age = panel.currentAgeLevel;
+  panel.EvolveFXMethod();
+  Step();
+  EXPECT_EQ(engine::GameObject::Find("EvolveFX"), nullptr);
+  panel.currentAgeLevel = age + 1;  // the shown model is of another age
+  panel.EvolveFXMethod();
+  Step();
+  engine::GameObject* fx = engine::GameObject::Find("EvolveFX");
+  ASSERT_NE(fx, nullptr);
+  EXPECT_NEAR(fx->transform().position().y, 21.0f, 1e-3f);
+  EXPECT_NEAR(fx->transform().position().z, -25.0f, 1e-3f);
+  Advance(3.1f);
+  EXPECT_EQ(panel.currentAgeLevel, age);
+  Advance(0.5f);
+  EXPECT_EQ(engine::GameObject::Find("EvolveFX"), nullptr);
+}
+
 }  // namespace
 
 }  // namespace screenstest
