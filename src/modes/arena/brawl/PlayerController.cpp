@@ -469,6 +469,8 @@ void PlayerController::Fight(PlayerController& p) {
     if (auto* pooler = FXObjectPooler::Instance(); pooler && pooler->crownCarrier() == this)
       pooler->SetCrownPosition(nullptr);
   } else if (level > p.level) {
+    spdlog::info("[brawl] the player's creature (level {}) was killed by {} (level {}) at {:.1f} s",
+                 p.level, PlayerName, level, Now());
     p.DisableCollider();
     p.isKilled = true;
     p.AfterKillFx();
@@ -484,6 +486,7 @@ void PlayerController::Fight(PlayerController& p) {
 }
 
 void PlayerController::KilledByMissile(engine::Collider& missile) {
+  spdlog::info("[brawl] the player's creature was hit by a missile at {:.1f} s", Now());
   isKilled = true;
   AfterKillFx();
   if (visualRotator) visualRotator->PlayDiedAnim();
