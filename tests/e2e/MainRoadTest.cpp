@@ -278,9 +278,9 @@ TEST_F(MainRoad, ARunEndedDuringTheCoinFlightKeepsTheReward) {
   EXPECT_EQ(HomeCoinsText(), std::to_string(kStartingCoins + reward));
 }
 
-// An ad that does not complete pays no second reward, and one that reports its end twice pays once:
-// the player closes it early, or the ad service dismisses it early, fails to show it or repeats its
-// hidden notice. The x2 button is gone after its one use.
+// An ad that does not complete still pays the reward once more (x1), and one that reports its end
+// twice pays its x2 once: the player closes it early, or the ad service dismisses it early, fails
+// to show it or repeats its hidden notice. The x2 button is gone after its one use.
 TEST(MainRoadAds, EveryAdOutcomePaysAtMostOnce) {
   using Show = Tovrik::LocalAdMediation::Show;
   struct Case {
@@ -288,9 +288,9 @@ TEST(MainRoadAds, EveryAdOutcomePaysAtMostOnce) {
     std::optional<Show> script;  // none: the placeholder ad, closed by the player after 1 s
     int multiplier;              // of the round's reward, paid after the ad
   } cases[] = {
-      {"closed early by the player", std::nullopt, 0},
-      {"dismissed early", Show::DismissedEarly, 0},
-      {"display failed", Show::DisplayFailed, 0},
+      {"closed early by the player", std::nullopt, 1},
+      {"dismissed early", Show::DismissedEarly, 1},
+      {"display failed", Show::DisplayFailed, 1},
       {"hidden twice", Show::DuplicateHidden, 2},
   };
   for (const Case& c : cases) {

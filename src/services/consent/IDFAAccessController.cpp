@@ -1,10 +1,11 @@
 #include "src/services/consent/IDFAAccessController.h"
 
+#include "src/core/ProcessSingleton.h"
+#include "src/core/TagManager.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/consent/PanelIDFAPrompt.h"
 #include "src/services/loader/LoaderSteps.h"
 #include "src/services/standins/consent/TrackingConsentRecord.h"
-#include "src/core/TagManager.h"
 
 namespace Tovrik {
 
@@ -14,7 +15,16 @@ void Event(const char* name) {
   FirebaseManager::GetInstance().LogAnalyticsEvent(name);
 }
 
+// The controller's run-owned slot.
+struct ConsentCallbacks {
+  IDFAAccessController::BoolCallback requestFulfillCallback;
+};
+
 }  // namespace
+
+IDFAAccessController::BoolCallback& IDFAAccessController::RequestFulfillCallback() {
+  return core::ProcessSingleton<ConsentCallbacks>::Get().requestFulfillCallback;
+}
 
 void IDFAAccessController::Install() {
   LoaderSteps::Current().askTrackingConsent = [] { AskIDFAAccessAtTheBeginning(); };

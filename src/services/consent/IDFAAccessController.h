@@ -13,6 +13,11 @@ class IDFAAccessController {
   static constexpr const char* KEY_ASKED_AT_BEGINNING = "IDFAAskedAtBeginning";
   static constexpr const char* KEY_LAST_ACCESS_ASKED_LEVEL = "LastIDFAAskedLevel";
 
+  // A callback for the answer of a permission request, kept for the run; nothing in this game
+  // sets or calls it (RequestAccess answers its own callback).
+  using BoolCallback = std::function<void(bool)>;
+  static BoolCallback& RequestFulfillCallback();
+
   // Fills the start-up overlay's consent step and registers the pre-prompt template for the run.
   static void Install();
 

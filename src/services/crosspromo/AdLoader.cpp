@@ -238,9 +238,11 @@ void AdLoader::StopVideo() {
 void AdLoader::RewardedCrossPromoComplete(bool complete) {
   BoolCallback callback = std::exchange(RewardedAdCompleteCallback, {});
   if (!callback) return;
+  // Named by the ad that closed: the callback may already show the next one.
+  const std::string completed =
+      crossPromoEventString + "ShowCompleted" + CrossPromoText::OnlineSuffix(isNetworkAvailable);
   callback(complete);
-  LogEvent(crossPromoEventString + "ShowCompleted" +
-           CrossPromoText::OnlineSuffix(isNetworkAvailable));
+  LogEvent(completed);
 }
 
 void AdLoader::OnClickStoreURL(const std::string& url) {

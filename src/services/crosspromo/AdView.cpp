@@ -128,8 +128,10 @@ engine::Routine AdView::StartRewardedTimeCount() {
 
 void AdView::TryCloseAd() {
   if (adType != kRewarded || !shown()) return;
-  if (AdLoader* owner = loader.get()) owner->RewardedCrossPromoComplete(true);
+  // The view is put away (and the next entry prepared) before the caller hears of the close, so
+  // that an ad the caller asks for in its callback is shown on a free view and stays up.
   SetComponentsOFF();
+  if (AdLoader* owner = loader.get()) owner->RewardedCrossPromoComplete(true);
 }
 
 void AdView::SetComponentsOFF() {

@@ -15,45 +15,134 @@
 namespace Tovrik {
 namespace {
 
-std::string TextMember(const nlohmann::json& entry, const char* name) {
-  const auto it = entry.find(name);
-  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-int IntMember(const nlohmann::json& entry, const char* name) {
-  const auto it = entry.find(name);
-  if (it == entry.end() || !it->is_number_integer()) return 0;
-  const auto value = it->get<long long>();
-  // Weights are counts of draws: negative ones count as 0.
+// Weights are counts of draws: negative ones count as 0, huge ones as a million.
+int Weight(long long value) {
   return value < 0 ? 0 : static_cast<int>(std::min<long long>(value, 1'000'000));
 }
+
+// Reads the entries straight from the text, without building the whole document first: a list of
+// many thousand entries costs one pass and one entry object each. Only the root object's "ads"
+// array and the members of its objects are looked at; a later "ads" member replaces an earlier
+// one and a later member of an entry replaces an earlier one, as in a document read.
+class EntriesReader final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::vector<CrossPromoAd> entries;
+  bool sawAds = false;
+
+  bool null() override { return Scalar(); }
+  bool boolean(bool) override { return Scalar(); }
+  bool number_integer(number_integer_t value) override {
+    if (InEntryMember() && key_ == "clipWeight") entry_.clipWeight = Weight(value);
+    return Scalar();
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    if (InEntryMember() && key_ == "clipWeight")
+      entry_.clipWeight =
+          Weight(static_cast<long long>(std::min<number_unsigned_t>(value, 1u << 30)));
+    return Scalar();
+  }
+  bool number_float(number_float_t, const string_t&) override {
+    if (InEntryMember() && key_ == "clipWeight") entry_.clipWeight = 0;
+    return Scalar();
+  }
+  bool string(string_t& value) override {
+    if (InEntryMember()) {
+      if (std::string* member = TextMember()) *member = std::move(value);
+    }
+    return Scalar();
+  }
+  bool binary(binary_t&) override { return Scalar(); }
+  bool key(string_t& name) override {
+    if (depth_ == 1) rootKey_ = name;
+    if (depth_ == 3 && inEntry_) {
+      key_ = std::move(name);
+      ClearMember();
+    }
+    return true;
+  }
+  bool start_object(std::size_t) override {
+    if (depth_ == 0) rootIsObject_ = true;
+    if (depth_ == 1) Scalar();  // an "ads" object is no list
+    if (depth_ == 2 && inAds_) {
+      inEntry_ = true;
+      entry_ = CrossPromoAd{};
+    }
+    ++depth_;
+    return true;
+  }
+  bool end_object() override {
+    --depth_;
+    if (depth_ == 2 && inEntry_) {
+      entries.push_back(std::move(entry_));
+      inEntry_ = false;
+    }
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    if (depth_ == 1 && rootIsObject_ && rootKey_ == "ads") {
+      inAds_ = true;
+      sawAds = true;
+      entries.clear();
+    }
+    ++depth_;
+    return true;
+  }
+  bool end_array() override {
+    --depth_;
+    if (depth_ == 1) inAds_ = false;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  // A value that ends a member of the root: an "ads" that is no array does not count.
+  bool Scalar() {
+    if (depth_ == 1 && rootKey_ == "ads") {
+      sawAds = false;
+      entries.clear();
+    }
+    return true;
+  }
+  bool InEntryMember() const { return depth_ == 3 && inEntry_; }
+  std::string* TextMember() {
+    if (key_ == "name") return &entry_.name;
+    if (key_ == "bundleId") return &entry_.bundleId;
+    if (key_ == "folder_name") return &entry_.folder_name;
+    if (key_ == "storelink") return &entry_.storelink;
+    if (key_ == "icon_name") return &entry_.icon_name;
+    if (key_ == "videoname") return &entry_.videoname;
+    if (key_ == "endcardname") return &entry_.endcardname;
+    return nullptr;
+  }
+  // A repeated member starts from nothing: a value of another kind reads as "" or 0.
+  void ClearMember() {
+    if (std::string* member = TextMember()) member->clear();
+    if (key_ == "clipWeight") entry_.clipWeight = 0;
+  }
+
+  int depth_ = 0;
+  bool rootIsObject_ = false;
+  std::string rootKey_;
+  bool inAds_ = false;
+  bool inEntry_ = false;
+  std::string key_;
+  CrossPromoAd entry_;
+};
 
 }  // namespace
 
 std::vector<CrossPromoAd> CrossPromoList::ParseEntries(const std::string& jsonText,
                                                        const std::string& source) {
-  const nlohmann::json json = nlohmann::json::parse(jsonText, nullptr, false);
-  if (json.is_discarded() || !json.is_object() || !json.contains("ads") ||
-      !json["ads"].is_array()) {
+  EntriesReader reader;
+  const bool read = nlohmann::json::sax_parse(jsonText, &reader);
+  if (!read || !reader.sawAds) {
     spdlog::warn("Cross-promotion list {} is not a JSON object with an \"ads\" array; no entries",
                  source);
     return {};
   }
-  std::vector<CrossPromoAd> entries;
-  for (const nlohmann::json& entry : json["ads"]) {
-    if (!entry.is_object()) continue;
-    CrossPromoAd ad;
-    ad.name = TextMember(entry, "name");
-    ad.bundleId = TextMember(entry, "bundleId");
-    ad.folder_name = TextMember(entry, "folder_name");
-    ad.storelink = TextMember(entry, "storelink");
-    ad.icon_name = TextMember(entry, "icon_name");
-    ad.videoname = TextMember(entry, "videoname");
-    ad.endcardname = TextMember(entry, "endcardname");
-    ad.clipWeight = IntMember(entry, "clipWeight");
-    entries.push_back(std::move(ad));
-  }
-  return entries;
+  return std::move(reader.entries);
 }
 
 std::string CrossPromoList::ReadAsset(const std::string& resourcePath) {

@@ -37,6 +37,9 @@ class ModeServices {
   virtual void ShowRewarded(BoolCallback done, const std::string& placement) = 0;
   virtual bool ShowInterstitialIfReady(const std::string& source, BoolCallback closed) = 0;
   virtual void HideBanner() = 0;
+  // The video-ad sequence: a provider's video when one is ready, else the cross-promotion video;
+  // done(completed) once.
+  virtual void ShowVideoAdOrCrossPromoVideo(BoolCallback done) = 0;
   // The small cross-promotion panel: gone for the game, hidden while a panel covers the mode's
   // menu, and the next one picked after a game.
   virtual void RemoveMiniCrossPromo() = 0;
@@ -59,6 +62,8 @@ class ModeServices {
   virtual void LoadPgBoard(engine::Transform* parent) = 0;
   // Loads the home scene (build index 0).
   virtual void GoHome() = 0;
+  // The device's screen sleep back to the system's setting (a game keeps the screen on).
+  virtual void RestoreScreenSleep() = 0;
 };
 
 }  // namespace Tovrik

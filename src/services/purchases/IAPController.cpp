@@ -22,6 +22,7 @@ class ControllerListener final : public IStoreListener {
   void OnInitializeFailed(int reason, const std::string& message) override {
     controller_.OnInitializeFailed(reason, message);
   }
+  void OnInitializeFailed(int reason) override { controller_.OnInitializeFailed(reason); }
   PurchaseProcessingResult ProcessPurchase(const StorePurchase& purchase) override {
     return controller_.ProcessPurchase(purchase);
   }
@@ -156,6 +157,11 @@ void IAPController::OnInitializeFailed(int error, const std::string& message) {
   if (status && OnInitializedCallback) OnInitializedCallback(*status);
 }
 
+void IAPController::OnInitializeFailed(int) {
+  // The form without a message reports nothing: the service stays uninitialised, and only the
+  // form with a message gives the purchase service its outcome.
+}
+
 PurchaseProcessingResult IAPController::ProcessPurchase(const StorePurchase& e) {
   spdlog::info("IAPManager -> Purchase OK: {}", e.productId);
   spdlog::info("IAPManager -> Receipt: {}", Redacted(e.receipt));
@@ -168,6 +174,9 @@ PurchaseProcessingResult IAPController::ProcessPurchase(const StorePurchase& e) 
                  e.productId);
     return PurchaseProcessingResult::Pending;
   }
+  // The "purchase" event counts money spent: only a purchase recorded for the first time is one.
+  // A redelivery of a recorded transaction or a restore of an owned product is no new purchase,
+  // and one kept with the store (above) is sent when it is delivered again.
   if (record == PurchaseRecord::New && !e.restored) {
     FirebaseManager::GetInstance().Analytics_PurchaseEvent(e.productId);
     FacebookManager::GetInstance().ProductPurchaseEvent(e.productId);

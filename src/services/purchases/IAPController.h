@@ -40,6 +40,7 @@ class IAPController {
   // The store's notifications.
   void OnInitialized();
   void OnInitializeFailed(int error, const std::string& message);
+  void OnInitializeFailed(int error);
   PurchaseProcessingResult ProcessPurchase(const StorePurchase& e);
   void OnPurchaseFailed(const std::string& productId, int reason);
   void OnDeferred(const std::string& productId);

@@ -1,6 +1,9 @@
 #include "src/services/purchases/IAPManager.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <spdlog/spdlog.h>
+
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -8,9 +11,12 @@
 #include "engine/scene/SceneManager.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/ProcessSingleton.h"
+#include "src/data/db/DatabaseManager.h"
+#include "src/data/db/Transaction.h"
 #include "src/data/events/PurchaseHooks.h"
 #include "src/data/events/ResourceEventsManager.h"
 #include "src/data/products/ProductData.h"
+#include "src/data/resources/ResourcesData.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/loader/LoaderSteps.h"
 #include "src/services/purchases/IAPCatalogue.h"
@@ -98,6 +104,17 @@ void IAPManager::Init() {
   PurchaseCompleteCallbacks.clear();
 }
 
+void IAPManager::LateUpdate() {
+  deliveriesThisFrame_ = 0;
+  if (!frameBatch_) return;
+  frameBatch_ = false;
+  PurchaseLedger::Current().EndBatch();
+}
+
+void IAPManager::OnDestroy() {
+  LateUpdate();
+}
+
 bool IAPManager::PurchaseProduct(const std::string& productID, PurchaseCallback callback) {
   if (!initialized_) return false;
   PurchaseCompleteCallbacks[productID] = Request{std::move(callback), std::nullopt};
@@ -179,11 +196,10 @@ PurchaseRecord IAPManager::RecordSuccess(const PurchaseOutcome& outcome, std::in
   auto& catalogue = IAPCatalogue::Current();
   auto unit = grant.inAppName.empty() ? nullptr : catalogue.FindByKey(grant.inAppName);
   if (!unit) unit = catalogue.FindByIdentifier(outcome.productID);
-  std::string transaction = outcome.transactionID;
-  if (transaction.empty()) {
-    // A store that names no transaction cannot be told from a redelivery; count each delivery.
-    transaction = PurchaseLedger::LocalTransactionId();
-  }
+  // A store that names no transaction cannot be told from a redelivery; count each delivery,
+  // under an id of its own.
+  const bool localId = outcome.transactionID.empty();
+  std::string transaction = localId ? PurchaseLedger::LocalTransactionId() : outcome.transactionID;
   HeldVipPoints vip;
   auto writeRecord = [&] {
     // A restore gives back what was owned already: no new purchase record and no VIP points.
@@ -196,8 +212,16 @@ PurchaseRecord IAPManager::RecordSuccess(const PurchaseOutcome& outcome, std::in
     ResourceEventsManager::SharedManager().CreateAndGetEventForInapp(
         *unit, AppDelegate::sharedManager().lastInAppClass);
   };
-  switch (PurchaseLedger::Current().Record(transaction, outcome.productID, grant, outcome.restored,
-                                           writeRecord, &seq)) {
+  auto recorded = PurchaseLedger::Current().Record(transaction, outcome.productID, grant,
+                                                   outcome.restored, writeRecord, &seq);
+  for (int retry = 0; localId && recorded == PurchaseLedger::Recorded::Duplicate && retry < 3;
+       ++retry) {
+    // An id of our own is never a redelivery: should it ever meet a recorded one, draw again.
+    recorded =
+        PurchaseLedger::Current().Record(PurchaseLedger::LocalTransactionId(), outcome.productID,
+                                         grant, outcome.restored, writeRecord, &seq);
+  }
+  switch (recorded) {
     case PurchaseLedger::Recorded::New:
       vip.Credit();
       return PurchaseRecord::New;
@@ -216,6 +240,12 @@ PurchaseRecord IAPManager::ProductPurchaseCompleteCallback(const PurchaseOutcome
     LogPurchaseCompleteEvents(outcome.productID, outcome.status);
     StartCoroutine(RespondToCaller(outcome.productID, outcome.status, 0));
     return PurchaseRecord::NotRecorded;
+  }
+  // A store may deliver a whole backlog in one frame (purchases paid in earlier runs): the first
+  // delivery updates the preference mirror at once, the others once at the end of the frame.
+  if (deliveriesThisFrame_++ > 0 && !frameBatch_) {
+    PurchaseLedger::Current().BeginBatch();
+    frameBatch_ = true;
   }
   std::int64_t seq = 0;
   const PurchaseRecord record = RecordSuccess(outcome, seq);
@@ -279,7 +309,7 @@ std::optional<IAPManager::Claimed> IAPManager::ClaimPurchase(const std::string& 
 }
 
 std::optional<IAPManager::Claimed> IAPManager::GrantEntry(const PurchaseLedger::Entry& entry,
-                                                          bool showOnHub) {
+                                                          bool showOnHub, bool deferShow) {
   auto& ledger = PurchaseLedger::Current();
   if (entry.grant.Empty()) {
     spdlog::warn("[purchases] {} grants nothing known; taken off the pending list",
@@ -298,14 +328,39 @@ std::optional<IAPManager::Claimed> IAPManager::GrantEntry(const PurchaseLedger::
     return std::nullopt;
   }
   if (settled != PurchaseLedger::Settled::Done || !credited) return std::nullopt;
-  if (entry.grant.noAds) IAPNoAdsButton::ShowOrHide();
-  if (showOnHub) catalogue.ShowOnHub(credited->creature);
-  return Claimed{entry.productId, entry.grant, credited->creature};
+  Claimed claimed{entry.productId, entry.grant, credited->creature};
+  if (!deferShow) ShowGranted(claimed, showOnHub);
+  return claimed;
+}
+
+void IAPManager::ShowGranted(const Claimed& claimed, bool onHub) {
+  if (claimed.grant.noAds) IAPNoAdsButton::ShowOrHide();
+  if (onHub) IAPCatalogue::Current().ShowOnHub(claimed.creature);
 }
 
 void IAPManager::GivePendingRewardIfAvailable() {
   auto& ledger = PurchaseLedger::Current();
-  for (const auto& entry : ledger.Pending()) GrantEntry(entry, true);
+  std::vector<Claimed> granted;
+  {
+    // One write of the player file for the whole backlog: each entry still leaves the list in
+    // the same step (its own savepoint) as its grant, and the mirror follows once.
+    PurchaseLedger::Batch batch(ledger);
+    const auto pending = ledger.Pending();
+    try {
+      db::Transaction all(DatabaseManager::Player());
+      for (const auto& entry : pending)
+        if (auto claimed = GrantEntry(entry, true, true)) granted.push_back(std::move(*claimed));
+      all.Commit();
+    } catch (const SQLite::Exception& e) {
+      spdlog::error("[purchases] the pending purchases were not granted ({}); they stay pending",
+                    e.what());
+      granted.clear();
+      ResourcesData::sharedManager().LoadData();
+      ProductData::ReloadProductData();
+    }
+  }
+  // Shown once they are in the player file.
+  for (const auto& claimed : granted) ShowGranted(claimed, true);
   ledger.SyncPreference();
   leftoversGranted_ = true;
 }

@@ -62,6 +62,10 @@ class IAPManager : public engine::Behaviour {
   static void InstallLoaderSteps();
 
   void Init();
+  // Brings the pending list's preference mirror up to date after a frame of many deliveries.
+  void LateUpdate() override;
+  void OnDestroy() override;
+
   // Starts a purchase; `callback` replaces any callback waiting for that id. False, with nothing
   // started and the callback dropped, while the store is not initialised. `offer` is what the
   // panel sells under that id when it differs from the catalogue's default (what the first product
@@ -105,7 +109,11 @@ class IAPManager : public engine::Behaviour {
 
   PurchaseRecord RecordSuccess(const PurchaseOutcome& outcome, std::int64_t& seq);
   PurchaseGrant GrantFor(const std::string& productID) const;
-  std::optional<Claimed> GrantEntry(const PurchaseLedger::Entry& entry, bool showOnHub);
+  // Credits an entry; shows what it gave (the no-ads button, the creature on the hub when
+  // `showOnHub`) at once unless `deferShow`.
+  std::optional<Claimed> GrantEntry(const PurchaseLedger::Entry& entry, bool showOnHub,
+                                    bool deferShow = false);
+  static void ShowGranted(const Claimed& claimed, bool onHub);
   engine::Routine RespondToCaller(std::string productID, PurchaseCompletionStatus status,
                                   std::int64_t seq);
 
@@ -115,6 +123,8 @@ class IAPManager : public engine::Behaviour {
   std::map<std::string, Request> PurchaseCompleteCallbacks;
   std::map<std::string, std::int64_t> answered_;  // product id -> entry its last callback answered
   bool leftoversGranted_ = false;
+  int deliveriesThisFrame_ = 0;
+  bool frameBatch_ = false;  // the ledger's mirror waits for the end of the frame
 };
 
 }  // namespace Tovrik

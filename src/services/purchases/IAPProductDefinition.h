@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Tovrik {
 
 // A product described the way the store consoles list it. The game sells from the store catalogue
-// (InAppUnit) only; this record is kept for tools that export products to a console, and no
-// built-in table of it is shipped.
+// (InAppUnit) only; this record and its built-in table of four products ("noads", "coin1",
+// "coin2", "coin3") are kept for tools that list products for a console, and no operation of the
+// game reads them.
 struct IAPProductDefinition {
   std::string displayName;
   std::string usPrice;
@@ -19,6 +21,10 @@ struct IAPProductDefinition {
   std::string catalogueKey;
   int productKind = 1;  // 1 consumable, 2 non-consumable, 3 subscription
   std::string storeId;
+
+  // The built-in table, its store ids formed as the catalogue forms them: the app identifier
+  // `appId`, ".", the category and the price.
+  static std::vector<IAPProductDefinition> BuiltInTable(const std::string& appId);
 };
 
 }  // namespace Tovrik

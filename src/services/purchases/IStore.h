@@ -54,6 +54,8 @@ class IStoreListener {
   virtual ~IStoreListener() = default;
   virtual void OnInitialized() = 0;
   virtual void OnInitializeFailed(int reason, const std::string& message) = 0;
+  // The older form some stores still call, without a message.
+  virtual void OnInitializeFailed(int reason) = 0;
   virtual PurchaseProcessingResult ProcessPurchase(const StorePurchase& purchase) = 0;
   virtual void OnPurchaseFailed(const std::string& productId, int reason) = 0;
   // A purchase waiting for outside approval; it ends later as ProcessPurchase or OnPurchaseFailed.

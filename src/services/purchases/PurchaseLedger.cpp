@@ -3,8 +3,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <spdlog/spdlog.h>
 
+#include <chrono>
+#include <random>
+
 #include "engine/core/Process.h"
-#include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/ProcessSingleton.h"
@@ -48,10 +50,21 @@ PurchaseLedger& PurchaseLedger::Current() {
 }
 
 std::string PurchaseLedger::LocalTransactionId() {
+  // Drawn from the system's entropy, never from the game's seeded random: two purchases of a run,
+  // or of two runs started with the same seed, must never share an id, or the second would be
+  // taken for a redelivery of the first. The wall-clock time in front keeps ids of different
+  // moments apart even if the entropy source were poor.
   static constexpr char kHex[] = "0123456789abcdef";
-  auto& random = engine::Process::Current().random();
-  std::string id = "local-";
-  for (int i = 0; i < 24; ++i) id += kHex[random.Range(0, 16)];
+  std::random_device entropy;
+  std::string id = "local-" +
+                   std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count()) +
+                   "-";
+  for (int word = 0; word < 4; ++word) {
+    std::uint32_t bits = entropy();
+    for (int i = 0; i < 8; ++i, bits >>= 4) id += kHex[bits & 0xF];
+  }
   return id;
 }
 
@@ -91,7 +104,7 @@ PurchaseLedger::Recorded PurchaseLedger::Record(const std::string& transactionId
     spdlog::error("[purchases] purchase of {} not recorded: {}", productId, e.what());
     return Recorded::Failed;
   }
-  SyncPreference();
+  MirrorChanged();
   PurchaseSteps::At("recorded");
   return Recorded::New;
 }
@@ -153,7 +166,7 @@ PurchaseLedger::Settled PurchaseLedger::Settle(std::int64_t seq, int state,
     return Settled::Failed;
   }
   PurchaseSteps::At("granted");
-  SyncPreference();
+  MirrorChanged();
   return Settled::Done;
 }
 
@@ -172,11 +185,31 @@ PurchaseLedger::Settled PurchaseLedger::Drop(std::int64_t seq) {
   return Settle(seq, kDropped, {});
 }
 
+void PurchaseLedger::MirrorChanged() {
+  if (batch_ > 0) {
+    mirrorDirty_ = true;
+  } else {
+    SyncPreference();
+  }
+}
+
+void PurchaseLedger::EndBatch() {
+  if (batch_ > 0 && --batch_ == 0 && mirrorDirty_) SyncPreference();
+}
+
 void PurchaseLedger::SyncPreference() {
+  mirrorDirty_ = false;
   std::string joined;
-  for (const auto& entry : Pending()) {
-    if (!joined.empty()) joined += ",";
-    joined += entry.productId;
+  try {
+    SQLite::Statement query(DatabaseManager::Player(),
+                            "SELECT product_id FROM iap_purchases WHERE state = 0 ORDER BY seq");
+    while (query.executeStep()) {
+      if (!joined.empty()) joined += ",";
+      joined += query.getColumn(0).getString();
+    }
+  } catch (const SQLite::Exception& e) {
+    spdlog::error("[purchases] pending purchases not readable: {}", e.what());
+    return;  // the mirror keeps what it last showed
   }
   if (joined.empty()) {
     if (engine::PlayerPrefs::HasKey(kPendingKey)) engine::PlayerPrefs::DeleteKey(kPendingKey);

@@ -16,8 +16,8 @@ namespace Tovrik {
 // redelivery of a transaction already recorded is recognised by its transaction id.
 //
 // The preference "RewardPendingProductIDs" mirrors the pending product ids (joined by ",", in the
-// order received; absent when none) after every change and at the first use in a run. Nothing is
-// granted from the preference.
+// order received; absent when none) after every change, or once at the end of a batch of changes
+// (Batch), and at the first use in a run. Nothing is granted from the preference.
 class PurchaseLedger {
  public:
   static constexpr const char* kPendingKey = "RewardPendingProductIDs";
@@ -57,10 +57,27 @@ class PurchaseLedger {
   // Rewrites the preference mirror from the table.
   void SyncPreference();
 
+  // While one is open, the mirror follows the changes once, when the outermost one ends.
+  void BeginBatch() { ++batch_; }
+  void EndBatch();
+  class Batch {
+   public:
+    explicit Batch(PurchaseLedger& ledger) : ledger_(ledger) { ledger_.BeginBatch(); }
+    ~Batch() { ledger_.EndBatch(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    PurchaseLedger& ledger_;
+  };
+
  private:
   void EnsureTable();
   Settled Settle(std::int64_t seq, int state, const std::function<bool()>& credit);
+  void MirrorChanged();
   bool ready_ = false;
+  int batch_ = 0;
+  bool mirrorDirty_ = false;
 };
 
 }  // namespace Tovrik

@@ -61,20 +61,31 @@ std::vector<std::string_view> CSVLoader::Lines() const {
   return lines;
 }
 
-std::vector<std::string> CSVLoader::SplitFields(std::string_view line) {
-  // A comma separates when the rest of the line after it holds an even number of quotes.
+namespace {
+// Calls `field(index, text)` for each raw field of a line, in one pass after one count of its
+// quotes: a comma separates when the rest of the line after it holds an even number of quotes.
+template <class FieldFn>
+std::size_t ForEachField(std::string_view line, FieldFn&& field) {
   std::size_t quotesAfter = static_cast<std::size_t>(std::count(line.begin(), line.end(), '"'));
-  std::vector<std::string> fields;
+  std::size_t index = 0;
   std::size_t start = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '"') {
       --quotesAfter;
     } else if (line[i] == ',' && quotesAfter % 2 == 0) {
-      fields.push_back(Trim(line.substr(start, i - start)));
+      field(index++, line.substr(start, i - start));
       start = i + 1;
     }
   }
-  fields.push_back(Trim(line.substr(start)));
+  field(index++, line.substr(start));
+  return index;
+}
+}  // namespace
+
+std::vector<std::string> CSVLoader::SplitFields(std::string_view line) {
+  std::vector<std::string> fields;
+  ForEachField(line,
+               [&fields](std::size_t, std::string_view text) { fields.push_back(Trim(text)); });
   return fields;
 }
 
@@ -109,15 +120,37 @@ CSVLoader::Dictionary CSVLoader::GetDictionaryValues(const std::string& attribut
     return values;
   }
   const auto c = static_cast<std::size_t>(column);
+  // Lines too short for the column are counted and reported in one line: a table of many such
+  // lines must not cost a log line each.
+  std::size_t skipped = 0;
+  std::size_t firstSkipped = 0;
+  std::size_t firstSkippedFields = 0;
   for (std::size_t n = 0; n < lines.size(); ++n) {
     if (lines[n].empty() || lines[n] == "\r") continue;
-    auto fields = SplitFields(lines[n]);
-    if (fields.size() <= c) {
-      spdlog::warn("[Localization] line {} has {} fields and no \"{}\" text; skipped", n + 1,
-                   fields.size(), attributeID);
+    // Only the key and the wanted text are taken out of the line.
+    std::string_view key;
+    std::string_view text;
+    const std::size_t count = ForEachField(lines[n], [&](std::size_t i, std::string_view field) {
+      if (i == 0) key = field;
+      if (i == c) text = field;
+    });
+    if (count <= c) {
+      if (skipped++ == 0) {
+        firstSkipped = n + 1;
+        firstSkippedFields = count;
+      }
       continue;
     }
-    values.try_emplace(std::move(fields[0]), std::move(fields[c]));
+    values.try_emplace(Trim(key), Trim(text));
+  }
+  if (skipped == 1) {
+    spdlog::warn("[Localization] line {} has {} fields and no \"{}\" text; skipped", firstSkipped,
+                 firstSkippedFields, attributeID);
+  } else if (skipped > 1) {
+    spdlog::warn(
+        "[Localization] {} lines have no \"{}\" text (the first, line {}, has {} fields); "
+        "skipped",
+        skipped, attributeID, firstSkipped, firstSkippedFields);
   }
   return values;
 }

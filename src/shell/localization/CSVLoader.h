@@ -27,8 +27,9 @@ class CSVLoader {
   // True when some language column's name, lower-cased, contains attributeID lower-cased.
   bool CheckAvailableLanguage(const std::string& attributeID) const;
   // The key -> text map of the first language column whose name contains attributeID (spelled
-  // exactly, else ignoring case). The first line of a key wins; a line too short to hold the
-  // column is skipped with a log line. Empty (with a log line) when no column matches.
+  // exactly, else ignoring case). The first line of a key wins; lines too short to hold the
+  // column are skipped, with one log line for all of them. Empty (with a log line) when no column
+  // matches.
   Dictionary GetDictionaryValues(const std::string& attributeID) const;
 
   // The trimmed fields of one line.

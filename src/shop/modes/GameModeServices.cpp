@@ -1,10 +1,13 @@
 #include "src/shop/modes/GameModeServices.h"
 
+#include <SDL.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/scene/SceneManager.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/services/ads/MobileAdsManager.h"
+#include "src/services/ads/VideoAdsManager.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/crosspromo/AdLoader.h"
 #include "src/services/crosspromo/AdsLoaderMini.h"
@@ -44,6 +47,19 @@ bool GameModeServices::ShowInterstitialIfReady(const std::string& source, BoolCa
 
 void GameModeServices::HideBanner() {
   Tovrik::MobileAdsManager::GetInstance().HideBanner();
+}
+
+void GameModeServices::ShowVideoAdOrCrossPromoVideo(BoolCallback done) {
+  auto& videos = Tovrik::VideoAdsManager::GetInstance();
+  if (videos.IsVideoAdsAvailable()) {
+    videos.ShowVideoAds(std::move(done));
+    return;
+  }
+  if (auto* crossPromo = Tovrik::AdLoader::Instance()) {
+    crossPromo->ShowAd(std::move(done));
+    return;
+  }
+  if (done) done(false);
 }
 
 void GameModeServices::RemoveMiniCrossPromo() {
@@ -96,4 +112,9 @@ void GameModeServices::LoadPgBoard(engine::Transform* parent) {
 
 void GameModeServices::GoHome() {
   engine::Process::Current().scenes().LoadScene(0);
+}
+
+void GameModeServices::RestoreScreenSleep() {
+  // The desktop's screen saver stands for the phone's sleep time-out (see the hub's keep-on).
+  SDL_EnableScreenSaver();
 }

@@ -6,7 +6,7 @@
 // level and its table row, the ad services and their stand-ins, the telemetry and its events
 // vault, the analytics facade, the home panel loader, the key-chest board loader and the scene
 // manager. The app makes one for every run and hands it to each mode.
-class GameModeServices final : public Tovrik::ModeServices {
+class GameModeServices : public Tovrik::ModeServices {
  public:
   int Coins() override;
   bool AddCoins(int amount) override;
@@ -14,6 +14,7 @@ class GameModeServices final : public Tovrik::ModeServices {
   void ShowRewarded(BoolCallback done, const std::string& placement) override;
   bool ShowInterstitialIfReady(const std::string& source, BoolCallback closed) override;
   void HideBanner() override;
+  void ShowVideoAdOrCrossPromoVideo(BoolCallback done) override;
   void RemoveMiniCrossPromo() override;
   void SetMiniCrossPromoActive(bool active) override;
   void SelectCrossPromoMiniAd() override;
@@ -25,4 +26,5 @@ class GameModeServices final : public Tovrik::ModeServices {
   void OpenPanel(int panelId, engine::Transform* parent) override;
   void LoadPgBoard(engine::Transform* parent) override;
   void GoHome() override;
+  void RestoreScreenSleep() override;
 };

@@ -173,6 +173,43 @@ TEST_F(AnalyticsRun, RemoteValuesReplaceTheDefaultsOnlyAfterTheFetch) {
   EXPECT_EQ(TagManager::GetChestLevelsValue(), 3);  // not in the file: the default
 }
 
+TEST_F(AnalyticsRun, ActivatedValuesHoldAtTheNextStartUntilItsOwnFetch) {
+  WriteRemoteConfig(R"({"GamePlayTime": 45, "NotificationDays": "2,7", "Speed": 1.5})");
+  AppStart();
+  EXPECT_EQ(TagManager::GetGamePlayTime(), 45);
+
+  WriteRemoteConfig(R"({"GamePlayTime": 50})");
+  StartRun();
+  FirebaseManager::GetInstance().Init();
+  Advance(0.5f);  // on, its fetch still running: the values activated last time hold
+  EXPECT_EQ(TagManager::GetGamePlayTime(), 45);
+  EXPECT_EQ(TagManager::LocalNotificationOrdinalDays(), "2,7");
+  EXPECT_EQ(std::get<double>(*remote->GetValue("Speed")), 1.5);
+  Advance(1.0f);
+  EXPECT_EQ(TagManager::GetGamePlayTime(), 50);
+  EXPECT_EQ(TagManager::LocalNotificationOrdinalDays(), "1,2,5,7");
+
+  // Kept values that cannot be read: one line, and the defaults until the fetch.
+  const auto kept = DataDir() / Tovrik::AnalyticsSettings::kActiveValuesFileName;
+  for (const char* damaged : {"{\"GamePlayTime\": 4", "[45]"}) {
+    std::ofstream(kept) << damaged;
+    LogCapture log;
+    StartRun();
+    FirebaseManager::GetInstance().Init();
+    Advance(0.5f);
+    EXPECT_EQ(TagManager::GetGamePlayTime(), 30) << damaged;
+    EXPECT_EQ(log.Count("kept values"), 1) << damaged;
+    Advance(1.0f);
+    EXPECT_EQ(TagManager::GetGamePlayTime(), 50);
+  }
+  // A fetch of no values replaces a damaged kept file too.
+  std::filesystem::remove(DataDir() / Tovrik::AnalyticsSettings::kRemoteConfigFileName);
+  std::ofstream(kept, std::ios::trunc) << "{";
+  AppStart();
+  std::ifstream rewritten(kept);
+  EXPECT_EQ(nlohmann::json::parse(rewritten), nlohmann::json::object());
+}
+
 TEST_F(AnalyticsRun, RemoteValueOfTheWrongTypeFallsBackWithOneLogLine) {
   WriteRemoteConfig(
       R"({"GamePlayTime": "soon", "ForcedCrossPromoIndices": "3,x", "ChestPanel": [1]})");

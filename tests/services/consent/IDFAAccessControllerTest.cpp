@@ -79,10 +79,16 @@ TEST_F(ConsentTest, PrePromptIsReplacedNotStackedAndItsAnswersCloseIt) {
 }
 
 TEST_F(ConsentTest, RequestAccessAnswersTrueAtOnceAndPermissionEvents) {
+  // The fulfil slot is the run's own and no request answers through it.
+  EXPECT_FALSE(IDFAAccessController::RequestFulfillCallback());
+  int fulfilled = 0;
+  IDFAAccessController::RequestFulfillCallback() = [&](bool) { ++fulfilled; };
   bool answer = false;
   IDFAAccessController::RequestAccess([&](bool granted) { answer = granted; });
   IDFAAccessController::RequestAccess(nullptr);
   EXPECT_TRUE(answer);
+  EXPECT_EQ(fulfilled, 0);
+  ASSERT_TRUE(IDFAAccessController::RequestFulfillCallback());
   IDFAAccessController::ProcessPermission(true);
   IDFAAccessController::ProcessPermission(false);
   EXPECT_EQ(Events(), (std::vector<std::string>{"IDFA_AccessGranted", "IDFA_AccessDenied"}));

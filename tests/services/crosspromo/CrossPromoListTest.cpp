@@ -72,6 +72,78 @@ TEST(CrossPromoList, EntriesReadByNameWithSafeDefaults) {
     EXPECT_TRUE(CrossPromoList::ParseEntries(bad, "test").empty()) << bad;
 }
 
+TEST(CrossPromoList, ListsReadAsADocumentWouldBeRead) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> names;  // empty: no entries
+  };
+  const Case cases[] = {
+      // A later "ads" member replaces an earlier one, also when it is no list.
+      {R"({"ads": [{"name": "A"}], "ads": [{"name": "B"}]})", {"B"}},
+      {R"({"ads": [{"name": "A"}], "ads": {"name": "B"}})", {}},
+      {R"({"ads": [{"name": "A"}], "ads": null})", {}},
+      // Only the root's "ads" counts; entries nested deeper are not entries.
+      {R"({"x": {"ads": [{"name": "A"}]}, "ads": [[{"name": "B"}], {"name": "C"}]})", {"C"}},
+      // A later member of an entry wins; a value of another kind reads as "".
+      {R"({"ads": [{"name": "A", "name": "B"}, {"name": "A", "name": {"name": "C"}}]})", {"B", ""}},
+      {R"({"ads": [{"name": "A"}]} trailing)", {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> names;
+    for (const auto& entry : CrossPromoList::ParseEntries(c.text, "test"))
+      names.push_back(entry.name);
+    EXPECT_EQ(names, c.names) << c.text;
+  }
+  const auto weights = CrossPromoList::ParseEntries(
+      R"({"ads": [{"clipWeight": 18446744073709551615}, {"clipWeight": 2.5},
+                  {"clipWeight": "3"}, {"clipWeight": 7, "clipWeight": []}, {"clipWeight": 9}]})",
+      "test");
+  std::vector<int> read;
+  for (const auto& entry : weights) read.push_back(entry.clipWeight);
+  EXPECT_EQ(read, (std::vector<int>{1'000'000, 0, 0, 0, 9}));
+}
+
+TEST(CrossPromoList, AListOfThousandsOfEntriesReadsWhole) {
+  // Entries of every shape, a few thousand of them: each is read once and in order.
+  constexpr int kEntries = 6000;
+  std::string text = R"({"ads": [)";
+  for (int i = 0; i < kEntries; ++i) {
+    if (i > 0) text += ",";
+    const std::string n = std::to_string(i);
+    switch (i % 3) {
+      case 0:
+        text += R"({"name": "G)" + n + R"(", "bundleId": "com.x.g)" + n +
+                R"(", "folder_name": "F", "storelink": "s?id=com.x.g)" + n +
+                R"(", "icon_name": "i.png", "videoname": "v.clip", "endcardname": "e.clip",
+                "clipWeight": )" +
+                std::to_string(i % 7) + "}";
+        break;
+      case 1:
+        text += "{}";
+        break;
+      default:
+        text +=
+            R"({"name": "G)" + n + R"(", "extra": {"deep": [1, {"name": "x"}]}, "clipWeight": 2})";
+        break;
+    }
+  }
+  text += "]}";
+  const auto entries = CrossPromoList::ParseEntries(text, "test");
+  ASSERT_EQ(entries.size(), static_cast<std::size_t>(kEntries));
+  EXPECT_EQ(entries[0].bundleId, "com.x.g0");
+  EXPECT_EQ(entries[1].name, "");
+  EXPECT_EQ(entries[2].name, "G2");
+  EXPECT_EQ(entries[2].clipWeight, 2);
+  EXPECT_EQ(entries[5997].storelink, "s?id=com.x.g5997");
+  EXPECT_EQ(entries[5997].clipWeight, 5997 % 7);
+  EXPECT_EQ(entries[5999].name, "G5999");
+  CrossPromoList list;
+  list.Fill(entries);
+  int total = 0;
+  for (const auto& entry : entries) total += entry.clipWeight;
+  EXPECT_EQ(list.totalWeight(), total);
+}
+
 struct LinkCase {
   const char* link;
   bool online;

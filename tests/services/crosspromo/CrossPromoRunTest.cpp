@@ -94,6 +94,30 @@ TEST_F(CrossPromoRunTest, FullScreenAdCountsDownOpensTheStoreAndClosesOnce) {
   EXPECT_NE(reports[0].find("c1=com.a.b"), std::string::npos);
 }
 
+TEST_F(CrossPromoRunTest, ASecondAdAskedForInTheCloseCallbackStaysUpAndCompletes) {
+  AdLoader& loader = LoaderWith(OneGameList());
+  Advance(1.0f);
+  Outcome first;
+  Outcome second;
+  loader.ShowAd([&](bool watched) {
+    first.Callback()(watched);
+    loader.ShowAd(second.Callback());
+  });
+  Advance(10.5f);
+  ASSERT_TRUE(host().Tap(std::string(kView) + "/CloseButton")) << host().lastError();
+  EXPECT_EQ(first.count, 1);
+  EXPECT_TRUE(loader.adShown());
+  EXPECT_EQ(loader.selectedAdView->timerText->text(), "10 s Remaining");
+  Advance(10.5f);
+  ASSERT_TRUE(host().Tap(std::string(kView) + "/CloseButton")) << host().lastError();
+  EXPECT_EQ(first.count, 1);
+  EXPECT_EQ(second.count, 1);
+  EXPECT_EQ(second.value, true);
+  EXPECT_FALSE(loader.adShown());
+  EXPECT_EQ(CountEvent("gaeCrossPromoShowCompletedOnline"), 2);
+  EXPECT_EQ(Pref(AdLoader::kCrossPromoAdCounterKey), 2);
+}
+
 TEST_F(CrossPromoRunTest, UnpreparedMainClipGoesStraightToTheEndCardAndOfflineIsNamed) {
   Tovrik::CrossPromoSettings::Current().networkReachable = false;
   AdLoader& loader = LoaderWith(OneGameList("missing.clip"));

@@ -130,6 +130,27 @@ TEST_F(PurchaseFlowTest, ADuplicateDeliveryIsRecordedAndGrantedOnce) {
   EXPECT_EQ(Coins(), kStartCoins + 900);
 }
 
+// A store that names no transaction: every delivery is a purchase of its own, also in a later run
+// started with the same seed, where a seeded id would repeat and be taken for a redelivery.
+TEST_F(PurchaseFlowTest, WithoutStoreTransactionIdsEveryDeliveryIsAPurchase) {
+  auto deliver = [] {
+    return Tovrik::IAPController::GetInstance().ProcessPurchase(
+        Tovrik::StorePurchase{Id("coins2"), "", "receipt", false});
+  };
+  InitStore();
+  EXPECT_EQ(deliver(), Tovrik::PurchaseProcessingResult::Complete);
+  EXPECT_EQ(deliver(), Tovrik::PurchaseProcessingResult::Complete);
+  IAPManager::GetInstance().GivePendingRewardIfAvailable();
+  EXPECT_EQ(Coins(), kStartCoins + 2 * 900);
+  Restart();
+  InitStore();
+  EXPECT_EQ(deliver(), Tovrik::PurchaseProcessingResult::Complete);
+  IAPManager::GetInstance().GivePendingRewardIfAvailable();
+  EXPECT_EQ(Coins(), kStartCoins + 3 * 900);
+  EXPECT_EQ(PurchaseRecords(), 3);
+  EXPECT_EQ(vipPoints_, 3 * 900);
+}
+
 TEST_F(PurchaseFlowTest, PaidButInterruptedIsDeliveredAndGrantedOnceAtTheNextStart) {
   InitStore();
   store_->ScriptNext({TestStore::Outcome::Interrupt});

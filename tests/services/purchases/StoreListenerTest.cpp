@@ -6,7 +6,9 @@
 
 #include "core/CoreRun.h"
 #include "services/purchases/PurchaseRun.h"
+#include "src/services/analytics/FirebaseManager.h"
 #include "src/services/purchases/IAPCatalogue.h"
+#include "src/services/standins/analytics/LocalAnalyticsService.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ class StoreListenerTest : public purchasetest::PurchaseRun {
     builder.OnTransactionRestoredCallback = [this](bool ok) { restores.push_back(ok); };
     builder.OnPurchaseCompleteCallback = [this](const Tovrik::PurchaseOutcome& o) {
       outcomes.push_back(o);
-      return Tovrik::PurchaseRecord::New;
+      return record;
     };
     IAPController::GetInstance().Initialize(builder);
     Advance(0.05f);
@@ -31,6 +33,7 @@ class StoreListenerTest : public purchasetest::PurchaseRun {
   std::vector<IAPInitializationStatus> inits;
   std::vector<bool> restores;
   std::vector<Tovrik::PurchaseOutcome> outcomes;
+  Tovrik::PurchaseRecord record = Tovrik::PurchaseRecord::New;  // what the service answers
 };
 
 TEST_F(StoreListenerTest, InitialisationReasonsOutsideTheKnownThreeReportNothing) {
@@ -42,6 +45,14 @@ TEST_F(StoreListenerTest, InitialisationReasonsOutsideTheKnownThreeReportNothing
   };
   for (const auto& [reason, status] : cases) {
     SCOPED_TRACE(reason);
+    // The older form, without a message, reports nothing whatever the reason.
+    inits.clear();
+    store_->FailNextInitialization(reason, "", false);
+    Initialize();
+    EXPECT_TRUE(inits.empty());
+    EXPECT_FALSE(IAPController::GetInstance().IsInitialized());
+    Restart();
+
     inits.clear();
     store_->FailNextInitialization(reason);
     Initialize();
@@ -69,6 +80,39 @@ TEST_F(StoreListenerTest, EachRegisteredIdOnceAndEachRestoreReportedPerExtension
   ASSERT_TRUE(IAPController::GetInstance().RestoreTransactions());
   Advance(0.05f);
   EXPECT_EQ(restores, (std::vector<bool>{false, true}));
+}
+
+TEST_F(StoreListenerTest, OnlyAFirstRecordedPurchaseIsSentAsAPurchaseEvent) {
+  auto analytics = std::make_shared<Tovrik::LocalAnalyticsService>();
+  Tovrik::FirebaseManager::GetInstance().SetServices(analytics, nullptr);
+  Initialize();
+  using Tovrik::PurchaseProcessingResult;
+  using Tovrik::PurchaseRecord;
+  struct Case {
+    PurchaseRecord record;
+    bool restored;
+    PurchaseProcessingResult answer;
+    int events;
+  };
+  const Case cases[] = {
+      {PurchaseRecord::New, false, PurchaseProcessingResult::Complete, 1},
+      {PurchaseRecord::Duplicate, false, PurchaseProcessingResult::Complete, 0},
+      {PurchaseRecord::NotRecorded, false, PurchaseProcessingResult::Pending, 0},
+      {PurchaseRecord::New, true, PurchaseProcessingResult::Complete, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.record));
+    const std::size_t before = analytics->events().size();
+    record = c.record;
+    EXPECT_EQ(IAPController::GetInstance().ProcessPurchase(
+                  Tovrik::StorePurchase{Id("coins3"), "T.1", "receipt", c.restored}),
+              c.answer);
+    ASSERT_EQ(analytics->events().size(), before + c.events);
+    if (c.events == 1) {
+      EXPECT_EQ(analytics->EventNames().back(), "purchase");
+      EXPECT_EQ(std::get<std::string>(analytics->events().back().params[0].value), Id("coins3"));
+    }
+  }
 }
 
 TEST_F(StoreListenerTest, DeferredPurchasesOnlyLogUntilTheStoreDecides) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,10 +12,10 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/Clock.h"
 #include "services/loader/ServicesRun.h"
+#include "src/core/Log.h"
 #include "src/services/analytics/FirebaseManager.h"
 #include "src/services/stats/EventsVault.h"
 #include "src/services/stats/UserStats.h"
-#include "src/core/Log.h"
 
 namespace {
 
@@ -32,6 +33,13 @@ class StatsRun : public ServicesRun {
     return stats;
   }
   std::vector<std::string> Reports() const { return telemetry->To(UserStats::kEndpoint); }
+  // This run's reports of one milestone.
+  std::size_t ReportsOf(const std::string& key) const {
+    const auto reports = Reports();
+    return std::count_if(reports.begin(), reports.end(), [&](const std::string& target) {
+      return target.find("&Event_Name=" + key + "&") != std::string::npos;
+    });
+  }
   std::filesystem::path VaultFile() const { return DataDir() / Tovrik::EventsVault::kFileName; }
   std::vector<std::string> VaultOnDisk() const {
     std::ifstream in(VaultFile());
@@ -177,25 +185,57 @@ TEST_F(StatsRun, AFailedSaveLeavesThePreviousVault) {
   EXPECT_EQ(log.Count("could not write the events vault"), 1);
 }
 
-TEST_F(StatsRun, ADamagedVaultIsKeptAsideAndTheRunStartsEmpty) {
-  for (const char* damaged : {R"(["first_sniper_open", )", R"({"keys": 1})"}) {
+TEST_F(StatsRun, ADamagedVaultIsKeptAsideAndItsKeysRecovered) {
+  // Damaged by hand, with no copy beside it: what is still readable is kept.
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {R"(["first_sniper_open", "daily_task_open", "Buy)",
+       {"first_sniper_open", "daily_task_open"}},
+      {R"({"keys": 1})", {}},
+  };
+  for (const auto& [damaged, recovered] : cases) {
+    std::filesystem::remove(VaultFile().string() + ".bak");
     std::filesystem::create_directories(DataDir());
     std::ofstream(VaultFile()) << damaged;
     LogCapture log;
     AppStart();
-    EXPECT_TRUE(UserStats::GetInstance().EventsVaultList().empty());
+    EXPECT_EQ(UserStats::GetInstance().EventsVaultList(), recovered) << damaged;
     EXPECT_EQ(log.Count("events vault"), 1) << damaged;
     std::ifstream aside(VaultFile().string() + ".damaged");
     std::stringstream kept;
     kept << aside.rdbuf();
     EXPECT_EQ(kept.str(), damaged);
-    Milestone("daily_task_open");
-    EXPECT_EQ(VaultOnDisk(), std::vector<std::string>{"daily_task_open"});
+    EXPECT_EQ(VaultOnDisk(), recovered);
+    Milestone("first_sniper_open");
+    EXPECT_EQ(ReportsOf("first_sniper_open"), recovered.empty() ? 1u : 0u) << damaged;
   }
+  // Damaged after saves of this build: the copy beside it gives every key back, nothing is sent
+  // again.
+  std::filesystem::remove(VaultFile());
+  AppStart();
+  Milestone("first_sniper_open");
+  Milestone("daily_task_open");
+  std::ofstream(VaultFile(), std::ios::trunc) << "\x01\x02";
+  AppStart();
+  Milestone("first_sniper_open");
+  Milestone("daily_task_open");
+  EXPECT_EQ(ReportsOf("first_sniper_open") + ReportsOf("daily_task_open"), 0u);
+  EXPECT_EQ(VaultOnDisk(), (std::vector<std::string>{"first_sniper_open", "daily_task_open"}));
   // Entries that are not texts are skipped, the rest kept.
   std::ofstream(VaultFile()) << R"(["a", 3, "b", "a"])";
   AppStart();
   EXPECT_EQ(UserStats::GetInstance().EventsVaultList(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(StatsRun, AVaultThatCannotBeReadIsLeftAloneAndNothingIsSentAgain) {
+  // A folder in place of the vault: it may stand for any file the game cannot read.
+  std::filesystem::create_directories(VaultFile() / "inside");
+  LogCapture log;
+  AppStart();
+  EXPECT_EQ(log.Count("cannot be read"), 1);
+  Milestone("first_sniper_open");
+  EXPECT_EQ(ReportsOf("first_sniper_open"), 0u);
+  EXPECT_TRUE(std::filesystem::is_directory(VaultFile() / "inside"));
+  EXPECT_FALSE(std::filesystem::exists(VaultFile().string() + ".bak"));
 }
 
 // No log line of a start-up, a report or an event carries the device id.

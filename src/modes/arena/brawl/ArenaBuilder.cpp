@@ -46,6 +46,9 @@ using engine::Vector3;
 
 namespace {
 
+// The radius of the bots' start ring (the walls stand at 97).
+constexpr float kBotRingRadius = 80.0f;
+
 GameObject& Mesh(const std::string& name, Transform* parent, const std::string& shape, Color color,
                  Vector3 scale, Vector3 local = {}) {
   GameObject& obj = GameObject::Create(name, parent);
@@ -451,10 +454,13 @@ GameObject& ArenaBuilder::Build(engine::Scene& scene, const ArenaSetup& setup) {
   GameObject& bots = GameObject::Create("BotManager", r);
   auto& botManager = bots.AddComponent<BotManager>();
   botManager.botsList.resize(static_cast<std::size_t>(setup.botCount));
+  // The bots start on a ring near the walls, half a step off the +z axis: away from the player's
+  // creature, which starts at the centre and swims on along +z until the player steers.
   for (int i = 0; i < setup.botCount; ++i) {
-    const float a =
-        static_cast<float>(i) / static_cast<float>(setup.botCount) * 2 * std::numbers::pi_v<float>;
-    botManager.botsPosition.push_back({std::sin(a) * 55, 0, std::cos(a) * 55});
+    const float a = (static_cast<float>(i) + 0.5f) / static_cast<float>(setup.botCount) * 2 *
+                    std::numbers::pi_v<float>;
+    botManager.botsPosition.push_back(
+        {std::sin(a) * kBotRingRadius, 0, std::cos(a) * kBotRingRadius});
   }
   manager.botManager = botManager.handle<BotManager>();
 

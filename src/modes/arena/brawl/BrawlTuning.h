@@ -14,7 +14,6 @@ struct BrawlTuning {
   static constexpr int kDesiredFishAmount = 150;
   static constexpr float kPreySpawnRange = 70.0f;
   static constexpr float kWanderRadius = 150.0f;
-  static constexpr float kWanderTargetLimit = 95.0f;  // wander targets stay inside the walls
   static constexpr float kResultDelay = 1.5f;
   static constexpr int kTargetFrameRate = 30;  // the home scene with its arena runs at 30 fps
   static constexpr int kReportActivityMaxGames = 15;

@@ -9,6 +9,8 @@
 #include "src/core/ProcessSingleton.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/PlayerController.h"
+#include "src/modes/arena/brawl/ScreenLabel.h"
+#include "src/modes/arena/brawl/ScreenLabelLayout.h"
 
 namespace Tidebrawl {
 
@@ -51,6 +53,9 @@ void CameraController::Shake(int vibrato, float randomness) {
 }
 
 void CameraController::ShakeCamera() {
+  // The off-screen indicators stop first.
+  if (engine::GameObject* labels = engine::GameObject::Find(ScreenLabel::kCanvasName))
+    if (auto* layout = labels->GetComponent<ScreenLabelLayout>()) layout->StopIndicators();
   Shake(15, 10);
 }
 

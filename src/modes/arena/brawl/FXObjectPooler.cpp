@@ -36,6 +36,12 @@ void FXObjectPooler::Start() {
   }
 }
 
+void FXObjectPooler::ReturnToPool(int type, engine::GameObject& object) {
+  if (type < 0 || type >= static_cast<int>(BotFxList.size())) return;
+  for (auto& pooled : BotFxList[static_cast<std::size_t>(type)].pooledObjects)
+    if (pooled.get() == &object) pooled->transform().SetParent(&transform(), false);
+}
+
 engine::GameObject& FXObjectPooler::MakeCrown() {
   engine::GameObject& c = engine::GameObject::Create("Crown", &transform());
   engine::GameObject& mesh = engine::GameObject::Create("CrownMesh", &c.transform());

@@ -28,6 +28,8 @@ class FXObjectPooler : public engine::Behaviour {
 
   // The first inactive object of the type, or null when all are in use (or the type is unknown).
   engine::GameObject* GetPooledObject(int type) const;
+  // Puts a pooled object of the type back under the pool (nothing in the arena calls it).
+  void ReturnToPool(int type, engine::GameObject& object);
   // Puts the crown over the creature (null or a dead creature: the crown is hidden).
   void SetCrownPosition(PlayerController* player);
   // The creature wearing the crown, or null.

@@ -7,6 +7,8 @@
 #include "engine/core/Process.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "src/core/ProcessSingleton.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BotManager.h"
@@ -80,6 +82,15 @@ void GameManager::CreatePlayer() {
   controller.playerType = PlayerController::PlayerType::Human;
   playerClone = model.handle<engine::GameObject>();
   if (cameraController) cameraController->playerController = controller.handle<PlayerController>();
+}
+
+void GameManager::Restart() {
+  auto& scenes = engine::Process::Current().scenes();
+  scenes.LoadScene(scenes.activeScene().buildIndex());
+}
+
+void GameManager::InitializeLevel() {
+  selectedShark = 2808;
 }
 
 void GameManager::ActivateUnderwater() {

@@ -57,6 +57,10 @@ class GameManager : public engine::Behaviour {
   // The first call ends the match; later calls do nothing.
   void GameOver(ResultType resultType);
   void ActivateUnderwater();
+  // Reloads the active scene by its build index (nothing in the match calls it).
+  void Restart();
+  // selectedShark = 2808 (nothing in the match calls it).
+  void InitializeLevel();
   void ActivateNPCRenderer();
   // Whether a board key lies in the arena this match.
   bool HasKey() const;

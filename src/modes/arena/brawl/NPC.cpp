@@ -127,14 +127,17 @@ void NPC::Flip() {
 
 engine::Routine NPC::PanicTime() {
   co_await engine::WaitForSeconds(BrawlTuning::kPanicDelay);
-  if (PanicUI) PanicUI->SetActive(false);
-  // Calm again whether or not the prey carries a marker, so that it can be scared again.
-  isPanicked = false;
-  if (anim) anim->SetBool(PANIC_ANIM_ID, false);
+  // Only a prey with a marker calms down: one without stays panicked and is not scared again
+  // (walls still turn it).
+  if (PanicUI) {
+    PanicUI->SetActive(false);
+    isPanicked = false;
+    if (type == VictimType::Brindle && anim) anim->SetBool(PANIC_ANIM_ID, false);
+  }
   currentSpeed = normalSpeed;
   if (type == VictimType::Surfer && PanicTrail) PanicTrail->SetActive(false);
-  // The surfer's stroke calms down with the swimmers'.
-  if (fastSwimAnim) fastSwimAnim->startPanic = false;
+  if ((type == VictimType::Swimmer_Male || type == VictimType::Swimmer_Female) && fastSwimAnim)
+    fastSwimAnim->startPanic = false;
   flipped = false;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
@@ -142,10 +143,23 @@ void PlayerController::Start() {
       cam->target = gameObject().handle<engine::GameObject>();
     level = ArenaContext::Current().roster().GetRunningProductLevel();
     SetLevelText();
+    BuildFlipSequence();
   } else {
     if (playerCanvas) playerCanvas->isBotCanvas = true;
     StartCoroutine(WanderRoutine());
   }
+}
+
+void PlayerController::BuildFlipSequence() {
+  startPosition_ = transform().position();
+  if (!visuals) return;
+  startFacing_ = visuals->transform().eulerAngles();
+  flipseq =
+      engine::DOTween::Sequence()
+          .Append(engine::DOMove(transform(), startPosition_ - Vector3(0, 0, 3), 0.5f))
+          .Append(engine::DORotate(visuals->transform(), startFacing_ + Vector3(0, 180, 0), 0.5f))
+          .SetAutoKill(false)
+          .Pause();
 }
 
 // --- Each frame ---
@@ -274,7 +288,8 @@ void PlayerController::Steer() {
 
 void PlayerController::BotMovement(const Vector3& from) {
   const float s = movementSmoothing;
-  currentDirection = {Lerp(0, moveDirection.x, s), 0, Lerp(0, moveDirection.z, s)};
+  // The wander direction's x and y drive world x and z.
+  currentDirection = {Lerp(0, moveDirection.x, s), 0, Lerp(0, moveDirection.y, s)};
   deviation = currentDirection * speed * maxDragDistance * Dt();
   transform().setPosition(from + deviation);
   if (visuals && currentDirection.sqrMagnitude() > 1e-8f) TurnVisuals(FacingFor(currentDirection));
@@ -369,17 +384,12 @@ engine::Routine PlayerController::CooldownRoutine() {
 engine::Routine PlayerController::WanderRoutine() {
   auto& random = engine::Process::Current().random();
   while (true) {
-    // Wander targets are taken in the x-z plane and kept inside the walls, so that a bot swims
-    // at its full speed wherever it is.
-    Vector3 goal;
+    // Towards a point (x, y, 0) of the wander-point source: the bot swims along the unit vector's
+    // x and y (see BotMovement), so it slows down the farther it is from z = 0.
     if (auto* points = PointGenerator::Instance()) {
-      const Vector3 p = points->GetRandomPoint();
-      const float lim = BrawlTuning::kWanderTargetLimit;
-      goal = {std::clamp(p.x, -lim, lim), 0, std::clamp(p.y, -lim, lim)};
+      const Vector3 d = points->GetRandomPoint() - transform().position();
+      if (d.sqrMagnitude() > 1e-12f) moveDirection = d.normalized();
     }
-    Vector3 d = goal - transform().position();
-    d.y = 0;
-    if (d.sqrMagnitude() > 1e-6f) moveDirection = d.normalized();
     co_await engine::WaitForSeconds(static_cast<float>(random.Range(5, 10)));
   }
 }
@@ -459,6 +469,8 @@ void PlayerController::Fight(PlayerController& p) {
     if (auto* pooler = FXObjectPooler::Instance(); pooler && pooler->crownCarrier() == this)
       pooler->SetCrownPosition(nullptr);
   } else if (level > p.level) {
+    spdlog::info("[brawl] the player's creature (level {}) was killed by {} (level {}) at {:.1f} s",
+                 p.level, PlayerName, level, Now());
     p.DisableCollider();
     p.isKilled = true;
     p.AfterKillFx();
@@ -474,6 +486,7 @@ void PlayerController::Fight(PlayerController& p) {
 }
 
 void PlayerController::KilledByMissile(engine::Collider& missile) {
+  spdlog::info("[brawl] the player's creature was hit by a missile at {:.1f} s", Now());
   isKilled = true;
   AfterKillFx();
   if (visualRotator) visualRotator->PlayDiedAnim();
@@ -594,6 +607,69 @@ void PlayerController::DisableCollider() {
 
 void PlayerController::SetLevelText() {
   if (playerCanvas) playerCanvas->UpdatePlayerUI(PlayerCanvas::LevelText(level));
+}
+
+// --- Respawn, the scripted turn and the small routines ---
+
+void PlayerController::Respawn() {
+  KillFXAction(*this);
+  if (visualRotator) visualRotator->RespawnAnim();
+  isKilled = false;
+  moveDirection = Vector3::forward();
+  if (playerCanvas) playerCanvas->gameObject().SetActive(true);
+}
+
+engine::Routine PlayerController::flipSequence() {
+  isflipping = true;
+  flipseq.Play();
+  co_await engine::WaitForSeconds(1.0f);
+  isflipping = false;
+  if (visuals) {
+    moveDirection = visuals->transform().forward();
+    moveDirection.y = 0;
+  }
+  flipseq.Complete();
+}
+
+engine::Routine PlayerController::DisableAfter(engine::Handle<engine::GameObject> obj,
+                                               float delay) {
+  if (!obj) co_return;
+  co_await engine::WaitForSeconds(delay);
+  if (obj) obj->SetActive(false);
+}
+
+engine::Routine PlayerController::BoostCameraRoutine() {
+  auto* cam = Tidebrawl::CameraController::Instance();
+  auto* camera = cam ? cam->gameObject().GetComponent<engine::Camera>() : nullptr;
+  if (!camera) co_return;
+  const auto handle = camera->handle<engine::Camera>();
+  const float found = camera->fieldOfView;
+  for (const float more : {3.0f, 2.0f, 1.0f}) {
+    if (!handle) co_return;
+    handle->fieldOfView = found + more;
+    co_await engine::WaitForSeconds(0.03f);
+  }
+  if (handle) handle->fieldOfView = found;
+}
+
+void PlayerController::PlayCrownTween() {
+  engine::GameObject* crown = CrownFx.get();
+  if (!crown) return;
+  crown->SetActive(true);
+  engine::DOKill(crown->transform());
+  engine::DORotate(crown->transform(), {0, 360, 0}, 4.0f, engine::RotateMode::LocalAxisAdd)
+      .SetEase(engine::Ease::Linear)
+      .SetLoops(-1, engine::LoopType::Incremental);
+  isCrownTweenPlaying = true;
+}
+
+void PlayerController::StopCrownTween() {
+  engine::GameObject* crown = CrownFx.get();
+  isCrownTweenPlaying = false;
+  if (!crown) return;
+  engine::DOKill(crown->transform());
+  crown->transform().setLocalRotation(Quaternion{});
+  crown->SetActive(false);
 }
 
 // --- Effects ---

@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Animator.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Collider;
@@ -54,6 +55,9 @@ class PlayerController : public engine::Behaviour {
   engine::Handle<VisualRotator> visualRotator;
   engine::Handle<engine::Animator> sharkAnim;  // the player's own; a bot's from its model
   engine::Handle<engine::GameObject> DashParticleFx, LevelUpFx, NPCKillFx;
+  // A crown of the creature's own (the scene-wired second board shows it on its leader).
+  engine::Handle<engine::GameObject> CrownFx;
+  bool isCrownTweenPlaying = false;
 
   // Steering.
   engine::Vector3 deviation;
@@ -109,6 +113,20 @@ class PlayerController : public engine::Behaviour {
   void RefreshScale();
   void DisableCollider();
 
+  // Back from a death: the kill effect, the visual upright, moving on along world forward, the
+  // label shown again.
+  void Respawn();
+  // The scripted turn: back 3 on world z, the visual turned to the reverse of its first-frame
+  // facing, then on along it (1 s).
+  engine::Routine flipSequence();
+  // Deactivates obj after delay seconds, when it still exists.
+  engine::Routine DisableAfter(engine::Handle<engine::GameObject> obj, float delay);
+  // The arena camera's field of view +3, +2, +1 degrees 0.03 s apart, then back.
+  engine::Routine BoostCameraRoutine();
+  // CrownFx spinning (a turn about y every 4 s, endlessly) / stopped, upright and hidden.
+  void PlayCrownTween();
+  void StopCrownTween();
+
   // The player's creature (not a bot).
   bool isHuman() const { return playerType == PlayerType::Human; }
 
@@ -131,6 +149,7 @@ class PlayerController : public engine::Behaviour {
   // A bot's facing for its swim direction, kept while the direction keeps its bits.
   engine::Quaternion FacingFor(const engine::Vector3& direction);
   void WallTurnStep();
+  void BuildFlipSequence();
   void OnWall();
   void EatPrey(engine::Collider& prey);
   void Fight(PlayerController& player);
@@ -164,6 +183,10 @@ class PlayerController : public engine::Behaviour {
   // The visual's transform as last turned: an address to prefetch, never read.
   const engine::Transform* visualPose_ = nullptr;
   bool builtFx_ = false;
+  // The first frame's place and facing, and the paused turn built from them (the player's).
+  engine::Vector3 startPosition_;
+  engine::Vector3 startFacing_;
+  engine::Tween flipseq;
   bool wasHeld_ = false;
   engine::RoutineRunner::Id boostId_ = 0;
   bool swipeBegun_ = false;  // the current touch began during the match

@@ -9,12 +9,8 @@ namespace Tidebrawl {
 void RoundTimer::Begin() {
   Stop();
   totalTime = TagManager::GetGamePlayTime();
-  if (totalTime <= 0) {
-    // A round of no time would end as a free win on the first step.
-    spdlog::warn("Brawl: round time {} is not a positive number of seconds; playing {}", totalTime,
-                 kDefaultRoundSeconds);
-    totalTime = kDefaultRoundSeconds;
-  }
+  // The remote round time as it is: a round of 0 s ends on the first step, as a time-out.
+  if (totalTime <= 0) spdlog::warn("Brawl: round time {}: the round ends at once", totalTime);
   running = true;
   routine_ = StartCoroutine(Run());
 }

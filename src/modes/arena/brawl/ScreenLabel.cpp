@@ -60,7 +60,7 @@ void ScreenLabel::PrefetchParts() const {
   engine::Prefetch(edgeMarker.raw(), 1);
 }
 
-void ScreenLabel::Place(const engine::Camera* camera, const engine::Vector2& size) {
+void ScreenLabel::Place(const engine::Camera* camera, const engine::Vector2& size, bool markers) {
   engine::GameObject* followed = target.get();
   if (!followed) {
     engine::GameObject::Destroy(gameObject());
@@ -86,7 +86,7 @@ void ScreenLabel::Place(const engine::Camera* camera, const engine::Vector2& siz
     Show(true, false);
     return;
   }
-  if (!edgeMarker) {
+  if (!edgeMarker || !markers) {
     Show(false, false);
     return;
   }

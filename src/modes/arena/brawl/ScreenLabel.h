@@ -45,8 +45,9 @@ class ScreenLabel : public engine::Behaviour {
   bool onScreen() const { return onScreen_; }
 
   // Sits over the target as camera (the game camera of a running match, or none) sees it on a
-  // screen of the given size; the label canvas's ScreenLabelLayout calls it once a frame.
-  void Place(const engine::Camera* camera, const engine::Vector2& size);
+  // screen of the given size; the label canvas's ScreenLabelLayout calls it once a frame. Without
+  // `markers` (the off-screen indicators stopped) a target off the screen shows nothing.
+  void Place(const engine::Camera* camera, const engine::Vector2& size, bool markers = true);
   // Asks for the objects Place reads next (the target, its pose and its parent's as last placed,
   // this label's object, rectangle, content and marker), read by the layout a label ahead; only
   // a hint, whatever they are now.

@@ -51,7 +51,7 @@ void ScreenLabelLayout::LateUpdate() {
       gone = true;
       continue;
     }
-    if (label->runsFrameHooks()) label->Place(camera, size);
+    if (label->runsFrameHooks()) label->Place(camera, size, !indicatorsStopped_);
   }
   if (gone) std::erase_if(labels_, [](const engine::Handle<ScreenLabel>& h) { return !h; });
 }

@@ -23,6 +23,10 @@ class ScreenLabelLayout : public engine::Behaviour {
   // The layout of a label canvas, added when missing.
   static ScreenLabelLayout& Of(engine::GameObject& canvas);
   void Add(ScreenLabel& label);
+  // The off-screen indicators stop for good: targets off the screen show no edge marker (the
+  // arena camera's shake asks for it).
+  void StopIndicators() { indicatorsStopped_ = true; }
+  bool indicatorsStopped() const { return indicatorsStopped_; }
 
   void LateUpdate() override;
 
@@ -35,6 +39,7 @@ class ScreenLabelLayout : public engine::Behaviour {
   // Looked up once and kept while they live: the match and its camera.
   engine::Handle<GameManager> manager_;
   engine::Handle<engine::Camera> camera_;
+  bool indicatorsStopped_ = false;
 };
 
 }  // namespace Tidebrawl

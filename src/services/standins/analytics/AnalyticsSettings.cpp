@@ -15,6 +15,10 @@ std::filesystem::path AnalyticsSettings::RemoteConfigPath() const {
   return engine::Process::Current().platform().PersistentDataPath() / kRemoteConfigFileName;
 }
 
+std::filesystem::path AnalyticsSettings::ActiveValuesPath() {
+  return engine::Process::Current().platform().PersistentDataPath() / kActiveValuesFileName;
+}
+
 std::filesystem::path AnalyticsSettings::EventsPath() {
   return engine::Process::Current().platform().PersistentDataPath() / kEventsFileName;
 }

@@ -11,6 +11,8 @@ namespace Tovrik {
 struct AnalyticsSettings {
   static constexpr const char* kEventsFileName = "analytics-events.jsonl";
   static constexpr const char* kRemoteConfigFileName = "remote-config.json";
+  // The values activated last, kept for the next start like a phone's remote-config cache.
+  static constexpr const char* kActiveValuesFileName = "remote-config-active.json";
 
   static AnalyticsSettings& Current();
 
@@ -20,6 +22,8 @@ struct AnalyticsSettings {
 
   // The remote-configuration file this run reads.
   std::filesystem::path RemoteConfigPath() const;
+  // The file of the values activated last (always in the data folder).
+  static std::filesystem::path ActiveValuesPath();
   // The JSON-lines file the analytics events are appended to.
   static std::filesystem::path EventsPath();
 };

@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
+#include <variant>
 
+#include "engine/core/Process.h"
 #include "src/services/standins/analytics/AnalyticsSettings.h"
 #include "src/services/standins/analytics/DelayedCalls.h"
 
@@ -59,6 +61,61 @@ std::optional<std::map<std::string, RemoteValue>> LocalRemoteConfig::ParseValues
   return values;
 }
 
+LocalRemoteConfig::LocalRemoteConfig() {
+  if (engine::Process::Running()) LoadActive();
+}
+
+void LocalRemoteConfig::LoadActive() {
+  const auto path = AnalyticsSettings::ActiveValuesPath();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return;
+  std::string text;
+  if (!ReadText(path, text)) {
+    spdlog::warn("remote config: the kept values {} are not readable; the defaults are used",
+                 path.string());
+    keptUnusable_ = true;
+    return;
+  }
+  const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    spdlog::warn("remote config: the kept values {} are damaged; the defaults are used",
+                 path.string());
+    keptUnusable_ = true;
+    return;
+  }
+  for (const auto& [key, value] : root.items()) {
+    if (auto converted = FromJson(value)) active_[key] = *converted;
+  }
+}
+
+void LocalRemoteConfig::SaveActive() const {
+  if (!engine::Process::Running()) return;
+  nlohmann::json root = nlohmann::json::object();
+  for (const auto& [key, value] : active_) {
+    std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+  }
+  const auto path = AnalyticsSettings::ActiveValuesPath();
+  auto temp = path;
+  temp += ".tmp";
+  std::error_code ec;
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << root.dump();
+    out.flush();
+    if (!out) {
+      spdlog::warn("remote config: the activated values could not be kept in {}", path.string());
+      std::filesystem::remove(temp, ec);
+      return;
+    }
+  }
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    spdlog::warn("remote config: the activated values could not be kept in {}: {}", path.string(),
+                 ec.message());
+    std::filesystem::remove(temp, ec);
+  }
+}
+
 void LocalRemoteConfig::SetDefaults(std::vector<std::pair<std::string, RemoteValue>> defaults) {
   defaultList_ = std::move(defaults);
   defaults_.clear();
@@ -101,7 +158,11 @@ FetchStatus LocalRemoteConfig::ReadFile() {
 void LocalRemoteConfig::Activate(std::function<void(bool)> done) {
   ++activations_;
   const bool changed = hasFetched_ && fetched_ != active_;
-  if (hasFetched_) active_ = fetched_;
+  if (changed || (hasFetched_ && keptUnusable_)) {
+    active_ = fetched_;
+    keptUnusable_ = false;
+    SaveActive();
+  }
   if (done) DelayedCalls::Current().Post(0, [done = std::move(done), changed] { done(changed); });
 }
 

@@ -14,11 +14,17 @@ namespace Tovrik {
 // RemoteConfigPath: --remote-config FILE, else remote-config.json in the data folder), for
 // example {"CrossPromoMiniOn": 1, "NotificationDays": "1,3"}. A missing file is a completed fetch
 // without values; a file that is not a JSON object is a failed fetch (one log line). Until the
-// fetched values are activated every key answers its registered default. Make it with
-// std::make_shared (a pending fetch holds it weakly).
+// fetched values are activated every key answers its registered default. Activated values are
+// kept in the data folder (AnalyticsSettings::ActiveValuesPath) and are the active ones of the
+// next start until its own activation, as a phone keeps them; a kept file that cannot be read is
+// logged once and the start uses the defaults. Make it with std::make_shared (a pending fetch
+// holds it weakly).
 class LocalRemoteConfig final : public IRemoteConfigService,
                                 public std::enable_shared_from_this<LocalRemoteConfig> {
  public:
+  // Reads the values activated in an earlier run, when a run is going.
+  LocalRemoteConfig();
+
   void SetDefaults(std::vector<std::pair<std::string, RemoteValue>> defaults) override;
   void Fetch(int cacheExpirationSeconds, std::function<void(FetchStatus)> done) override;
   void Activate(std::function<void(bool)> done = {}) override;
@@ -40,12 +46,15 @@ class LocalRemoteConfig final : public IRemoteConfigService,
 
  private:
   FetchStatus ReadFile();
+  void LoadActive();
+  void SaveActive() const;
 
   std::vector<std::pair<std::string, RemoteValue>> defaultList_;
   std::map<std::string, RemoteValue> defaults_;
   std::map<std::string, RemoteValue> fetched_;
   std::map<std::string, RemoteValue> active_;
   bool hasFetched_ = false;
+  bool keptUnusable_ = false;  // the kept file is replaced at the next activation
   std::optional<FetchStatus> forced_;
   int fetches_ = 0;
   int lastExpiration_ = -1;

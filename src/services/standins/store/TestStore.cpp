@@ -3,8 +3,13 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string_view>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +38,23 @@ std::string Token() {
   return token;
 }
 
+// The number of a transaction id of this store ("TEST.<n>").
+std::optional<std::int64_t> TransactionNumber(const std::string& transactionId) {
+  constexpr std::string_view kPrefix = "TEST.";
+  if (!transactionId.starts_with(kPrefix)) return std::nullopt;
+  std::int64_t number = 0;
+  const char* begin = transactionId.data() + kPrefix.size();
+  const char* end = transactionId.data() + transactionId.size();
+  const auto [ptr, ec] = std::from_chars(begin, end, number);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return number;
+}
+
+// The counter after `number`; it stops at the largest number instead of wrapping round.
+std::int64_t NextAfter(std::int64_t number) {
+  return number < std::numeric_limits<std::int64_t>::max() ? number + 1 : number;
+}
+
 // A receipt in the shape stores give them, with a purchase token made up for it.
 std::string Receipt(const std::string& transactionId) {
   return nlohmann::json{
@@ -54,6 +76,7 @@ TestStore::TestStore(std::filesystem::path stateFile) : file_(std::move(stateFil
 }
 
 TestStore::~TestStore() {
+  SaveIfDirty();
   *alive_ = false;
   if (loop_ && engine::Process::Running() && &engine::Process::Current().loop() == loop_) {
     loop_->RemoveSystem(system_);
@@ -61,8 +84,8 @@ TestStore::~TestStore() {
   }
 }
 
-void TestStore::FailNextInitialization(int reason, std::string message) {
-  initFailure_ = std::make_pair(reason, std::move(message));
+void TestStore::FailNextInitialization(int reason, std::string message, bool withMessage) {
+  initFailure_ = InitFailure{reason, std::move(message), withMessage};
 }
 
 void TestStore::ScriptNext(Script script) {
@@ -124,10 +147,16 @@ void TestStore::Initialize(std::vector<StoreProductDefinition> products,
   products_.clear();
   for (const auto& product : products) products_[product.id] = product.type;
   if (initFailure_) {
-    const auto [reason, message] = *initFailure_;
+    const InitFailure failure = *initFailure_;
     initFailure_.reset();
-    Later([this, reason = reason, message = message] {
-      if (auto l = listener_.lock()) l->OnInitializeFailed(reason, message);
+    Later([this, failure] {
+      auto l = listener_.lock();
+      if (!l) return;
+      if (failure.withMessage) {
+        l->OnInitializeFailed(failure.reason, failure.message);
+      } else {
+        l->OnInitializeFailed(failure.reason);
+      }
     });
     return;
   }
@@ -197,7 +226,8 @@ void TestStore::Apply(const std::string& productId, Script script) {
 TestStore::Paid TestStore::Pay(const std::string& productId) {
   Paid paid;
   paid.productId = productId;
-  paid.transactionId = "TEST." + std::to_string(nextTransaction_++);
+  paid.transactionId = "TEST." + std::to_string(nextTransaction_);
+  nextTransaction_ = NextAfter(nextTransaction_);
   paid.receipt = Receipt(paid.transactionId);
   unconfirmed_.push_back(paid);
   lastTransaction_ = paid.transactionId;
@@ -217,6 +247,7 @@ void TestStore::Deliver(const Paid& paid, bool restored) {
 
 void TestStore::ConfirmPendingPurchase(const std::string& transactionId) {
   Consume(transactionId);
+  SaveIfDirty();
 }
 
 void TestStore::Consume(const std::string& transactionId) {
@@ -226,7 +257,7 @@ void TestStore::Consume(const std::string& transactionId) {
   if (it == unconfirmed_.end()) return;
   if (NonConsumable(it->productId) && !IsOwned(it->productId)) owned_.push_back(*it);
   unconfirmed_.erase(it);
-  Save();
+  SaveLater();
 }
 
 void TestStore::RestoreTransactions(StoreExtension extension, std::function<void(bool)> done) {
@@ -274,6 +305,11 @@ void TestStore::RunQueued() {
     if (!alive.lock() || !*alive.lock()) return;
     task();
   }
+  SaveIfDirty();
+}
+
+void TestStore::SaveIfDirty() {
+  if (dirty_) Save();
 }
 
 void TestStore::Load() {
@@ -281,16 +317,33 @@ void TestStore::Load() {
   if (!in) return;
   try {
     const auto state = nlohmann::json::parse(in);
-    nextTransaction_ = JsonRead::Int(state, "nextTransaction", 1);
-    auto read = [](const nlohmann::json& list, std::vector<Paid>& into) {
+    nextTransaction_ = std::max<std::int64_t>(1, JsonRead::Int64(state, "nextTransaction", 1));
+    // A transaction is one purchase: a repeat of one already read is the same purchase again.
+    std::set<std::string> seen;
+    int repeats = 0;
+    auto read = [&seen, &repeats](const nlohmann::json& list, std::vector<Paid>& into) {
       for (const auto& item : list) {
         const auto transaction = item.at("transaction").get<std::string>();
+        if (!seen.insert(transaction).second) {
+          ++repeats;
+          continue;
+        }
         into.push_back(
             Paid{item.at("product").get<std::string>(), transaction, Receipt(transaction)});
       }
     };
     read(state.value("unconfirmed", nlohmann::json::array()), unconfirmed_);
     read(state.value("owned", nlohmann::json::array()), owned_);
+    if (repeats > 0)
+      spdlog::warn("[store] test store file {} lists {} transactions more than once; kept once",
+                   file_.string(), repeats);
+    // A counter lost or behind the kept transactions never hands out one of their ids again.
+    for (const auto* list : {&unconfirmed_, &owned_}) {
+      for (const auto& paid : *list) {
+        const auto number = TransactionNumber(paid.transactionId);
+        if (number && *number >= nextTransaction_) nextTransaction_ = NextAfter(*number);
+      }
+    }
   } catch (const nlohmann::json::exception& e) {
     spdlog::error("[store] test store file {} unreadable ({}); starting empty", file_.string(),
                   e.what());
@@ -299,7 +352,9 @@ void TestStore::Load() {
   }
 }
 
-void TestStore::Save() const {
+void TestStore::Save() {
+  dirty_ = false;
+  ++saves_;
   auto write = [](const std::vector<Paid>& list) {
     auto array = nlohmann::json::array();
     // Receipts are not kept: each delivery gets a fresh one.

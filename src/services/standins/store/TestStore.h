@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -25,7 +26,9 @@ namespace Tovrik {
 // yet consumed, and the non-consumables owned, are kept in its own file of the data folder
 // ("teststore.json"), and every paid purchase not consumed is delivered again after the next
 // initialisation. Notifications reach the listener from the frame loop, one frame after the call
-// that caused them.
+// that caused them. A payment is written to the file at once; consumptions are written once after
+// the frame's notifications (a consumption lost to a crash only delivers the purchase again, which
+// the game recognises by its transaction id).
 class TestStore final : public IStore {
  public:
   static constexpr const char* kStateFile = "teststore.json";
@@ -51,7 +54,9 @@ class TestStore final : public IStore {
   TestStore& operator=(const TestStore&) = delete;
 
   // Scripting.
-  void FailNextInitialization(int reason, std::string message = "");
+  // The next initialisation fails for `reason`. With `withMessage` false the store reports it in
+  // the older form, without a message, as some stores do.
+  void FailNextInitialization(int reason, std::string message = "", bool withMessage = true);
   void ScriptNext(Script script);
   void SetRestoreStarts(StoreExtension extension, bool starts);
   // A non-consumable bought earlier, for example on another device.
@@ -67,6 +72,8 @@ class TestStore final : public IStore {
   std::vector<std::string> UnconfirmedTransactions() const;
   bool IsOwned(const std::string& productId) const;
   int Deliveries() const { return deliveries_; }
+  // How often the store's file was written.
+  int Saves() const { return saves_; }
   const std::string& LastTransaction() const { return lastTransaction_; }
 
   // IStore.
@@ -92,16 +99,24 @@ class TestStore final : public IStore {
   void RunQueued();
   bool NonConsumable(const std::string& productId) const;
   void Load();
-  void Save() const;
+  void Save();
+  // Writes the file once at the end of the frame's notifications (consumptions come in batches).
+  void SaveLater() { dirty_ = true; }
+  void SaveIfDirty();
 
   std::filesystem::path file_;
   std::weak_ptr<IStoreListener> listener_;
   std::map<std::string, StoreProductType> products_;
   bool initialized_ = false;
-  std::optional<std::pair<int, std::string>> initFailure_;
+  struct InitFailure {
+    int reason = 0;
+    std::string message;
+    bool withMessage = true;
+  };
+  std::optional<InitFailure> initFailure_;
   std::deque<Script> scripts_;
   std::map<StoreExtension, bool> restoreStarts_;
-  int nextTransaction_ = 1;
+  std::int64_t nextTransaction_ = 1;
   std::vector<Paid> unconfirmed_;
   std::vector<Paid> owned_;
   std::map<std::string, Paid> delivered_;  // this run's deliveries, for repeats
@@ -112,6 +127,8 @@ class TestStore final : public IStore {
   engine::FrameLoop* loop_ = nullptr;
   int system_ = 0;
   int deliveries_ = 0;
+  int saves_ = 0;
+  bool dirty_ = false;
   std::string lastTransaction_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -96,7 +96,7 @@ TEST_P(FightTest, AFightIsDecidedByLevel) {
   bot.level = c.botLevel;
   PlacePlayer({0, 0, -10});
   bot.transform().setPosition({0, 0, -6});
-  bot.moveDirection = {0, 0, 1};
+  bot.moveDirection = {0, 1, 0};  // towards the player: a bot's direction y is world z
   const Vector3 botHeading = bot.moveDirection;
   Step(3);
   EXPECT_EQ(bot.isKilled, c.botDies);
@@ -118,13 +118,13 @@ TEST_P(FightTest, AFightIsDecidedByLevel) {
   }
   if (!c.botDies && !c.playerDies) {
     EXPECT_TRUE(bot.isFlipped);
-    EXPECT_FLOAT_EQ(bot.moveDirection.z, -botHeading.z);
+    EXPECT_FLOAT_EQ(bot.moveDirection.y, -botHeading.y);
     // A new contact inside the next 5 s does not turn it again.
     bot.transform().setPosition({0, 0, 30});
     Step(2);
     bot.transform().setPosition(PlayerPos() + Vector3(0, 0, 2));
     Step(2);
-    EXPECT_FLOAT_EQ(bot.moveDirection.z, -botHeading.z);
+    EXPECT_FLOAT_EQ(bot.moveDirection.y, -botHeading.y);
   }
 }
 
@@ -172,8 +172,8 @@ TEST_F(ArenaRun, ABotRamOnlyCostsTheBoatOneHealth) {
   Step();
   PlayerController& bot = *Manager().botManager->Bots().at(0);
   bot.transform().setPosition({40, 0, -9});
-  bot.moveDirection = {0, 0, 1};
-  bot.StopAllCoroutines();  // no wandering
+  bot.moveDirection = {0, 1, 0};  // a bot swims along its direction's y as world z
+  bot.StopAllCoroutines();        // no wandering
   Advance(0.5f);
   EXPECT_EQ(boat.boatHealth, 3);
   EXPECT_EQ(bot.score, 0);

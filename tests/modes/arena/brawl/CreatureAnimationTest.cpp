@@ -30,7 +30,7 @@ TEST_F(ArenaRun, EveryCreatureOfTheArenaSwimsThroughItsAnimator) {
   }
 }
 
-TEST_F(ArenaRun, AScaredPreyShowsItsFrightUntilItCalmsDown) {
+TEST_F(ArenaRun, AScaredPreyShowsItsFrightAndAMarkedOneCalmsDown) {
   StartArena(Empty());
   using T = NPC::VictimType;
   for (T type : {T::Surfer, T::Swimmer_Male, T::Swimmer_Female, T::Brindle, T::Fish}) {
@@ -50,8 +50,10 @@ TEST_F(ArenaRun, AScaredPreyShowsItsFrightUntilItCalmsDown) {
     EXPECT_EQ(prey.isPanicAnim(), type == T::Brindle);
     EXPECT_EQ(anim->State() == "Panic", type == T::Brindle);
     Advance(4.1f);
-    EXPECT_FLOAT_EQ(anim->speed(), 1.0f);
-    EXPECT_FALSE(prey.isPanicAnim());
+    // The swimmers' stroke calms down; the surfer's does not, and a prey without a panic marker
+    // (the brindle) stays panicked.
+    EXPECT_FLOAT_EQ(anim->speed(), type == T::Surfer ? 2.0f : 1.0f);
+    EXPECT_EQ(prey.isPanicAnim(), type == T::Brindle);
   }
 }
 

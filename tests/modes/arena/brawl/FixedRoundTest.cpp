@@ -68,43 +68,48 @@ TEST_F(ArenaRun, ASeededScriptedRoundEndsWithTheRecordedScoresAndRanking) {
   ASSERT_TRUE(Manager().isGameOver);
   // Recorded with the arena's catalogue bots and the chosen creature as the player; a change to
   // the engine (caches, broad phase) must keep it to the letter.
-  const std::string recorded = R"(result 0 score 0 kills 8 prey 5
-Jack 2 1
-Mellissa 0 1
+  const std::string recorded = R"(result 0 score 0 kills 3 prey 8
+Freddie 2 2
+Marrie 2 1
+Karen 0 2
+Robert 0 1
 Imran 0 2
-Freddie 0 2
 Thomas 0 2
 Ryan 0 1
+Alice 0 1
 Sean 0 2
 Annie 0 1
 Lee 0 1
 Russell 0 2
+Harold 0 2
 Sara 0 2
+Jack 0 1
+Sanchez 0 1
 Jane 0 2
 Julian 0 2
 You 0 3 player
-You: eaten 5 kills 5
-Karen: eaten 5 kills 0 killed
-Robert: eaten 3 kills 0 killed
-Taylor: eaten 0 kills 0 killed
-Mellissa: eaten 3 kills 0
-Imran: eaten 6 kills 0
-Freddie: eaten 7 kills 0
-Thomas: eaten 2 kills 0
-Ryan: eaten 5 kills 0
-Marrie: eaten 5 kills 0 killed
-Alice: eaten 3 kills 0 killed
-Sean: eaten 5 kills 0
-Annie: eaten 5 kills 0
-Lee: eaten 8 kills 0
-Ahmed: eaten 5 kills 0 killed
-Russell: eaten 8 kills 0
-Harold: eaten 2 kills 0 killed
-Sara: eaten 3 kills 0
-Jack: eaten 10 kills 0
-Sanchez: eaten 5 kills 0 killed
-Jane: eaten 6 kills 0
-Julian: eaten 6 kills 0
+You: eaten 8 kills 8
+Karen: eaten 0 kills 0
+Robert: eaten 0 kills 0
+Taylor: eaten 1 kills 0 killed
+Mellissa: eaten 5 kills 0 killed
+Imran: eaten 5 kills 0
+Freddie: eaten 12 kills 0
+Thomas: eaten 8 kills 0
+Ryan: eaten 6 kills 0
+Marrie: eaten 10 kills 0
+Alice: eaten 1 kills 0
+Sean: eaten 1 kills 0
+Annie: eaten 3 kills 0
+Lee: eaten 5 kills 0
+Ahmed: eaten 3 kills 0 killed
+Russell: eaten 6 kills 0
+Harold: eaten 7 kills 0
+Sara: eaten 5 kills 0
+Jack: eaten 9 kills 0
+Sanchez: eaten 9 kills 0
+Jane: eaten 0 kills 0
+Julian: eaten 2 kills 0
 player at 20.82 0.00 29.58
 )";
   EXPECT_EQ(Outcome(Manager()), recorded);

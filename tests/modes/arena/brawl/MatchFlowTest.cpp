@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/physics/SphereCollider.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/MeshView.h"
 #include "modes/arena/brawl/ArenaRun.h"
@@ -11,6 +12,7 @@
 #include "src/modes/arena/brawl/FXObjectPooler.h"
 #include "src/modes/arena/brawl/MapManager.h"
 #include "src/modes/arena/brawl/NPC.h"
+#include "src/modes/arena/brawl/PointGenerator.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
 
 namespace Tidebrawl {
@@ -54,18 +56,18 @@ TEST_F(ArenaRun, TheRoundEndsAtTheDefaultThirtySecondsAsAWinWithItsReports) {
   EXPECT_EQ(PlayerPos(), p);  // nothing moves once the match is over
 }
 
-TEST_F(ArenaRun, TheRoundTimeComesFromTheRemoteValueAndABadOneFallsBackToThirty) {
+TEST_F(ArenaRun, TheRoundTimeComesFromTheRemoteValueAsItIs) {
   remote->numbers["GamePlayTime"] = 12;
   StartArena(Empty());
   Advance(12.1f);
   EXPECT_TRUE(Manager().isGameOver);
   engine::Process::End();
 
+  // A round time of 0 is not replaced: the round times out on its first step.
   remote->numbers["GamePlayTime"] = 0;
   StartArena(Empty());
-  Advance(1.0f);
-  EXPECT_FALSE(Manager().isGameOver);
-  EXPECT_GT(Manager().roundTimer->totalTime, 25);
+  EXPECT_TRUE(Manager().isGameOver);
+  EXPECT_EQ(Manager().result().resultType, ResultType::TimeOver);
 }
 
 TEST_F(ArenaRun, TheMatchEndsOnceAtThePlayersDeathAndTheClockStops) {
@@ -154,13 +156,49 @@ TEST_F(ArenaRun, TheLargestBotCountSpawnsDistinctBotsThatStayInside) {
     for (PlayerController* b : Manager().botManager->Bots()) {
       const Vector3 p = b->transform().position();
       worst = std::max({worst, std::abs(p.x), std::abs(p.z)});
-      // Wandering is in the x-z plane at full speed.
-      if (!b->isKilled) {
-        EXPECT_NEAR(b->moveDirection.y, 0.0f, 1e-4f);
-      }
     }
   }
   EXPECT_LE(worst, 100.5f);
+}
+
+// A bot aims at a wander point (x, y, 0) and swims along the unit vector's x and y as world x and
+// z, at half its 25.5 u/s: a bot at (30, 0, 40) aiming at the arena's centre swims along x only.
+TEST_F(ArenaRun, ABotWandersAlongTheXAndYOfItsAimAtTheWanderPoint) {
+  ArenaSetup setup = Empty();
+  setup.botCount = 1;
+  StartArena(setup, 3, 11, false);
+  ASSERT_EQ(Manager().botManager->Bots().size(), 1u);
+  PlayerController& bot = *Manager().botManager->Bots()[0];
+  bot.transform().setPosition({30, 0, 40});
+  PointGenerator::Instance()->MinRadius = PointGenerator::Instance()->MaxRadius = 0;
+  Manager().StartGame();
+  Step();
+  const Vector3 aim =
+      (Vector3{0, 0, 0} - Vector3{30, bot.transform().position().y, 40}).normalized();
+  EXPECT_NEAR(bot.moveDirection.x, aim.x, 1e-4f);
+  EXPECT_NEAR(bot.moveDirection.y, aim.y, 1e-4f);
+  EXPECT_NEAR(bot.moveDirection.z, aim.z, 1e-4f);
+  const Vector3 before = bot.transform().position();
+  Step();
+  const Vector3 moved = bot.transform().position() - before;
+  const float perFrame = 0.5f * 0.34f * 75.0f * arenatest::kFrame;
+  EXPECT_NEAR(moved.x, aim.x * perFrame, 1e-4f);
+  EXPECT_NEAR(moved.z, aim.y * perFrame, 1e-4f);
+  EXPECT_NEAR(moved.y, 0.0f, 1e-5f);
+}
+
+// The bots start away from the player's creature and off the line it swims on without input.
+TEST_F(ArenaRun, TheBotsStartAwayFromThePlayerAndOffItsPath) {
+  ArenaSetup setup = Empty();
+  setup.botCount = 4;
+  StartArena(setup);
+  const Vector3 player = PlayerPos();
+  for (PlayerController* b : Manager().botManager->Bots()) {
+    const Vector3 p = b->transform().position();
+    SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.z));
+    EXPECT_GE((Vector3{p.x, 0, p.z} - Vector3{player.x, 0, player.z}).magnitude(), 60.0f);
+    EXPECT_GE(std::abs(p.x - player.x), 30.0f);  // the player swims on along +z
+  }
 }
 
 TEST_F(ArenaRun, BotLevelBounds) {
@@ -311,6 +349,36 @@ TEST_F(ArenaRun, AScaredPreyTurnsOnceAndCalmsDownAfterFourSeconds) {
   EXPECT_FALSE(prey.flipped);
   EXPECT_FALSE(prey.isPanicked);
   EXPECT_FLOAT_EQ(prey.currentSpeed, prey.normalSpeed);
+}
+
+// A prey without a panic marker stays panicked after its 4 s: it is never scared again, though a
+// wall still turns it.
+TEST_F(ArenaRun, APreyWithoutAPanicMarkerStaysPanicked) {
+  StartArena(Empty());
+  for (const bool marker : {true, false}) {
+    SCOPED_TRACE(marker);
+    GameObject& preyObject = ArenaBuilder::MakePrey(static_cast<int>(NPC::VictimType::Swimmer_Male),
+                                                    &GameObject::Find("NPCContainer")->transform());
+    NPC& prey = *preyObject.GetComponent<NPC>();
+    if (!marker) prey.PanicUI = {};
+    preyObject.transform().setPosition({60, 0, 0});
+    Step();
+    GameObject& player = GameObject::Create("Scarer");
+    player.setTag("PlayerShark");
+    auto& touch = player.AddComponent<engine::SphereCollider>();
+    prey.OnTriggerEnter(touch);
+    EXPECT_TRUE(prey.isPanicked);
+    Advance(4.1f);
+    EXPECT_FALSE(prey.flipped);
+    EXPECT_FLOAT_EQ(prey.currentSpeed, prey.normalSpeed);
+    EXPECT_EQ(prey.isPanicked, !marker);
+    const Vector3 fwd = preyObject.transform().forward();
+    prey.OnTriggerEnter(touch);  // scared again only when it calmed down
+    EXPECT_NEAR(Vector3::Dot(preyObject.transform().forward(), fwd), marker ? -1.0f : 1.0f, 1e-3f);
+    GameObject::Destroy(player);
+    GameObject::Destroy(preyObject);
+    Step();
+  }
 }
 
 }  // namespace

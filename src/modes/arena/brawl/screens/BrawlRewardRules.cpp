@@ -32,7 +32,7 @@ int BrawlRewardRules::OfferValueB(int coin, int mapIndex) {
 }
 
 int BrawlRewardRules::SecondPaymentMultiplier(bool adCompleted, int meterMultiplier) {
-  if (!adCompleted) return 0;
+  if (!adCompleted) return 1;
   return meterMultiplier < 2 ? 2 : meterMultiplier;
 }
 

@@ -25,8 +25,8 @@ class BrawlRewardRules {
   // The value shown under the meter (layout A) and the "+" value of layout B. Display only.
   static int OfferValue(int coin, int mapIndex);
   static int OfferValueB(int coin, int mapIndex);
-  // The multiplier of the second payment for an ad that completed; 0 when nothing more is paid.
-  // A doubled-reward ad pays 2 x coin, the meter's ad its band (2, 3 or 5) x coin.
+  // The multiplier of the second payment: a completed doubled-reward ad pays 2 x coin, a completed
+  // meter ad its band (2, 3 or 5) x coin, and an ad that did not complete still pays 1 x coin.
   static int SecondPaymentMultiplier(bool adCompleted, int meterMultiplier);
 
   // A ranking row (n = rank + 1, 1 to 7): its label, colour and background width.

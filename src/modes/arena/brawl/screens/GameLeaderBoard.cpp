@@ -88,7 +88,7 @@ void GameLeaderBoard::RefreshLeaderboardUI() {
     PlayerController& c = *playersList[i];
     if (i == 0)
       if (auto* pooler = FXObjectPooler::Instance()) pooler->SetCrownPosition(&c);
-    row->SetUpEntry(NameOf(c), c.score, c.isHuman());
+    row->SetUpEntry(NameOf(c), c.score);
   }
 }
 

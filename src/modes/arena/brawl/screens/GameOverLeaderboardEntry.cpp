@@ -30,7 +30,7 @@ engine::GameObject& GameOverLeaderboardEntry::Build(engine::Transform* parent, i
   return row;
 }
 
-void GameOverLeaderboardEntry::AssignMyValues(int rank0, const Player& player, int mapIndex) {
+void GameOverLeaderboardEntry::AssignMyValues(int rank0, const Player& player) {
   const int n = rank0 + 1;
   rank = n;
   engine::RectTransform::Of(gameObject())
@@ -63,8 +63,7 @@ void GameOverLeaderboardEntry::AssignMyValues(int rank0, const Player& player, i
   }
   if (auto* bar = goScoreBar.get())
     engine::RectTransform::Of(*bar).setAnchoredPosition({barCentre, 0});
-  if (auto* t = txtCoin.get())
-    t->setText(std::to_string(BrawlRewardRules::CoinLevelMultiplier(player.score, mapIndex)));
+  if (auto* t = txtCoin.get()) t->setText(std::to_string(player.score));
 }
 
 }  // namespace Tidebrawl

@@ -34,8 +34,9 @@ class GameOverLeaderboardEntry : public engine::Behaviour {
   engine::Handle<engine::GameObject> goScoreBar;
   int rank = 0;  // 1-based
 
-  // Fills the row for the 0-based rank; the coin text shows score x (mapIndex + 1).
-  void AssignMyValues(int rank0, const Player& player, int mapIndex);
+  // Fills the row for the 0-based rank; its score box shows the creature's score, the number the
+  // live board showed and the reward is made of (not scaled by the map).
+  void AssignMyValues(int rank0, const Player& player);
 };
 
 }  // namespace Tidebrawl

@@ -12,6 +12,8 @@
 #include "engine/render/SpriteIcons.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -34,6 +36,7 @@
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/sound/SoundManager.h"
 #include "src/shop/keys/KeyManagerUI.h"
+#include "src/shop/rewards/RewardTweens.h"
 
 namespace Tidebrawl {
 
@@ -155,8 +158,7 @@ void GamePanel::Start() {
   OpenLeaderBoard();
   if (auto* t = txtLevelUp.get())
     t->setText(LocalizationManager::GetInstance().getLocalizedString("Level Up"));
-  if (manager && manager->gameType == GameType::Bonus && txtBonusLevel)
-    StartCoroutine(Pop(txtBonusLevel, levelUpAnimOffset, 1.5f, 1.8f));
+  if (manager && manager->gameType == GameType::Bonus) PlayBonusTween();
   if (IsNightLook(engine::PlayerPrefs::GetInt("GameCount", 0))) LoadNightMode();
   // No key lies in the arena this match: no key bar either.
   if (manager && !manager->HasKey()) HideKeyBar();
@@ -259,35 +261,77 @@ void GamePanel::UpdateKilledScore() {
 }
 
 void GamePanel::PlayScoreIndicatorTween() {
-  if (txtScoreIndicator) StartCoroutine(Pop(txtScoreIndicator, indicatorAnimOffset, 0.7f, 1.0f));
+  // Rewound and played again: from its place, invisible.
+  auto* text = txtScoreIndicator.get();
+  if (!text) return;
+  engine::DOTween::Kill(*text);
+  auto& rect = engine::RectTransform::Of(text->gameObject());
+  if (!scoreHomeKnown_) {
+    scoreHomeKnown_ = true;
+    scoreHome_ = rect.anchoredPosition();
+  }
+  rect.setAnchoredPosition(scoreHome_);
+  text->setAlpha(0);
+  const auto label = text->handle<engine::Text>();
+  const engine::Vector2 home = scoreHome_;
+  engine::DOTween::Sequence()
+      .Append(Fade(*text, 1, 0.35f))
+      .Append(Fade(*text, 0, 0.35f))
+      .Insert(0.01f, RewardTweens::MoveAnchored(
+                         rect, home + engine::Vector2{0, indicatorAnimOffset}, 0.7f))
+      .OnComplete([label, home] {
+        if (auto* t = label.get()) {
+          t->setAlpha(0);
+          engine::RectTransform::Of(t->gameObject()).setAnchoredPosition(home);
+        }
+      })
+      .SetTarget(*text);
 }
 
 void GamePanel::PlayLevelUpTween() {
-  if (txtLevelUp) StartCoroutine(Pop(txtLevelUp, levelUpAnimOffset, 1.0f, 1.8f));
+  auto* text = txtLevelUp.get();
+  if (!text) return;
+  Banner(*text, levelUpAnimOffset, 1.0f, 0.7f, 0.7f, true);
 }
 
-engine::Routine GamePanel::Pop(engine::Handle<engine::Text> text, float rise, float seconds,
-                               float grow) {
-  // Fades in, rises and grows, fades out, then goes back to its place, invisible.
-  auto& rect = engine::RectTransform::Of(text->gameObject());
+void GamePanel::PlayBonusTween() {
+  auto* text = txtBonusLevel.get();
+  if (!text) return;
+  Banner(*text, levelUpAnimOffset, 1.5f, 1.0f, 1.0f, false);
+}
+
+void GamePanel::Banner(engine::Text& text, float rise, float riseSeconds, float growSeconds,
+                       float fadeOutAt, bool backWhenDone) {
+  // Rise, grow to 1.8 (overshooting), fade in from 0.02 s over 0.3 s, fade out over 0.25 s.
+  engine::DOTween::Kill(text);
+  auto& rect = engine::RectTransform::Of(text.gameObject());
   const engine::Vector2 home = rect.anchoredPosition();
-  float t = 0.0f;
-  while (t < seconds) {
-    auto* label = text.get();
-    if (!label) co_return;
-    const float k = t / seconds;
-    label->setAlpha(k < 0.3f ? k / 0.3f : (k > 0.7f ? (1.0f - k) / 0.3f : 1.0f));
-    engine::RectTransform::Of(label->gameObject()).setAnchoredPosition({home.x, home.y + rise * k});
-    const float s = 1.0f + (grow - 1.0f) * std::min(1.0f, k * 1.5f);
-    label->transform().setLocalScale({s, s, 1});
-    co_await engine::NextFrame();
-    t += engine::Process::Current().clock().deltaTime();
-  }
-  if (auto* label = text.get()) {
-    label->setAlpha(0);
-    engine::RectTransform::Of(label->gameObject()).setAnchoredPosition(home);
-    label->transform().setLocalScale({1, 1, 1});
-  }
+  text.setAlpha(0);
+  const auto label = text.handle<engine::Text>();
+  auto seq = engine::DOTween::Sequence();
+  seq.Insert(0.0f, RewardTweens::MoveAnchored(rect, home + engine::Vector2{0, rise}, riseSeconds))
+      .Insert(0.01f, engine::DOScale(text.transform(), engine::Vector3{1.8f, 1.8f, 1}, growSeconds)
+                         .SetEase(engine::Ease::OutBack))
+      .Insert(0.02f, Fade(text, 1, 0.3f))
+      .Insert(fadeOutAt, Fade(text, 0, 0.25f))
+      .SetTarget(text);
+  if (backWhenDone)
+    seq.OnComplete([label, home] {
+      if (auto* t = label.get()) {
+        engine::RectTransform::Of(t->gameObject()).setAnchoredPosition(home);
+        t->transform().setLocalScale({1, 1, 1});
+      }
+    });
+}
+
+engine::Tween GamePanel::Fade(engine::Text& text, float alpha, float seconds) {
+  const auto label = text.handle<engine::Text>();
+  return engine::DOFade(
+      text, [label] { return label ? label->color() : engine::Color::white(); },
+      [label](engine::Color c) {
+        if (auto* t = label.get()) t->setColor(c);
+      },
+      alpha, seconds);
 }
 
 void GamePanel::LoadNightMode() {

@@ -5,6 +5,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class GameObject;
@@ -46,6 +48,7 @@ class GamePanel : public engine::Behaviour {
   void UpdateKilledScore();
   void PlayScoreIndicatorTween();
   void PlayLevelUpTween();
+  void PlayBonusTween();
   // The match ended: the clock, the key bar, the kill counter and the large number go.
   void EndHud();
   // Creates the result screen for the match's result (the arena calls it after its result delay),
@@ -74,11 +77,17 @@ class GamePanel : public engine::Behaviour {
   static void HideKeyBar();
   void OpenLeaderBoard();
   engine::Transform* GameCanvas() const;
-  engine::Routine Pop(engine::Handle<engine::Text> text, float rise, float seconds, float grow);
+  // A banner: rises by `rise` over riseSeconds, grows to 1.8 from 0.01 s over growSeconds, fades
+  // in from 0.02 s over 0.3 s and out from fadeOutAt over 0.25 s; back to its place when asked.
+  void Banner(engine::Text& text, float rise, float riseSeconds, float growSeconds, float fadeOutAt,
+              bool backWhenDone);
+  static engine::Tween Fade(engine::Text& text, float alpha, float seconds);
 
   std::shared_ptr<GamePanelPort> port_;
   int shownTime_ = -1000;
   bool gameOverShown_ = false;
+  bool scoreHomeKnown_ = false;
+  engine::Vector2 scoreHome_;
 };
 
 }  // namespace Tidebrawl

@@ -10,6 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -246,11 +248,11 @@ void GetProductPanel::OnAdCompleteForBonus(bool isCompleted) {
 void GetProductPanel::ClaimButtonCallback() {
   if (adRunning_ || claimed_ || leaving_) return;
   adRunning_ = true;
-  ArenaContext::Current().services().ShowRewarded(
+  // The video-ad sequence: a provider's video when one is ready, else the cross-promotion video.
+  ArenaContext::Current().services().ShowVideoAdOrCrossPromoVideo(
       [self = handle<GetProductPanel>()](bool ok) {
         if (auto* p = self.get()) p->OnAdCompleteForClaim(ok);
-      },
-      kAdPlacement);
+      });
 }
 
 void GetProductPanel::OnAdCompleteForClaim(bool isCompleted) {
@@ -291,16 +293,33 @@ void GetProductPanel::GoHome() {
 }
 
 void GetProductPanel::FillImage(int from, int to) {
-  StartCoroutine(FillRoutine(from, to));
+  // The bar fills from `from` to `to` over 1 s while its text counts up one percent a step.
+  if (auto* img = imgPercentageBar.get()) {
+    engine::DOTween::Kill(*img);
+    img->setFillAmount(static_cast<float>(from) / 100.0f);
+    const auto bar = imgPercentageBar;
+    engine::DOFloat(
+        *img, [bar] { return bar ? bar->fillAmount() : 0.0f; },
+        [bar](float v) {
+          if (auto* i = bar.get()) i->setFillAmount(v);
+        },
+        static_cast<float>(to) / 100.0f, kFillSeconds)
+        .SetEase(engine::Ease::Linear);
+  }
+  if (countId_) StopCoroutine(countId_);
+  countId_ = StartCoroutine(CountRoutine(from, to));
 }
 
-engine::Routine GetProductPanel::FillRoutine(int from, int to) {
-  if (auto* img = imgPercentageBar.get()) img->setFillAmount(from / 100.0f);
-  const int steps = std::max(to - from, 1);
-  for (int v = from; v <= to; ++v) {
-    if (auto* t = txtPrecentageInBar.get()) t->setText(Percent(v));
-    if (auto* img = imgPercentageBar.get()) img->setFillAmount(v / 100.0f);
-    co_await engine::WaitForSeconds(0.5f / static_cast<float>(steps));
+engine::Routine GetProductPanel::CountRoutine(int from, int to) {
+  // One percent every 0.5 / step seconds, by the time gone (a frame may pass several).
+  const float each = 0.5f / static_cast<float>(std::max(to - from, 1));
+  float elapsed = 0.0f;
+  for (int shown = from;;) {
+    if (auto* t = txtPrecentageInBar.get()) t->setText(Percent(shown));
+    if (shown >= to) co_return;
+    co_await engine::NextFrame();
+    elapsed += engine::Process::Current().clock().deltaTime();
+    shown = std::min(to, from + static_cast<int>(elapsed / each + 1e-4f));
   }
 }
 

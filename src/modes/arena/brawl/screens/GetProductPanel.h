@@ -28,6 +28,7 @@ class GetProductPanel : public engine::Behaviour {
   static constexpr float kPulse = 0.1f;  // how far a pulsing button shrinks
   static constexpr int kCelebrationBits = 24;
   static constexpr const char* kAdPlacement = "ProductReward";
+  static constexpr float kFillSeconds = 1.0f;
 
   // The template "GetProductPanel" with "AdButton", "ClaimButton", "LoseItButton",
   // "NoThanksButton", "PercentageBar/Fill" and "txtPrecentageInBar".
@@ -62,7 +63,8 @@ class GetProductPanel : public engine::Behaviour {
  private:
   void ShowClaimOffer();
   void FillImage(int from, int to);
-  engine::Routine FillRoutine(int from, int to);
+  engine::Routine CountRoutine(int from, int to);
+  engine::RoutineRunner::Id countId_ = 0;
   engine::Routine ShowLater(engine::Handle<engine::Button> button, float seconds);
   engine::Routine Later(float seconds);
   // The title drops in from the top edge to its place.

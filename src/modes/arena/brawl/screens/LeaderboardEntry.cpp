@@ -35,21 +35,24 @@ void LeaderboardEntry::SetPlayerIndex(int index) {
       .setAnchoredPosition({-100.0f, 110.0f - 55.0f * static_cast<float>(index)});
 }
 
-void LeaderboardEntry::SetUpEntry(const std::string& playerName, int score, bool isPlayer) {
-  if (auto* bg = background.get()) bg->setColor(isPlayer ? selectedColor : defaultColor);
+void LeaderboardEntry::SetUpEntry(const std::string& playerName, int score) {
+  const bool highlighted = playerName == kHighlightedName;
+  if (auto* bg = background.get()) bg->setColor(highlighted ? selectedColor : defaultColor);
   if (auto* t = txtPlayerName.get()) {
     t->setText(playerName);
-    t->setColor(isPlayer ? engine::Color::black() : engine::Color::white());
+    t->setColor(highlighted ? engine::Color::black() : engine::Color::white());
   }
   if (auto* t = txtPlayerScore.get()) t->setText(std::to_string(score));
 }
 
-void LeaderboardEntry::GameEndSetUpEntry(const std::string& playerName, int score, bool isPlayer) {
+void LeaderboardEntry::GameEndSetUpEntry(const std::string& playerName, int score) {
+  const bool highlighted = playerName == kHighlightedName;
   if (auto* bg = background.get())
-    bg->setColor(isPlayer ? engine::Color::FromRGBA8(255, 235, 4) : engine::Color::white());
+    bg->setColor(highlighted ? engine::Color::FromRGBA8(255, 235, 4) : engine::Color::white());
   if (auto* t = txtPlayerName.get()) {
     t->setText(playerName);
-    if (isPlayer) t->setFontSize(80);
+    t->setColor(engine::Color::black());
+    if (highlighted) t->setFontSize(80);
   }
   if (auto* t = txtPlayerScore.get()) t->setText(std::to_string(score));
 }

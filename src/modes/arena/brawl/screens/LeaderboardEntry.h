@@ -16,7 +16,8 @@ class Transform;
 namespace Tidebrawl {
 
 // One row of the live leaderboard: rank, name and score on a background that is yellow for the
-// player.
+// row named "You" (the English text of the player's label: a player whose language names it
+// otherwise gets no highlighted row).
 class LeaderboardEntry : public engine::Behaviour {
  public:
   static constexpr engine::Color defaultColor = engine::Color::FromRGBA8(10, 10, 10, 130);
@@ -31,8 +32,11 @@ class LeaderboardEntry : public engine::Behaviour {
 
   // Rank text index + 1; the row at (-100, 110 - 55 x index).
   void SetPlayerIndex(int index);
-  void SetUpEntry(const std::string& playerName, int score, bool isPlayer);
-  void GameEndSetUpEntry(const std::string& playerName, int score, bool isPlayer);
+  static constexpr const char* kHighlightedName = "You";
+
+  void SetUpEntry(const std::string& playerName, int score);
+  // The end-of-round look: "You" on yellow with a large name, the others on white.
+  void GameEndSetUpEntry(const std::string& playerName, int score);
 };
 
 }  // namespace Tidebrawl

@@ -216,7 +216,7 @@ void PanelGameOver::LoadLeaderBoard() {
   for (int r = 0; r < rows; ++r) {
     engine::GameObject& row = GameOverLeaderboardEntry::Build(&transform(), r);
     auto* entry = row.GetComponent<GameOverLeaderboardEntry>();
-    entry->AssignMyValues(r, rankingList[r], mapIndex);
+    entry->AssignMyValues(r, rankingList[r]);
     if (rankingList[r].isPlayer) txtPlayerCoinAmount = entry->txtCoin;
     if (r == 0 && imgCrown) {
       imgCrown->transform().SetParent(&row.transform(), false);
@@ -238,6 +238,8 @@ void PanelGameOver::ShowBonusResult() {
 }
 
 void PanelGameOver::Start() {
+  // The round kept the screen on; the result screen gives the sleep setting back.
+  ArenaContext::Current().services().RestoreScreenSleep();
   if (auto* b = btnRewardMultiplier.get())
     b->onClick.AddListener([this] { RewardMultiplierCallBack(); });
   if (auto* b = btnRewardMultiplierB.get())
@@ -375,27 +377,27 @@ void PanelGameOver::RewardMultiplierCallBack() {
 
 void PanelGameOver::GiverRewardDoubleAndClosePanel(bool rewardEnabled) {
   if (state_ != State::AdRunning || meterAd_) return;
-  const int multiplier = BrawlRewardRules::SecondPaymentMultiplier(rewardEnabled, 2);
-  if (multiplier == 0) {
-    // The ad did not complete: nothing more is paid; the screen closes as after a skip.
-    state_ = State::Closing;
-    StartCoroutine(CloseAfter(kCloseSeconds));
-    return;
-  }
-  StartCoroutine(SecondPayment(multiplier));
+  StartCoroutine(SecondPayment(BrawlRewardRules::SecondPaymentMultiplier(rewardEnabled, 2)));
 }
 
 void PanelGameOver::OnCompleteRewAd(bool success, int rewardMultiplier) {
   // The answer to the meter's ad, which made the panel wait (AdRunning).
   if (state_ != State::AdRunning || !meterAd_) return;
   meterAd_ = false;
-  const int multiplier = BrawlRewardRules::SecondPaymentMultiplier(success, rewardMultiplier);
-  if (multiplier == 0) {
-    state_ = State::Closing;
-    StartCoroutine(CloseAfter(kCloseSeconds));
-    return;
-  }
-  StartCoroutine(SecondPayment(multiplier));
+  StartCoroutine(
+      SecondPayment(BrawlRewardRules::SecondPaymentMultiplier(success, rewardMultiplier)));
+}
+
+void PanelGameOver::AdCloseCallback(bool rewardEnabled) {
+  // Once, and only while no other close path has started.
+  if (state_ != State::Choosing && state_ != State::AdRunning) return;
+  state_ = State::Closed;
+  const int m = (rewardEnabled ? 2 : 1) * coin;
+  if (ArenaContext::Current().services().AddCoins(m))
+    paidCoins_ += m;
+  else
+    spdlog::error("[brawl] result: {} coins not paid, the wallet was not saved", m);
+  GamePanel::CrossCallBack();
 }
 
 void PanelGameOver::OnNextCallBack() {

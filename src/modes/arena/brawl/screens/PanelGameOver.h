@@ -29,8 +29,8 @@ class GamePanel;
 //
 // Every payment is credited in the wallet when it is granted, before its coins fly; the flight
 // only shows it, so a scene change during it loses nothing. The player makes one choice: once the
-// x2, meter or skip/next button has been used, the others stop answering, and an ad that did not
-// complete pays nothing more.
+// x2, meter or skip/next button has been used, the others stop answering. An ad that did not
+// complete still makes the second payment, at 1 x coin; a skip pays nothing more.
 class PanelGameOver : public engine::Behaviour {
  public:
   enum class State { Choosing, AdRunning, SecondPayment, Closing, Closed };
@@ -74,6 +74,9 @@ class PanelGameOver : public engine::Behaviour {
   void OnNextCallBack();
   void GiverRewardDoubleAndClosePanel(bool rewardEnabled);
   void GiveRewardAndClosePanel(bool result);
+  // Pays (2 when rewardEnabled, else 1) x coin, then leaves the arena (nothing in the round calls
+  // it; it answers once, and not after another close path).
+  void AdCloseCallback(bool rewardEnabled);
   void LoadPgBoard();
   void LoadBuyProductByPlayPanel();
   void CrossCallBack();

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/MeshView.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,7 +16,6 @@
 #include "src/core/TagManager.h"
 #include "src/data/campaign/DBBattleInfo.h"
 #include "src/data/campaign/MapData.h"
-#include "src/data/fighters/DBMyFighter.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
@@ -29,8 +29,10 @@
 #include "src/shell/hub/StartPanelFight.h"
 #include "src/shell/models/AnimPreFabsList.h"
 #include "src/shell/ports/HubServices.h"
+#include "src/shell/settings/SettingsLayer.h"
 #include "src/shell/sound/SoundManager.h"
 #include "src/shell/widgets/DestroyObj.h"
+#include "src/village/map/CampaignOpponents.h"
 #include "src/village/market/PanelMarket.h"
 #include "src/village/olderupgrade/ProductUpgrade.h"
 #include "src/village/store/BuyProduct.h"
@@ -67,14 +69,13 @@ engine::GameObject& StartPanel::Build(engine::Transform* parent) {
   const auto button = [r](const char* name, float x, float w, const char* caption) {
     return ShellUi::CaptionButton(name, r, {x, 0}, {w, 130}, caption).handle<engine::Button>();
   };
-  panel.btnBuyProduct = button("BuyProductButton", -440, 180, "Shop");
-  panel.btnQuest = button("QuestButton", -255, 170, "Quests");
-  panel.btnBattle = button("BattleButton", -80, 160, "Battle");
-  panel.btnPlay = button("PlayButton", 130, 240, "Play");
-  panel.btnInApp = button("InAppButton", 320, 130, "+$");
-  panel.btnPackChest = button("PackChestButton", 455, 120, "Pack");
-  panel.btnSettings = button("SettingsButton", 490, 40, "");
-  panel.btnSettings->gameObject().SetActive(false);
+  panel.btnBuyProduct = button("BuyProductButton", -445, 170, "Shop");
+  panel.btnQuest = button("QuestButton", -270, 165, "Quests");
+  panel.btnBattle = button("BattleButton", -100, 160, "Battle");
+  panel.btnPlay = button("PlayButton", 95, 210, "Play");
+  panel.btnInApp = button("InAppButton", 270, 120, "+$");
+  panel.btnPackChest = button("PackChestButton", 397, 115, "Pack");
+  panel.btnSettings = button("SettingsButton", 497, 70, "\u2261");  // the settings drawer
   return root;
 }
 
@@ -223,6 +224,9 @@ engine::Routine StartPanel::UpdateProduct(engine::Handle<StartPanel> self) {
   engine::GameObject& fx = engine::GameObject::Create("EvolveFX");
   fx.transform().setPosition(kEvolveFxPosition);
   fx.transform().setEulerAngles(kEvolveFxRotation);
+  fx.transform().setLocalScale({6, 6, 6});
+  fx.AddComponent<engine::MeshView>("Burst", engine::Color::FromRGBA8(255, 230, 120, 255))
+      .followsPose = false;
   fx.AddComponent<DestroyObj>().timer = kEvolveFxSeconds;
   if (auto* stand = self->modelStand_.get()) {
     engine::Transform* holder = &stand->transform();
@@ -311,9 +315,20 @@ void StartPanel::InAppCallBack() {
 }
 
 void StartPanel::btnSettingsCallBack() {
-  UIManager* ui = UIManager::sharedManager();
-  engine::Transform* canvas = ui && ui->Canvas ? &ui->Canvas->transform() : nullptr;
-  PanelRegistry::Current().InstantiateTemplate(PanelRegistry::kSettingsLayer, canvas);
+  // The home's settings drawer slides in or out; when the home has none, the panel makes one of
+  // its own, once.
+  SettingsLayer* drawer = SettingsLayer::SharedManager();
+  if (!drawer) {
+    if (!settingsLayer) {
+      UIManager* ui = UIManager::sharedManager();
+      engine::Transform* canvas = ui && ui->Canvas ? &ui->Canvas->transform() : &transform();
+      if (engine::GameObject* made =
+              PanelRegistry::Current().InstantiateTemplate(PanelRegistry::kSettingsLayer, canvas))
+        settingsLayer = made->handle<engine::GameObject>();
+    }
+    drawer = settingsLayer ? settingsLayer->GetComponent<SettingsLayer>() : nullptr;
+  }
+  if (drawer) drawer->SettingsCallBack();
 }
 
 void StartPanel::GoToPanel() {
@@ -336,20 +351,9 @@ void StartPanel::BattleCallBack() {
     return;
   }
   CrossCallBack();
-  DBMyFighter::DeleteOpponentDatabase();
-  const auto entries =
-      AppDelegate::ComponentsSeparatedByString(map->battleInfo->fighter_info.value_or(""), ";");
-  const int k = std::min(static_cast<int>(entries.size()), TagManager::MaxFighterInTeam(1));
-  for (int i = 0; i < k; ++i) {
-    const auto pair = AppDelegate::ComponentsSeparatedByString(entries[i], ",");
-    if (pair.size() != 2) continue;
-    try {
-      ProductData::CreateOpponentFighterInDatabase(std::stoi(pair[0]), std::stoi(pair[1]),
-                                                   map->battleInfo->battle_id);
-    } catch (const std::exception&) {
-      spdlog::warn("[brawl] start panel: opponent '{}' is not an id and a level", entries[i]);
-    }
-  }
+  // The campaign's own way: the old opponents replaced by the battle's team in one transaction,
+  // an entry that is not a creature id and a level skipped.
+  village::CampaignOpponents::Write(*map->battleInfo);
   AppDelegate& app = AppDelegate::sharedManager();
   app.selectedMap = map->mapId;
   app.selectedBattle = map->battleInfo->battle_id;

@@ -33,6 +33,7 @@ class StartPanel : public engine::Behaviour {
   int currentAgeLevel = -1;
   engine::Handle<engine::GameObject> animProduct;
   engine::Handle<engine::GameObject> productUpgrade;  // the creature section
+  engine::Handle<engine::GameObject> settingsLayer;   // a drawer of its own, when the home has none
   engine::Handle<engine::Button> btnPlay, btnBuyProduct, btnBookButton, btnQuest, btnSettings,
       btnBattle, btnInApp, btnPackChest;
   engine::Handle<engine::Image> imgBackground;

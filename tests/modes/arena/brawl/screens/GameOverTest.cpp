@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -51,6 +53,29 @@ TEST_F(GameOverRun, TheFirstPaymentIsCreditedOnceWhenTheScreenOpens) {
   EXPECT_EQ(GameOver()->state(), PanelGameOver::State::Choosing);
 }
 
+// The round keeps the screen on; the result screen gives the screen saver back for the rest of
+// the run.
+TEST_F(GameOverRun, TheResultScreenGivesTheScreenSleepBack) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+  SDL_DisableScreenSaver();  // as the round's start does
+  PlayRoundToResult();
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// The ranking rows show each creature's score, as the live board did, on every map: not a number
+// scaled by the map that nothing pays.
+TEST_F(GameOverRun, TheRankingRowsShowTheScoresTheLiveBoardShowed) {
+  engine::PlayerPrefs::SetInt(Constants::SessionCounter, 3);
+  engine::PlayerPrefs::SetInt(Constants::levelUnderWater, 2);  // the second map
+  LoadHome();
+  PlayRoundToResult(2);
+  EXPECT_EQ(GameOver()->mapIndex, 1);
+  EXPECT_EQ(TextAt(P("Rank1/txtName")), "You");
+  EXPECT_EQ(TextAt(P("Rank1/ScoreBar/txtCoin")), "2");
+  EXPECT_EQ(GameOver()->coin, 2);
+}
+
 TEST_F(GameOverRun, TheDoubledRewardAdPaysTwiceTheRewardOnceThenGoesHomeAndTheCoinsStay) {
   MeterOff();
   PlayRoundToResult();
@@ -75,17 +100,54 @@ TEST_F(GameOverRun, TheDoubledRewardAdPaysTwiceTheRewardOnceThenGoesHomeAndTheCo
   EXPECT_EQ(Coins(), coinsBefore + 3 * coin);
 }
 
-TEST_F(GameOverRun, AnAdThatFailsOrIsClosedEarlyPaysNothingMore) {
+TEST_F(GameOverRun, AnAdThatFailsOrIsClosedEarlyStillPaysTheRewardOnceMore) {
   MeterOff();
   PlayRoundToResult();
   const int coin = GameOver()->coin;
   ASSERT_TRUE(Press(P("A/X2Button")));
   ads->Answer(false);
-  EXPECT_EQ(Coins(), coinsBefore + coin);
+  EXPECT_EQ(Coins(), coinsBefore + 2 * coin);
+  EXPECT_EQ(TextAt(P("txtTotalReward")), "Total Reward + " + std::to_string(2 * coin));
   EXPECT_FALSE(Active(P("A/X2Button")));
+  GameOver()->GiverRewardDoubleAndClosePanel(false);  // a stray second answer
+  Advance(2.0f);
+  EXPECT_TRUE(BackHome());
+  EXPECT_EQ(Coins(), coinsBefore + 2 * coin);
+}
+
+TEST_F(GameOverRun, AMeterAdThatDoesNotCompletePaysTheRewardOnceMore) {
+  PlayRoundToResult();
+  const int coin = GameOver()->coin;
+  ASSERT_TRUE(Press(P("SpinMeter/WatchAdButton")));
+  ads->Answer(false);
+  EXPECT_EQ(Coins(), coinsBefore + 2 * coin);
+  Advance(2.0f);
+  EXPECT_TRUE(BackHome());
+  EXPECT_EQ(Coins(), coinsBefore + 2 * coin);
+}
+
+TEST_F(GameOverRun, TheAdCloseCallbackPaysOnceAndLeavesAndNotAfterASkip) {
+  MeterOff();
+  PlayRoundToResult();
+  const int coin = GameOver()->coin;
+  GameOver()->AdCloseCallback(true);
+  EXPECT_EQ(Coins(), coinsBefore + 3 * coin);
+  GameOver()->AdCloseCallback(true);
+  GameOver()->RewardMultiplierCallBack();
+  EXPECT_TRUE(ads->placements.empty());
+  Step(2);
+  EXPECT_TRUE(BackHome());
+  EXPECT_EQ(Pref("levelUnderWater"), 2);
+  EXPECT_EQ(Coins(), coinsBefore + 3 * coin);
+
+  const int before = Coins();
+  PlayRoundToResult();
+  const int second = GameOver()->coin;
+  ASSERT_TRUE(Press(P("A/NoThanksButton")));
+  GameOver()->AdCloseCallback(false);
   Advance(1.0f);
   EXPECT_TRUE(BackHome());
-  EXPECT_EQ(Coins(), coinsBefore + coin);
+  EXPECT_EQ(Coins(), before + second);
 }
 
 TEST_F(GameOverRun, TheMeterAdPaysItsBandOnceAndTheOtherButtonsStopAnswering) {

@@ -26,12 +26,13 @@ TEST(BrawlRewardRules, TheRoundRewardAndTheOfferValuesShown) {
   EXPECT_EQ(BrawlRewardRules::RoundReward(40, 10), 44);
 }
 
-TEST(BrawlRewardRules, TheSecondPaymentPaysOnlyForACompletedAd) {
+TEST(BrawlRewardRules, TheSecondPaymentMultiplierForEachAdOutcome) {
   EXPECT_EQ(BrawlRewardRules::SecondPaymentMultiplier(true, 2), 2);  // doubled-reward ad
   EXPECT_EQ(BrawlRewardRules::SecondPaymentMultiplier(true, 5), 5);  // the meter's band
   EXPECT_EQ(BrawlRewardRules::SecondPaymentMultiplier(true, 0), 2);
-  EXPECT_EQ(BrawlRewardRules::SecondPaymentMultiplier(false, 2), 0);
-  EXPECT_EQ(BrawlRewardRules::SecondPaymentMultiplier(false, 5), 0);
+  // An ad that did not complete still pays the reward once more.
+  EXPECT_EQ(BrawlRewardRules::SecondPaymentMultiplier(false, 2), 1);
+  EXPECT_EQ(BrawlRewardRules::SecondPaymentMultiplier(false, 5), 1);
 }
 
 TEST(BrawlRewardRules, RowsAndThumbnails) {

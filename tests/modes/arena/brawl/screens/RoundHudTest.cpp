@@ -1,7 +1,11 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "src/core/AppDelegate.h"
+#include "src/data/quests/DBQuestInfo.h"
+#include "src/data/quests/QuestData.h"
+#include "src/modes/arena/brawl/BotManager.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
 #include "src/modes/arena/brawl/screens/GameLeaderBoard.h"
 #include "src/modes/arena/brawl/screens/GamePanel.h"
@@ -78,6 +82,22 @@ TEST_F(RoundHud, TheLiveBoardRanksTheCreaturesByScoreAndHighlightsThePlayer) {
   EXPECT_EQ(board->arrLeaderBoardEntry[1]->background->color(), LeaderboardEntry::defaultColor);
 }
 
+// A row is highlighted when the name it is given is the literal "You": a localized "You" that
+// reads otherwise is not.
+TEST_F(RoundHud, ALiveRowIsHighlightedOnlyForTheLiteralYou) {
+  engine::GameObject& row = LeaderboardEntry::Build(nullptr, 0);
+  auto& entry = *row.GetComponent<LeaderboardEntry>();
+  const std::pair<const char*, bool> cases[] = {{"You", true}, {"Du", false}, {"Jack", false}};
+  for (const auto& [name, lit] : cases) {
+    SCOPED_TRACE(name);
+    entry.SetUpEntry(name, 7);
+    EXPECT_EQ(entry.background->color(),
+              lit ? LeaderboardEntry::selectedColor : LeaderboardEntry::defaultColor);
+    EXPECT_EQ(entry.txtPlayerName->text(), name);
+    EXPECT_EQ(entry.txtPlayerScore->text(), "7");
+  }
+}
+
 TEST_F(RoundHud, TimeOutSendsTheLevelEventsOnceAndTheResultScreenFreezesTheBoard) {
   EXPECT_EQ(AppDelegate::GetCurrentBrawlLevel(), 1);
   Advance(static_cast<float>(roundSeconds) + 0.5f);
@@ -105,6 +125,70 @@ TEST_F(RoundHud, KillsAndPopsReachTheHud) {
   EXPECT_EQ(TextAt("GameCanvas/GamePanel/KilledScore/txtKilledScore"), "2");
   EXPECT_EQ(GamePanel::SharedManager()->botKilledCount, 2);
   EXPECT_EQ(TextAt("GameCanvas/GamePanel/txtLevelUp"), "Level Up");
+}
+
+// The score pop and the level-up banner on their timelines: in by 0.35 s, the score pop risen 100
+// and gone at 0.7 s, the banner risen 150 over 1 s, grown and gone by 0.95 s, both back in place.
+TEST_F(RoundHud, TheScorePopAndTheLevelUpBannerKeepTheirTimes) {
+  const auto rectOf = [](const char* path) -> engine::RectTransform& {
+    return engine::RectTransform::Of(*engine::GameObject::Find(path));
+  };
+  const auto alphaOf = [](const char* path) {
+    return engine::GameObject::Find(path)->GetComponent<engine::Text>()->alpha();
+  };
+  constexpr const char* kPop = "GameCanvas/GamePanel/txtScoreIndicator";
+  constexpr const char* kLevel = "GameCanvas/GamePanel/txtLevelUp";
+  const engine::Vector2 popHome = rectOf(kPop).anchoredPosition();
+  const engine::Vector2 levelHome = rectOf(kLevel).anchoredPosition();
+  auto& hud = *GamePanel::SharedManager();
+  hud.PlayScoreIndicatorTween();
+  hud.PlayLevelUpTween();
+  Advance(0.35f);
+  EXPECT_NEAR(alphaOf(kPop), 1.0f, 0.1f);
+  EXPECT_NEAR(alphaOf(kLevel), 1.0f, 0.01f);
+  // Half way up (the rises ease out).
+  EXPECT_GT(rectOf(kPop).anchoredPosition().y, popHome.y + 40);
+  EXPECT_LT(rectOf(kPop).anchoredPosition().y, popHome.y + 95);
+  EXPECT_GT(rectOf(kLevel).anchoredPosition().y, levelHome.y + 50);
+  EXPECT_LT(rectOf(kLevel).anchoredPosition().y, levelHome.y + 140);
+  Advance(0.4f);  // 0.75 s: the pop is done, the banner fades out
+  EXPECT_EQ(rectOf(kPop).anchoredPosition(), popHome);
+  EXPECT_FLOAT_EQ(alphaOf(kPop), 0.0f);
+  EXPECT_LT(alphaOf(kLevel), 1.0f);
+  EXPECT_GT(engine::GameObject::Find(kLevel)->transform().localScale().x, 1.7f);
+  Advance(0.35f);  // 1.1 s
+  EXPECT_FLOAT_EQ(alphaOf(kLevel), 0.0f);
+  EXPECT_EQ(rectOf(kLevel).anchoredPosition(), levelHome);
+  EXPECT_FLOAT_EQ(engine::GameObject::Find(kLevel)->transform().localScale().x, 1.0f);
+}
+
+// A bot the player kills in the round counts on the "kill bots" quests when the result opens,
+// and the count is kept.
+TEST_F(RoundHud, ABotKilledInTheRoundCountsOnTheKillQuests) {
+  const auto killQuests = [] {
+    std::vector<int> steps;
+    for (const auto& q : AppDelegate::sharedManager().allQuestData)
+      if (q && q->questInfo && q->questInfo->quest_type == 103)
+        steps.push_back(q->myQuest.quest_current_step);
+    return steps;
+  };
+  ASSERT_FALSE(killQuests().empty());
+  for (int step : killQuests()) EXPECT_EQ(step, 0);
+  PlayerController& player = *Manager()->player();
+  PlayerController& bot = *Manager()->botManager->Bots().at(0);
+  player.level = 9;
+  bot.level = 1;
+  bot.StopAllCoroutines();
+  bot.transform().setPosition(player.transform().position() + engine::Vector3{0, 0, 1});
+  Step(3);
+  ASSERT_TRUE(bot.isKilled);
+  EXPECT_EQ(TextAt("GameCanvas/GamePanel/KilledScore/txtKilledScore"), "1");
+  Advance(static_cast<float>(roundSeconds) + 2.0f);
+  ASSERT_NE(GameOver(), nullptr);
+  for (int step : killQuests()) EXPECT_EQ(step, 1);
+  Restart();
+  LoadHome();
+  for (int step : killQuests()) EXPECT_EQ(step, 1);
 }
 
 }  // namespace

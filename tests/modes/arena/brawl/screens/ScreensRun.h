@@ -70,6 +70,21 @@ class ScriptedAds : public RewardAdsPort {
   BoolCallback interstitialClosed;
 };
 
+// The mode services with the video-ad sequence (the unlock panel's claim) answered by the test.
+class ScriptedServices : public GameModeServices {
+ public:
+  void ShowVideoAdOrCrossPromoVideo(BoolCallback done) override {
+    videos.push_back(std::move(done));
+  }
+  void AnswerVideo(bool completed) {
+    ASSERT_FALSE(videos.empty());
+    auto done = std::move(videos.front());
+    videos.pop_front();
+    done(completed);
+  }
+  std::deque<BoolCallback> videos;
+};
+
 constexpr float kFrame = 1.0f / 30.0f;
 
 // Runs of the home scene with the hub, the Brawl arena and its screens, on one data folder: a
@@ -93,8 +108,7 @@ class ScreensRun : public ::testing::Test {
     TagManager::SetRemoteConfigSource(remote);
     SettingsSetup::Register();
     HubSetup::Register();
-    BrawlSetup::Register(process.scenes(), std::make_shared<GameModeServices>(),
-                         std::make_shared<ServiceBrawlServices>());
+    BrawlSetup::Register(process.scenes(), services, std::make_shared<ServiceBrawlServices>());
     RegisterBrawlScreens();
     RewardAds::Set(ads);
     ArenaContext::Current().SetRoster(std::make_shared<FixedCreatureRoster>(1, 1));
@@ -154,6 +168,7 @@ class ScreensRun : public ::testing::Test {
   testsupport::TempDir dir_{"deepfin-brawl-screens"};
   std::shared_ptr<ScriptedRemote> remote = std::make_shared<ScriptedRemote>();
   std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
+  std::shared_ptr<ScriptedServices> services = std::make_shared<ScriptedServices>();
   int roundSeconds = 3;
 };
 

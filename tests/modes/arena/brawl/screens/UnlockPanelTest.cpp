@@ -99,8 +99,14 @@ TEST_F(UnlockPanel, ClaimingByAdGivesTheCreatureOnceThenGoesHome) {
   EXPECT_FALSE(Active("AnimationCanvas/GetProductPanel/AdButton"));
   ASSERT_TRUE(Press("AnimationCanvas/GetProductPanel/ClaimButton"));
   panel.ClaimButtonCallback();
-  ASSERT_EQ(ads->pending.size(), 1u);
-  ads->Answer(true);
+  // The claim goes through the video-ad sequence, not the rewarded-ad entry.
+  EXPECT_TRUE(ads->pending.empty());
+  ASSERT_EQ(services->videos.size(), 1u);
+  services->AnswerVideo(false);  // not completed: nothing changes, the offer stays
+  EXPECT_EQ(Owned(2375), 0);
+  EXPECT_TRUE(Active("AnimationCanvas/GetProductPanel/ClaimButton"));
+  panel.ClaimButtonCallback();
+  services->AnswerVideo(true);
   panel.OnAdCompleteForClaim(true);  // a duplicate answer
   EXPECT_EQ(Owned(2375), 1);
   EXPECT_TRUE(P::Claimed(2375));
@@ -129,6 +135,19 @@ TEST_F(UnlockPanel, AnAdThatDoesNotCompleteChangesNothingAndLoseItGivesUp) {
   panel.productID = 2375;
   panel.LoseItButtonCallback();
   EXPECT_TRUE(P::Ignored(2375));
+}
+
+// The bar fills over 1 s while its text counts to the new percentage in 0.5 s.
+TEST_F(UnlockPanel, TheBarFillsOverOneSecond) {
+  Set("getProduct2375", 40);
+  OpenPanel();
+  auto* bar = engine::GameObject::Find("AnimationCanvas/GetProductPanel/PercentageBar/Fill")
+                  ->GetComponent<engine::Image>();
+  Advance(0.5f);
+  EXPECT_NEAR(bar->fillAmount(), 0.45f, 0.01f);
+  EXPECT_EQ(TextAt("AnimationCanvas/GetProductPanel/PercentageBar/txtPrecentageInBar"), "50%");
+  Advance(0.55f);
+  EXPECT_FLOAT_EQ(bar->fillAmount(), 0.5f);
 }
 
 // The title drops in from the top edge in 0.5 s; the offered button grows in and then pulses.
