@@ -82,7 +82,11 @@ class RewardRun : public ::testing::Test {
         WriteFaults::Arm(failAt);
       else
         WriteFaults::Reset();
-      step();
+      try {
+        step();
+      } catch (const SQLite::Exception&) {
+        // A write no caller handled: the host ends such a run the same way.
+      }
       engine::Process::End();
       const int writes = WriteFaults::Count();
       WriteFaults::Reset();
