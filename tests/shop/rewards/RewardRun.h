@@ -18,7 +18,7 @@
 #include "src/data/db/DatabaseManager.h"
 #include "src/data/resources/ResourcesData.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/WriteFaults.h"
+#include "tests/support/WriteSweep.h"
 
 namespace rewardtest {
 
@@ -58,52 +58,16 @@ class RewardRun : public ::testing::Test {
     return DatabaseManager::Player().execAndGet("SELECT COUNT(*) FROM my_product").getInt();
   }
 
-  // A step that writes, stopped at each of its writes in turn. First `step` runs on a copy of the
-  // data folder as it is now with nothing failing; then, for each write n it made, again on a
-  // fresh copy with write n and every later one failing (as if the process died there, so not
-  // even a rollback reaches the disk). After each run `check(n)` runs in the next run on what the
-  // disk kept (n 0: the run in which nothing failed). Ends with a run on the untouched copy.
+  // The reward step stopped at each of its writes in turn (testsupport::SweepWrites).
   void SweepWrites(const std::function<void()>& step, const std::function<void(int)>& check) {
-    namespace fs = std::filesystem;
-    using testsupport::WriteFaults;
-    WriteFaults::Install();
-    const fs::path data = dir_.path() / "data";
-    const fs::path base = dir_.path() / "sweep-base";
-    Coins();  // the databases exist before the copy
-    engine::Process::End();
-    fs::remove_all(base);
-    fs::copy(data, base, fs::copy_options::recursive);
-    const auto runAt = [&](int failAt) {
-      fs::remove_all(data);
-      fs::copy(base, data, fs::copy_options::recursive);
-      StartRun();
-      Coins();  // opened before the step: only the step's writes are counted
-      if (failAt > 0)
-        WriteFaults::Arm(failAt);
-      else
-        WriteFaults::Reset();
-      try {
-        step();
-      } catch (const SQLite::Exception&) {
-        // A write no caller handled: the host ends such a run the same way.
-      }
-      engine::Process::End();
-      const int writes = WriteFaults::Count();
-      WriteFaults::Reset();
-      StartRun();
-      {
-        SCOPED_TRACE("stopped at write " + std::to_string(failAt));
-        check(failAt);
-      }
-      engine::Process::End();
-      return writes;
-    };
-    const int writes = runAt(0);
-    EXPECT_GT(writes, 0) << "the step wrote nothing";
-    for (int n = 1; n <= writes; ++n) runAt(n);
-    fs::remove_all(data);
-    fs::copy(base, data, fs::copy_options::recursive);
-    StartRun();
+    Coins();  // the databases exist before the baseline is taken
+    testsupport::SweepWrites({dir_.path() / "data", dir_.path(),
+                              [this] {
+                                StartRun();
+                                Coins();  // opened before the step: only its writes count
+                              },
+                              [] { engine::Process::End(); }},
+                             step, check);
   }
 
   testsupport::TempDir dir_{"deepfin-shop-rewards"};
