@@ -39,12 +39,14 @@ bool PlayerStep::Run(const std::string& what, const std::function<bool()>& step)
       tx.Commit();
       return true;
     }
-    spdlog::error("[db] {} {}: nothing of it is kept", what, StorageFaults::PlayerFile());
+    spdlog::error("[db] {} the player's files: nothing of it is kept", what);
   } catch (const SQLite::Exception& e) {
-    spdlog::error("[db] {} {}: {}", what, StorageFaults::PlayerFile(), e.what());
-    StorageFaults::Raise(what, StorageFaults::PlayerFile(), e);
+    if (FaultRaised())
+      spdlog::error("[db] {} the player's files: nothing of it is kept ({})", what, e.what());
+    else
+      StorageFaults::Raise(what, StorageFaults::PlayerFile(), e);
   } catch (const std::exception& e) {
-    spdlog::error("[db] {} {}: {}", what, StorageFaults::PlayerFile(), e.what());
+    spdlog::error("[db] {} the player's files: {}", what, e.what());
   }
   ReadBack();
   return false;
