@@ -31,6 +31,9 @@ void ReadBack() {
 }  // namespace
 
 bool PlayerStep::Run(const std::string& what, const std::function<bool()>& step) {
+  // The home scene's load opens the databases first (it may copy new game data); a step before it
+  // has only preferences to write, on their own file.
+  if (!DatabaseManager::Exists()) return step();
   try {
     Transaction tx(DatabaseManager::Player());
     const bool done = step();

@@ -15,7 +15,8 @@ class PlayerStep {
   // step returns true. It is rolled back when the step returns false (it declined), throws, or a
   // storage fault of the run was raised while it ran; then nothing of it is kept, the run's wallet
   // and creatures are read again, a storage error is raised as a fault ("`what` <file> ..."), and
-  // the answer is false: the caller shows nothing as paid.
+  // the answer is false: the caller shows nothing as paid. Before the run has opened its databases
+  // the step just runs (it can only write preferences then).
   static bool Run(const std::string& what, const std::function<bool()>& step);
 };
 
