@@ -3,6 +3,7 @@
 #include "app/EngineTestScene.h"
 #include "engine/core/Process.h"
 #include "engine/scene/SceneManager.h"
+#include "src/data/db/StorageFaults.h"
 #include "src/modes/arena/brawl/BrawlSetup.h"
 #include "src/modes/arena/brawl/ServiceBrawlServices.h"
 #include "src/modes/arena/brawl/screens/BrawlScreens.h"
@@ -26,6 +27,8 @@ constexpr int kEngineTestBuildIndex = 99;
 }  // namespace
 
 void InstallGame(engine::Process& process, const GameOptions& options) {
+  // A preference file that fails under the run is a storage fault like the player file's.
+  db::StorageFaults::WatchPrefs();
   if (!options.remoteConfigFile.empty())
     Tovrik::AnalyticsSettings::Current().remoteConfigFile = options.remoteConfigFile;
   if (!options.openedByNotification.empty())

@@ -87,6 +87,7 @@ int RunGame(const Options& o) {
   const auto lock = app::DataFolderLock::Take(dataDir, &lockProblem);
   if (!lock) return Fail(lockProblem);
   if (auto problem = db::StorageCheck::PlayerFileProblem(dataDir)) return Fail(*problem);
+  if (auto problem = db::StorageCheck::PrefsFileProblem(dataDir)) return Fail(*problem);
 
   engine::ProcessOptions p;
   p.dataDir = dataDir;

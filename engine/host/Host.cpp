@@ -25,6 +25,9 @@ namespace engine {
 namespace {
 
 constexpr float kMaxRealFrame = 0.1f;
+// How long the notice of a stop stays up when nobody closes it, and how often it looks for input.
+constexpr auto kStopNoticeTime = std::chrono::seconds(120);
+constexpr Uint32 kStopNoticePollMs = 50;
 
 Vector2 WindowSize(SDL_Window* w) {
   int x = 0, y = 0;
@@ -119,10 +122,29 @@ bool Host::StopRequested() {
   const auto* stop = Process::Current().Find<StopRequest>();
   if (stop == nullptr || !stop->requested()) return false;
   if (renderer_ && renderer_->windowed() && !stop->message().empty())
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options_.title.c_str(), stop->message().c_str(),
-                             renderer_->window());
+    ShowStopNotice(stop->message());
   Quit(stop->exitCode());
   return true;
+}
+
+void Host::ShowStopNotice(const std::string& message) {
+  // Drawn in the game's own window, fitted to its width, and never holding the process: a click,
+  // a key, closing the window or a signal to end (which SDL turns into a quit) closes it, and so
+  // does the end of its time.
+  const auto until = std::chrono::steady_clock::now() + kStopNoticeTime;
+  const std::string text = message + "\n\nClick or press a key to close the game.";
+  while (std::chrono::steady_clock::now() < until) {
+    renderer_->DrawNotice("The game has to stop", text);
+    renderer_->Present();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      const bool closing = e.type == SDL_QUIT || e.type == SDL_KEYDOWN ||
+                           e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP ||
+                           (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
+      if (closing) return;
+    }
+    SDL_Delay(kStopNoticePollMs);
+  }
 }
 
 void Host::Quit(int code) {

@@ -59,6 +59,8 @@ class Host {
   void PollWindowEvents();
   // Quits when the game asked the run to stop (StopRequest); true then.
   bool StopRequested();
+  // The stop's message in the window until the player (or a signal) closes it.
+  void ShowStopNotice(const std::string& message);
   void FinishRun();
   SdlRenderer& Offscreen();
 

@@ -4,9 +4,6 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
-#include <chrono>
-#include <ctime>
-#include <optional>
 #include <system_error>
 #include <unordered_map>
 #include <variant>
@@ -24,131 +21,148 @@ using Value = std::variant<int, float, std::string>;
 // How long a write waits for a lock held by another connection before it fails.
 constexpr int kBusyTimeoutMs = 2000;
 
-// Only a file SQLite calls damaged is moved aside. A full disk, an I/O or permission error, a
-// read-only file or a lock held by another process says nothing about the file: it is kept, so
-// the preferences are all there again once the fault is gone.
-bool IsDamaged(const SQLite::Exception& e) {
-  const int code = e.getErrorCode() & 0xFF;
-  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
-}
-
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+constexpr const char* kCreateOwn =
+    "CREATE TABLE IF NOT EXISTS main.prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
     "value NOT NULL)";
+constexpr const char* kCreateAttached =
+    "CREATE TABLE IF NOT EXISTS prefs.prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
+    "NULL, value NOT NULL)";
 
-std::string TimeSuffix() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-  return buf;
+// The statements of the store, on its own file ("main") or on the file attached as "prefs".
+struct Sql {
+  const char* select;
+  const char* upsert;
+  const char* erase;
+  const char* eraseAll;
+};
+constexpr Sql kOwnSql{"SELECT key, kind, value FROM main.prefs",
+                      "INSERT INTO main.prefs (key, kind, value) VALUES (?, ?, ?) "
+                      "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                      "DELETE FROM main.prefs WHERE key = ?", "DELETE FROM main.prefs"};
+constexpr Sql kAttachedSql{
+    "SELECT key, kind, value FROM prefs.prefs",
+    "INSERT INTO prefs.prefs (key, kind, value) VALUES (?, ?, ?) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+    "DELETE FROM prefs.prefs WHERE key = ?", "DELETE FROM prefs.prefs"};
+
+std::string One(SQLite::Database& db, const char* sql) {
+  SQLite::Statement q(db, sql);
+  return q.executeStep() ? q.getColumn(0).getString() : std::string();
 }
 
-// Moves the damaged file (and any journal beside it) out of the way under a free name.
-void MoveAside(const std::filesystem::path& file, const std::string& reason) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return;  // nothing there to move (e.g. no folder)
-  auto target = file;
-  target += ".damaged-" + TimeSuffix();
-  for (int n = 1; std::filesystem::exists(target, ec); ++n) {
-    target = file;
-    target += ".damaged-" + TimeSuffix() + "-" + std::to_string(n);
-  }
-  std::filesystem::rename(file, target, ec);
-  for (const char* side : {"-wal", "-shm", "-journal"}) {
-    auto from = file;
-    from += side;
-    if (!std::filesystem::exists(from, ec)) continue;
-    auto to = target;
-    to += side;
-    std::filesystem::rename(from, to, ec);
-  }
-  spdlog::warn("preference file {} is damaged ({}); moved aside to {}, starting empty",
-               file.string(), reason, target.filename().string());
+// A rollback journal, so that one commit of the player connection spans both files (SQLite's
+// commit across attached files is atomic only without WAL), and every write synced.
+void PrepareFile(SQLite::Database& db, const char* schema, const char* create) {
+  const bool own = std::string(schema) == "main";
+  const std::string mode =
+      One(db, own ? "PRAGMA main.journal_mode=DELETE" : "PRAGMA prefs.journal_mode=DELETE");
+  if (mode != "delete")
+    throw SQLite::Exception("it is held in WAL mode by another program", SQLITE_BUSY);
+  db.exec(own ? "PRAGMA main.synchronous=FULL" : "PRAGMA prefs.synchronous=FULL");
+  const std::string verdict = One(db, own ? "PRAGMA main.quick_check" : "PRAGMA prefs.quick_check");
+  if (verdict != "ok") throw SQLite::Exception("it fails its check: " + verdict, SQLITE_CORRUPT);
+  if (sqlite3_db_readonly(db.getHandle(), schema) == 1)
+    throw SQLite::Exception("it is read-only", SQLITE_READONLY);
+  db.exec(create);
 }
 
 }  // namespace
 
 struct PrefStore::Impl {
   std::filesystem::path file;
-  std::optional<SQLite::Database> db;
+  std::optional<SQLite::Database> own;
+  SQLite::Database* shared = nullptr;             // the connection the file is attached to
   std::unordered_map<std::string, Value> values;  // mirror of the table, read without SQL
+  std::optional<std::string> problem;
+  FaultHandler handler;
+  std::optional<std::pair<std::string, SQLite::Exception>> untold;  // a fault before the handler
+  bool stopped = false;
 
-  void OpenOrThrow(const std::filesystem::path& path) {
-    db.emplace(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
-    db->exec("PRAGMA journal_mode=WAL");
-    db->exec("PRAGMA synchronous=FULL");
-    {
-      SQLite::Statement check(*db, "PRAGMA quick_check");
-      if (!check.executeStep()) throw std::runtime_error("integrity check gave no answer");
-      std::string verdict = check.getColumn(0).getString();
-      if (verdict != "ok") throw std::runtime_error("integrity check: " + verdict);
-    }
-    db->exec(kSchema);
-    Load();
+  SQLite::Database* Active() { return shared ? shared : own ? &*own : nullptr; }
+  const Sql& Statements() const { return shared ? kAttachedSql : kOwnSql; }
+  bool InSharedTransaction() const {
+    return shared && sqlite3_get_autocommit(shared->getHandle()) == 0;
   }
 
-  void Load() {
-    values.clear();
-    SQLite::Statement q(*db, "SELECT key, kind, value FROM prefs");
+  void Fault(const std::string& what, const SQLite::Exception& e) {
+    if (handler) {
+      handler(what, file.string(), e);
+      return;
+    }
+    spdlog::error("{} {} ({})", what, file.string(), e.what());
+    if (!untold) untold.emplace(what, e);
+  }
+
+  void LoadFrom(SQLite::Database& db, const Sql& sql) {
+    std::unordered_map<std::string, Value> read;
+    SQLite::Statement q(db, sql.select);
     while (q.executeStep()) {
       std::string key = q.getColumn(0).getString();
-      int kind = q.getColumn(1).getInt();
+      const int kind = q.getColumn(1).getInt();
       auto col = q.getColumn(2);
       switch (static_cast<Kind>(kind)) {
         case Kind::Int:
-          values[key] = col.getInt();
+          read[key] = col.getInt();
           break;
         case Kind::Float:
-          values[key] = static_cast<float>(col.getDouble());
+          read[key] = static_cast<float>(col.getDouble());
           break;
         case Kind::String:
-          values[key] = col.getString();
+          read[key] = col.getString();
           break;
         default:
           spdlog::warn("preference '{}' has an unknown kind {}; ignored", key, kind);
       }
     }
+    values = std::move(read);
+  }
+
+  void OpenOwn() {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
+      throw SQLite::Exception("it is not a file", SQLITE_CANTOPEN);
+    own.emplace(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+    PrepareFile(*own, "main", kCreateOwn);
+    LoadFrom(*own, kOwnSql);
   }
 
   void Open() {
     try {
-      OpenOrThrow(file);
-      return;
+      OpenOwn();
     } catch (const SQLite::Exception& e) {
-      db.reset();
-      if (!IsDamaged(e)) {
-        values.clear();
-        spdlog::error(
-            "preference file {} cannot be used ({}); it is kept, preferences last for this run "
-            "only",
-            file.string(), e.what());
-        return;
-      }
-      MoveAside(file, e.what());
-    } catch (const std::exception& e) {
-      db.reset();
-      MoveAside(file, e.what());
+      // Kept as it is: the player's marks and bucket are in it, whatever is wrong.
+      own.reset();
+      values.clear();
+      problem = e.what();
+      Fault("cannot open the preference file", e);
+    }
+  }
+
+  // Runs a write on the active connection; the mirror changes only when the file took it.
+  template <class Bind>
+  bool Run(const char* sql, const Bind& bind) {
+    SQLite::Database* db = Active();
+    if (db == nullptr) return false;  // the file did not open; said at opening
+    const bool inTransaction = InSharedTransaction();
+    if (stopped) {
+      if (inTransaction)
+        throw SQLite::Exception("nothing more is saved after a storage fault", SQLITE_ABORT);
+      return false;
     }
     try {
-      OpenOrThrow(file);
-    } catch (const std::exception& e) {
-      db.reset();
-      values.clear();
-      spdlog::error("cannot open the preference file {} ({}); preferences last for this run only",
-                    file.string(), e.what());
+      SQLite::Statement st(*db, sql);
+      bind(st);
+      st.exec();
+      return true;
+    } catch (const SQLite::Exception& e) {
+      Fault("cannot save a preference in", e);
+      if (inTransaction) throw;
+      return false;
     }
   }
 
   void Write(const std::string& key, const Value& v) {
-    values[key] = v;
-    if (!db) return;
-    try {
-      SQLite::Statement st(*db,
-                           "INSERT INTO prefs (key, kind, value) VALUES (?, ?, ?) "
-                           "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, "
-                           "value = excluded.value");
+    const bool kept = Run(Statements().upsert, [&](SQLite::Statement& st) {
       st.bind(1, key);
       st.bind(2, static_cast<int>(v.index()));
       if (auto* i = std::get_if<int>(&v))
@@ -157,29 +171,19 @@ struct PrefStore::Impl {
         st.bind(3, static_cast<double>(*f));
       else
         st.bind(3, std::get<std::string>(v));
-      st.exec();
-    } catch (const std::exception& e) {
-      spdlog::error("cannot save preference '{}': {}", key, e.what());
-    }
+    });
+    if (kept) values[key] = v;
   }
 
   void Erase(const std::string* key) {
+    const bool kept =
+        key ? Run(Statements().erase, [&](SQLite::Statement& st) { st.bind(1, *key); })
+            : Run(Statements().eraseAll, [](SQLite::Statement&) {});
+    if (!kept) return;
     if (key)
       values.erase(*key);
     else
       values.clear();
-    if (!db) return;
-    try {
-      if (key) {
-        SQLite::Statement st(*db, "DELETE FROM prefs WHERE key = ?");
-        st.bind(1, *key);
-        st.exec();
-      } else {
-        db->exec("DELETE FROM prefs");
-      }
-    } catch (const std::exception& e) {
-      spdlog::error("cannot delete preferences: {}", e.what());
-    }
   }
 
   template <class T>
@@ -229,6 +233,90 @@ void PrefStore::DeleteKey(const std::string& key) {
 }
 void PrefStore::DeleteAll() {
   impl_->Erase(nullptr);
+}
+
+const std::filesystem::path& PrefStore::file() const {
+  return impl_->file;
+}
+
+const std::optional<std::string>& PrefStore::problem() const {
+  return impl_->problem;
+}
+
+void PrefStore::SetFaultHandler(FaultHandler handler) {
+  impl_->handler = std::move(handler);
+  if (impl_->handler && impl_->untold) {
+    auto [what, e] = *impl_->untold;
+    impl_->untold.reset();
+    impl_->handler(what, impl_->file.string(), e);
+  }
+}
+
+void PrefStore::Stop() {
+  impl_->stopped = true;
+}
+
+bool PrefStore::stopped() const {
+  return impl_->stopped;
+}
+
+bool PrefStore::AttachTo(SQLite::Database& shared) {
+  if (impl_->shared == &shared) return true;
+  if (impl_->problem || impl_->stopped) return false;
+  Detach();
+  try {
+    SQLite::Statement attach(shared, "ATTACH DATABASE ? AS prefs");
+    attach.bind(1, impl_->file.string());
+    attach.exec();
+  } catch (const SQLite::Exception& e) {
+    impl_->Fault("cannot attach the preference file", e);
+    return false;
+  }
+  try {
+    PrepareFile(shared, "prefs", kCreateAttached);
+    impl_->LoadFrom(shared, kAttachedSql);
+  } catch (const SQLite::Exception& e) {
+    try {
+      shared.exec("DETACH DATABASE prefs");
+    } catch (const SQLite::Exception&) {
+    }
+    impl_->Fault("cannot attach the preference file", e);
+    return false;
+  }
+  impl_->shared = &shared;
+  impl_->own.reset();
+  return true;
+}
+
+void PrefStore::Detach() {
+  if (!impl_->shared) return;
+  SQLite::Database& shared = *impl_->shared;
+  impl_->shared = nullptr;
+  try {
+    shared.exec("DETACH DATABASE prefs");
+  } catch (const SQLite::Exception& e) {
+    spdlog::warn("preference file {} not detached: {}", impl_->file.string(), e.what());
+  }
+  try {
+    impl_->OpenOwn();
+  } catch (const SQLite::Exception& e) {
+    impl_->own.reset();
+    impl_->Fault("cannot open the preference file", e);
+  }
+}
+
+bool PrefStore::SharesConnection(const SQLite::Database& database) const {
+  return impl_->shared == &database;
+}
+
+void PrefStore::Reload() {
+  SQLite::Database* db = impl_->Active();
+  if (db == nullptr) return;
+  try {
+    impl_->LoadFrom(*db, impl_->Statements());
+  } catch (const SQLite::Exception& e) {
+    impl_->Fault("cannot read the preference file", e);
+  }
 }
 
 // PlayerPrefs: the current run's store.

@@ -197,6 +197,31 @@ void SdlRenderer::DrawText(const DrawList::UiCommand& c) {
   SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
 }
 
+void SdlRenderer::DrawNotice(const std::string& title, const std::string& text) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 12, 24, 44, 255);
+  SDL_RenderClear(renderer_);
+  const int w = width();
+  const int h = height();
+  const int margin = std::max(8, w / 14);
+  const int wrap = std::max(16, w - 2 * margin);
+  const int titlePx = std::clamp(w / 16, 10, 40);
+  const int textPx = std::clamp(w / 24, 9, 26);
+  int y = std::max(margin, h / 6);
+  const auto line = [&](const std::string& s, int px, bool bold) {
+    const TextCache::Texture t = text_->Get(s, px, bold, wrap, 0);
+    if (!t.texture) return;
+    SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.texture, 255);
+    const SDL_Rect dst{margin, y, std::min(t.width, wrap), t.height};
+    const SDL_Rect src{0, 0, dst.w, t.height};
+    SDL_RenderCopy(renderer_, t.texture, &src, &dst);
+    y += t.height + px;
+  };
+  line(title, titlePx, true);
+  line(text, textPx, false);
+}
+
 void SdlRenderer::Present() {
   if (window_) SDL_RenderPresent(renderer_);
 }

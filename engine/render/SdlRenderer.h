@@ -37,6 +37,9 @@ class SdlRenderer : public Renderer {
   SDL_Window* window() const { return window_; }
   // Shows the drawn frame in the window (nothing off-screen).
   void Present();
+  // Draws, in place of the game, a notice for the player: a bold title and the text below it,
+  // each broken into lines that fit the output's width, whatever the width is.
+  void DrawNotice(const std::string& title, const std::string& text);
   // The colour of one output pixel of the last frame, as 0xRRGGBBAA (0 outside the output).
   std::uint32_t PixelAt(int x, int y) const;
 

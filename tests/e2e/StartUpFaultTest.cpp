@@ -1,3 +1,4 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "app/DataFolderLock.h"
+#include "support/LockHolder.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -98,6 +100,78 @@ TEST(StartUpFault, EachEndsWithOneLineAndCodeTwoLeavingTheFiles) {
   EXPECT_NE(second.err.find("in use by another copy of the game"), std::string::npos) << second.err;
   held.reset();
   EXPECT_EQ(RunGame(data, "", root.path()).code, 0);
+}
+
+int Bucket(const fs::path& prefs) {
+  SQLite::Database db(prefs.string(), SQLite::OPEN_READONLY);
+  SQLite::Statement q(db, "SELECT value FROM prefs WHERE key = 'DomainId'");
+  return q.executeStep() ? q.getColumn(0).getInt() : -1;
+}
+
+// The preference file holds the reward marks and the A/B bucket: a start on one that cannot be
+// used is refused the same way, every file is left as it was, and the bucket is never drawn again.
+TEST(StartUpFault, APreferenceFileThatCannotBeUsedStopsTheStartAndKeepsTheBucket) {
+  testsupport::TempDir root;
+  const fs::path data = root / "data";
+  ASSERT_EQ(RunGame(data, "", root.path()).code, 0) << "a first start makes the files";
+  const fs::path prefs = data / "prefs.sqlite";
+  const int bucket = Bucket(prefs);
+  ASSERT_GE(bucket, 1);
+  const std::string good = Snapshot(data)[prefs.string()];
+  const auto restore = [&] {
+    fs::remove_all(prefs);
+    std::ofstream(prefs, std::ios::binary | std::ios::trunc) << good;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"garbage", [&] { std::ofstream(prefs, std::ios::trunc) << std::string(5000, 'g'); },
+       "is not an SQLite file"},
+      {"truncated", [&] { fs::resize_file(prefs, std::max<std::uintmax_t>(good.size() / 2, 100)); },
+       "the preference file"},
+      {"a folder in its place",
+       [&] {
+         fs::remove(prefs);
+         fs::create_directories(prefs / "inside");
+       },
+       "a folder is in its place"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restore();
+    c.make();
+    const auto before = Snapshot(data);
+    const Outcome out = RunGame(data, "", root.path());
+    EXPECT_EQ(out.code, 2) << out.err;
+    EXPECT_EQ(out.err.rfind("deepfin: ", 0), 0u) << out.err;
+    EXPECT_NE(out.err.find(c.says), std::string::npos) << out.err;
+    EXPECT_NE(out.err.find(prefs.string()), std::string::npos) << out.err;
+    EXPECT_EQ(std::count(out.err.begin(), out.err.end(), '\n'), 1) << out.err;
+    EXPECT_EQ(Snapshot(data), before);
+  }
+
+  // Locked by another program holding a write transaction.
+  restore();
+  {
+    testsupport::LockHolder other(prefs.string());
+    ASSERT_TRUE(other.holding());
+    const auto before = Snapshot(data);
+    const Outcome out = RunGame(data, "", root.path());
+    EXPECT_EQ(out.code, 2) << out.err;
+    EXPECT_NE(out.err.find("locked"), std::string::npos) << out.err;
+    EXPECT_NE(out.err.find("close the other program"), std::string::npos) << out.err;
+    EXPECT_EQ(Snapshot(data), before);
+  }
+
+  // Once the file is back, the game starts on the same bucket and its game-data file only.
+  restore();
+  EXPECT_EQ(RunGame(data, "", root.path()).code, 0);
+  EXPECT_EQ(Bucket(prefs), bucket);
+  const char* other = bucket == 2 || bucket == 4 ? "scores-A.sqlite" : "scores-B.sqlite";
+  EXPECT_FALSE(fs::exists(data / other));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -562,6 +563,36 @@ TEST(VillageBattleScript, PlaysFromTheHomeThroughABattleAndBack) {
   EXPECT_EQ(reader.ResourceAmount(kCoins).value_or(0), kStartingCoins - 5 - 5 + 100);
   SQLite::Database db((options.dataDir / "scores.sqlite").string(), SQLite::OPEN_READONLY);
   EXPECT_EQ(db.execAndGet("SELECT is_claim FROM my_battle WHERE battleid = 1").getInt(), 1);
+}
+
+// The idle reward's road (tests/e2e/idle-reward.txt) played in the binary: the claim pays the
+// three hours away, and the claim time and count reached the preference file with the payment,
+// so the next start counts from the claim.
+TEST(IdleRewardScript, AClaimKeepsItsTimeWithThePayment) {
+  testsupport::TempDir dir{"deepfin-e2e-idle-script"};
+  const std::filesystem::path shots = e2e::ShotDir(dir, "idle-reward");
+  const std::filesystem::path data = dir.path() / "data";
+  const auto before = std::chrono::system_clock::now();
+  ASSERT_EQ(e2e::PlayScript(std::filesystem::path(DEEPFIN_SOURCE_DIR) / "tests/e2e/idle-reward.txt",
+                            data, shots),
+            0)
+      << "see the log";
+  for (const char* shot : {"01-idle-reward.png", "02-claimed.png", "03-home.png"})
+    EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+  const auto pref = [&](const char* key) {
+    SQLite::Database prefs((data / "prefs.sqlite").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement q(prefs, "SELECT value FROM prefs WHERE key = ?");
+    q.bind(1, key);
+    return q.executeStep() ? q.getColumn(0).getInt64() : 0;
+  };
+  e2e::GameRun reader(data);
+  EXPECT_EQ(reader.ResourceAmount(kCoins).value_or(0), kStartingCoins + 10800);
+  EXPECT_EQ(pref("autoRewardClaimCountKey"), 1);
+  const auto claimedAt = pref("battleClaimTimeStamp");
+  const auto started =
+      std::chrono::duration_cast<std::chrono::seconds>(before.time_since_epoch()).count();
+  EXPECT_GE(claimedAt, started - 5);
+  EXPECT_LE(claimedAt, started + 120);
 }
 
 }  // namespace

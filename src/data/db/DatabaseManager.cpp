@@ -97,10 +97,39 @@ bool DatabaseManager::Init(bool replaceDBFile) {
         dataService->connection(),
         engine::Process::Current().platform().AssetsPath() / kPlayerFile);
   }
+  ShareConnectionWithPrefs();
   return true;
 }
 
+void DatabaseManager::ShareConnectionWithPrefs() {
+  db::StorageFaults::WatchPrefs();
+  auto& prefs = engine::Process::Current().prefs();
+  auto& player = dataService->connection();
+  try {
+    // One commit across both files needs both in rollback-journal mode.
+    SQLite::Statement mode(player, "PRAGMA main.journal_mode=DELETE");
+    if (mode.executeStep() && mode.getColumn(0).getString() != "delete")
+      spdlog::warn("[db] the player file stays in {} mode", mode.getColumn(0).getString());
+  } catch (const SQLite::Exception& e) {
+    db::StorageFaults::Raise("cannot use the player file", db::StorageFaults::PlayerFile(), e);
+    return;
+  }
+  // From here on a reward's mark in the preferences and its payment commit together.
+  if (prefs.AttachTo(player)) sharedPrefs_ = &prefs;
+}
+
+void DatabaseManager::UnsharePrefs() {
+  if (sharedPrefs_ == nullptr) return;
+  sharedPrefs_->Detach();
+  sharedPrefs_ = nullptr;
+}
+
+DatabaseManager::~DatabaseManager() {
+  UnsharePrefs();
+}
+
 void DatabaseManager::Close() {
+  UnsharePrefs();
   if (dataService) dataService->Close();
   if (dataServiceLocal) dataServiceLocal->Close();
 }

@@ -6,12 +6,25 @@
 
 #include "src/data/db/DataService.h"
 
+namespace engine {
+class PrefStore;
+}
+
 // The two database connections of the process: the game-data file of the player's A/B bucket
 // ("scores-A.sqlite" or "scores-B.sqlite", `databaseBinary`) and the player file ("scores.sqlite",
 // `databaseDocument`). The one manager lives in the current engine::Process and is made by the
 // first database access of a run.
+//
+// The run's preference file is attached to the player connection once both are open, so that a
+// reward's mark (a preference) and its payment (player rows) written in one db::Transaction are
+// kept or dropped together.
 class DatabaseManager {
  public:
+  DatabaseManager() = default;
+  ~DatabaseManager();
+  DatabaseManager(const DatabaseManager&) = delete;
+  DatabaseManager& operator=(const DatabaseManager&) = delete;
+
   // The process's manager slot (the manager's "Instance").
   struct Slot {
     std::unique_ptr<DatabaseManager> Instance;
@@ -38,11 +51,17 @@ class DatabaseManager {
   SQLite::Database& databaseDocument() { return dataService->connection(); }
   SQLite::Database& databaseBinary() { return dataServiceLocal->connection(); }
 
-  // Closes both connections (application quit).
+  // Closes both connections (application quit); the preferences go back to their own.
   void Close();
   // The application's quit: closes both connections of the run's manager, when the run made one.
   static void CloseOnQuit();
 
   std::unique_ptr<DataService> dataService;       // the player file
   std::unique_ptr<DataService> dataServiceLocal;  // the game-data file
+
+ private:
+  void ShareConnectionWithPrefs();
+  void UnsharePrefs();
+
+  engine::PrefStore* sharedPrefs_ = nullptr;  // the run's store while it writes through the player
 };

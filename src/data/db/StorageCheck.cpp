@@ -64,7 +64,8 @@ int ProbeWrite(const fs::path& file, std::size_t bytes) {
 
 std::optional<std::string> StorageCheck::Problem(const fs::path& dataDir) {
   if (auto problem = FolderProblem(dataDir)) return problem;
-  return PlayerFileProblem(dataDir);
+  if (auto problem = PlayerFileProblem(dataDir)) return problem;
+  return PrefsFileProblem(dataDir);
 }
 
 std::optional<std::string> StorageCheck::FolderProblem(const fs::path& dataDir) {
@@ -84,30 +85,41 @@ std::optional<std::string> StorageCheck::FolderProblem(const fs::path& dataDir) 
 }
 
 std::optional<std::string> StorageCheck::PlayerFileProblem(const fs::path& dataDir) {
-  const fs::path file = dataDir / kPlayerFile;
+  return FileProblem(dataDir / kPlayerFile, "player file");
+}
+
+std::optional<std::string> StorageCheck::PrefsFileProblem(const fs::path& dataDir) {
+  return FileProblem(dataDir / kPrefsFile, "preference file");
+}
+
+std::optional<std::string> StorageCheck::FileProblem(const fs::path& file,
+                                                     const std::string& name) {
   std::error_code ec;
-  if (!fs::exists(file, ec)) return std::nullopt;  // the first start copies it from the package
+  if (!fs::exists(file, ec)) return std::nullopt;  // the first start makes it
+  if (fs::is_directory(file, ec))
+    return Line("the " + name, file, "a folder is in its place",
+                "move that folder away and start the game again");
   if (const auto damage = DataService::Damage(file))
-    return Line("the player file", file, "it " + *damage,
+    return Line("the " + name, file, "it " + *damage,
                 "it is kept as it is: restore a backup of it, or move it away to start a new "
                 "game");
   try {
-    SQLite::Database player(file.string(), SQLite::OPEN_READWRITE, DataService::kBusyTimeoutMs);
-    if (sqlite3_db_readonly(player.getHandle(), "main") == 1)
-      return Line("cannot write the player file", file, "it is read-only",
+    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE, DataService::kBusyTimeoutMs);
+    if (sqlite3_db_readonly(db.getHandle(), "main") == 1)
+      return Line("cannot write the " + name, file, "it is read-only",
                   "make the data folder and its files writable and start the game again");
     // A write rolled back before it ends: the lock, the journal and the disk all have to take
     // it, and the file stays as it was.
-    player.exec("BEGIN IMMEDIATE");
+    db.exec("BEGIN IMMEDIATE");
     try {
-      player.exec("CREATE TABLE deepfin_write_check (x INTEGER)");
+      db.exec("CREATE TABLE deepfin_write_check (x INTEGER)");
     } catch (...) {
-      player.exec("ROLLBACK");
+      db.exec("ROLLBACK");
       throw;
     }
-    player.exec("ROLLBACK");
+    db.exec("ROLLBACK");
   } catch (const SQLite::Exception& e) {
-    return Line("cannot use the player file", file, e.what(), StorageFaults::AdviceFor(e));
+    return Line("cannot use the " + name, file, e.what(), StorageFaults::AdviceFor(e));
   }
   return std::nullopt;
 }

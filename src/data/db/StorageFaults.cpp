@@ -8,6 +8,7 @@
 #include "engine/core/Process.h"
 #include "engine/host/StopRequest.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/PrefStore.h"
 
 namespace db {
 
@@ -17,6 +18,15 @@ StorageFaults& StorageFaults::Current() {
 
 std::string StorageFaults::PlayerFile() {
   return (engine::Process::Current().platform().PersistentDataPath() / "scores.sqlite").string();
+}
+
+void StorageFaults::WatchPrefs() {
+  if (!engine::Process::Running()) return;
+  engine::Process::Current().prefs().SetFaultHandler(
+      [](const std::string& what, const std::string& file, const SQLite::Exception& e) {
+        if (!IsStorageFault(e)) spdlog::error("[db] {} {} ({})", what, file, e.what());
+        Raise(what, file, e);
+      });
 }
 
 bool StorageFaults::IsStorageFault(const SQLite::Exception& e) {
@@ -77,6 +87,7 @@ void StorageFaults::Report(const std::string& line) {
     return;
   }
   raised_ = true;
+  engine::Process::Current().prefs().Stop();
   spdlog::critical("[db] {}", line);
   std::fprintf(stderr, "deepfin: %s\n", line.c_str());
   engine::Process::Current().Get<engine::StopRequest>().Request(kExitCode, line);

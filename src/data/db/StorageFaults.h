@@ -19,6 +19,9 @@ class StorageFaults {
   static StorageFaults& Current();
   // The path of the run's player file, for the fault line.
   static std::string PlayerFile();
+  // Makes every failed use of the run's preference file ("prefs.sqlite") a storage fault like the
+  // player file's; a fault met before (the file did not open) is raised at once.
+  static void WatchPrefs();
 
   // True for the errors of the storage under a database (full, I/O, read-only, busy, locked,
   // cannot open, damaged), as against a statement's own error (a missing table or column).
@@ -29,7 +32,8 @@ class StorageFaults {
   // Reports e when it is a storage fault (with no run started it is only logged).
   static void Raise(const std::string& what, const std::string& file, const SQLite::Exception& e);
 
-  // Says the fault (once per run) and asks the run to stop.
+  // Says the fault (once per run), asks the run to stop and keeps the preference store from
+  // writing anything more.
   void Report(const std::string& what, const std::string& file, const SQLite::Exception& e);
   void Report(const std::string& line);
   bool raised() const { return raised_; }

@@ -255,6 +255,8 @@ std::shared_ptr<ProductData> ProductData::CreateProductInDatabase(int productId,
     tx.Commit();
   } catch (const SQLite::Exception& e) {
     spdlog::error("[data] creature {} not created: {}", productId, e.what());
+    db::StorageFaults::Raise("the new creature was not saved in", db::StorageFaults::PlayerFile(),
+                             e);
     return nullptr;
   }
   return ListNewCreature(my_productid, isProductEgg, productId);
@@ -363,6 +365,8 @@ bool ProductData::BuyProductFinal(const std::shared_ptr<DBProductInfo>& _product
     tx.Commit();
   } catch (const SQLite::Exception& e) {
     spdlog::error("[data] purchase of creature {} not saved: {}", productId, e.what());
+    db::StorageFaults::Raise("the new creature was not saved in", db::StorageFaults::PlayerFile(),
+                             e);
     wallet.LoadData();  // the payment was rolled back with the rest
     return false;
   }

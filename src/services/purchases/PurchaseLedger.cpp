@@ -11,6 +11,7 @@
 #include "src/core/AppDelegate.h"
 #include "src/core/ProcessSingleton.h"
 #include "src/data/db/DatabaseManager.h"
+#include "src/data/db/StorageFaults.h"
 #include "src/data/db/Transaction.h"
 #include "src/data/products/ProductData.h"
 #include "src/data/resources/ResourcesData.h"
@@ -98,13 +99,14 @@ PurchaseLedger::Recorded PurchaseLedger::Record(const std::string& transactionId
     if (insert.exec() == 0) return Recorded::Duplicate;
     if (seq) *seq = player.getLastInsertRowid();
     if (alsoWrite) alsoWrite();
+    MirrorChanged();  // the pending list's mirror in the same commit (once for a batch)
     PurchaseSteps::At("recording");
     tx.Commit();
   } catch (const SQLite::Exception& e) {
     spdlog::error("[purchases] purchase of {} not recorded: {}", productId, e.what());
+    db::StorageFaults::Raise("the purchase was not saved in", db::StorageFaults::PlayerFile(), e);
     return Recorded::Failed;
   }
-  MirrorChanged();
   PurchaseSteps::At("recorded");
   return Recorded::New;
 }
@@ -159,14 +161,15 @@ PurchaseLedger::Settled PurchaseLedger::Settle(std::int64_t seq, int state,
     mark.bind(3, seq);
     if (mark.exec() == 0) return Settled::NotPending;
     if (credit && !credit()) return Settled::Failed;  // rolled back with the mark
+    MirrorChanged();  // the pending list's mirror in the same commit (once for a batch)
     PurchaseSteps::At("granting");
     tx.Commit();
   } catch (const SQLite::Exception& e) {
     spdlog::error("[purchases] pending purchase {} not settled: {}", seq, e.what());
+    db::StorageFaults::Raise("the purchase was not saved in", db::StorageFaults::PlayerFile(), e);
     return Settled::Failed;
   }
   PurchaseSteps::At("granted");
-  MirrorChanged();
   return Settled::Done;
 }
 

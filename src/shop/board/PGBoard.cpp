@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "src/core/Constants.h"
 #include "src/core/ProcessSingleton.h"
+#include "src/data/db/PlayerStep.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
 #include "src/data/resources/ResourcesData.h"
@@ -275,15 +276,17 @@ void PGBoard::OnClickedItemBtnClicked(int position) {
   }
   const auto opening = model_.OpenChest(position);
   if (!opening) return;
-  // Decided, spent and credited now; what follows only shows it.
-  setUnlockedKeysAmount(getUnlockedKeysAmount() - 1);
-  if (opening->productId != 0) {
+  // Decided, spent and credited now, in one step; what follows only shows it.
+  const bool kept = db::PlayerStep::Run("the chest was not saved in", [&] {
+    setUnlockedKeysAmount(getUnlockedKeysAmount() - 1);
+    if (opening->productId == 0)
+      return ResourcesData::sharedManager().AddResource(kCoins, opening->coins, true);
     const auto info = DBProductInfo::FindProductInfo(opening->productId);
     if (!info || !ProductData::BuyProductFinal(info, true))
       spdlog::warn("[board] the creature {} could not be granted", opening->productId);
-  } else {
-    ResourcesData::sharedManager().AddResource(kCoins, opening->coins, true);
-  }
+    return true;
+  });
+  if (!kept) return;
   spdlog::info("[board] chest {} opened as number {}: {} coins, creature {}", position,
                opening->ordinal, opening->coins, opening->productId);
   canItemOpenNow = false;

@@ -9,6 +9,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/Clock.h"
 #include "src/core/ProcessSingleton.h"
+#include "src/data/db/PlayerStep.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
 #include "src/shop/pass/PanelFreePass.h"
@@ -34,8 +35,11 @@ int JigsawModel::KeyCount() {
 }
 
 void JigsawModel::SetKeyCount(int n) {
-  engine::PlayerPrefs::SetInt(kKeyCountKey, std::clamp(n, 0, kMaxKeys));
-  if (KeyCount() >= kMaxKeys) engine::PlayerPrefs::DeleteKey(kKeyStartTimeKey);
+  db::PlayerStep::Run("the jigsaw keys were not saved in", [n] {
+    engine::PlayerPrefs::SetInt(kKeyCountKey, std::clamp(n, 0, kMaxKeys));
+    if (KeyCount() >= kMaxKeys) engine::PlayerPrefs::DeleteKey(kKeyStartTimeKey);
+    return true;
+  });
   const auto handlers = onKeyCountUpdate();
   for (const auto& fn : handlers)
     if (fn) fn();
@@ -55,8 +59,12 @@ void JigsawModel::CatchUp() {
   const std::int64_t elapsed = std::max<std::int64_t>(Now() - start, 0);
   const int earned = static_cast<int>(elapsed / kRefillSeconds);
   if (earned <= 0) return;
-  engine::PlayerPrefs::SetInt(kKeyStartTimeKey, static_cast<int>(start + earned * kRefillSeconds));
-  SetKeyCount(KeyCount() + earned);
+  db::PlayerStep::Run("the jigsaw keys were not saved in", [&] {
+    engine::PlayerPrefs::SetInt(kKeyStartTimeKey,
+                                static_cast<int>(start + earned * kRefillSeconds));
+    SetKeyCount(KeyCount() + earned);
+    return true;
+  });
 }
 
 std::int64_t JigsawModel::SecondsToNextKey() {
@@ -81,11 +89,14 @@ bool JigsawModel::UseKey(int piece) {
   CatchUp();
   if (piece < 0 || piece >= kPieces || IsUncovered(piece) || KeyCount() <= 0) return false;
   if (GetCurrentProductId() == 0) return false;  // no prize would follow
-  if (!engine::PlayerPrefs::HasKey(kKeyStartTimeKey))
-    engine::PlayerPrefs::SetInt(kKeyStartTimeKey, static_cast<int>(Now()));
-  SetKeyCount(KeyCount() - 1);
-  engine::PlayerPrefs::SetInt(ItemKey(piece), 1);
-  return true;
+  // The key spent and the piece uncovered together.
+  return db::PlayerStep::Run("the jigsaw piece was not saved in", [&] {
+    if (!engine::PlayerPrefs::HasKey(kKeyStartTimeKey))
+      engine::PlayerPrefs::SetInt(kKeyStartTimeKey, static_cast<int>(Now()));
+    SetKeyCount(KeyCount() - 1);
+    engine::PlayerPrefs::SetInt(ItemKey(piece), 1);
+    return true;
+  });
 }
 
 void JigsawModel::AddAdKeys() {
@@ -103,13 +114,16 @@ bool JigsawModel::Claim() {
   if (prize == 0 || !AllUncovered()) return false;
   const auto info = DBProductInfo::FindProductInfo(prize);
   if (!info) return false;
-  // Covered again first: a claim cut short pays nothing rather than twice.
-  for (int p = 0; p < kPieces; ++p) engine::PlayerPrefs::SetInt(ItemKey(p), 0);
-  if (!ProductData::BuyProductFinal(info, true)) {
-    spdlog::warn("[jigsaw] the creature {} could not be granted", prize);
-    return false;
-  }
-  PanelFreePass::AddStars(kStarsForCompletion);
-  spdlog::info("[jigsaw] completed: creature {}", prize);
-  return true;
+  // The pieces covered again, the creature and the stars: all of them or none.
+  const bool kept = db::PlayerStep::Run("the jigsaw prize was not saved in", [&] {
+    for (int p = 0; p < kPieces; ++p) engine::PlayerPrefs::SetInt(ItemKey(p), 0);
+    if (!ProductData::BuyProductFinal(info, true)) {
+      spdlog::warn("[jigsaw] the creature {} could not be granted", prize);
+      return false;
+    }
+    PanelFreePass::AddStars(kStarsForCompletion);
+    return true;
+  });
+  if (kept) spdlog::info("[jigsaw] completed: creature {}", prize);
+  return kept;
 }

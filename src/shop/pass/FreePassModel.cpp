@@ -8,6 +8,7 @@
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/Clock.h"
+#include "src/data/db/PlayerStep.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
 #include "src/data/resources/ResourcesData.h"
@@ -44,13 +45,17 @@ bool FreePassModel::EnsureSeason() {
   const std::int64_t start = engine::PlayerPrefs::GetInt(kSeasonStartKey, 0);
   // A clock set back before the season's start counts no time at all.
   if (start > now || now - start < kSeasonSeconds) return false;
-  PanelFreePass::SetStarCount(0);
-  for (const auto& step : PassItemsSO::Ladder()) {
-    engine::PlayerPrefs::SetInt(ClaimKey(step.id, false), 0);
-    engine::PlayerPrefs::SetInt(ClaimKey(step.id, true), 0);
-  }
-  // The next opening of the pass starts the next season.
-  engine::PlayerPrefs::DeleteKey(kSeasonStartKey);
+  const bool kept = db::PlayerStep::Run("the new free-pass season was not saved in", [] {
+    PanelFreePass::SetStarCount(0);
+    for (const auto& step : PassItemsSO::Ladder()) {
+      engine::PlayerPrefs::SetInt(ClaimKey(step.id, false), 0);
+      engine::PlayerPrefs::SetInt(ClaimKey(step.id, true), 0);
+    }
+    // The next opening of the pass starts the next season.
+    engine::PlayerPrefs::DeleteKey(kSeasonStartKey);
+    return true;
+  });
+  if (!kept) return false;
   spdlog::info("[pass] the season ended: stars and claims back to 0");
   return true;
 }
@@ -106,15 +111,17 @@ bool FreePassModel::Claim(int index, bool vip) {
   const auto* step = Step(index);
   if (!step || !Reached(index, PanelFreePass::StarCount()) || IsClaimed(step->id, vip))
     return false;
-  engine::PlayerPrefs::SetInt(ClaimKey(step->id, vip), 1);
-  Grant(vip ? step->vipKind : step->freeKind, vip ? step->vipAmount : step->freeAmount);
-  return true;
+  // The claim mark and its reward together.
+  return db::PlayerStep::Run("the free-pass claim was not saved in", [&] {
+    engine::PlayerPrefs::SetInt(ClaimKey(step->id, vip), 1);
+    return Grant(vip ? step->vipKind : step->freeKind, vip ? step->vipAmount : step->freeAmount);
+  });
 }
 
-void FreePassModel::Grant(RewardType kind, int amount) {
+bool FreePassModel::Grant(RewardType kind, int amount) {
   switch (kind) {
     case RewardType::RewardCoin:
-      ResourcesData::sharedManager().AddResource(kCoins, amount, true);
+      if (!ResourcesData::sharedManager().AddResource(kCoins, amount, true)) return false;
       break;
     case RewardType::RewardSpinWheel:
       PanelSpinWheel::UnlockFreeSpin();
@@ -132,10 +139,12 @@ void FreePassModel::Grant(RewardType kind, int amount) {
       const auto info = DBProductInfo::FindProductInfo(amount);
       if (info && !ProductData::IsMyProduct(amount) && ProductData::BuyProductFinal(info, true))
         break;
-      ResourcesData::sharedManager().AddResource(kCoins, kOwnedCreatureCoins, true);
+      if (!ResourcesData::sharedManager().AddResource(kCoins, kOwnedCreatureCoins, true))
+        return false;
       break;
     }
   }
   spdlog::info("[pass] granted {} x{}", TideBrawl::UI::FreePass::Scripts::RewardTypeName(kind),
                amount);
+  return true;
 }

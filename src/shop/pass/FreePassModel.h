@@ -41,7 +41,9 @@ class FreePassModel {
   static int TotalStars();
 
   static bool IsClaimed(int id, bool vip);
-  // A reached, unclaimed step: marks it and credits its reward. False (nothing paid) otherwise.
+  // A reached, unclaimed step: marks it and credits its reward in one step. False (nothing paid,
+  // nothing marked) otherwise.
   static bool Claim(int index, bool vip);
-  static void Grant(RewardType kind, int amount);
+  // Credits a reward; false when the wallet change was not kept.
+  static bool Grant(RewardType kind, int amount);
 };

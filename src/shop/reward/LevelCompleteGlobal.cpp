@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/ProcessSingleton.h"
+#include "src/data/db/PlayerStep.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/shell/claim/ResourceClaimAnimation.h"
 #include "src/shell/format/ShellUi.h"
@@ -117,13 +118,17 @@ void LevelCompleteGlobal::GiveRewardAndClose(int amount) {
   granted_ = true;
   rewardAmount = amount;
   if (auto* meter = spinMeterLevelComplete.get()) meter->DeActiveButtons();
-  // The credit, then the stars: both kept before anything is shown.
-  ResourcesData::sharedManager().AddResource(kCoins, amount, true);
-  if (const auto& addStars = HubServices::Current().addFreePassStars)
-    addStars(kStarsPerLevel);
-  else
-    engine::PlayerPrefs::SetInt(kStarCountKey,
-                                engine::PlayerPrefs::GetInt(kStarCountKey, 0) + kStarsPerLevel);
+  // The credit and the stars: kept together before anything is shown.
+  const bool kept = db::PlayerStep::Run("the level's reward was not saved in", [amount] {
+    if (!ResourcesData::sharedManager().AddResource(kCoins, amount, true)) return false;
+    if (const auto& addStars = HubServices::Current().addFreePassStars)
+      addStars(kStarsPerLevel);
+    else
+      engine::PlayerPrefs::SetInt(kStarCountKey,
+                                  engine::PlayerPrefs::GetInt(kStarCountKey, 0) + kStarsPerLevel);
+    return true;
+  });
+  if (!kept) return;
   spdlog::info("[reward] level complete: {} coins, {} stars", amount, kStarsPerLevel);
   const auto handlers = onCloseLevelComplete();
   for (const auto& fn : handlers) fn();

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/data/db/PlayerStep.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
 #include "src/data/resources/ResourcesData.h"
@@ -180,13 +181,23 @@ void PanelSpinWheel::RefreshButtons() {
 
 bool PanelSpinWheel::Spin() {
   if (spinning_ || !IsSpinAvailable()) return false;
-  spinning_ = true;
-  // The cool-down, the star and the prize are kept before the wheel turns.
-  engine::PlayerPrefs::SetInt(kPreviousTimeKey, static_cast<int>(Now()));
-  PanelFreePass::AddStars(1);
   const auto& wheel = PrizeWheel::HomeWheel();
   const int index = PrizeWheel::Pick(wheel, engine::Process::Current().random());
-  lastResult_ = Grant(wheel[index], index);
+  // The cool-down, the star and the prize are kept together before the wheel turns.
+  std::optional<Result> won;
+  const bool kept = db::PlayerStep::Run("the spin was not saved in", [&] {
+    engine::PlayerPrefs::SetInt(kPreviousTimeKey, static_cast<int>(Now()));
+    PanelFreePass::AddStars(1);
+    won = Grant(wheel[index], index);
+    return won.has_value();
+  });
+  if (!kept) return false;
+  spinning_ = true;
+  lastResult_ = *won;
+  if (lastResult_.productId != 0)
+    spdlog::info("[spin] creature {} won", lastResult_.productId);
+  else
+    spdlog::info("[spin] {} coins won", lastResult_.coins);
   if (auto* t = txtSpin.get()) t->setText("Spinning");
   if (auto* t = txtResult.get()) t->setText("");
   RefreshButtons();
@@ -194,7 +205,8 @@ bool PanelSpinWheel::Spin() {
   return true;
 }
 
-PanelSpinWheel::Result PanelSpinWheel::Grant(const PrizeWheel::Piece& piece, int index) {
+std::optional<PanelSpinWheel::Result> PanelSpinWheel::Grant(const PrizeWheel::Piece& piece,
+                                                            int index) {
   Result result;
   result.piece = index;
   if (piece.label == PrizeWheel::kCreatureLabel) {
@@ -202,15 +214,13 @@ PanelSpinWheel::Result PanelSpinWheel::Grant(const PrizeWheel::Piece& piece, int
     if (info && !ProductData::IsMyProduct(piece.amount) &&
         ProductData::BuyProductFinal(info, true)) {
       result.productId = piece.amount;
-      spdlog::info("[spin] creature {} won", piece.amount);
       return result;
     }
     result.coins = kOwnedCreatureCoins;
   } else {
     result.coins = std::max(piece.amount, 0);
   }
-  ResourcesData::sharedManager().AddResource(kCoins, result.coins, true);
-  spdlog::info("[spin] {} coins won", result.coins);
+  if (!ResourcesData::sharedManager().AddResource(kCoins, result.coins, true)) return std::nullopt;
   return result;
 }
 

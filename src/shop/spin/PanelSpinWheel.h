@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,8 @@ class PanelSpinWheel : public engine::Behaviour {
   const Result& lastResult() const { return lastResult_; }
 
  private:
-  static Result Grant(const PrizeWheel::Piece& piece, int index);
+  // Pays the piece: nothing when the wallet change was not kept.
+  static std::optional<Result> Grant(const PrizeWheel::Piece& piece, int index);
   void Turn(int index);
   void Stopped(int index);
   void ShowResult();

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
+#include "src/data/db/PlayerStep.h"
 #include "src/data/resources/ResourceList.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/shell/claim/ResourceClaimAnimation.h"
@@ -116,16 +117,22 @@ void FightWinLoose::ClaimReward() {
   if (!fightMapData) return;
   // The reward, the claim, the unlock of the next battle and the level are one write: a battle
   // that is not open (already claimed, still locked) pays nothing.
-  winResult = fightMapData->ClaimBattleWin(resourcesRewardAmount);
-  if (!winResult.claimed) {
+  // The unlock flags for the map go in the same step as the rows they belong to.
+  const bool kept = db::PlayerStep::Run("the battle's win was not saved in", [this] {
+    winResult = fightMapData->ClaimBattleWin(resourcesRewardAmount);
+    if (!winResult.claimed) return false;
+    if (winResult.newUnlockingBattleIndex >= 0) {
+      engine::PlayerPrefs::SetInt(kNewUnlockingBattleIndex, winResult.newUnlockingBattleIndex);
+      engine::PlayerPrefs::SetInt(kNewBattleUnlocked, 1);
+    }
+    return true;
+  });
+  if (!kept) {
+    winResult.claimed = false;
     spdlog::warn("[battle] the win of battle {} was not paid", fightMapData->battleId);
     return;
   }
   rewardShown_ = resourcesRewardAmount;
-  if (winResult.newUnlockingBattleIndex >= 0) {
-    engine::PlayerPrefs::SetInt(kNewUnlockingBattleIndex, winResult.newUnlockingBattleIndex);
-    engine::PlayerPrefs::SetInt(kNewBattleUnlocked, 1);
-  }
 }
 
 void FightWinLoose::LoadBattleCampaignWin() {

@@ -12,7 +12,7 @@
 #include "src/core/ProcessSingleton.h"
 #include "src/data/campaign/MapData.h"
 #include "src/data/db/DatabaseManager.h"
-#include "src/data/db/Transaction.h"
+#include "src/data/db/PlayerStep.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/data/users/DBUserInfo.h"
 #include "src/shell/claim/ResourceClaimAnimation.h"
@@ -89,32 +89,32 @@ bool SimAutoReward::ClaimCallback() {
   AppDelegate& app = AppDelegate::sharedManager();
   const auto user = app.userInfo;
   const DBUserInfo userBefore = user ? *user : DBUserInfo{};
-  try {
-    db::Transaction tx(DatabaseManager::Player());
+  const bool kept = db::PlayerStep::Run("the idle reward was not saved in", [&] {
     ResourcesData& wallet = ResourcesData::sharedManager();
     const auto grant = [&wallet](int resid, int amount) {
-      if (amount != 0 && !wallet.AddResource(resid, amount, true))
-        throw std::runtime_error("the wallet was not saved");
+      return amount == 0 || wallet.AddResource(resid, amount, true);
     };
-    grant(1, paid.coinsValue);
-    grant(2, paid.foodsValue);
+    if (!grant(1, paid.coinsValue) || !grant(2, paid.foodsValue)) return false;
     if (user) {
       user->experience += paid.xpValue;
       user->UpdateDatabase(true);
     }
-    tx.Commit();
-  } catch (const std::exception& e) {
-    spdlog::error("[village] idle reward not paid: {}", e.what());
+    // The claim time (and count) in the same commit as the grant: a stop between them would pay
+    // the same hours again.
+    engine::PlayerPrefs::SetInt(kBattleClaimTimeStamp, static_cast<int>(AppDelegate::GetTime()));
+    engine::PlayerPrefs::SetInt(kAutoRewardClaimCountKey,
+                                engine::PlayerPrefs::GetInt(kAutoRewardClaimCountKey, 0) + 1);
+    return true;
+  });
+  if (!kept) {
+    spdlog::error("[village] idle reward not paid");
     if (user) *user = userBefore;
-    ResourcesData::sharedManager().LoadData();
     return false;
   }
-  engine::PlayerPrefs::SetInt(kBattleClaimTimeStamp, static_cast<int>(AppDelegate::GetTime()));
   updateReward();
   if (auto* button = btnClaim.get()) button->SetActive(false);
   if (auto* hub = kelpMap.get()) hub->UpdateScoreBar();
-  const int count = engine::PlayerPrefs::GetInt(kAutoRewardClaimCountKey, 0) + 1;
-  engine::PlayerPrefs::SetInt(kAutoRewardClaimCountKey, count);
+  const int count = engine::PlayerPrefs::GetInt(kAutoRewardClaimCountKey, 0);
   Log::L("claimed ------times------" + std::to_string(count));
   if (auto* claim = ResourceClaimAnimation::Instance()) {
     engine::Transform* canvas = gameObject().transform().parent();

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/prefs/PrefStore.h"
 #include "src/data/db/StorageCheck.h"
 #include "support/LockHolder.h"
 #include "support/TempDir.h"
@@ -38,13 +39,15 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
 
 // Runs the check in a child process prepared by `setup` (a size limit, a read-only mount) and
 // hands back its line ("" when it found nothing, "skip" when the setup is not possible here).
-std::string CheckInChild(const fs::path& dataDir, const std::function<bool()>& setup) {
+std::string CheckInChild(const fs::path& dataDir, const std::function<bool()>& setup,
+                         const std::function<std::optional<std::string>(const fs::path&)>& check =
+                             StorageCheck::Problem) {
   int out[2];
   if (pipe(out) != 0) return "pipe failed";
   const pid_t pid = fork();
   if (pid == 0) {
     close(out[0]);
-    std::string line = setup() ? StorageCheck::Problem(dataDir).value_or("") : "skip";
+    std::string line = setup() ? check(dataDir).value_or("") : "skip";
     (void)!write(out[1], line.data(), line.size());
     _exit(0);
   }
@@ -96,7 +99,7 @@ TEST_F(StorageCheckTest, DamagedOrMisplacedFilesAreNamedAndKept) {
          fs::remove(p);
          fs::create_directories(p / "x");
        },
-       "is not a file"},
+       "a folder is in its place"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,6 +168,85 @@ TEST_F(StorageCheckTest, AReadOnlyDataFolderIsNamedWithWhatToDo) {
   fs::permissions(data, fs::perms::owner_all);
   if (line == "skip") GTEST_SKIP() << "no way to make a folder read-only here";
   EXPECT_NE(line.find("cannot write in the data folder"), std::string::npos) << line;
+  EXPECT_NE(line.find("writable"), std::string::npos) << line;
+  EXPECT_EQ(Snapshot(data), before);
+}
+
+// The preference file holds the reward marks and the A/B bucket: every way it cannot be used stops
+// the start the way the player file's does, and the file is left as it was.
+TEST_F(StorageCheckTest, APreferenceFileThatCannotBeUsedIsNamedAndKept) {
+  const fs::path prefs = data / StorageCheck::kPrefsFile;
+  auto goodPrefs = [&] {
+    fs::remove_all(prefs);
+    engine::PrefStore store(prefs);
+    for (int i = 0; i < 200; ++i) store.SetString("k" + std::to_string(i), std::string(100, 'x'));
+    store.SetInt("DomainId", 2);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    const char* says;
+    const char* advice;
+  };
+  const Case cases[] = {
+      {"garbage", [&] { std::ofstream(prefs, std::ios::trunc) << std::string(4096, 'x'); },
+       "is not an SQLite file", "restore a backup"},
+      {"truncated", [&] { fs::resize_file(prefs, fs::file_size(prefs) / 3); }, "preference file",
+       "restore a backup"},
+      {"a folder in its place",
+       [&] {
+         fs::remove(prefs);
+         fs::create_directories(prefs / "x");
+       },
+       "a folder is in its place", "move that folder away"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    goodPrefs();
+    EXPECT_EQ(StorageCheck::PrefsFileProblem(data), std::nullopt);
+    c.damage();
+    const auto before = Snapshot(data);
+    const auto line = StorageCheck::Problem(data);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_NE(line->find(c.says), std::string::npos) << *line;
+    EXPECT_NE(line->find(c.advice), std::string::npos) << *line;
+    EXPECT_NE(line->find(prefs.string()), std::string::npos) << *line;
+    EXPECT_EQ(Snapshot(data), before);
+  }
+
+  // Locked by another program.
+  goodPrefs();
+  {
+    testsupport::LockHolder other(prefs.string());
+    ASSERT_TRUE(other.holding());
+    const auto before = Snapshot(data);
+    const auto line = StorageCheck::Problem(data);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_NE(line->find("locked"), std::string::npos) << *line;
+    EXPECT_NE(line->find(prefs.string()), std::string::npos) << *line;
+    EXPECT_NE(line->find("close the other program"), std::string::npos) << *line;
+    EXPECT_EQ(Snapshot(data), before);
+  }
+
+  // Read-only: the file's mode, or for root a read-only bind mount of the file in the child.
+  const auto before = Snapshot(data);
+  const std::string line = CheckInChild(
+      data,
+      [prefs] {
+        if (geteuid() != 0) {
+          fs::permissions(prefs, fs::perms::owner_read);
+          return true;
+        }
+        if (unshare(CLONE_NEWNS) != 0) return false;
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+        if (mount(prefs.c_str(), prefs.c_str(), nullptr, MS_BIND, nullptr) != 0) return false;
+        return mount(nullptr, prefs.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) ==
+               0;
+      },
+      StorageCheck::PrefsFileProblem);
+  fs::permissions(prefs, fs::perms::owner_read | fs::perms::owner_write);
+  if (line == "skip") GTEST_SKIP() << "no way to make a file read-only here";
+  EXPECT_NE(line.find("preference file"), std::string::npos) << line;
   EXPECT_NE(line.find("writable"), std::string::npos) << line;
   EXPECT_EQ(Snapshot(data), before);
 }

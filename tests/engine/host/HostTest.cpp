@@ -1,12 +1,19 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/host/Host.h"
 #include "engine/host/StopRequest.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -113,6 +120,69 @@ TEST_F(HostTest, KeyAndSwipeReachInput) {
   EXPECT_EQ(host.Run(), 0);
   EXPECT_TRUE(sawKey);
   EXPECT_TRUE(sawSwipe);
+}
+
+constexpr const char* kFaultLine =
+    "cannot save a preference in /home/player/.local/share/deepfin/prefs.sqlite (database or "
+    "disk is full): free some disk space and start the game again";
+
+// The stop notice fits a narrow window: every line is broken to its width, nothing runs past the
+// right margin.
+TEST(StopNotice, FitsTheWidthOfASmallWindow) {
+  std::string why;
+  auto out = engine::SdlRenderer::CreateOffscreen(338, 600, &why);
+  ASSERT_TRUE(out) << why;
+  out->DrawNotice("The game has to stop", kFaultLine);
+  const std::uint32_t backdrop = out->PixelAt(1, 1);
+  int textPixels = 0;
+  for (int y = 0; y < out->height(); ++y) {
+    for (int x = 0; x < out->width(); ++x) {
+      if (out->PixelAt(x, y) == backdrop) continue;
+      ++textPixels;
+      ASSERT_LT(x, out->width() - 8) << "text at the right edge, row " << y;
+    }
+  }
+  EXPECT_GT(textPixels, 500);
+  testsupport::TempDir dir;
+  EXPECT_TRUE(out->SaveScreenshot(dir / "notice.png"));
+  if (const char* keep = std::getenv("DEEPFIN_KEEP_NOTICE"))
+    std::filesystem::copy_file(dir / "notice.png", keep,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+// In a window, a stop's notice does not hold the process: a signal to end closes it and the run
+// ends with its own exit code.
+TEST_F(HostTest, AWindowedStopNoticeClosesOnTheSignalToEnd) {
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    engine::HostOptions o;
+    o.headless = false;
+    o.audio = false;
+    engine::Host host(std::move(o));
+    std::string why;
+    if (!host.Open(&why)) _exit(77);
+    engine::Process::Current().Get<engine::StopRequest>().Request(2, kFaultLine);
+    _exit(host.Run());
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  const auto sent = std::chrono::steady_clock::now();
+  kill(child, SIGTERM);
+  int status = 0;
+  bool ended = false;
+  for (int i = 0; i < 100 && !ended; ++i) {
+    ended = waitpid(child, &status, WNOHANG) == child;
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (!ended) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    FAIL() << "the notice held the process after the signal";
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no window here";
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(5));
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+  EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -134,7 +136,8 @@ TEST(PrefStore, AFileThatCannotBeWrittenIsKeptNotCalledDamaged) {
     rlimit none{0, 0};
     setrlimit(RLIMIT_FSIZE, &none);
     PrefStore s(file);
-    const bool faulted = !s.HasKey("bucket");
+    s.SetString("big", std::string(1 << 20, 'x'));  // more than the file may grow
+    const bool faulted = !s.HasKey("big") && s.GetInt("bucket") == 3;
     _exit(faulted && DamagedFiles(dir.path()).empty() ? 0 : 1);
   }
   int status = 0;
@@ -177,24 +180,37 @@ void DamageHeader(const std::filesystem::path& file) {
   f << "SQLite format 9";
 }
 
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 class PrefStoreDamage : public ::testing::TestWithParam<DamageCase> {};
 
-TEST_P(PrefStoreDamage, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
+// A damaged file is the player's (marks, bucket): it is kept byte for byte, nothing is started
+// afresh beside it, and the fault reaches the handler (told once it is installed).
+TEST_P(PrefStoreDamage, DamagedFileIsKeptAndItsFaultTold) {
   testsupport::TempDir dir;
   auto file = dir / "prefs.sqlite";
   GetParam().damage(file);
-  LogCapture log;
+  const std::string before = Bytes(file);
   {
     PrefStore s(file);
-    EXPECT_FALSE(s.HasKey("x"));
-    EXPECT_FALSE(s.HasKey("k0"));
+    EXPECT_TRUE(s.problem().has_value());
+    std::vector<int> told;
+    s.SetFaultHandler(
+        [&](const std::string& what, const std::string& path, const SQLite::Exception& e) {
+          EXPECT_NE(what.find("preference file"), std::string::npos);
+          EXPECT_EQ(path, file.string());
+          told.push_back(e.getErrorCode() & 0xFF);
+        });
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0] == SQLITE_CORRUPT || told[0] == SQLITE_NOTADB) << told[0];
     s.SetInt("fresh", 5);
+    EXPECT_FALSE(s.HasKey("fresh")) << "a write the file did not take is not shown as kept";
   }
-  auto damaged = DamagedFiles(dir.path());
-  ASSERT_EQ(damaged.size(), 1u) << log.text();
-  EXPECT_NE(log.text().find("damaged"), std::string::npos) << log.text();
-  PrefStore again(file);
-  EXPECT_EQ(again.GetInt("fresh"), 5);
+  EXPECT_TRUE(DamagedFiles(dir.path()).empty());
+  EXPECT_EQ(Bytes(file), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrefStoreDamage,
@@ -202,6 +218,80 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrefStoreDamage,
                                            DamageCase{"truncated", TruncateGoodDatabase},
                                            DamageCase{"header", DamageHeader}),
                          [](const auto& tp) { return std::string(tp.param.name); });
+
+// A file written by an earlier version in WAL mode opens with its values and goes over to a
+// rollback journal, which a commit across the player file and this one needs.
+TEST(PrefStore, AnOlderWalFileKeepsItsValuesAndLeavesWal) {
+  testsupport::TempDir dir;
+  auto file = dir / "prefs.sqlite";
+  {
+    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec("PRAGMA journal_mode=WAL");
+    db.exec(
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT "
+        "NULL)");
+    db.exec("INSERT INTO prefs VALUES ('DomainId', 0, 2), ('StarCountKey', 0, 7)");
+  }
+  PrefStore s(file);
+  EXPECT_FALSE(s.problem().has_value());
+  EXPECT_EQ(s.GetInt("DomainId"), 2);
+  EXPECT_EQ(s.GetInt("StarCountKey"), 7);
+  SQLite::Database check(file.string(), SQLite::OPEN_READONLY);
+  EXPECT_EQ(check.execAndGet("PRAGMA journal_mode").getString(), "delete");
+}
+
+// Attached to another connection, a write made in that connection's transaction is dropped with
+// its rollback (the mirror reads the file again) and kept with its commit, with the other rows.
+TEST(PrefStore, AttachedWritesFollowTheSharedTransaction) {
+  testsupport::TempDir dir;
+  PrefStore s(dir / "prefs.sqlite");
+  s.SetInt("KeyCount", 3);
+  SQLite::Database player((dir / "player.sqlite").string(),
+                          SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  player.exec("CREATE TABLE wallet (coins INTEGER)");
+  player.exec("INSERT INTO wallet VALUES (0)");
+  ASSERT_TRUE(s.AttachTo(player));
+  EXPECT_TRUE(s.SharesConnection(player));
+  EXPECT_EQ(s.GetInt("KeyCount"), 3);
+
+  player.exec("BEGIN IMMEDIATE");
+  s.SetInt("KeyCount", 2);
+  player.exec("UPDATE wallet SET coins = 100");
+  EXPECT_EQ(s.GetInt("KeyCount"), 2);
+  player.exec("ROLLBACK");
+  s.Reload();
+  EXPECT_EQ(s.GetInt("KeyCount"), 3);
+
+  player.exec("BEGIN IMMEDIATE");
+  s.SetInt("KeyCount", 2);
+  player.exec("UPDATE wallet SET coins = 100");
+  player.exec("COMMIT");
+  s.Detach();
+  EXPECT_FALSE(s.SharesConnection(player));
+  PrefStore again(dir / "prefs.sqlite");
+  EXPECT_EQ(again.GetInt("KeyCount"), 2);
+  EXPECT_EQ(player.execAndGet("SELECT coins FROM wallet").getInt(), 100);
+  s.SetInt("after", 1);  // on its own connection again
+  EXPECT_EQ(PrefStore(dir / "prefs.sqlite").GetInt("after"), 1);
+}
+
+// After the run's storage fault nothing more reaches the file; inside a shared transaction the
+// refused write throws, so the transaction cannot commit the rest without it.
+TEST(PrefStore, AStoppedStoreKeepsNothingMore) {
+  testsupport::TempDir dir;
+  PrefStore s(dir / "prefs.sqlite");
+  SQLite::Database player((dir / "player.sqlite").string(),
+                          SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  ASSERT_TRUE(s.AttachTo(player));
+  s.Stop();
+  s.SetInt("a", 1);
+  EXPECT_FALSE(s.HasKey("a"));
+  player.exec("BEGIN IMMEDIATE");
+  EXPECT_THROW(s.SetInt("b", 1), SQLite::Exception);
+  player.exec("ROLLBACK");
+  s.Detach();
+  EXPECT_FALSE(PrefStore(dir / "prefs.sqlite").HasKey("a"));
+}
 
 TEST(PlayerPrefs, ForwardsToTheCurrentRunAndPersistsAcrossRuns) {
   testsupport::TempDir dir;

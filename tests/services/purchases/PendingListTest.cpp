@@ -7,6 +7,7 @@
 
 #include "services/purchases/PurchaseRun.h"
 #include "src/services/purchases/IAPPendingRewardStatus.h"
+#include "tests/support/WriteSweep.h"
 
 namespace {
 
@@ -71,6 +72,40 @@ TEST_F(PendingListTest, AnEditedPreferenceGrantsNothing) {
   Tovrik::IAPManager::GetInstance().GivePendingRewardIfAvailable();
   EXPECT_EQ(Coins(), kStartCoins);
   EXPECT_EQ(PendingPref(), "<absent>");
+}
+
+// The pending list's preference mirror commits with the purchase records and the grant: a stop at
+// any write of an entry's arrival or of its grant leaves the mirror saying what the records say,
+// and the coins paid exactly when the entry left the list.
+TEST_F(PendingListTest, TheMirrorAndTheGrantGoWithTheRecords) {
+  const std::string coins2 = Id("coins2");
+  const testsupport::SweepRuns runs{dir_.path() / "data", dir_.path(), [this] { StartRun(); },
+                                    [this] { EndRun(); }};
+  const auto mirrorMatches = [&] {
+    std::string joined;
+    for (const auto& id : IAPPendingRewardStatus::GetRewardPendingProductIds())
+      joined += (joined.empty() ? "" : ",") + id;
+    EXPECT_EQ(PendingPref(), joined.empty() ? "<absent>" : joined);
+  };
+  testsupport::SweepWrites(
+      runs, [&] { IAPPendingRewardStatus::SaveRewardPendingProductId(coins2); },
+      [&](int failAt) {
+        if (failAt == 0) ASSERT_TRUE(IAPPendingRewardStatus::IsRewardPendingForProductID(coins2));
+        mirrorMatches();
+      });
+  IAPPendingRewardStatus::SaveRewardPendingProductId(coins2);
+  testsupport::SweepWrites(
+      runs,
+      [&] {
+        IAPPendingRewardStatus::GrantAndDeleteRewardPendingProductId(
+            coins2, [] { return ResourcesData::sharedManager().AddResource(1, 900, false); });
+      },
+      [&](int failAt) {
+        const bool granted = !IAPPendingRewardStatus::IsRewardPendingForProductID(coins2);
+        if (failAt == 0) ASSERT_TRUE(granted);
+        EXPECT_EQ(Coins(), kStartCoins + (granted ? 900 : 0));
+        mirrorMatches();
+      });
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "src/shop/reward/RewardAds.h"
 #include "src/shop/reward/SpinMeterLevelComplete.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WriteSweep.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ class ScriptedAds : public RewardAdsPort {
 // A mode scene that ends on the victory panel, and the home scene it returns to.
 class LevelComplete : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Start(); }
+  void Start() {
     engine::ProcessOptions options;
     options.dataDir = dir_.path() / "data";
     options.assetsDir = testsupport::AssetsDir();
@@ -189,6 +191,21 @@ TEST_F(LevelComplete, TheValueUnderTheMeterFollowsTheNeedle) {
   Step(13);
   EXPECT_NEAR(Meter().needleAngle(), 0.0f, 7.0f);
   EXPECT_EQ(Meter().txtRewardValue->text(), "50");
+}
+
+// The level's coins and its free-pass stars reach the disk together, wherever the step is stopped.
+TEST_F(LevelComplete, TheCoinsAndStarsOfALevelGoTogether) {
+  const int base = coinsBefore;
+  const testsupport::SweepRuns runs{dir_.path() / "data", dir_.path(), [this] { Start(); },
+                                    [] { engine::Process::End(); }};
+  testsupport::SweepWrites(
+      runs, [] { Meter().btnNext->Press(); },
+      [&](int failAt) {
+        const bool paid = Coins() == base + 20;
+        if (failAt == 0) ASSERT_TRUE(paid);
+        if (!paid) EXPECT_EQ(Coins(), base);
+        EXPECT_EQ(Stars(), paid ? 2 : 0);
+      });
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
 
 #include "engine/core/Process.h"
 #include "engine/time/Clock.h"
@@ -11,8 +15,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "src/data/db/DatabaseManager.h"
 #include "src/data/resources/ResourcesData.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WriteSweep.h"
 
 namespace rewardtest {
 
@@ -48,6 +54,21 @@ class RewardRun : public ::testing::Test {
   }
   static std::int64_t Now() { return engine::Process::Current().clock().NowUnix(); }
   static int Coins() { return ResourcesData::sharedManager().AmountOfResources(1); }
+  static int OwnedCreatures() {
+    return DatabaseManager::Player().execAndGet("SELECT COUNT(*) FROM my_product").getInt();
+  }
+
+  // The reward step stopped at each of its writes in turn (testsupport::SweepWrites).
+  void SweepWrites(const std::function<void()>& step, const std::function<void(int)>& check) {
+    Coins();  // the databases exist before the baseline is taken
+    testsupport::SweepWrites({dir_.path() / "data", dir_.path(),
+                              [this] {
+                                StartRun();
+                                Coins();  // opened before the step: only its writes count
+                              },
+                              [] { engine::Process::End(); }},
+                             step, check);
+  }
 
   testsupport::TempDir dir_{"deepfin-shop-rewards"};
   engine::Transform* canvas_ = nullptr;

@@ -15,7 +15,10 @@
 #include "src/shop/pass/PanelFreePass.h"
 #include "src/shop/spin/PanelSpinWheel.h"
 #include "src/shop/spin/PrizeWheel.h"
+#include "src/data/db/StorageFaults.h"
 #include "tests/shop/rewards/RewardRun.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WriteFaults.h"
 
 namespace {
 
@@ -174,6 +177,26 @@ TEST_F(SpinWheel, TheCounterShowsThePrizeOnlyOnceTheWheelHasStopped) {
   Step(120);
   ASSERT_FALSE(panel.spinning());
   EXPECT_EQ(panel.resValueText->text(), std::to_string(Coins()));
+}
+
+// A spin on a full disk pays nothing, keeps no cool-down or star, says no prize was won and ends the
+// run.
+TEST_F(SpinWheel, ASpinOnAFullDiskPaysNothingAndSaysNoPrize) {
+  testsupport::WriteFaults::Install();
+  Restart();  // connections through the fault layer
+  const int before = Coins();
+  PanelSpinWheel& panel = Open();
+  testsupport::LogCapture log;
+  testsupport::WriteFaults::Arm(1);
+  EXPECT_FALSE(panel.Spin());
+  testsupport::WriteFaults::Reset();
+  EXPECT_FALSE(panel.spinning());
+  EXPECT_EQ(Coins(), before);
+  EXPECT_EQ(PanelFreePass::StarCount(), 0);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey(PanelSpinWheel::kPreviousTimeKey));
+  EXPECT_TRUE(db::StorageFaults::Current().raised());
+  EXPECT_EQ(log.Count("won"), 0);
+  EXPECT_EQ(log.Count("no such savepoint"), 0);
 }
 
 }  // namespace
