@@ -12,6 +12,8 @@
 #include <optional>
 #include <sstream>
 
+#include "src/core/FileText.h"
+
 namespace Tovrik {
 
 namespace {
@@ -41,19 +43,6 @@ void SyncFolder(const std::filesystem::path& folder) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
-}
-
-// The whole file as text; false when it is no regular file or cannot be read to its end.
-bool ReadWhole(const std::filesystem::path& file, std::string& out) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return false;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return false;
-  out = text.str();
-  return true;
 }
 
 // The texts of a vault's JSON array (entries that are no text skipped); none when the text is no
@@ -120,7 +109,7 @@ void EventsVault::Load() {
   std::error_code ec;
   if (path_.empty() || !std::filesystem::exists(path_, ec)) return;
   std::string text;
-  if (!ReadWhole(path_, text)) {
+  if (!FileText::ReadWhole(path_, text)) {
     // Whatever it holds may list milestones sent long ago: keep it, and send none of them again.
     sealed_ = true;
     spdlog::error(
@@ -140,7 +129,7 @@ void EventsVault::Load() {
 void EventsVault::Recover(const std::string& damagedText) {
   std::vector<std::string> keys;
   std::string copy;
-  if (ReadWhole(BackupPath(), copy)) {
+  if (FileText::ReadWhole(BackupPath(), copy)) {
     if (auto kept = ParseKeys(copy)) keys = std::move(*kept);
   }
   for (auto& key : SalvageKeys(damagedText)) keys.push_back(std::move(key));

@@ -183,6 +183,8 @@ bool PanelSpinWheel::Spin() {
   if (spinning_ || !IsSpinAvailable()) return false;
   const auto& wheel = PrizeWheel::HomeWheel();
   const int index = PrizeWheel::Pick(wheel, engine::Process::Current().random());
+  // Turning already: the counter keeps what it showed while the prize is credited.
+  spinning_ = true;
   // The cool-down, the star and the prize are kept together before the wheel turns.
   std::optional<Result> won;
   const bool kept = db::PlayerStep::Run("the spin was not saved in", [&] {
@@ -191,8 +193,10 @@ bool PanelSpinWheel::Spin() {
     won = Grant(wheel[index], index);
     return won.has_value();
   });
-  if (!kept) return false;
-  spinning_ = true;
+  if (!kept) {
+    spinning_ = false;
+    return false;
+  }
   lastResult_ = *won;
   if (lastResult_.productId != 0)
     spdlog::info("[spin] creature {} won", lastResult_.productId);

@@ -10,25 +10,11 @@
 #include <variant>
 
 #include "engine/core/Process.h"
+#include "src/core/FileText.h"
 #include "src/services/standins/analytics/AnalyticsSettings.h"
 #include "src/services/standins/analytics/DelayedCalls.h"
 
 namespace Tovrik {
-
-namespace {
-// The whole file as text; false for a folder or anything that cannot be read to its end.
-bool ReadText(const std::filesystem::path& path, std::string& out) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return false;
-  out = text.str();
-  return true;
-}
-}  // namespace
 
 namespace {
 std::optional<RemoteValue> FromJson(const nlohmann::json& value) {
@@ -70,7 +56,7 @@ void LocalRemoteConfig::LoadActive() {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return;
   std::string text;
-  if (!ReadText(path, text)) {
+  if (!FileText::ReadWhole(path, text)) {
     spdlog::warn("remote config: the kept values {} are not readable; the defaults are used",
                  path.string());
     keptUnusable_ = true;
@@ -143,7 +129,7 @@ FetchStatus LocalRemoteConfig::ReadFile() {
     return FetchStatus::Completed;
   }
   std::string text;
-  if (!ReadText(path, text)) {
+  if (!FileText::ReadWhole(path, text)) {
     spdlog::warn("remote config: {} is not a readable file; the fetch failed, defaults are used",
                  path.string());
     return FetchStatus::Faulted;
