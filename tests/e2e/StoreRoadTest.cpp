@@ -29,6 +29,7 @@
 #include "src/village/store/PanelTBBuyProduct.h"
 #include "src/village/store/ProductForRewad.h"
 #include "src/village/store/StoreRules.h"
+#include "src/village/store/TBBuyProductItemCell.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -124,6 +125,46 @@ TEST_F(StoreRoad, ARandomBuyRollsElevenHighlightsAndBuysANewCreatureOfTheCentred
   EXPECT_TRUE(std::any_of(pageEntries.begin(), pageEntries.end(),
                           [&](const auto& info) { return info->productid == added[0]; }))
       << added[0] << " is not on page " << page;
+}
+
+// The pages turn by the arrows beside the page number and by swipes, and always come to rest on a
+// whole page: a quick stroke turns one page however short it is, a slow one that moved less than
+// half a page goes back, one that moved more goes on.
+TEST_F(StoreRoad, ThePagesTurnByTheArrowsAndSwipesAndRestOnWholePages) {
+  constexpr const char* kPrevious = "PanelTBBuyProduct/Board/btnPreviousPage";
+  constexpr const char* kNext = "PanelTBBuyProduct/Board/btnNextPage";
+  constexpr const char* kPages = "PanelTBBuyProduct/Board/myScroller";
+  constexpr float kWidth = TBBuyProductItemCell::kWidth;
+  OpenRandomBuy();
+  const int count = StoreRules::PageCount(static_cast<int>(RandomBuy().allProductInfo.size()), 9);
+  ASSERT_GE(count, 3);
+  const std::string of = " / " + std::to_string(count);
+  const auto expectPage = [&](int page) {
+    game_.Advance(0.5f);
+    EXPECT_NEAR(RandomBuy().ScrollOffset(), kWidth * static_cast<float>(page), 0.01f);
+    EXPECT_EQ(RandomBuy().CentredPage(), page);
+    EXPECT_EQ(game_.TextOf("PanelTBBuyProduct/Board/txtPage").value_or(""),
+              std::to_string(page + 1) + of);
+    EXPECT_EQ(game_.Has(kPrevious), page > 0);
+    EXPECT_EQ(game_.Has(kNext), page < count - 1);
+  };
+  expectPage(0);
+  ASSERT_TRUE(game_.Tap(kNext)) << game_.lastError();
+  expectPage(1);
+  ASSERT_TRUE(game_.Drag(kPages, {-300, 0}, 0.1f));  // a quick, short stroke
+  expectPage(2);
+  ASSERT_TRUE(game_.Drag(kPages, {300, 0}, 3.0f));  // slow, less than half a page
+  expectPage(2);
+  ASSERT_TRUE(game_.Drag(kPages, {600, 0}, 3.0f));  // slow, more than half a page
+  expectPage(1);
+  ASSERT_TRUE(game_.Tap(kPrevious)) << game_.lastError();
+  expectPage(0);
+  for (int page = 1; page < count; ++page) {
+    ASSERT_TRUE(game_.Tap(kNext)) << game_.lastError();
+    expectPage(page);
+  }
+  ASSERT_TRUE(game_.Drag(kPages, {-600, 0}, 0.1f));  // past the last page: it stays
+  expectPage(count - 1);
 }
 
 TEST_F(StoreRoad, TheHighlightsAre015SecondsApartAndTheBuyFollowsTheLast) {
@@ -364,6 +405,19 @@ TEST(StoreRoadScript, TheBuyListAndTheRandomBuyEachLeaveOneNewCreature) {
   // 1800 coins less the list's first creature (the Moray Eel, 600) and a random one for 200 (two
   // owned by then).
   EXPECT_EQ(db.execAndGet("SELECT amount FROM resources WHERE resid = 1").getInt(), 1000);
+  // The roulette ran on the second page, where the arrows and swipes left the pages: its
+  // creatures have levels 8 to 17 (the first page's go up to 8).
+  SQLite::Database game((testsupport::AssetsDir() / "scores-A.sqlite").string(),
+                        SQLite::OPEN_READONLY);
+  const int bought = db.execAndGet(
+                           "SELECT productid FROM my_product WHERE productid NOT IN "
+                           "(2808, 2821)")
+                         .getInt();
+  SQLite::Statement level(game, "SELECT level FROM product_info WHERE productid = ?");
+  level.bind(1, bought);
+  ASSERT_TRUE(level.executeStep()) << bought;
+  EXPECT_GE(level.getColumn(0).getInt(), 8) << bought;
+  EXPECT_LE(level.getColumn(0).getInt(), 17) << bought;
 }
 
 }  // namespace
