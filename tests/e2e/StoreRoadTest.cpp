@@ -13,7 +13,10 @@
 
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPath.h"
 #include "src/core/AppDelegate.h"
 #include "src/data/products/DBMyProduct.h"
 #include "src/data/products/DBProductInfo.h"
@@ -23,7 +26,9 @@
 #include "src/data/users/DBUserInfo.h"
 #include "src/modes/arena/brawl/GameManager.h"
 #include "src/modes/arena/brawl/screens/ProductRewardProgress.h"
+#include "src/modes/arena/brawl/screens/StartPanel.h"
 #include "src/services/crosspromo/AdLoader.h"
+#include "src/village/olderupgrade/ProductUpgrade.h"
 #include "src/village/store/BuyProduct.h"
 #include "src/village/store/PanelProductDetail.h"
 #include "src/village/store/PanelTBBuyProduct.h"
@@ -165,6 +170,36 @@ TEST_F(StoreRoad, ThePagesTurnByTheArrowsAndSwipesAndRestOnWholePages) {
   }
   ASSERT_TRUE(game_.Drag(kPages, {-600, 0}, 0.1f));  // past the last page: it stays
   expectPage(count - 1);
+}
+
+// The arena start panel's creature section shows the creature the random buy chose, also when a
+// creature added meanwhile left the section's index unchanged; its model stands in the section's
+// window, not loose in the home.
+TEST_F(StoreRoad, TheArenaSectionShowsTheRandomBuysCreatureInItsWindow) {
+  ASSERT_NE(ProductData::CreateProductInDatabase(2826, false, 1, ""), nullptr);
+  OpenRandomBuy();
+  ASSERT_TRUE(game_.Tap(kBuy)) << game_.lastError();
+  WatchRoulette(3.0f);
+  const int chosen = engine::PlayerPrefs::GetInt("SelectedProdcutId", 0);
+  ASSERT_NE(chosen, 2808);
+  ASSERT_TRUE(game_.Tap(kRandomClose)) << game_.lastError();
+  game_.Advance(0.5f);
+  EXPECT_EQ(game_.TextOf("ProductUpgrade/txtProductName").value_or(""),
+            DBProductInfo::GetProductInfo(chosen)->product_name.value_or("?"));
+  EXPECT_EQ(ProductUpgrade::sharedManager()->selectedIndex, 0);  // the newest comes first
+
+  auto* start = Tidebrawl::StartPanel::SharedManager();
+  ASSERT_NE(start, nullptr);
+  engine::GameObject* model = start->animProduct.get();
+  engine::GameObject* window = engine::UiPath::Find("ProductUpgrade/ModelWindow");
+  ASSERT_NE(model, nullptr);
+  ASSERT_NE(window, nullptr);
+  const engine::Vector3 at =
+      engine::Camera::main()->WorldToScreenPoint(model->transform().position());
+  const engine::Rect frame = engine::RectTransform::Of(*window).screenRect();
+  EXPECT_TRUE(frame.Contains({at.x, at.y}))
+      << "the model stands at " << at.x << "," << at.y << ", the window spans " << frame.x << ","
+      << frame.y << " " << frame.width << "x" << frame.height;
 }
 
 TEST_F(StoreRoad, TheHighlightsAre015SecondsApartAndTheBuyFollowsTheLast) {

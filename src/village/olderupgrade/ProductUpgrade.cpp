@@ -263,8 +263,19 @@ void ProductUpgrade::LateUpdate() {
   if (!refreshShown_) return;
   refreshShown_ = false;
   if (!productData) return;
+  // A creature bought elsewhere comes first in the browse list and moves the shown one along:
+  // the index follows it, so the arrows go on from the creature on screen.
+  const auto owned = Owned();
+  for (std::size_t i = 0; i < owned.size(); ++i)
+    if (owned[i] == productData) selectedIndex = static_cast<int>(i);
   AssignProductValues();
   CheckforEvolveButton();
+}
+
+bool ProductUpgrade::ShowsSelectedProduct() const {
+  const auto selected = ProductData::GetSelectedProductData();
+  return productData && selected && productData->myProduct && selected->myProduct &&
+         productData->myProduct->my_productid == selected->myProduct->my_productid;
 }
 
 void ProductUpgrade::OnDestroy() {

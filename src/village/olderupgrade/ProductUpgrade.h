@@ -91,6 +91,8 @@ class ProductUpgrade : public engine::Behaviour {
 
   void Initialize();
   void Initialize(int index);
+  // Whether the owned view shows the creature chosen in SelectedProdcutId.
+  bool ShowsSelectedProduct() const;
   void UpdateScoreBar();
   void ChangeSelectedProductCallback(int value);
   void UpgradeCallBack();

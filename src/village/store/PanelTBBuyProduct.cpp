@@ -395,10 +395,13 @@ void PanelTBBuyProduct::CrossCallBack() {
   if (auto* holder = holder_.get()) engine::GameObject::Destroy(*holder);
   engine::GameObject::Destroy(gameObject());
   if (const auto& comeBack = HubServices::Current().startPanelReturnFromPanel) comeBack();
-  // The arena start panel's creature section follows the creature chosen here.
+  // The arena start panel's creature section follows the creature chosen here. A creature bought
+  // here comes first among the owned ones and moves the others along, so the section is also
+  // told when its index is unchanged but shows another creature.
   if (auto* section = ProductUpgrade::sharedManager()) {
     const int index = ProductData::GetSelectedProductIndex();
-    if (index != section->selectedIndex) section->Initialize(index);
+    if (index != section->selectedIndex || !section->ShowsSelectedProduct())
+      section->Initialize(index);
   }
   // The creatures bought here join the home showcase in the team slots they were given.
   if (auto* hub = StartPanelFight::Instance()) {
