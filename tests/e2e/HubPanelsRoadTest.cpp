@@ -9,10 +9,13 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiPath.h"
 #include "src/core/AppDelegate.h"
 #include "src/modes/arena/brawl/screens/StartPanel.h"
 #include "src/shell/home/HomeScene.h"
 #include "src/shell/home/Panel.h"
+#include "src/shell/settings/SettingsLayer.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/game/ScriptRun.h"
@@ -51,6 +54,41 @@ TEST_F(HubPanelsRoad, TheOpenDrawerCoversTheVillageColumn) {
   TapAndWait("PanelUser/Box/Cross");
   TapAndWait(kDrawerTab);
   EXPECT_TRUE(Reaches(game_, kTeam));
+}
+
+// A home screen opened from the hub's left side while the drawer is open comes over the drawer's
+// body: the drawer closes below it. The VIP panel the drawer opens leaves it open.
+TEST_F(HubPanelsRoad, ScreensOpenedWhileTheDrawerIsOpenComeOverIt) {
+  struct Road {
+    const char* button;
+    const char* screen;
+    const char* close;
+  } roads[] = {{"PanelHomeHelper/Quest", "PanelQuest", "PanelQuest/btnClose"},
+               {"PanelHomeHelper/SpinWheel", "PanelSpinWheel", "PanelSpinWheel/btnClose"},
+               {"PanelHomeHelper/Jigsaw", "PanelJigsaw", "PanelJigsaw/btnClose"},
+               {"PanelHomeHelper/Pass", "PanelFreePass", "PanelFreePass/btnClose"}};
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.screen);
+    TapAndWait(kDrawerTab);
+    const auto body = engine::UiPath::ScreenCenterOf("SettingsLayer/UnderLayer/SoundOn");
+    ASSERT_TRUE(body.has_value());
+    ASSERT_TRUE(game_.Tap(road.button)) << game_.lastError();
+    game_.Advance(0.1f);  // the drawer is still sliding
+    const engine::GameObject* hit =
+        engine::Process::Current().Get<engine::EventSystem>().RaycastUi(*body);
+    ASSERT_NE(hit, nullptr);
+    const std::string path = engine::UiPath::PathOf(*hit);
+    EXPECT_NE(path.find(std::string("/") + road.screen + "/"), std::string::npos)
+        << "under the drawer: " << path;
+    game_.Advance(0.6f);
+    ASSERT_NE(SettingsLayer::SharedManager(), nullptr);
+    EXPECT_FALSE(SettingsLayer::SharedManager()->isSettingsOn);
+    TapAndWait(road.close);
+  }
+  TapAndWait(kDrawerTab);
+  TapAndWait("SettingsLayer/UnderLayer/VIPStatus");
+  EXPECT_TRUE(SettingsLayer::SharedManager()->isSettingsOn);
+  EXPECT_TRUE(Reaches(game_, "VIPInfoPanel/Box/btnCross"));
 }
 
 // The arena start panel's coin shop, closed by its X, gives the start panel back; the key board's
@@ -118,7 +156,7 @@ TEST(HubPanelsScript, PlaysThroughInAFullRun) {
   const auto shots = e2e::ShotDir(dir, "hub-panels");
   EXPECT_EQ(e2e::PlayScript(script, dir.path() / "data", shots), 0)
       << "a command of the script could not be carried out (see the log)";
-  EXPECT_TRUE(std::filesystem::exists(shots / "14-home-again.png"));
+  EXPECT_TRUE(std::filesystem::exists(shots / "16-home-drawer-closed.png"));
 }
 
 }  // namespace

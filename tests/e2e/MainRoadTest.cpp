@@ -270,8 +270,9 @@ TEST_F(MainRoad, ARunEndedDuringTheCoinFlightKeepsTheReward) {
   ASSERT_NO_FATAL_FAILURE(PlayRound());
   const long long reward = RoundReward();
   ASSERT_GT(reward, 0);
-  // The counter shows the old amount until the coins land.
-  ASSERT_EQ(game_.TextOf("PanelGameOver/ScoreBar/txtCoinsValue"), "1800");
+  // The counter shows the wallet with the reward as soon as it is credited, before the coins land.
+  ASSERT_EQ(game_.TextOf("PanelGameOver/ScoreBar/txtCoinsValue"),
+            std::to_string(kStartingCoins + reward));
   game_.Restart();
   EXPECT_EQ(Coins(), kStartingCoins + reward);
   ASSERT_NO_FATAL_FAILURE(PassStartUp());

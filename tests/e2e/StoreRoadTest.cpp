@@ -13,7 +13,10 @@
 
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPath.h"
 #include "src/core/AppDelegate.h"
 #include "src/data/products/DBMyProduct.h"
 #include "src/data/products/DBProductInfo.h"
@@ -23,12 +26,15 @@
 #include "src/data/users/DBUserInfo.h"
 #include "src/modes/arena/brawl/GameManager.h"
 #include "src/modes/arena/brawl/screens/ProductRewardProgress.h"
+#include "src/modes/arena/brawl/screens/StartPanel.h"
 #include "src/services/crosspromo/AdLoader.h"
+#include "src/village/olderupgrade/ProductUpgrade.h"
 #include "src/village/store/BuyProduct.h"
 #include "src/village/store/PanelProductDetail.h"
 #include "src/village/store/PanelTBBuyProduct.h"
 #include "src/village/store/ProductForRewad.h"
 #include "src/village/store/StoreRules.h"
+#include "src/village/store/TBBuyProductItemCell.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -124,6 +130,76 @@ TEST_F(StoreRoad, ARandomBuyRollsElevenHighlightsAndBuysANewCreatureOfTheCentred
   EXPECT_TRUE(std::any_of(pageEntries.begin(), pageEntries.end(),
                           [&](const auto& info) { return info->productid == added[0]; }))
       << added[0] << " is not on page " << page;
+}
+
+// The pages turn by the arrows beside the page number and by swipes, and always come to rest on a
+// whole page: a quick stroke turns one page however short it is, a slow one that moved less than
+// half a page goes back, one that moved more goes on.
+TEST_F(StoreRoad, ThePagesTurnByTheArrowsAndSwipesAndRestOnWholePages) {
+  constexpr const char* kPrevious = "PanelTBBuyProduct/Board/btnPreviousPage";
+  constexpr const char* kNext = "PanelTBBuyProduct/Board/btnNextPage";
+  constexpr const char* kPages = "PanelTBBuyProduct/Board/myScroller";
+  constexpr float kWidth = TBBuyProductItemCell::kWidth;
+  OpenRandomBuy();
+  const int count = StoreRules::PageCount(static_cast<int>(RandomBuy().allProductInfo.size()), 9);
+  ASSERT_GE(count, 3);
+  const std::string of = " / " + std::to_string(count);
+  const auto expectPage = [&](int page) {
+    game_.Advance(0.5f);
+    EXPECT_NEAR(RandomBuy().ScrollOffset(), kWidth * static_cast<float>(page), 0.01f);
+    EXPECT_EQ(RandomBuy().CentredPage(), page);
+    EXPECT_EQ(game_.TextOf("PanelTBBuyProduct/Board/txtPage").value_or(""),
+              std::to_string(page + 1) + of);
+    EXPECT_EQ(game_.Has(kPrevious), page > 0);
+    EXPECT_EQ(game_.Has(kNext), page < count - 1);
+  };
+  expectPage(0);
+  ASSERT_TRUE(game_.Tap(kNext)) << game_.lastError();
+  expectPage(1);
+  ASSERT_TRUE(game_.Drag(kPages, {-300, 0}, 0.1f));  // a quick, short stroke
+  expectPage(2);
+  ASSERT_TRUE(game_.Drag(kPages, {300, 0}, 3.0f));  // slow, less than half a page
+  expectPage(2);
+  ASSERT_TRUE(game_.Drag(kPages, {600, 0}, 3.0f));  // slow, more than half a page
+  expectPage(1);
+  ASSERT_TRUE(game_.Tap(kPrevious)) << game_.lastError();
+  expectPage(0);
+  for (int page = 1; page < count; ++page) {
+    ASSERT_TRUE(game_.Tap(kNext)) << game_.lastError();
+    expectPage(page);
+  }
+  ASSERT_TRUE(game_.Drag(kPages, {-600, 0}, 0.1f));  // past the last page: it stays
+  expectPage(count - 1);
+}
+
+// The arena start panel's creature section shows the creature the random buy chose, also when a
+// creature added meanwhile left the section's index unchanged; its model stands in the section's
+// window, not loose in the home.
+TEST_F(StoreRoad, TheArenaSectionShowsTheRandomBuysCreatureInItsWindow) {
+  ASSERT_NE(ProductData::CreateProductInDatabase(2826, false, 1, ""), nullptr);
+  OpenRandomBuy();
+  ASSERT_TRUE(game_.Tap(kBuy)) << game_.lastError();
+  WatchRoulette(3.0f);
+  const int chosen = engine::PlayerPrefs::GetInt("SelectedProdcutId", 0);
+  ASSERT_NE(chosen, 2808);
+  ASSERT_TRUE(game_.Tap(kRandomClose)) << game_.lastError();
+  game_.Advance(0.5f);
+  EXPECT_EQ(game_.TextOf("ProductUpgrade/txtProductName").value_or(""),
+            DBProductInfo::GetProductInfo(chosen)->product_name.value_or("?"));
+  EXPECT_EQ(ProductUpgrade::sharedManager()->selectedIndex, 0);  // the newest comes first
+
+  auto* start = Tidebrawl::StartPanel::SharedManager();
+  ASSERT_NE(start, nullptr);
+  engine::GameObject* model = start->animProduct.get();
+  engine::GameObject* window = engine::UiPath::Find("ProductUpgrade/ModelWindow");
+  ASSERT_NE(model, nullptr);
+  ASSERT_NE(window, nullptr);
+  const engine::Vector3 at =
+      engine::Camera::main()->WorldToScreenPoint(model->transform().position());
+  const engine::Rect frame = engine::RectTransform::Of(*window).screenRect();
+  EXPECT_TRUE(frame.Contains({at.x, at.y}))
+      << "the model stands at " << at.x << "," << at.y << ", the window spans " << frame.x << ","
+      << frame.y << " " << frame.width << "x" << frame.height;
 }
 
 TEST_F(StoreRoad, TheHighlightsAre015SecondsApartAndTheBuyFollowsTheLast) {
@@ -364,6 +440,19 @@ TEST(StoreRoadScript, TheBuyListAndTheRandomBuyEachLeaveOneNewCreature) {
   // 1800 coins less the list's first creature (the Moray Eel, 600) and a random one for 200 (two
   // owned by then).
   EXPECT_EQ(db.execAndGet("SELECT amount FROM resources WHERE resid = 1").getInt(), 1000);
+  // The roulette ran on the second page, where the arrows and swipes left the pages: its
+  // creatures have levels 8 to 17 (the first page's go up to 8).
+  SQLite::Database game((testsupport::AssetsDir() / "scores-A.sqlite").string(),
+                        SQLite::OPEN_READONLY);
+  const int bought = db.execAndGet(
+                           "SELECT productid FROM my_product WHERE productid NOT IN "
+                           "(2808, 2821)")
+                         .getInt();
+  SQLite::Statement level(game, "SELECT level FROM product_info WHERE productid = ?");
+  level.bind(1, bought);
+  ASSERT_TRUE(level.executeStep()) << bought;
+  EXPECT_GE(level.getColumn(0).getInt(), 8) << bought;
+  EXPECT_LE(level.getColumn(0).getInt(), 17) << bought;
 }
 
 }  // namespace

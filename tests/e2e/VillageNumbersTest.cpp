@@ -1,7 +1,7 @@
 // The numbers the village's screens show, checked against what the game pays, charges and
-// compares: the food a new level pays with a win, the market's mini-game levels, the arena
-// section's price after another screen raised the creature, the book's faces and the level bar
-// after VIP points.
+// compares: the win panel's counters and the food a new level pays with a win, the market's
+// mini-game levels, the arena section's price after another screen raised the creature, the book's
+// faces and the level bar after VIP points.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
@@ -62,6 +62,11 @@ TEST_F(VillageNumbers, TheWinPanelShowsTheFoodANewLevelPays) {
   EXPECT_EQ(game_.TextOf("FightWin/Box/menuReward/Foods/txtValue").value_or(""), "+30");
   EXPECT_EQ(game_.TextOf("FightWin/Box/menuReward/LevelFood/txtValue").value_or(""),
             "+110 Level 3");
+  // The counters show the wallet with the reward in it, not the balance from before the battle.
+  EXPECT_EQ(game_.TextOf("FightWin/Box/Resources/Coins/Value").value_or(""),
+            std::to_string(Amount(kCoins)));
+  EXPECT_EQ(game_.TextOf("FightWin/Box/Resources/Foods/Value").value_or(""),
+            std::to_string(Amount(kFood)));
   ASSERT_TRUE(game_.Tap("FightWin/Box/btnCollect"));
   ASSERT_TRUE(game_.WaitFor("StartPanelFight/btnPlay", 5.0f));
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/Constants.h"
 #include "src/core/Log.h"
@@ -18,10 +19,12 @@
 #include "src/data/products/ProductHooks.h"
 #include "src/data/quests/QuestData.h"
 #include "src/data/resources/WalletHooks.h"
+#include "src/shell/home/HomeScene.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/home/ScenceIndex.h"
 #include "src/shell/ports/ShellPorts.h"
+#include "src/shell/settings/SettingsLayer.h"
 
 namespace {
 // The creature model opens home screens through its hook; it needs a loader in the scene.
@@ -84,6 +87,7 @@ void UIManager::LoadStorePanel(int id, engine::Transform*) {
     case PanelMode::Kept:
       if (kept && *kept) {
         (*kept)->SetActive(true);
+        KeepOverDrawer(**kept);
         return;
       }
       break;
@@ -102,6 +106,23 @@ void UIManager::LoadStorePanel(int id, engine::Transform*) {
   }
   engine::GameObject* created = Open(id, entry->canvas);
   if (kept && created) *kept = created->handle<engine::GameObject>();
+  if (created) KeepOverDrawer(*created);
+}
+
+int UIManager::DrawOrderOf(const engine::GameObject& panel) {
+  // The nearest canvas that sorts on its own (a root canvas, or one that overrides the sorting).
+  for (const engine::Transform* t = &panel.transform(); t; t = t->parent())
+    if (const auto* canvas = t->gameObject().GetComponent<engine::Canvas>())
+      if (canvas->overrideSorting() || canvas->isRootCanvas()) return canvas->sortingOrder();
+  return HomeScene::kOrderCanvas;
+}
+
+void UIManager::KeepOverDrawer(const engine::GameObject& panel) {
+  SettingsLayer* drawer = SettingsLayer::SharedManager();
+  if (!drawer || !drawer->isSettingsOn) return;
+  // Screens that draw over the open drawer anyway (the shop's, the VIP and user panels it opens)
+  // leave it open.
+  if (DrawOrderOf(panel) < HomeScene::kOrderOpenSettingsDrawer) drawer->StepAside();
 }
 
 engine::GameObject* UIManager::Open(int id, PanelCanvas canvas) {

@@ -83,6 +83,10 @@ class UIManager : public engine::Behaviour {
   ObjectRef* KeptField(int id);
   engine::Transform* CanvasTransform(PanelCanvas canvas);
   engine::GameObject* Open(int id, PanelCanvas canvas);
+  // The sort order a panel is drawn with.
+  static int DrawOrderOf(const engine::GameObject& panel);
+  // A screen drawn under the open settings drawer has it step aside.
+  static void KeepOverDrawer(const engine::GameObject& panel);
   void OpenStartPanels();
 
   // Every screen opened on the main canvas, kept or not (dead handles are dropped when read).

@@ -181,6 +181,12 @@ void SettingsLayer::SettingsCallBack() {
   PlaySettingAnim();
 }
 
+void SettingsLayer::StepAside() {
+  if (!isSettingsOn) return;
+  PlaySettingAnim();  // the closing slide
+  SetOnTop(false);    // at once: the screen that opened draws over the slide
+}
+
 void SettingsLayer::PlaySettingAnim() {
   SoundManager::PlayShared(&SoundManager::TapButton);
   engine::GameObject* body = imgUnderLayer.get();

@@ -47,6 +47,9 @@ class SettingsLayer : public engine::Behaviour {
 
   // Opens or closes the drawer (the home hub's settings button).
   void SettingsCallBack();
+  // A home screen that draws under the open drawer has opened: the drawer closes at once below
+  // it (drawn with the main canvas again), so the screen is not covered by the drawer's body.
+  void StepAside();
   // Sound off / on, vibration off / on (named after the button that calls them).
   void btnSoundOnCallBack();
   void btnSoundOffCallBack();

@@ -95,11 +95,14 @@ void FightWinLoose::Start() {
 void FightWinLoose::AssignValues(FightDragonAuto& fightDragonAuto, bool win) {
   isWin = win;
   fightMapData = fightDragonAuto.mapData;
+  if (isWin) {
+    resourcesRewardAmount = fightDragonAuto.ResourcesRewardAmount();
+    ClaimReward();
+    LoadBattleCampaignWin();
+  }
+  // The counters show the wallet as it is now, the win's reward and a new level's food included:
+  // the icons that fly to them only show the credit.
   updateScoreBar();
-  if (!isWin) return;
-  resourcesRewardAmount = fightDragonAuto.ResourcesRewardAmount();
-  ClaimReward();
-  LoadBattleCampaignWin();
 }
 
 void FightWinLoose::updateScoreBar() {

@@ -75,14 +75,33 @@ std::pair<int, int> PriceOf(const std::string& buyPrice) {
 }
 }  // namespace
 
+void ProductUpgrade::AddModelWindow(engine::Transform* inside, engine::Color frameColor) {
+  // The section's left part is the window in which the start panel's model of the creature shown
+  // stands (the world is drawn under the canvas): a light pane, framed like the section, so the
+  // model reads as this creature's picture and not as a creature swimming in the home.
+  constexpr float kBorder = 8;
+  const float left = -kSize.x / 2;
+  const float width = kModelWindowWidth;
+  const float middle = left + width / 2;
+  engine::GameObject& window = ShellUi::Rect("ModelWindow", inside, {middle, 0}, {width, kSize.y});
+  ShellUi::AddImage(window, engine::Color{frameColor.r, frameColor.g, frameColor.b, 0.2f});
+  engine::Transform* w = &window.transform();
+  const float top = kSize.y / 2 - kBorder / 2;
+  ShellUi::AddImage(ShellUi::Rect("Top", w, {0, top}, {width, kBorder}), frameColor);
+  ShellUi::AddImage(ShellUi::Rect("Bottom", w, {0, -top}, {width, kBorder}), frameColor);
+  ShellUi::AddImage(ShellUi::Rect("Left", w, {-width / 2 + kBorder / 2, 0}, {kBorder, kSize.y}),
+                    frameColor);
+}
+
 engine::GameObject& ProductUpgrade::Build(engine::Transform* parent) {
-  // The section's left part stays clear: the start panel's creature model shows there.
   engine::GameObject& root = ShellUi::Rect("ProductUpgrade", parent, kPosition, kSize);
   root.SetActive(false);  // wakes once its fields are set
   auto& section = root.AddComponent<ProductUpgrade>();
   engine::Transform* inside = &root.transform();
+  const engine::Color frameColor = engine::Color::FromRGBA8(8, 32, 64, 220);
   engine::GameObject& frame = ShellUi::Rect("Frame", inside, {90, 0}, {500, kSize.y});
-  ShellUi::AddImage(frame, engine::Color::FromRGBA8(8, 32, 64, 220));
+  ShellUi::AddImage(frame, frameColor);
+  AddModelWindow(inside, frameColor);
   const auto button = [](const char* name, engine::Transform* under, engine::Vector2 at,
                          engine::Vector2 size, const char* caption) {
     return ShellUi::CaptionButton(name, under, at, size, caption).handle<engine::Button>();
@@ -244,8 +263,19 @@ void ProductUpgrade::LateUpdate() {
   if (!refreshShown_) return;
   refreshShown_ = false;
   if (!productData) return;
+  // A creature bought elsewhere comes first in the browse list and moves the shown one along:
+  // the index follows it, so the arrows go on from the creature on screen.
+  const auto owned = Owned();
+  for (std::size_t i = 0; i < owned.size(); ++i)
+    if (owned[i] == productData) selectedIndex = static_cast<int>(i);
   AssignProductValues();
   CheckforEvolveButton();
+}
+
+bool ProductUpgrade::ShowsSelectedProduct() const {
+  const auto selected = ProductData::GetSelectedProductData();
+  return productData && selected && productData->myProduct && selected->myProduct &&
+         productData->myProduct->my_productid == selected->myProduct->my_productid;
 }
 
 void ProductUpgrade::OnDestroy() {

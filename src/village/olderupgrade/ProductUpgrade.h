@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "src/village/store/ProductForRewad.h"
 
@@ -39,6 +40,8 @@ class ProductUpgrade : public engine::Behaviour {
   // showcase), and its size.
   static constexpr engine::Vector2 kPosition{0, -224};
   static constexpr engine::Vector2 kSize{680, 250};
+  // The left part of the section, beside its frame: the window of the creature's model.
+  static constexpr float kModelWindowWidth = 180;
 
   std::shared_ptr<ProductData> productData;  // the owned creature shown; null otherwise
   std::shared_ptr<DBFighterEvolve> maxEvolveInfo;
@@ -88,6 +91,8 @@ class ProductUpgrade : public engine::Behaviour {
 
   void Initialize();
   void Initialize(int index);
+  // Whether the owned view shows the creature chosen in SelectedProdcutId.
+  bool ShowsSelectedProduct() const;
   void UpdateScoreBar();
   void ChangeSelectedProductCallback(int value);
   void UpgradeCallBack();
@@ -109,6 +114,7 @@ class ProductUpgrade : public engine::Behaviour {
   bool ShowsOwned() const { return productData != nullptr; }
 
  private:
+  static void AddModelWindow(engine::Transform* inside, engine::Color frameColor);
   std::vector<std::shared_ptr<ProductData>> Owned() const;
   std::vector<std::shared_ptr<DBProductInfo>> NotOwned() const;
   void ShowNotOwned(const DBProductInfo& info);

@@ -1,6 +1,7 @@
 #include "src/village/store/PanelTBBuyProduct.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,8 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Clock.h"
+#include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -45,6 +48,8 @@ constexpr float kModelScreenX = 540;
 constexpr float kModelScreenY = 1540;
 constexpr float kModelDepth = 7;
 constexpr float kModelScale = 2.5f;
+constexpr float kPageRowY = -396;  // on the board, under the pages
+constexpr double kFlickWindowSeconds = 0.1;
 
 engine::Button& PanelButton(const char* name, engine::Transform* parent, engine::Vector2 at,
                             engine::Vector2 size, const char* caption, engine::Color color) {
@@ -91,10 +96,17 @@ engine::GameObject& PanelTBBuyProduct::Build(engine::Transform* parent) {
   engine::Text& name = ShellUi::Label("txtSelectedName", r, {0, 300}, {900, 80}, "", 50);
   name.setColor(engine::Color::white());
   panel.txtSelectedName_ = name.handle<engine::Text>();
-  engine::Text& pageText = ShellUi::Label("txtPage", b, {0, -385}, {600, 50}, "", 36);
+  // The page row under the pages: the arrows round the page number.
+  engine::Text& pageText = ShellUi::Label("txtPage", b, {0, kPageRowY}, {300, 64}, "", 44);
   pageText.setColor(engine::Color::FromRGBA8(190, 220, 250));
   panel.txtPage_ = pageText.handle<engine::Text>();
-  engine::GameObject& view = ShellUi::Rect("myScroller", b, {0, 50}, {kPageWidth, 840});
+  const engine::Color arrow = engine::Color::FromRGBA8(240, 200, 80);
+  panel.btnPreviousPage =
+      PanelButton("btnPreviousPage", b, {-300, kPageRowY}, {200, 72}, "<", arrow)
+          .handle<engine::Button>();
+  panel.btnNextPage = PanelButton("btnNextPage", b, {300, kPageRowY}, {200, 72}, ">", arrow)
+                          .handle<engine::Button>();
+  engine::GameObject& view = ShellUi::Rect("myScroller", b, {0, 64}, {kPageWidth, 840});
   view.AddComponent<engine::RectMask2D>();
   ShellUi::AddImage(view, engine::Color::FromRGBA8(10, 36, 70));
   auto& scroll = view.AddComponent<engine::ScrollRect>();
@@ -108,13 +120,13 @@ engine::GameObject& PanelTBBuyProduct::Build(engine::Transform* parent) {
   panel.myScroller = scroll.handle<engine::ScrollRect>();
   panel.content_ = contentRect.handle<engine::RectTransform>();
 
-  engine::Text& price = ShellUi::Label("txtBuyProductValue", b, {0, -445}, {600, 70}, "", 52);
+  engine::Text& price = ShellUi::Label("txtBuyProductValue", b, {0, -470}, {600, 60}, "", 50);
   price.setColor(engine::Color::FromRGBA8(250, 220, 110));
   panel.txtBuyProductValue = price.handle<engine::Text>();
-  panel.btnBuyProduct = PanelButton("btnBuyProduct", b, {0, -540}, {420, 110}, "Buy",
+  panel.btnBuyProduct = PanelButton("btnBuyProduct", b, {0, -548}, {420, 96}, "Buy",
                                     engine::Color::FromRGBA8(90, 200, 110))
                             .handle<engine::Button>();
-  panel.btnNotBuyProduct = PanelButton("btnNotBuyProduct", b, {0, -540}, {420, 110}, "Need coins",
+  panel.btnNotBuyProduct = PanelButton("btnNotBuyProduct", b, {0, -548}, {420, 96}, "Need coins",
                                        engine::Color::FromRGBA8(120, 120, 130))
                                .handle<engine::Button>();
   root.SetActive(true);
@@ -128,6 +140,8 @@ void PanelTBBuyProduct::Start() {
   core::SceneInstance<PanelTBBuyProduct>::Set(*this);
   if (auto* b = btnCross.get()) b->onClick.AddListener([this] { CrossCallBack(); });
   if (auto* b = btnBuyProduct.get()) b->onClick.AddListener([this] { BuyCallBack(); });
+  if (auto* b = btnPreviousPage.get()) b->onClick.AddListener([this] { TurnPage(-1); });
+  if (auto* b = btnNextPage.get()) b->onClick.AddListener([this] { TurnPage(1); });
   UpdateCoins();
   LoadBuyProduct();
   SortProductsByUserLevel();
@@ -136,6 +150,7 @@ void PanelTBBuyProduct::Start() {
 }
 
 void PanelTBBuyProduct::OnDestroy() {
+  pageTween_.Kill();
   if (auto* holder = holder_.get()) engine::GameObject::Destroy(*holder);
   core::SceneInstance<PanelTBBuyProduct>::Clear(*this);
 }
@@ -187,12 +202,87 @@ TBBuyProductItemCell* PanelTBBuyProduct::Page(int index) const {
 }
 
 int PanelTBBuyProduct::CentredPage() const {
-  const auto* content = content_.get();
-  if (!content) return 0;
+  if (!content_) return 0;
   std::vector<float> positions;
   for (std::size_t i = 0; i < pages_.size(); ++i)
     positions.push_back(kPageWidth * static_cast<float>(i));
-  return std::max(0, StoreRules::NearestPage(positions, -content->anchoredPosition().x));
+  return std::max(0, StoreRules::NearestPage(positions, ScrollOffset()));
+}
+
+float PanelTBBuyProduct::ScrollOffset() const {
+  const auto* content = content_.get();
+  return content ? -content->anchoredPosition().x : 0;
+}
+
+void PanelTBBuyProduct::TurnPage(int step) {
+  SoundManager::PlayShared(&SoundManager::TapButton);
+  ShowPage((pageTween_.IsActive() ? pageTarget_ : CentredPage()) + step);
+}
+
+void PanelTBBuyProduct::ShowPage(int page) {
+  auto* content = content_.get();
+  if (!content || pages_.empty()) return;
+  pageTarget_ = std::clamp(page, 0, static_cast<int>(pages_.size()) - 1);
+  if (auto* scroll = myScroller.get()) scroll->StopMovement();
+  pageTween_.Kill();
+  const auto rect = content_;
+  const engine::Vector2 at = content->anchoredPosition();
+  pageTween_ =
+      engine::DOTween::To([rect, at] { return rect ? rect->anchoredPosition() : at; },
+                          [rect](engine::Vector2 p) {
+                            if (auto* r = rect.get()) r->setAnchoredPosition(p);
+                          },
+                          {-kPageWidth * static_cast<float>(pageTarget_), at.y}, kPageTurnSeconds)
+          .SetEase(engine::Ease::OutQuad)
+          .SetTarget(*content);
+  UpdatePageControls();
+}
+
+void PanelTBBuyProduct::SettlePages() {
+  auto* scroll = myScroller.get();
+  if (!scroll || pages_.empty()) return;
+  const bool dragging = scroll->dragging();
+  const bool released = wasDragging_ && !dragging;
+  if (dragging && !wasDragging_) {
+    pageTween_.Kill();  // the finger takes the pages over
+    dragTrail_.clear();
+  }
+  wasDragging_ = dragging;
+  const double now = engine::Process::Current().clock().unscaledTime();
+  if (dragging) {
+    // The stroke's speed is judged over its last moments, not its last frame alone (a finger
+    // that stops for a frame before it lifts still flicked).
+    dragTrail_.push_back({now, ScrollOffset()});
+    while (dragTrail_.size() > 2 && now - dragTrail_[1].first >= kFlickWindowSeconds)
+      dragTrail_.erase(dragTrail_.begin());
+    return;
+  }
+  const int count = static_cast<int>(pages_.size());
+  if (released) {
+    float velocity = 0;  // of the content along x: the pages moving left are negative
+    if (!dragTrail_.empty() && now > dragTrail_.front().first)
+      velocity = -(ScrollOffset() - dragTrail_.front().second) /
+                 static_cast<float>(now - dragTrail_.front().first);
+    dragTrail_.clear();
+    ShowPage(StoreRules::SwipeTargetPage(ScrollOffset(), kPageWidth, count, velocity));
+    return;
+  }
+  // A wheel step (or anything else) left the pages between two: they glide to the nearest.
+  const float offPage = std::fabs(ScrollOffset() - kPageWidth * static_cast<float>(CentredPage()));
+  if (!pageTween_.IsActive() && offPage > 0.5f) ShowPage(CentredPage());
+}
+
+void PanelTBBuyProduct::UpdatePageControls() {
+  const int count = static_cast<int>(pages_.size());
+  const int shown = pageTween_.IsActive() ? pageTarget_ : CentredPage();
+  const auto show = [](const engine::Handle<engine::Button>& button, bool on) {
+    if (auto* b = button.get(); b && b->gameObject().activeSelf() != on)
+      b->gameObject().SetActive(on);
+  };
+  show(btnPreviousPage, count > 1 && shown > 0);
+  show(btnNextPage, count > 1 && shown < count - 1);
+  if (auto* text = txtPage_.get())
+    text->setText(count > 1 ? std::to_string(shown + 1) + " / " + std::to_string(count) : "");
 }
 
 void PanelTBBuyProduct::LoadProduct() {
@@ -217,10 +307,8 @@ void PanelTBBuyProduct::LoadProduct() {
 }
 
 void PanelTBBuyProduct::LateUpdate() {
-  auto* text = txtPage_.get();
-  if (!text || pages_.size() < 2) return;
-  text->setText("< " + std::to_string(CentredPage() + 1) + " / " + std::to_string(pages_.size()) +
-                " >");
+  SettlePages();
+  UpdatePageControls();
 }
 
 void PanelTBBuyProduct::BuyCallBack() {
@@ -307,10 +395,13 @@ void PanelTBBuyProduct::CrossCallBack() {
   if (auto* holder = holder_.get()) engine::GameObject::Destroy(*holder);
   engine::GameObject::Destroy(gameObject());
   if (const auto& comeBack = HubServices::Current().startPanelReturnFromPanel) comeBack();
-  // The arena start panel's creature section follows the creature chosen here.
+  // The arena start panel's creature section follows the creature chosen here. A creature bought
+  // here comes first among the owned ones and moves the others along, so the section is also
+  // told when its index is unchanged but shows another creature.
   if (auto* section = ProductUpgrade::sharedManager()) {
     const int index = ProductData::GetSelectedProductIndex();
-    if (index != section->selectedIndex) section->Initialize(index);
+    if (index != section->selectedIndex || !section->ShowsSelectedProduct())
+      section->Initialize(index);
   }
   // The creatures bought here join the home showcase in the team slots they were given.
   if (auto* hub = StartPanelFight::Instance()) {

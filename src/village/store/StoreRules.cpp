@@ -46,6 +46,16 @@ int StoreRules::NearestPage(const std::vector<float>& pagePositions, float scrol
   return best;
 }
 
+int StoreRules::SwipeTargetPage(float scrollPosition, float pageWidth, int pageCount,
+                                float velocity) {
+  if (pageCount <= 0 || pageWidth <= 0) return 0;
+  const float at = scrollPosition / pageWidth;
+  float target = std::round(at);
+  if (velocity <= -kFlickSpeed) target = std::floor(at) + 1;
+  if (velocity >= kFlickSpeed) target = std::ceil(at) - 1;
+  return static_cast<int>(std::clamp(target, 0.0f, static_cast<float>(pageCount - 1)));
+}
+
 bool StoreRules::InRandomBuyPool(const DBProductInfo& info) {
   return !IsChestOnly(info) && info.level <= kHighestShopLevel;
 }

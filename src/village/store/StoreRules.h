@@ -33,6 +33,13 @@ class StoreRules {
   // The page whose position is nearest the scroll position (the first one on a tie); -1 when there
   // are no pages.
   static int NearestPage(const std::vector<float>& pagePositions, float scrollPosition);
+  // The page a released swipe settles on. scrollPosition is how far the pages have moved left (0
+  // shows the first page), velocity the content's speed along x at the release (negative: the
+  // pages move left, towards the next one). A quick stroke turns to the next page in its
+  // direction even when it moved less than half a page; a slow release takes the nearest page.
+  // Always a page of the list (0 for none).
+  static int SwipeTargetPage(float scrollPosition, float pageWidth, int pageCount, float velocity);
+  static constexpr float kFlickSpeed = 300;  // canvas units a second
 
   // What the roulette may land on: the page's creatures the player owns none of, leaving out those
   // that only chests or the jigsaw give.

@@ -89,6 +89,21 @@ TEST(StoreRulesTest, PagesAndTheCentredPage) {
   EXPECT_EQ(StoreRules::NearestPage({}, 0), -1);
 }
 
+TEST(StoreRulesTest, ASwipeSettlesOnAWholePage) {
+  struct Case {
+    float position, velocity;
+    int page;
+  } cases[] = {
+      {0, 0, 0},      {300, 0, 0},     {500, 0, 1},    {300, -400, 1},
+      {1200, 400, 1}, {960, -400, 2},  {1800, 100, 2}, {2000, -5000, 2},
+      {-40, 800, 0},  {1900, -400, 2}, {700, -299, 1}, {200, 299, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StoreRules::SwipeTargetPage(c.position, 960, 3, c.velocity), c.page)
+        << c.position << " at " << c.velocity;
+  EXPECT_EQ(StoreRules::SwipeTargetPage(500, 960, 0, 0), 0);
+}
+
 TEST(StoreRulesTest, TheRouletteDrawsOnlyNotOwnedShopCreatures) {
   const StoreRules::InfoList page{Creature(1, 2), Creature(2, 3), Creature(3, -99), Creature(4, 42),
                                   Creature(5, 40)};

@@ -248,10 +248,7 @@ void PanelGameOver::Start() {
   if (auto* b = btnNextB.get()) b->onClick.AddListener([this] { NoThanksBtnCallback(); });
   for (auto* b : {btnUnlockReward.get(), btnUnlockRewardB.get()})
     if (b) b->onClick.AddListener([this] { LoadBuyProductByPlayPanel(); });
-  // The old amount until the first coins land.
-  const int before = ArenaContext::Current().services().Coins();
-  for (auto* t : {txtCoinsValue.get(), txtPlayerCoinB.get()})
-    if (t) t->setText(StorePanel::GetStringFromValue(before));
+  ShowCoins();  // the wallet; each credit below is shown as soon as it is made
   if (groupA) groupA->SetActive(!TagGameOver);
   if (auto* bg = background.get()) bg->setEnabled(!TagGameOver);
   for (auto* g : {groupB.get(), ScoreBarB.get(), PanelB.get()})
@@ -323,6 +320,7 @@ void PanelGameOver::Pay(int amount, engine::Handle<engine::RectTransform> from, 
   }
   paidCoins_ += amount;
   spdlog::info("[brawl] result: {} coins paid ({} by this result)", amount, paidCoins_);
+  ShowCoins();  // the counter follows the wallet; the flying coins only show the credit
   const auto self = handle<PanelGameOver>();
   const auto landed = [self, thenBoard] {
     auto* p = self.get();
