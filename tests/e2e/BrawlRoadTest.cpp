@@ -8,13 +8,18 @@
 #include <string>
 
 #include "app/AppScenes.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/host/Host.h"
 #include "engine/host/InputScript.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "src/core/Constants.h"
 #include "src/modes/arena/brawl/GameManager.h"
+#include "src/modes/arena/brawl/screens/GetProductPanel.h"
+#include "src/modes/arena/brawl/screens/PanelGameOver.h"
+#include "src/shop/rewards/CreaturePreview.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/game/ScriptRun.h"
@@ -74,6 +79,19 @@ TEST(BrawlUnlockRoad, TheUnlockPanelOpensOverTheResultInBothLayoutsAndGoesHome) 
     EXPECT_NE(game.TopmostAt(kUnlockAd).find(kUnlockAd), std::string::npos)
         << "a tap on the unlock panel's ad button reaches " << game.TopmostAt(kUnlockAd);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(kProgress, -1), 10);
+    // The creature stands as its model behind the panel's window, and the result screen under
+    // the panel does not show through that window.
+    auto* result = Tidebrawl::PanelGameOver::ShareManager();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(engine::CanvasGroup::Combined(result->gameObject()).alpha, 0.0f);
+    engine::GameObject* panelObject = engine::GameObject::Find("GetProductPanel");
+    ASSERT_NE(panelObject, nullptr);
+    auto* panel = panelObject->GetComponent<Tidebrawl::GetProductPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->productWindow);
+    auto* preview = CreaturePreview::Of(*panel->productWindow);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->productId(), 2375);
     EXPECT_FALSE(game.Has(kUnlockNoThanks));  // held back for 3 s
     ASSERT_TRUE(game.TapWhenShown(kUnlockNoThanks, 4.0f)) << game.lastError();
     ASSERT_TRUE(game.WaitFor(kPlay, 4.0f)) << "not home after No thanks: " << game.lastError();

@@ -15,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshView.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "src/modes/arena/brawl/Boat.h"
 #include "src/modes/arena/brawl/BotManager.h"
 #include "src/modes/arena/brawl/Bullet.h"
@@ -29,12 +30,20 @@
 #include "src/modes/arena/brawl/NPC.h"
 #include "src/modes/arena/brawl/Panic.h"
 #include "src/modes/arena/brawl/PanicUI.h"
+#include "src/modes/arena/brawl/PlayerController.h"
 #include "src/modes/arena/brawl/PointGenerator.h"
 #include "src/modes/arena/brawl/RandomWaterColor.h"
 #include "src/modes/arena/brawl/Rotator.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
 #include "src/modes/arena/brawl/StartFiring.h"
 #include "src/modes/arena/brawl/beach/BackNForth.h"
+#include "src/modes/arena/brawl/screens/BotScore.h"
+#include "src/modes/arena/brawl/screens/GameUI.h"
+#include "src/modes/arena/brawl/screens/KillCount.h"
+#include "src/modes/arena/brawl/screens/Leaderboard.h"
+#include "src/modes/arena/brawl/screens/LeaderboardEntry.h"
+#include "src/modes/arena/brawl/screens/LeaderboardUI.h"
+#include "src/shell/format/ShellUi.h"
 #include "src/shop/keys/CollectableKey.h"
 
 namespace Tidebrawl {
@@ -48,6 +57,7 @@ namespace {
 
 // The radius of the bots' start ring (the walls stand at 97).
 constexpr float kBotRingRadius = 80.0f;
+constexpr int kSecondBoardRows = 5;
 
 GameObject& Mesh(const std::string& name, Transform* parent, const std::string& shape, Color color,
                  Vector3 scale, Vector3 local = {}) {
@@ -357,6 +367,50 @@ void ArenaBuilder::MakeCameras(engine::Scene& scene, GameObject& managerObject) 
   manager.cameraController = controller.handle<Tidebrawl::CameraController>();
 }
 
+void ArenaBuilder::MakeSecondBoard(Transform* parent, GameManager& manager) {
+  // The live board (panel 103) shows the ranking and the pool's crown shows the leader, so this
+  // board's two row sets stay out of sight; the creatures carry no crown of their own.
+  GameObject& board = GameObject::Create("Leaderboard", parent);
+  board.SetActive(false);
+  auto& leaderboard = board.AddComponent<Leaderboard>();
+  board.AddComponent<BotScore>();
+  board.AddComponent<GameUI>();
+  auto& kills = board.AddComponent<KillCount>();
+  engine::Text& killText =
+      ShellUi::Label("botKillText", &board.transform(), {0, 0}, {100, 50}, "", 32);
+  killText.gameObject().SetActive(false);
+  kills.botKillText = killText.handle<engine::Text>();
+  for (const char* name : {"LeaderboardUI", "LeaderboardUITimeOver"}) {
+    GameObject& set = ShellUi::Rect(name, &board.transform(), {0, 0}, {420, 330});
+    auto& rows = set.AddComponent<LeaderboardUI>();
+    for (int i = 0; i < kSecondBoardRows; ++i) {
+      GameObject& row = LeaderboardEntry::Build(&set.transform(), i);
+      auto* entry = row.GetComponent<LeaderboardEntry>();
+      entry->SetPlayerIndex(i);
+      row.SetActive(false);
+      rows.leaderboardList.push_back(entry->handle<LeaderboardEntry>());
+    }
+    (leaderboard.leaderboardUI ? leaderboard.leaderboardUITimeOver : leaderboard.leaderboardUI) =
+        rows.handle<LeaderboardUI>();
+  }
+  // The round's creatures are made by the match start: the board lists them and starts then.
+  manager.onPlayerCreated.push_back(
+      [board = board.handle<GameObject>(), self = manager.handle<GameManager>()] {
+        auto* b = board.get();
+        auto* m = self.get();
+        if (!b || !m) return;
+        auto* list = b->GetComponent<Leaderboard>();
+        if (!list) return;
+        list->PlayersList.clear();
+        if (m->botManager)
+          for (PlayerController* bot : m->botManager->Bots())
+            list->PlayersList.push_back(bot->handle<PlayerController>());
+        if (PlayerController* player = m->player())
+          list->PlayersList.push_back(player->handle<PlayerController>());
+        b->SetActive(true);
+      });
+}
+
 void ArenaBuilder::MakeEnvironments(GameObject& map) {
   // Three decorations of the arena's rim; one of them is shown for a match.
   GameObject& holder = GameObject::Create("Environments", &map.transform());
@@ -482,6 +536,7 @@ GameObject& ArenaBuilder::Build(engine::Scene& scene, const ArenaSetup& setup) {
   MakeWalkingSwimmers(&map.transform());
 
   MakeCameras(scene, managerObject);
+  MakeSecondBoard(r, manager);
   return root;
 }
 

@@ -10,6 +10,8 @@ class Transform;
 
 namespace Tidebrawl {
 
+class GameManager;
+
 // What an arena is built with (the scene values of the Brawl arena).
 struct ArenaSetup {
   int botCount = BrawlTuning::kDefaultBotCount;
@@ -48,6 +50,9 @@ class ArenaBuilder {
   static void MakeWalls(engine::Transform* parent);
   static void MakeZone(engine::Transform* parent, float x, float z);
   static void MakeCameras(engine::Scene& scene, engine::GameObject& manager);
+  // The arena's second ranking (out of sight) with the counters it carries; it lists the round's
+  // creatures when the match start has made them.
+  static void MakeSecondBoard(engine::Transform* parent, GameManager& manager);
   // The rim decorations under the underwater map, one shown at random per match.
   static void MakeEnvironments(engine::GameObject& map);
 };

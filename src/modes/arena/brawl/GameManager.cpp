@@ -59,6 +59,7 @@ void GameManager::StartGame() {
   Raise(onGameStart);
   selectedShark = 2808;
   CreatePlayer();
+  Raise(onPlayerCreated);
   if (gameType == GameType::Bonus) {
     if (botManager) botManager->gameObject().SetActive(false);
   } else if (gameType == GameType::Regular) {

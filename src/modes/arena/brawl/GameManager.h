@@ -52,6 +52,8 @@ class GameManager : public engine::Behaviour {
   // Raised at the very beginning of every match start, and when a match ends (with its result).
   std::vector<std::function<void()>> onGameStart;
   std::vector<std::function<void(const BrawlResult&)>> onGameOver;
+  // Raised in the match start once the player's creature is in the arena.
+  std::vector<std::function<void()>> onPlayerCreated;
 
   void StartGame();
   // The first call ends the match; later calls do nothing.

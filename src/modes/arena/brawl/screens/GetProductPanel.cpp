@@ -13,6 +13,7 @@
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -20,10 +21,11 @@
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/brawl/BotManager.h"
 #include "src/modes/arena/brawl/GameManager.h"
+#include "src/modes/arena/brawl/screens/PanelGameOver.h"
 #include "src/shell/format/ShellUi.h"
-#include "src/shell/format/StorePanel.h"
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/sound/SoundManager.h"
+#include "src/shop/rewards/CreaturePreview.h"
 
 namespace Tidebrawl {
 
@@ -46,16 +48,15 @@ std::string Percent(int value) {
 
 engine::GameObject& GetProductPanel::Build(engine::Transform* parent) {
   engine::GameObject& root = ShellUi::Fill("GetProductPanel", parent);
-  ShellUi::AddImage(root, engine::Color::FromRGBA8(12, 30, 70, 255));
   auto& panel = root.AddComponent<GetProductPanel>();
   engine::Transform* r = &root.transform();
+  // The backdrop leaves a window open onto the creature's model, which stands behind the screens.
+  panel.productWindow =
+      CreaturePreview::Backdrop(r, kWindowCentre, kWindowSize, engine::Color::FromRGBA8(12, 30, 70))
+          .handle<engine::GameObject>();
   panel.txtTitle =
       ShellUi::Label("txtTitle", r, {0, 700}, {900, 140}, "", 100).handle<engine::Text>();
   panel.txtTitle->setColor(engine::Color::FromRGBA8(255, 211, 0));
-  engine::GameObject& picture = ShellUi::Rect("imgProduct", r, {0, 420}, {620, 380});
-  panel.imgProduct = ShellUi::AddImage(picture, engine::Color::white()).handle<engine::Image>();
-  panel.imgProduct->setRaycastTarget(false);
-  picture.SetActive(false);
   engine::GameObject& bar = ShellUi::Rect("PercentageBar", r, {0, -100}, {800, 80});
   ShellUi::AddImage(bar, engine::Color::FromRGBA8(30, 30, 50)).setRaycastTarget(false);
   auto& fill = ShellUi::AddImage(ShellUi::Fill("Fill", &bar.transform()),
@@ -91,6 +92,7 @@ engine::GameObject& GetProductPanel::Build(engine::Transform* parent) {
 
 void GetProductPanel::Awake() {
   // The arena view goes: the UI camera comes back over the map, the bots and the player.
+  HideResultBelow();
   auto* manager = Tidebrawl::GameManager::Instance();
   if (!manager) return;
   if (manager->uiCamera) manager->uiCamera->SetActive(true);
@@ -98,6 +100,20 @@ void GetProductPanel::Awake() {
   if (manager->underWaterMap) manager->underWaterMap->SetActive(false);
   if (manager->botManager) manager->botManager->gameObject().SetActive(false);
   if (manager->playerClone) manager->playerClone->SetActive(false);
+}
+
+void GetProductPanel::LoadProduct(int productId) {
+  if (auto* window = productWindow.get()) CreaturePreview::Show(*window, productId);
+}
+
+void GetProductPanel::HideResultBelow() {
+  // The result screen under this panel would show through the model's window.
+  auto* result = PanelGameOver::ShareManager();
+  if (!result) return;
+  auto* group = result->gameObject().GetComponent<engine::CanvasGroup>();
+  if (!group) group = &result->gameObject().AddComponent<engine::CanvasGroup>();
+  group->setAlpha(0);
+  group->setBlocksRaycasts(false);
 }
 
 void GetProductPanel::Start() {
@@ -193,10 +209,7 @@ void GetProductPanel::AssignMyValues() {
   }
   isFoundForGiving = true;
   productID = offer.productId;
-  if (auto* image = imgProduct.get()) {
-    image->setSprite(StorePanel::GetFrontFaceImage(productID));
-    image->gameObject().SetActive(true);
-  }
+  LoadProduct(productID);
   previousValue = offer.previousValue;
   valueToAdd = offer.valueToAdd;
   SoundManager::PlayShared(&SoundManager::rewardProgress);

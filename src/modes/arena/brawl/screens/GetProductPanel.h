@@ -29,6 +29,8 @@ class GetProductPanel : public engine::Behaviour {
   static constexpr int kCelebrationBits = 24;
   static constexpr const char* kAdPlacement = "ProductReward";
   static constexpr float kFillSeconds = 1.0f;
+  static constexpr engine::Vector2 kWindowCentre{0, 420};
+  static constexpr engine::Vector2 kWindowSize{620, 380};
 
   // The template "GetProductPanel" with "AdButton", "ClaimButton", "LoseItButton",
   // "NoThanksButton", "PercentageBar/Fill" and "txtPrecentageInBar".
@@ -41,8 +43,8 @@ class GetProductPanel : public engine::Behaviour {
 
   engine::Handle<engine::GameObject> percentageBarHolder;
   engine::Handle<engine::Image> imgPercentageBar;
-  // The creature on offer, drawn from its model.
-  engine::Handle<engine::Image> imgProduct;
+  // The window onto the creature on offer: its model, turning (CreaturePreview).
+  engine::Handle<engine::GameObject> productWindow;
   engine::Handle<engine::Text> txtPrecentageInBar, txtPrecentageInButton, txtTitle, txtCongrats,
       txtClaim;
   engine::Handle<engine::Button> btnAd, btnClaim, btnLoseit, btnNothanks;
@@ -55,12 +57,15 @@ class GetProductPanel : public engine::Behaviour {
   void LoseItButtonCallback();
   void NoThanksButtonCallback();
   void GoHome();
+  // Shows the creature's young model in the panel's window.
+  void LoadProduct(int productId);
   bool claimed() const { return claimed_; }
 
   void Awake() override;
   void Start() override;
 
  private:
+  void HideResultBelow();
   void ShowClaimOffer();
   void FillImage(int from, int to);
   engine::Routine CountRoutine(int from, int to);

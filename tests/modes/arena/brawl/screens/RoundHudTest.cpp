@@ -7,9 +7,14 @@
 #include "src/data/quests/QuestData.h"
 #include "src/modes/arena/brawl/BotManager.h"
 #include "src/modes/arena/brawl/RoundTimer.h"
+#include "src/modes/arena/brawl/screens/BotScore.h"
+#include "src/modes/arena/brawl/screens/GameData.h"
 #include "src/modes/arena/brawl/screens/GameLeaderBoard.h"
 #include "src/modes/arena/brawl/screens/GamePanel.h"
+#include "src/modes/arena/brawl/screens/KillCount.h"
+#include "src/modes/arena/brawl/screens/Leaderboard.h"
 #include "src/modes/arena/brawl/screens/LeaderboardEntry.h"
+#include "src/modes/arena/brawl/screens/LeaderboardUI.h"
 #include "src/shell/home/UIManager.h"
 #include "tests/modes/arena/brawl/screens/ScreensRun.h"
 
@@ -96,6 +101,82 @@ TEST_F(RoundHud, ALiveRowIsHighlightedOnlyForTheLiteralYou) {
     EXPECT_EQ(entry.txtPlayerName->text(), name);
     EXPECT_EQ(entry.txtPlayerScore->text(), "7");
   }
+}
+
+// The arena's second board lists the round's creatures once the match has made them, ranks them
+// every 0.1 s out of sight, shows a creature's own crown only while it leads, and fills its
+// time-over rows (with their end look) only once the round is over.
+TEST_F(RoundHud, TheArenasSecondBoardRanksOutOfSightAndFillsItsTimeOverRowsAfterTheRound) {
+  Leaderboard* board = Leaderboard::Instance();
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(board->PlayersList.size(), 5u);  // four bots and the player
+  ASSERT_EQ(board->PlayerScoreList.size(), 5u);
+  EXPECT_EQ(board->PlayerScoreList.back().Name, Manager()->player()->gameObject().name());
+  LeaderboardUI* live = board->leaderboardUI.get();
+  LeaderboardUI* timeOver = board->leaderboardUITimeOver.get();
+  ASSERT_TRUE(live && timeOver);
+  ASSERT_EQ(live->leaderboardList.size(), 5u);
+  EXPECT_EQ(live->leaderboard.get(), board);
+
+  PlayerController* bot = Manager()->botManager->Bots().front();
+  engine::GameObject& crown = engine::GameObject::Create("TestCrown");
+  bot->CrownFx = crown.handle<engine::GameObject>();
+  bot->score = 300;
+  Manager()->player()->score = 200;
+  Advance(0.15f);
+  LeaderboardEntry& first = *live->leaderboardList[0];
+  LeaderboardEntry& second = *live->leaderboardList[1];
+  EXPECT_EQ(first.txtPlayerName->text(), bot->PlayerName);
+  EXPECT_EQ(first.txtPlayerScore->text(), "300");
+  EXPECT_EQ(second.txtPlayerName->text(), "You");
+  EXPECT_EQ(second.background->color(), LeaderboardEntry::selectedColor);
+  EXPECT_TRUE(crown.activeSelf());
+  EXPECT_FALSE(first.gameObject().activeInHierarchy());  // the live board is the one on screen
+  EXPECT_EQ(timeOver->leaderboardList[0]->txtPlayerName->text(), "");
+
+  Manager()->player()->score = 400;
+  Advance(0.15f);
+  EXPECT_EQ(first.txtPlayerName->text(), "You");
+  EXPECT_FALSE(crown.activeSelf());
+  EXPECT_EQ(timeOver->leaderboardList[0]->txtPlayerName->text(), "");
+
+  Manager()->GameOver(ResultType::TimeOver);
+  Advance(0.15f);
+  LeaderboardEntry& last = *timeOver->leaderboardList[0];
+  EXPECT_EQ(last.txtPlayerName->text(), "You");
+  EXPECT_EQ(last.txtPlayerScore->text(), "400");
+  EXPECT_EQ(last.background->color(), engine::Color::FromRGBA8(255, 235, 4));
+  EXPECT_EQ(timeOver->leaderboardList[1]->background->color(), engine::Color::white());
+  EXPECT_EQ(first.background->color(), engine::Color::FromRGBA8(255, 235, 4));
+}
+
+// The counters the arena carries: the kill counter shows 0 from the start and one more per
+// count, the bots' score counts in fours, and the round record adds up its tallies.
+TEST_F(RoundHud, TheArenasCountersCountAsTheirRulesSay) {
+  KillCount* kills = KillCount::Instance();
+  ASSERT_NE(kills, nullptr);
+  ASSERT_TRUE(kills->botKillText);
+  EXPECT_EQ(kills->botKillText->text(), "0");
+  kills->UpdateBotKilledText();
+  kills->UpdateBotKilledText();
+  EXPECT_EQ(kills->botKilled, 2);
+  EXPECT_EQ(kills->botKillText->text(), "2");
+
+  BotScore* bots = BotScore::instance();
+  ASSERT_NE(bots, nullptr);
+  bots->ScoreCount();
+  bots->ScoreCount();
+  EXPECT_EQ(bots->GetScore(), 8);
+
+  GameData data;
+  data.SmallFishCount();
+  data.BotKilledCOunt();
+  data.BotKilledCOunt();
+  data.SetCoinCollectionAmount(15);
+  data.SetCoinCollectionAmount(-5);
+  EXPECT_EQ(data.GetSmallFishEatenAmount(), 1);
+  EXPECT_EQ(data.GetBotKilledCount(), 2);
+  EXPECT_EQ(data.GetCoinCollection(), 10);
 }
 
 TEST_F(RoundHud, TimeOutSendsTheLevelEventsOnceAndTheResultScreenFreezesTheBoard) {

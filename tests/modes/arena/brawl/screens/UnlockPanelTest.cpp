@@ -7,9 +7,9 @@
 #include "src/data/products/ProductData.h"
 #include "src/modes/arena/brawl/screens/GetProductPanel.h"
 #include "src/modes/arena/brawl/screens/ProductRewardProgress.h"
-#include "src/shell/format/StorePanel.h"
 #include "src/shell/home/Panel.h"
 #include "src/shell/home/UIManager.h"
+#include "src/shop/rewards/CreaturePreview.h"
 #include "tests/modes/arena/brawl/screens/ScreensRun.h"
 
 namespace Tidebrawl {
@@ -170,13 +170,16 @@ TEST_F(UnlockPanel, TheTitleDropsInAndTheOfferedButtonPulses) {
   EXPECT_GE(smallest, 1.0f - GetProductPanel::kPulse - 0.01f);
 }
 
-// The creature on offer is shown as its own picture (its model drawn in the panel).
-TEST_F(UnlockPanel, TheOfferedCreatureIsShown) {
+// The creature on offer is shown as its young model, standing behind the panel's open window.
+TEST_F(UnlockPanel, TheOfferedCreatureIsShownAsItsModelInThePanelsWindow) {
   GetProductPanel& panel = OpenPanel();
   ASSERT_EQ(panel.productID, 2375);
-  ASSERT_TRUE(panel.imgProduct);
-  EXPECT_TRUE(panel.imgProduct->gameObject().activeInHierarchy());
-  EXPECT_EQ(panel.imgProduct->sprite(), StorePanel::GetFrontFaceImage(2375));
+  ASSERT_TRUE(panel.productWindow);
+  CreaturePreview* preview = CreaturePreview::Of(*panel.productWindow);
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->productId(), 2375);
+  ASSERT_NE(preview->stage(), nullptr);
+  EXPECT_TRUE(preview->stage()->activeInHierarchy());
 }
 
 }  // namespace
