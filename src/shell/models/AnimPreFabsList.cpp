@@ -100,6 +100,9 @@ void AnimPreFabsList::Awake() {
     return;
   }
   appDelegate = &AppDelegate::sharedManager();
+  const std::uint64_t seed = engine::Process::Current().Options().seed;
+  colourRandom_.seed(seed != 0 ? static_cast<std::uint32_t>(seed ^ (seed >> 32) ^ 0x5bd1e995u)
+                               : std::random_device{}());
   FillEffectTemplates();
   if (indicatorColors.empty())
     indicatorColors = {engine::Color::red(), engine::Color::green(), engine::Color::blue(),

@@ -122,6 +122,7 @@ class AnimPreFabsList : public engine::Behaviour {
   engine::Transform* HolderTransform();
   void FillEffectTemplates();
 
-  // Draws the bots' indicator colours.
-  std::minstd_rand colourRandom_{std::random_device{}()};
+  // Draws the bots' indicator colours: a source of its own, so the game's random sequence stays as
+  // it was, seeded from the run's seed so that a seeded run draws the same colours.
+  std::minstd_rand colourRandom_;
 };

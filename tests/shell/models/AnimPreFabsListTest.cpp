@@ -202,6 +202,28 @@ TEST_F(ModelsTest, BotIsAnInactiveTaggedKinematicModel) {
   EXPECT_EQ(armed->transform().GetChild(0)->Find("Mouth"), nullptr);
 }
 
+// The bots' indicator colours come from a source of their own, seeded by the run's seed: a seeded
+// run draws the same colours every time.
+TEST_F(ModelsTest, ASeededRunDrawsTheSameIndicatorColours) {
+  auto draw = [this] {
+    std::vector<engine::Color> colours;
+    Factory().onBotBuilt = [&](engine::GameObject&, engine::GameObject*, int,
+                               engine::Color indicator) { colours.push_back(indicator); };
+    for (int i = 0; i < 12; ++i) Factory().GetBotObject(4, nullptr, 1);
+    return colours;
+  };
+  const auto first = draw();
+  engine::Process::End();
+  StartRun();
+  const auto second = draw();
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(first[i].r, second[i].r) << i;
+    EXPECT_EQ(first[i].g, second[i].g) << i;
+    EXPECT_EQ(first[i].b, second[i].b) << i;
+  }
+}
+
 // The effect and weapon templates are filled when the factory wakes: each makes an inactive
 // object under the parent it is given.
 TEST_F(ModelsTest, EffectTemplatesMakeInactiveEffects) {
