@@ -131,6 +131,7 @@ bool ShapeCache::DrawFan(const SDL_Vertex* vertices, int vertexCount, const int*
     if (!e.texture) return false;
     e.width = width;
     e.height = height;
+    pixels_ += static_cast<long long>(width) * height;
     it = shapes_.emplace(key_, std::move(e)).first;
   }
   it->second.lastUsed = frame_;
@@ -181,9 +182,17 @@ SDL_Texture* ShapeCache::Build(const SDL_Vertex* vertices, int vertexCount, cons
 
 void ShapeCache::EndFrame(int frames) {
   ++frame_;
-  if (shapes_.size() < 512) return;
-  const long long cutoff = frame_ - frames;
-  std::erase_if(shapes_, [cutoff](const auto& kv) { return kv.second.lastUsed < cutoff; });
+  if (shapes_.size() >= kMaxShapes || pixels_ > kMaxPixels) Drop(frame_ - frames);
+  // Shapes that change every frame (a growing bar, a panel sliding in) must not pile up.
+  if (pixels_ > kMaxPixels) Drop(frame_ - 1);
+}
+
+void ShapeCache::Drop(long long unusedSince) {
+  std::erase_if(shapes_, [this, unusedSince](const auto& kv) {
+    if (kv.second.lastUsed >= unusedSince) return false;
+    pixels_ -= static_cast<long long>(kv.second.width) * kv.second.height;
+    return true;
+  });
 }
 
 }  // namespace engine

@@ -26,8 +26,11 @@ class ShapeCache {
   // Draws the fan (three indices a triangle, one colour) with blending as SDL_RenderGeometry
   // would; false, with nothing drawn, when the shape cannot be kept.
   bool DrawFan(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
-  // Drops shapes not drawn during the last `frames` frames; call once per frame.
+  // Drops shapes not drawn during the last `frames` frames once there are many, and every shape
+  // not drawn in the frame just ended while they hold too many pixels; call once per frame.
   void EndFrame(int frames = 300);
+  static constexpr size_t kMaxShapes = 512;
+  static constexpr long long kMaxPixels = 16 << 20;  // 64 MB of textures
   size_t size() const { return shapes_.size(); }
 
   // SDL's software renderer places vertices on half pixels (truncated) and samples pixel centres.
@@ -52,6 +55,7 @@ class ShapeCache {
     int width = 0, height = 0;
     long long lastUsed = 0;
   };
+  void Drop(long long unusedSince);
   SDL_Texture* Build(const SDL_Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount, int width, int height, SDL_Point origin);
 
@@ -61,6 +65,7 @@ class ShapeCache {
   std::vector<SDL_Vertex> shifted_;
   std::unordered_map<std::string, Entry> shapes_;
   long long frame_ = 0;
+  long long pixels_ = 0;  // of all kept textures
 };
 
 }  // namespace engine

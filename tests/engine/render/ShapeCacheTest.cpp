@@ -161,6 +161,19 @@ TEST_F(UiShapeCacheTest, DeclinesWhatItCannotDrawTheSame) {
   EXPECT_EQ(cache_->size(), 0u);
 }
 
+TEST_F(UiShapeCacheTest, ShapesThatChangeEveryFrameDoNotPileUp) {
+  for (int frame = 0; frame < 900; ++frame) {
+    Clear(nullptr);
+    // A bar sliding and growing: a new shape every frame.
+    const float x = 5 + static_cast<float>(frame % 200) * 0.5f;
+    const float width = 20 + static_cast<float>(frame / 200) * 3;
+    Draw(RoundedBox(x, 40, width, 30, 8), {90, 200, 90, 255});
+    cache_->EndFrame();
+  }
+  EXPECT_LE(cache_->size(), ShapeCache::kMaxShapes);
+  EXPECT_EQ(DifferentPixels(), 0);
+}
+
 TEST(UiShapeCacheFan, DisjointOnlyForOneTurnRoundTheFirstPoint) {
   using T = ShapeCache::Triangle;
   const SDL_Color c{0, 0, 0, 100};
