@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -157,6 +155,7 @@ SDL_Texture* ShapeCache::Build(const SDL_Vertex* vertices, int vertexCount, cons
   SDL_GetRenderDrawBlendMode(renderer_, &blend);
   Uint8 r = 0, g = 0, b = 0, a = 0;
   SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
 
   // Unblended into a clear texture: each covered pixel takes its triangle's colour and alpha,
   // what the blended path blits from its scratch surface.
@@ -168,7 +167,7 @@ SDL_Texture* ShapeCache::Build(const SDL_Vertex* vertices, int vertexCount, cons
     SDL_RenderClear(renderer_);
     ok = SDL_RenderGeometry(renderer_, nullptr, shifted_.data(), vertexCount, indices,
                             indexCount) == 0;
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
   }
   SDL_SetRenderDrawBlendMode(renderer_, blend);
   SDL_SetRenderDrawColor(renderer_, r, g, b, a);
