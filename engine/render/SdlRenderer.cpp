@@ -10,6 +10,7 @@
 
 #include "engine/core/Process.h"
 #include "engine/input/Screen.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/render/TextCache.h"
 
 namespace engine {
@@ -61,10 +62,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
   }
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   r->text_ = std::make_unique<TextCache>(r->renderer_);
+  r->shapes_ = std::make_unique<ShapeCache>(r->renderer_);
   return r;
 }
 
 SdlRenderer::~SdlRenderer() {
+  shapes_.reset();
   text_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -105,6 +108,7 @@ void SdlRenderer::Draw(const DrawList& list) {
   for (const auto& c : list.ui) DrawUi(c);
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_->EndFrame();
+  if (shapes_) shapes_->EndFrame();
   if (surface_) SDL_RenderFlush(renderer_);
 }
 
@@ -153,8 +157,7 @@ void SdlRenderer::DrawUi(const DrawList::UiCommand& c) {
     }
     for (int i = 1; i + 1 < static_cast<int>(verts.size()); ++i)
       idx.insert(idx.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                       static_cast<int>(idx.size()));
+    DrawFan(verts, idx);
   } else if (c.kind == Kind::Triangles) {
     std::vector<SDL_Vertex> verts;
     verts.reserve(c.polygon.size());
@@ -172,6 +175,13 @@ void SdlRenderer::DrawUi(const DrawList::UiCommand& c) {
   } else {
     DrawText(c);
   }
+}
+
+void SdlRenderer::DrawFan(const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices) {
+  const int vertexCount = static_cast<int>(verts.size());
+  const int indexCount = static_cast<int>(indices.size());
+  if (shapes_ && shapes_->DrawFan(verts.data(), vertexCount, indices.data(), indexCount)) return;
+  SDL_RenderGeometry(renderer_, nullptr, verts.data(), vertexCount, indices.data(), indexCount);
 }
 
 void SdlRenderer::DrawText(const DrawList::UiCommand& c) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/render/Renderer.h"
@@ -10,9 +11,11 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace engine {
 
+class ShapeCache;
 class TextCache;
 
 // The SDL2 renderer: into a window, or off-screen into a surface with SDL's software renderer (no
@@ -51,6 +54,9 @@ class SdlRenderer : public Renderer {
   void DrawWorld(const DrawList& list);
   void DrawUi(const DrawList::UiCommand& c);
   void DrawText(const DrawList::UiCommand& c);
+  // A blended flat polygon as a fan; off-screen, through the kept shapes where they give the same
+  // pixels.
+  void DrawFan(const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices);
   void SetClip(const DrawList::Rect& clip);
   // Screen units (y up) to output pixels (y down).
   Vector2 ToPixels(Vector2 screen) const;
@@ -64,8 +70,9 @@ class SdlRenderer : public Renderer {
   SDL_Surface* surface_ = nullptr;  // the off-screen target
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<TextCache> text_;
-  Vector2 screen_{1080, 1920};  // screen size of the frame being drawn
-  Vector2 output_{1, 1};        // output size in pixels of the frame being drawn
+  std::unique_ptr<ShapeCache> shapes_;  // off-screen only
+  Vector2 screen_{1080, 1920};          // screen size of the frame being drawn
+  Vector2 output_{1, 1};                // output size in pixels of the frame being drawn
 };
 
 }  // namespace engine
