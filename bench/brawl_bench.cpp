@@ -2,7 +2,7 @@
 // count, the boats and police zones, and a prey count given as the argument (150 is the game's).
 // The data is opened and the scene built before the timed part; no telemetry host is set, as in an
 // ordinary run. Reports game seconds per wall second for the round and the cost of a frame, whole
-// and per prey.
+// and per prey placed, and the prey alive in an average frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -36,7 +36,7 @@ void BM_BrawlRound(benchmark::State& state) {
   const auto dataDir = std::filesystem::temp_directory_path() / "deepfin-brawl-bench";
   const int prey = static_cast<int>(state.range(0));
   double gameSeconds = 0, wallSeconds = 0;
-  std::int64_t frames = 0;
+  std::int64_t frames = 0, preyFrames = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(dataDir);
@@ -70,6 +70,8 @@ void BM_BrawlRound(benchmark::State& state) {
     while (!manager->isGameOver && process.clock().time() - start < 40.0) {
       process.loop().Step(kFrameSeconds);
       ++frames;
+      // The prey still in the water (the creatures eat most of a long round's).
+      if (manager->NPCContainer) preyFrames += manager->NPCContainer->transform().childCount();
     }
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     gameSeconds += process.clock().time() - start;
@@ -84,6 +86,7 @@ void BM_BrawlRound(benchmark::State& state) {
   state.counters["game_s_per_round"] = gameSeconds / static_cast<double>(state.iterations());
   state.counters["us_per_frame"] = usPerFrame;
   state.counters["us_per_prey_frame"] = usPerFrame / prey;
+  state.counters["prey_alive"] = static_cast<double>(preyFrames) / static_cast<double>(frames);
 }
 
 BENCHMARK(BM_BrawlRound)

@@ -199,12 +199,26 @@ void SweepAndPrune::FindLongLength(Class& c) {
 
 void SweepAndPrune::Scan(const Item& x, const std::vector<Item>& others, std::size_t from,
                          float longOthers) {
-  // The items after x along the axis that start before x ends (long ones are met elsewhere).
-  for (std::size_t k = from; k < others.size() && others[k].entry.min <= x.max; ++k) {
-    if (Long(others[k], longOthers) || !x.bounds.Overlaps(others[k].bounds)) continue;
-    const Id a = x.entry.id, b = others[k].entry.id;
-    pairs_.emplace_back(std::min(a, b), std::max(a, b));
-  }
+  // The items after x along the axis that start before x ends (long ones are met elsewhere). Most
+  // of them (the prey in a wide creature's reach) miss x across the axis: that is looked at first,
+  // and only where it cannot tell does the whole test decide (a NaN passes on to it).
+  auto scan = [&](auto axis) {
+    constexpr int w = decltype(axis)::value;
+    const float lo = Along(x.bounds.min, w), hi = Along(x.bounds.max, w);
+    for (std::size_t k = from; k < others.size() && others[k].entry.min <= x.max; ++k) {
+      const Item& o = others[k];
+      if (hi < Along(o.bounds.min, w) || lo > Along(o.bounds.max, w)) continue;
+      if (Long(o, longOthers) || !x.bounds.Overlaps(o.bounds)) continue;
+      const Id a = x.entry.id, b = o.entry.id;
+      pairs_.emplace_back(std::min(a, b), std::max(a, b));
+    }
+  };
+  if (axisAcross_ == 0)
+    scan(std::integral_constant<int, 0>{});
+  else if (axisAcross_ == 1)
+    scan(std::integral_constant<int, 1>{});
+  else
+    scan(std::integral_constant<int, 2>{});
 }
 
 void SweepAndPrune::SweepWithin(const std::vector<Item>& items) {

@@ -186,4 +186,50 @@ TEST(SweepAndPruneTest, LongStaticItemsMeetTheirNeighboursOnceAtAnyScale) {
   }
 }
 
+TEST(SweepAndPruneTest, ItemsMeetingOnlyAtTheirEdgesAcrossTheAxisPairAsTheyTouch) {
+  // A row of hunters along the sweep axis, each with prey inside its reach along it, placed across
+  // the axis just touching it, one step of a float off, at -0 against +0, and with a NaN or an
+  // infinite coordinate across: the sweep's early look across the axis must not drop or add one.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const SweepAndPrune::Filter prey{1, ~1ull, false};
+  const SweepAndPrune::Filter hunter{2, ~0ull, false};
+  struct Across {
+    float lo, hi;  // the prey's extent across the axis; the hunters span [-0, 2] there
+  };
+  const Across cases[] = {
+      {2.0f, 3.0f},                           // touches the far side
+      {std::nextafter(2.0f, 3.0f), 3.0f},     // one step past it
+      {-1.0f, -0.0f},                         // touches the near side, -0 against -0
+      {-1.0f, 0.0f},                          // +0 against -0
+      {-1.0f, std::nextafter(-0.0f, -1.0f)},  // one step short
+      {nan, 1.0f},
+      {1.0f, nan},  // a NaN across: overlaps nothing
+      {-inf, inf},
+      {inf, inf},
+      {-inf, -inf},
+  };
+  std::vector<Item> items;
+  SweepAndPrune::Id id = 0;
+  for (int h = 0; h < 6; ++h) {
+    const float x = static_cast<float>(h) * 10.0f;
+    items.push_back({id++, {{x, 0, -0.0f}, {x + 6, 1, 2}}, hunter});
+    for (const Across& c : cases) {
+      const float px = x + 0.5f * static_cast<float>(id % 10);
+      items.push_back({id++, {{px, 0, c.lo}, {px + 1, 1, c.hi}}, prey});
+    }
+  }
+  // Spread along x, thin across: x is the sweep axis and z the one looked at first.
+  SweepAndPrune sap;
+  EXPECT_EQ(Sweep(sap, items), AllPairs(items));
+  EXPECT_FALSE(AllPairs(items).empty());
+  // The same crowd turned a quarter about y (swept along z, looked at across x).
+  for (Item& it : items) {
+    std::swap(it.bounds.min.x, it.bounds.min.z);
+    std::swap(it.bounds.max.x, it.bounds.max.z);
+  }
+  SweepAndPrune turned;
+  EXPECT_EQ(Sweep(turned, items), AllPairs(items));
+}
+
 }  // namespace
