@@ -77,8 +77,9 @@ void LocalRemoteConfig::LoadActive() {
 void LocalRemoteConfig::SaveActive() const {
   if (!engine::Process::Running()) return;
   nlohmann::json root = nlohmann::json::object();
-  for (const auto& [key, value] : active_) {
-    std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+  for (const auto& entry : active_) {
+    nlohmann::json& slot = root[entry.first];
+    std::visit([&slot](const auto& v) { slot = v; }, entry.second);
   }
   const auto path = AnalyticsSettings::ActiveValuesPath();
   auto temp = path;
