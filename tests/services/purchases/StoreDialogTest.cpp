@@ -95,11 +95,18 @@ TEST_F(StoreDialogTest, APaymentTheStoreCannotKeepIsRefusedAndNothingIsCharged) 
   const fs::path file =
       engine::Process::Current().platform().PersistentDataPath() / Tovrik::TestStore::kStateFile;
   const int coins = ResourcesData::sharedManager().AmountOfResources(1);
-  // A folder in the place of the store's file, or of the copy it writes first.
-  for (const fs::path& blocked : {file, fs::path(file.string() + ".tmp")}) {
-    SCOPED_TRACE(blocked.string());
+  const fs::path copy = file.string() + ".tmp";  // the store writes this first, then renames it
+  struct Case {
+    fs::path blocked;
+    bool fullDisk;  // the copy lands on a full disk; otherwise a folder is in the place
+  };
+  for (const Case& c : {Case{file, false}, Case{copy, false}, Case{copy, true}}) {
+    SCOPED_TRACE(c.blocked.string() + (c.fullDisk ? " on a full disk" : " a folder"));
     testsupport::LogCapture log;
-    fs::create_directories(blocked);
+    if (c.fullDisk)
+      fs::create_symlink("/dev/full", c.blocked);
+    else
+      fs::create_directories(c.blocked);
     status.reset();
     Buy("coins2");
     ASSERT_TRUE(host.Tap("TestStoreCanvas/StoreDialog/BuyButton")) << host.lastError();
@@ -108,7 +115,7 @@ TEST_F(StoreDialogTest, APaymentTheStoreCannotKeepIsRefusedAndNothingIsCharged) 
     EXPECT_EQ(ResourcesData::sharedManager().AmountOfResources(1), coins);
     EXPECT_TRUE(store->UnconfirmedTransactions().empty());
     EXPECT_EQ(log.Count("refused: the test store file " + file.string() + " cannot be written"), 1);
-    fs::remove(blocked);
+    fs::remove(c.blocked);
   }
   // Once the file can be written the same purchase goes through, as the store's first payment.
   status.reset();

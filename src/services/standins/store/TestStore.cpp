@@ -409,7 +409,7 @@ std::optional<std::string> TestStore::Write() const {
   {
     std::ofstream out(temp, std::ios::trunc);
     out << state.dump(2);
-    out.flush();
+    out.close();  // a full disk may only tell at the close
     if (!out) {
       if (!std::filesystem::is_directory(temp, ec)) std::filesystem::remove(temp, ec);
       return "its new copy " + temp + " cannot be written";
