@@ -157,16 +157,21 @@ TEST_F(SharedPrefsTest, ALockMetByAPlayerStepNamesTheFileReallyHeld) {
   struct Case {
     bool player;  // which files the other program holds
     bool prefs;
+    const char* begin = "BEGIN EXCLUSIVE";  // how it holds them
   };
-  for (const Case c : {Case{false, true}, Case{true, false}, Case{true, true}}) {
-    SCOPED_TRACE(std::to_string(c.player) + std::to_string(c.prefs));
+  const Case cases[] = {{false, true},
+                        {false, true, "BEGIN IMMEDIATE"},  // a write transaction: reads still go
+                        {true, false},
+                        {true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.player) + std::to_string(c.prefs) + " " + c.begin);
     folders.Start();
     DatabaseManager::sharedManager(false);
     const std::string playerFile = db::StorageFaults::PlayerFile();
     const std::string prefsFile = engine::Process::Current().prefs().file().string();
     std::vector<std::unique_ptr<testsupport::LockHolder>> others;
-    if (c.player) others.push_back(std::make_unique<testsupport::LockHolder>(playerFile));
-    if (c.prefs) others.push_back(std::make_unique<testsupport::LockHolder>(prefsFile));
+    if (c.player) others.push_back(std::make_unique<testsupport::LockHolder>(playerFile, c.begin));
+    if (c.prefs) others.push_back(std::make_unique<testsupport::LockHolder>(prefsFile, c.begin));
     for (const auto& other : others) ASSERT_TRUE(other->holding());
     const bool paid = db::PlayerStep::Run("the key was not saved in", [] {
       AddMarker();
