@@ -253,12 +253,17 @@ void Host::Step() {
     p.loop().Step(dt);
   } catch (const SQLite::Exception& e) {
     // A write of the game's files failed where no caller handled it: the frame is cut short and
-    // the run ends cleanly, saying so, instead of aborting.
-    const std::string line = std::string("a save of the game failed (") + e.what() +
-                             "): check the disk and the data folder, then start the game again";
-    spdlog::critical("{}", line);
-    std::fprintf(stderr, "deepfin: %s\n", line.c_str());
-    p.Get<StopRequest>().Request(kStorageFaultExit, line);
+    // the run ends cleanly, saying so, instead of aborting. A write refused after the fault that
+    // already ends the run adds no second line for the player.
+    if (p.Get<StopRequest>().requested()) {
+      spdlog::error("a save after the storage fault was refused: {}", e.what());
+    } else {
+      const std::string line = std::string("a save of the game failed (") + e.what() +
+                               "): check the disk and the data folder, then start the game again";
+      spdlog::critical("{}", line);
+      std::fprintf(stderr, "deepfin: %s\n", line.c_str());
+      p.Get<StopRequest>().Request(kStorageFaultExit, line);
+    }
   }
   if (StopRequested()) return;
   if (renderer_ && renderer_->windowed()) renderer_->RenderFrame();

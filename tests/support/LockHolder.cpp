@@ -6,13 +6,13 @@
 
 namespace testsupport {
 
-LockHolder::LockHolder(const std::string& file) {
+LockHolder::LockHolder(const std::string& file, const char* begin) {
   if (pipe(ready_) != 0 || pipe(done_) != 0) return;
   pid_ = fork();
   if (pid_ < 0) return;
   if (pid_ == 0) {
     SQLite::Database other(file, SQLite::OPEN_READWRITE);
-    other.exec("BEGIN EXCLUSIVE");
+    other.exec(begin);
     const char go = 1;
     (void)!write(ready_[1], &go, 1);
     char end = 0;

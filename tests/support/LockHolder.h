@@ -6,12 +6,13 @@
 
 namespace testsupport {
 
-// Another process holding an SQLite file under an exclusive lock, for as long as this object
+// Another process holding an SQLite file under an exclusive lock (or, with `begin` "BEGIN
+// IMMEDIATE", in a write transaction that still lets others read), for as long as this object
 // lives: the constructor returns once the child holds the lock; the destructor lets it go and
 // waits for the child.
 class LockHolder {
  public:
-  explicit LockHolder(const std::string& file);
+  explicit LockHolder(const std::string& file, const char* begin = "BEGIN EXCLUSIVE");
   ~LockHolder();
   LockHolder(const LockHolder&) = delete;
   LockHolder& operator=(const LockHolder&) = delete;

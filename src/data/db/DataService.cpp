@@ -15,6 +15,7 @@
 #include "engine/core/Process.h"
 #include "engine/platform/Platform.h"
 #include "src/core/Log.h"
+#include "src/data/db/StorageFaults.h"
 
 namespace fs = std::filesystem;
 
@@ -66,6 +67,14 @@ bool PassesQuickCheck(const fs::path& path) {
     spdlog::error("[db] packaged file {} cannot be read: {}", path.string(), e.what());
     return false;
   }
+}
+
+// Turns every commit after a storage fault into a rollback: a write made outside the table layer
+// and outside any transaction is not kept either.
+int RefuseCommitAfterFault(void*) {
+  if (!db::StorageFaults::RaisedInRun()) return 0;
+  spdlog::error("[db] a write after the storage fault was not kept");
+  return 1;
 }
 
 }  // namespace
@@ -161,6 +170,7 @@ void DataService::Open() {
   // Another program holding the file is waited for a while, as the preference store does.
   _connection = std::make_unique<SQLite::Database>(
       dbPath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+  sqlite3_commit_hook(_connection->getHandle(), RefuseCommitAfterFault, nullptr);
 }
 
 DataService::~DataService() = default;

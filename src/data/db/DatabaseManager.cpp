@@ -1,10 +1,13 @@
 #include "src/data/db/DatabaseManager.h"
 
 #include <spdlog/spdlog.h>
+#include <sqlite3.h>
 
 #include <charconv>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Process.h"
 #include "engine/platform/Platform.h"
@@ -31,6 +34,20 @@ bool ParseVersion(const std::string& text, float& out) {
   const char* last = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(first, last, out, std::chars_format::fixed);
   return ec == std::errc() && ptr == last;
+}
+
+// True when another connection holds `file` locked against writing now: the probe asks for the
+// write lock at once, which a reading lock (or a write transaction) of another program refuses.
+bool HeldByAnother(const std::string& file) {
+  try {
+    SQLite::Database probe(file, SQLite::OPEN_READWRITE, 0);
+    probe.exec("BEGIN IMMEDIATE");
+    probe.exec("ROLLBACK");
+    return false;
+  } catch (const SQLite::Exception& e) {
+    const int code = e.getErrorCode() & 0xFF;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+  }
 }
 
 }  // namespace
@@ -116,6 +133,23 @@ void DatabaseManager::ShareConnectionWithPrefs() {
   }
   // From here on a reward's mark in the preferences and its payment commit together.
   if (prefs.AttachTo(player)) sharedPrefs_ = &prefs;
+}
+
+std::string DatabaseManager::LockedFiles() {
+  const std::string player = db::StorageFaults::PlayerFile();
+  if (sharedPrefs_ == nullptr || !dataService) return player;
+  const std::string prefs = sharedPrefs_->file().string();
+  sqlite3* connection = dataService->connection().getHandle();
+  std::vector<std::string> others;  // the files this connection is not writing
+  std::vector<std::string> held;
+  for (const auto& [schema, file] : {std::pair{"main", player}, std::pair{"prefs", prefs}}) {
+    if (sqlite3_txn_state(connection, schema) == SQLITE_TXN_WRITE) continue;
+    others.push_back(file);
+    if (HeldByAnother(file)) held.push_back(file);
+  }
+  if (held.size() == 1) return held.front();
+  if (held.empty() && others.size() == 1) return others.front();
+  return player + (held.empty() ? " or " : " and ") + prefs;
 }
 
 void DatabaseManager::UnsharePrefs() {

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <memory>
+#include <string>
 
 #include "src/data/db/DataService.h"
 
@@ -50,6 +51,11 @@ class DatabaseManager {
 
   SQLite::Database& databaseDocument() { return dataService->connection(); }
   SQLite::Database& databaseBinary() { return dataServiceLocal->connection(); }
+
+  // The player connection's file that another program holds locked, for a fault line: the player
+  // file, or the preference file while it is attached (a transaction locks both); "<a> and <b>"
+  // when both are held, "<a> or <b>" when it cannot be told any more.
+  std::string LockedFiles();
 
   // Closes both connections (application quit); the preferences go back to their own.
   void Close();

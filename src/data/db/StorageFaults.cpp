@@ -9,6 +9,7 @@
 #include "engine/host/StopRequest.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
+#include "src/data/db/DatabaseManager.h"
 
 namespace db {
 
@@ -76,9 +77,37 @@ void StorageFaults::Raise(const std::string& what, const std::string& file,
   Current().Report(what, file, e);
 }
 
+bool StorageFaults::RaisedInRun() {
+  if (!engine::Process::Running()) return false;
+  const auto* faults = engine::Process::Current().Find<StorageFaults>();
+  return faults != nullptr && faults->raised();
+}
+
+void StorageFaults::RefuseAfterFault() {
+  if (RaisedInRun())
+    throw SQLite::Exception("nothing more is saved after a storage fault", SQLITE_ABORT);
+}
+
+namespace {
+
+bool IsLock(const SQLite::Exception& e) {
+  const int code = e.getErrorCode() & 0xFF;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// The file a lock was met on. A transaction of the player connection also locks the attached
+// preference file, so "the player file is locked" may mean either of them.
+std::string LockedFile(const std::string& file) {
+  if (file != StorageFaults::PlayerFile() || !DatabaseManager::Exists()) return file;
+  return DatabaseManager::sharedManager(false).LockedFiles();
+}
+
+}  // namespace
+
 void StorageFaults::Report(const std::string& what, const std::string& file,
                            const SQLite::Exception& e) {
-  Report(what + " " + file + " (" + e.what() + "): " + AdviceFor(e));
+  const std::string named = !raised_ && IsLock(e) ? LockedFile(file) : file;
+  Report(what + " " + named + " (" + e.what() + "): " + AdviceFor(e));
 }
 
 void StorageFaults::Report(const std::string& line) {

@@ -31,9 +31,15 @@ class StorageFaults {
 
   // Reports e when it is a storage fault (with no run started it is only logged).
   static void Raise(const std::string& what, const std::string& file, const SQLite::Exception& e);
+  // After a storage fault of the run nothing more is written: throws SQLITE_ABORT then. Every
+  // write of the player's files checks it, in a transaction or not.
+  static void RefuseAfterFault();
+  // True once a storage fault was raised in the running process.
+  static bool RaisedInRun();
 
   // Says the fault (once per run), asks the run to stop and keeps the preference store from
-  // writing anything more.
+  // writing anything more. A lock met on the player connection names the file another program
+  // really holds (the preference file is attached to that connection and locked with it).
   void Report(const std::string& what, const std::string& file, const SQLite::Exception& e);
   void Report(const std::string& line);
   bool raised() const { return raised_; }

@@ -35,8 +35,9 @@
 //
 // Writes that belong together share one db::Transaction (src/data/db/Transaction.h). Reads log and
 // yield what they could read; writes throw SQLite::Exception so that an open transaction rolls
-// back. Process-wide catalogue caches live in the process object:
-// core::ProcessSingleton<MyCache>::Get().
+// back; after a storage fault of the run every write throws (db::StorageFaults::RefuseAfterFault),
+// outside a transaction too, so nothing after the fault is kept. Process-wide catalogue caches live
+// in the process object: core::ProcessSingleton<MyCache>::Get().
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -66,6 +67,7 @@ struct Table {
   // Inserts the record without its key so the database assigns the next one; stores the new key in
   // the record and returns it.
   static int Insert(SQLite::Database& database, R& row) {
+    StorageFaults::RefuseAfterFault();
     std::string sql = "INSERT INTO ";
     sql += R::kTable;
     if (Mapper::kCount > 1) {
@@ -84,6 +86,7 @@ struct Table {
 
   // Sets every non-key column of the row with the record's key; true when such a row exists.
   static bool Update(SQLite::Database& database, const R& row) {
+    StorageFaults::RefuseAfterFault();
     if (Mapper::kCount < 2) return false;
     std::string sql = "UPDATE ";
     sql += R::kTable;
@@ -96,6 +99,7 @@ struct Table {
 
   // Removes the row with that key; returns the number of rows removed.
   static int Delete(SQLite::Database& database, int key) {
+    StorageFaults::RefuseAfterFault();
     std::string sql = "DELETE FROM ";
     sql += R::kTable;
     sql += " WHERE ";
@@ -107,6 +111,7 @@ struct Table {
   }
 
   static int DeleteAll(SQLite::Database& database) {
+    StorageFaults::RefuseAfterFault();
     std::string sql = "DELETE FROM ";
     sql += R::kTable;
     return database.exec(sql);

@@ -15,15 +15,6 @@ bool Transaction::IsOpen(SQLite::Database& database) {
 
 namespace {
 
-// After a storage fault the run is ending: nothing more is begun or committed, so nothing after
-// the fault is kept as saved or paid.
-void RefuseAfterFault() {
-  if (!engine::Process::Running()) return;
-  const auto* faults = engine::Process::Current().Find<StorageFaults>();
-  if (faults != nullptr && faults->raised())
-    throw SQLite::Exception("nothing more is saved after a storage fault", SQLITE_ABORT);
-}
-
 // The preference writes made inside the dropped transaction went with it: the store reads its
 // values again.
 void ReloadSharedPrefs(SQLite::Database& database) {
@@ -34,8 +25,10 @@ void ReloadSharedPrefs(SQLite::Database& database) {
 
 }  // namespace
 
+// After a storage fault the run is ending: nothing more is begun or committed, so nothing after
+// the fault is kept as saved or paid.
 Transaction::Transaction(SQLite::Database& database) : database_(database) {
-  RefuseAfterFault();
+  StorageFaults::RefuseAfterFault();
   nested_ = IsOpen(database_);
   database_.exec(nested_ ? "SAVEPOINT deepfin_nested" : "BEGIN IMMEDIATE");
 }
@@ -63,7 +56,7 @@ Transaction::~Transaction() {
 
 void Transaction::Commit() {
   if (done_) return;
-  RefuseAfterFault();
+  StorageFaults::RefuseAfterFault();
   database_.exec(nested_ ? "RELEASE deepfin_nested" : "COMMIT");
   done_ = true;
 }

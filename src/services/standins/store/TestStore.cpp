@@ -24,6 +24,7 @@ namespace Tovrik {
 
 namespace {
 
+constexpr int kPurchasingUnavailable = 0;
 constexpr int kExistingPurchasePending = 1;
 constexpr int kProductUnavailable = 2;
 constexpr int kUserCancelled = 4;
@@ -98,9 +99,9 @@ void TestStore::SetRestoreStarts(StoreExtension extension, bool starts) {
 
 void TestStore::SetOwned(const std::string& productId) {
   if (IsOwned(productId)) return;
-  owned_.push_back(Pay(productId));
-  unconfirmed_.pop_back();
-  Save();
+  owned_.push_back(NewTransaction(productId));
+  dirty_ = true;
+  SaveIfDirty();
 }
 
 bool TestStore::IsOwned(const std::string& productId) const {
@@ -195,19 +196,17 @@ void TestStore::InitiatePurchase(const std::string& productId) {
 
 void TestStore::Apply(const std::string& productId, Script script) {
   switch (script.outcome) {
-    case Outcome::Succeed: {
-      const Paid paid = Pay(productId);
-      Later([this, paid] { Deliver(paid, false); });
-      break;
-    }
+    case Outcome::Succeed:
     case Outcome::DeliverTwice: {
-      const Paid paid = Pay(productId);
-      Later([this, paid] { Deliver(paid, false); });
-      Later([this, paid] { Deliver(paid, false); });
+      const auto paid = Pay(productId);
+      if (!paid) return Refuse(productId);
+      Later([this, paid = *paid] { Deliver(paid, false); });
+      if (script.outcome == Outcome::DeliverTwice)
+        Later([this, paid = *paid] { Deliver(paid, false); });
       break;
     }
     case Outcome::Interrupt:
-      Pay(productId);
+      Pay(productId);  // the game is gone: nobody hears whether it was taken
       break;
     case Outcome::Defer:
       deferred_ = productId;
@@ -223,16 +222,37 @@ void TestStore::Apply(const std::string& productId, Script script) {
   }
 }
 
-TestStore::Paid TestStore::Pay(const std::string& productId) {
+TestStore::Paid TestStore::NewTransaction(const std::string& productId) {
   Paid paid;
   paid.productId = productId;
   paid.transactionId = "TEST." + std::to_string(nextTransaction_);
   nextTransaction_ = NextAfter(nextTransaction_);
   paid.receipt = Receipt(paid.transactionId);
-  unconfirmed_.push_back(paid);
-  lastTransaction_ = paid.transactionId;
-  Save();
   return paid;
+}
+
+std::optional<TestStore::Paid> TestStore::Pay(const std::string& productId) {
+  const std::int64_t counter = nextTransaction_;
+  Paid paid = NewTransaction(productId);
+  unconfirmed_.push_back(paid);
+  if (const auto problem = Save()) {
+    // A payment the store cannot keep would be lost with the next start: it is not taken.
+    unconfirmed_.pop_back();
+    nextTransaction_ = counter;
+    spdlog::error(
+        "[store] purchase of {} refused: the test store file {} cannot be written ({}); "
+        "nothing is charged",
+        productId, file_.string(), *problem);
+    return std::nullopt;
+  }
+  lastTransaction_ = paid.transactionId;
+  return paid;
+}
+
+void TestStore::Refuse(const std::string& productId) {
+  Later([this, productId] {
+    if (auto l = listener_.lock()) l->OnPurchaseFailed(productId, kPurchasingUnavailable);
+  });
 }
 
 void TestStore::Deliver(const Paid& paid, bool restored) {
@@ -309,7 +329,16 @@ void TestStore::RunQueued() {
 }
 
 void TestStore::SaveIfDirty() {
-  if (dirty_) Save();
+  if (!dirty_) return;
+  const auto problem = Save();
+  if (!problem || failing_) return;
+  // Kept in memory and written after a later frame: the store never delivers a consumed purchase
+  // again in this run, and one delivered again after a restart is known by its transaction id.
+  failing_ = true;
+  spdlog::error(
+      "[store] test store file {} not written ({}); its change is kept for this run and "
+      "written once the file takes it",
+      file_.string(), *problem);
 }
 
 void TestStore::Load() {
@@ -352,9 +381,17 @@ void TestStore::Load() {
   }
 }
 
-void TestStore::Save() {
+std::optional<std::string> TestStore::Save() {
+  auto problem = Write();
+  if (problem) return problem;
+  if (failing_) spdlog::info("[store] test store file {} written again", file_.string());
+  failing_ = false;
   dirty_ = false;
   ++saves_;
+  return std::nullopt;
+}
+
+std::optional<std::string> TestStore::Write() const {
   auto write = [](const std::vector<Paid>& list) {
     auto array = nlohmann::json::array();
     // Receipts are not kept: each delivery gets a fresh one.
@@ -368,17 +405,23 @@ void TestStore::Save() {
                              {"unconfirmed", write(unconfirmed_)},
                              {"owned", write(owned_)}};
   const auto temp = file_.string() + ".tmp";
+  std::error_code ec;
   {
     std::ofstream out(temp, std::ios::trunc);
     out << state.dump(2);
+    out.close();  // a full disk may only tell at the close
     if (!out) {
-      spdlog::error("[store] test store file {} not written", file_.string());
-      return;
+      if (!std::filesystem::is_directory(temp, ec)) std::filesystem::remove(temp, ec);
+      return "its new copy " + temp + " cannot be written";
     }
   }
-  std::error_code ec;
   std::filesystem::rename(temp, file_, ec);
-  if (ec) spdlog::error("[store] test store file {} not written: {}", file_.string(), ec.message());
+  if (ec) {
+    const std::string why = ec.message();
+    std::filesystem::remove(temp, ec);
+    return why;
+  }
+  return std::nullopt;
 }
 
 }  // namespace Tovrik

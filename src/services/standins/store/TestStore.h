@@ -26,9 +26,11 @@ namespace Tovrik {
 // yet consumed, and the non-consumables owned, are kept in its own file of the data folder
 // ("teststore.json"), and every paid purchase not consumed is delivered again after the next
 // initialisation. Notifications reach the listener from the frame loop, one frame after the call
-// that caused them. A payment is written to the file at once; consumptions are written once after
-// the frame's notifications (a consumption lost to a crash only delivers the purchase again, which
-// the game recognises by its transaction id).
+// that caused them. A payment is written to the file at once, and one the file does not take is
+// refused (PurchasingUnavailable: nothing is charged or delivered), as a store that cannot keep
+// it would. Consumptions are written once after the frame's notifications, and again after later
+// frames while the file does not take them (a consumption lost to a crash only delivers the
+// purchase again, which the game recognises by its transaction id).
 class TestStore final : public IStore {
  public:
   static constexpr const char* kStateFile = "teststore.json";
@@ -72,7 +74,7 @@ class TestStore final : public IStore {
   std::vector<std::string> UnconfirmedTransactions() const;
   bool IsOwned(const std::string& productId) const;
   int Deliveries() const { return deliveries_; }
-  // How often the store's file was written.
+  // How often the store's file was written (writes the file did not take are not counted).
   int Saves() const { return saves_; }
   const std::string& LastTransaction() const { return lastTransaction_; }
 
@@ -92,15 +94,23 @@ class TestStore final : public IStore {
   };
 
   void Apply(const std::string& productId, Script script);
-  Paid Pay(const std::string& productId);
+  // The next transaction of `productId`, not yet kept anywhere.
+  Paid NewTransaction(const std::string& productId);
+  // Takes the payment and writes it to the file; nothing (and nothing taken) when the file does
+  // not take it.
+  std::optional<Paid> Pay(const std::string& productId);
+  void Refuse(const std::string& productId);
   void Deliver(const Paid& paid, bool restored);
   void Consume(const std::string& transactionId);
   void Later(std::function<void()> task);
   void RunQueued();
   bool NonConsumable(const std::string& productId) const;
   void Load();
-  void Save();
-  // Writes the file once at the end of the frame's notifications (consumptions come in batches).
+  // Writes the file; why it could not (the file left as it was), nothing when it was written.
+  std::optional<std::string> Save();
+  std::optional<std::string> Write() const;
+  // Writes the file once at the end of the frame's notifications (consumptions come in batches);
+  // a write the file does not take is tried again after the next frame.
   void SaveLater() { dirty_ = true; }
   void SaveIfDirty();
 
@@ -128,7 +138,8 @@ class TestStore final : public IStore {
   int system_ = 0;
   int deliveries_ = 0;
   int saves_ = 0;
-  bool dirty_ = false;
+  bool dirty_ = false;    // consumptions not yet in the file
+  bool failing_ = false;  // a change of the file is waiting for it to take a write
   std::string lastTransaction_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

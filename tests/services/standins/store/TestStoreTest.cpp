@@ -1,7 +1,9 @@
-// The test store's own file: transaction numbers that never repeat, and a large backlog of paid
-// purchases delivered, recorded and granted with one write of the file per batch.
+// The test store's own file: transaction numbers that never repeat, a large backlog of paid
+// purchases delivered, recorded and granted with one write of the file per batch, and
+// consumptions the file does not take kept until it does.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "engine/platform/Platform.h"
 #include "services/purchases/PurchaseRun.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -94,6 +97,48 @@ TEST_F(TestStoreFile, AThousandsLongBacklogIsGrantedOnceAndTheFileWrittenPerBatc
   EXPECT_EQ(store_->Deliveries(), 1);
   EXPECT_EQ(Coins(), kStartCoins + (kBacklog + 1) * 900);
   EXPECT_TRUE(OnDisk()["unconfirmed"].empty());
+}
+
+TEST_F(TestStoreFile, AConsumptionTheFileDoesNotTakeIsKeptAndNeverGrantedTwice) {
+  namespace fs = std::filesystem;
+  const fs::path blocked = File().string() + ".tmp";  // a folder where the store writes first
+  auto buy = [this, &blocked] {
+    store_->ScriptNext({TestStore::Outcome::Succeed});
+    IAPManager::GetInstance().PurchaseProduct(
+        Id("coins2"), [](const std::string& id, Tovrik::PurchaseCompletionStatus) {
+          IAPManager::GetInstance().ClaimPurchase(id);
+        });
+    fs::create_directories(blocked);  // the payment is in the file; its consumption will not be
+    Advance(1.0f);
+  };
+  InitStore();
+  {
+    testsupport::LogCapture log;
+    buy();
+    EXPECT_EQ(Coins(), kStartCoins + 900);
+    EXPECT_TRUE(store_->UnconfirmedTransactions().empty()) << "not delivered again in this run";
+    EXPECT_EQ(OnDisk()["unconfirmed"].size(), 1u);
+    EXPECT_EQ(log.Count("not written"), 1) << "said once, not once a frame";
+  }
+  fs::remove(blocked);
+  Advance(0.1f);  // the file takes the kept consumption at the next frame
+  EXPECT_TRUE(OnDisk()["unconfirmed"].empty());
+
+  // The run ends before the file takes it: the next start delivers it again, and the game knows
+  // it was granted.
+  buy();
+  EXPECT_EQ(Coins(), kStartCoins + 2 * 900);
+  Restart();
+  InitStore();
+  IAPManager::GetInstance().GivePendingRewardIfAvailable();
+  EXPECT_EQ(store_->Deliveries(), 1);
+  EXPECT_EQ(Coins(), kStartCoins + 2 * 900);
+  EXPECT_EQ(PurchaseRecords(), 2);
+  fs::remove(blocked);
+  Advance(0.1f);
+  Restart();
+  InitStore();
+  EXPECT_EQ(store_->Deliveries(), 0);
 }
 
 }  // namespace
