@@ -15,6 +15,7 @@
 #include "engine/core/Process.h"
 #include "engine/platform/Platform.h"
 #include "src/core/Log.h"
+#include "src/data/db/StatementCache.h"
 
 namespace fs = std::filesystem;
 
@@ -161,9 +162,12 @@ void DataService::Open() {
   // Another program holding the file is waited for a while, as the preference store does.
   _connection = std::make_unique<SQLite::Database>(
       dbPath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+  db::StatementCache::Adopt(*_connection);
 }
 
-DataService::~DataService() = default;
+DataService::~DataService() {
+  Close();
+}
 
 SQLite::Database& DataService::connection() {
   if (!_connection) Open();
@@ -171,5 +175,7 @@ SQLite::Database& DataService::connection() {
 }
 
 void DataService::Close() {
+  // Its kept statements go first: a connection closes only once they are finalized.
+  if (_connection) db::StatementCache::Forget(*_connection);
   _connection.reset();
 }
