@@ -45,10 +45,6 @@ void CanvasGroup::setIgnoreParentGroups(bool i) {
   Process::NoteHierarchyChange();
 }
 
-void CanvasGroup::OnAttached() {
-  Process::NoteHierarchyChange();
-}
-
 void CanvasGroup::OnEnable() {
   Process::NoteHierarchyChange();
 }

@@ -28,9 +28,9 @@ class CanvasGroup final : public Behaviour {
   // The state below this object given the state above it.
   State Apply(const State& above) const;
 
-  // A group added, switched on or off, or made (not) interactable changes what the elements below
-  // it see: counted as a hierarchy change, so that what they keep (a button's look) is redone.
-  void OnAttached() override;
+  // A group added (it is enabled after its Awake), switched on or off, or made (not) interactable
+  // changes what the elements below it see: counted as a hierarchy change, so that what they keep
+  // (a button's look) is redone.
   void OnEnable() override;
   void OnDisable() override;
 
