@@ -3,7 +3,9 @@
 // run), at the game's own frame rate:
 //  - in process, as the binary puts a run together (app::InstallGame), stepped until Play is there;
 //  - the deepfin binary itself, headless, for the game seconds of the overlay, beside the same
-//    binary doing nothing (`--help`), which is the floor of any start of the process.
+//    binary doing nothing (`--help`), which is the floor of any start of the process, and beside a
+//    bare process (`/bin/true`), the floor of any start of any process (each through the same
+//    shell, so the shell's own start is in every figure alike).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -80,6 +82,13 @@ int Shell(const std::string& command) {
 std::string Binary() {
   return std::string("'") + DEEPFIN_BINARY + "'";
 }
+
+// A bare process through the same shell: what any start costs on this machine.
+void BM_BareProcess(benchmark::State& state) {
+  for (auto _ : state)
+    if (Shell("/bin/true") != 0) state.SkipWithError("/bin/true failed");
+}
+BENCHMARK(BM_BareProcess)->Unit(benchmark::kMillisecond);
 
 // The binary printing its usage: loading and static start-up only.
 void BM_BinaryHelp(benchmark::State& state) {

@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/platform/SharedLibrary.h"
 
 struct Mix_Chunk;
 
 namespace engine {
 
 // Sound output through SDL2_mixer: every clip is decoded once into a chunk, every voice plays on a
-// mixer channel. Pitch is not supported by the mixer and is ignored.
+// mixer channel. Pitch is not supported by the mixer and is ignored. The mixer (and the decoders
+// and synthesizers it brings) is loaded when the sound device is opened, so runs without sound
+// never load it.
 class SdlMixerBackend : public AudioBackend {
  public:
   // Opens the audio device; nullptr (with a log line) when there is none.
@@ -33,8 +36,10 @@ class SdlMixerBackend : public AudioBackend {
   void SetPaused(bool paused) override;
 
  private:
-  SdlMixerBackend() = default;
+  struct Api;
+  SdlMixerBackend(SharedLibrary library, std::unique_ptr<const Api> api);
   struct ChunkDeleter {
+    const Api* api = nullptr;
     void operator()(Mix_Chunk* c) const;
   };
   using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
@@ -42,6 +47,8 @@ class SdlMixerBackend : public AudioBackend {
   int ChannelOf(Voice voice) const;
   static int ToMixVolume(float v);
 
+  SharedLibrary library_;
+  std::unique_ptr<const Api> api_;
   std::map<std::string, ChunkPtr> chunks_;
   std::vector<Voice> channelVoice_;  // voice on each channel
   std::vector<bool> channelPaused_;  // paused by its source (kept over the listener's pause)

@@ -1,7 +1,6 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -264,13 +263,26 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
     spdlog::error("screenshot {}: cannot read the frame: {}", file.string(), SDL_GetError());
     return false;
   }
-  int rc = IMG_SavePNG(shot, file.string().c_str());
+  const bool written = WritePng(shot, file);
   SDL_FreeSurface(shot);
-  if (rc != 0) {
-    spdlog::error("screenshot {}: {}", file.string(), IMG_GetError());
+  if (!written) return false;
+  spdlog::info("screenshot written: {}", file.string());
+  return true;
+}
+
+bool SdlRenderer::WritePng(SDL_Surface* shot, const std::filesystem::path& file) {
+  using SavePng = int(SDL_Surface*, const char*);
+  if (!image_.loaded())
+    image_ = SharedLibrary::Open({"libSDL2_image-2.0.so.0", "libSDL2_image.so"});
+  auto* save = image_.Function<SavePng>("IMG_SavePNG");
+  if (!save) {
+    spdlog::error("screenshot {}: no PNG writer", file.string());
     return false;
   }
-  spdlog::info("screenshot written: {}", file.string());
+  if (save(shot, file.string().c_str()) != 0) {
+    spdlog::error("screenshot {}: {}", file.string(), SDL_GetError());
+    return false;
+  }
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Window;
@@ -65,12 +66,15 @@ class SdlRenderer : public Renderer {
   };
   PixelRect ToPixelRect(const DrawList::Rect& r) const;
   SDL_Surface* ReadPixels() const;
+  // Writes a surface as PNG through the image library, loaded at the first screenshot.
+  bool WritePng(SDL_Surface* shot, const std::filesystem::path& file);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the off-screen target
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<TextCache> text_;
   std::unique_ptr<ShapeCache> shapes_;  // off-screen only
+  SharedLibrary image_;                 // the PNG writer, opened at the first screenshot
   Vector2 screen_{1080, 1920};          // screen size of the frame being drawn
   Vector2 output_{1, 1};                // output size in pixels of the frame being drawn
 };

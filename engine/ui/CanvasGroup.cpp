@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
 
 namespace engine {
 
@@ -30,6 +31,26 @@ CanvasGroup::State CanvasGroup::Apply(const State& above) const {
   State base = ignoreParentGroups_ ? State{} : above;
   return {base.alpha * alpha_, base.interactable && interactable_,
           base.blocksRaycasts && blocksRaycasts_};
+}
+
+void CanvasGroup::setInteractable(bool i) {
+  if (interactable_ == i) return;
+  interactable_ = i;
+  Process::NoteHierarchyChange();
+}
+
+void CanvasGroup::setIgnoreParentGroups(bool i) {
+  if (ignoreParentGroups_ == i) return;
+  ignoreParentGroups_ = i;
+  Process::NoteHierarchyChange();
+}
+
+void CanvasGroup::OnEnable() {
+  Process::NoteHierarchyChange();
+}
+
+void CanvasGroup::OnDisable() {
+  Process::NoteHierarchyChange();
 }
 
 CanvasGroup::State CanvasGroup::Combined(const GameObject& obj) {

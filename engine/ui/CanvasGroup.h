@@ -12,11 +12,11 @@ class CanvasGroup final : public Behaviour {
   float alpha() const { return alpha_; }
   void setAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
   bool interactable() const { return interactable_; }
-  void setInteractable(bool i) { interactable_ = i; }
+  void setInteractable(bool i);
   bool blocksRaycasts() const { return blocksRaycasts_; }
   void setBlocksRaycasts(bool b) { blocksRaycasts_ = b; }
   bool ignoreParentGroups() const { return ignoreParentGroups_; }
-  void setIgnoreParentGroups(bool i) { ignoreParentGroups_ = i; }
+  void setIgnoreParentGroups(bool i);
 
   struct State {
     float alpha = 1;
@@ -27,6 +27,12 @@ class CanvasGroup final : public Behaviour {
   static State Combined(const class GameObject& obj);
   // The state below this object given the state above it.
   State Apply(const State& above) const;
+
+  // A group added (it is enabled after its Awake), switched on or off, or made (not) interactable
+  // changes what the elements below it see: counted as a hierarchy change, so that what they keep
+  // (a button's look) is redone.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float alpha_ = 1;

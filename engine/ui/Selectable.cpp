@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -27,6 +28,39 @@ Graphic* Selectable::targetGraphic() const {
 void Selectable::setTargetGraphic(Graphic* g) {
   target_ = g ? g->handle<Graphic>() : Handle<Graphic>();
   targetSet_ = true;
+  Invalidate();
+}
+
+Graphic* Selectable::CurrentTarget() {
+  if (targetSet_) return target_.get();
+  if (Graphic* g = own_.get()) return g;
+  Graphic* g = gameObject().GetComponent<Graphic>();
+  own_ = g ? g->handle<Graphic>() : Handle<Graphic>();
+  return g;
+}
+
+bool Selectable::StillApplied(const Graphic& g) const {
+  if (!applied_ || appliedGraphic_ != &g) return false;
+  if (!Process::Running()) return false;
+  const Process& p = Process::Current();
+  if (p.hierarchyVersion() != appliedHierarchy_ || p.destroyMarks() != appliedDestroys_)
+    return false;
+  // A tint or sprite set on the graphic by other code is put back, as on every frame before.
+  switch (transition_) {
+    case Transition::None:
+      return true;
+    case Transition::ColorTint:
+      return g.tint() == appliedTint_;
+    case Transition::SpriteSwap:
+      return !appliedImage_ || appliedImage_->overrideSprite() == appliedSprite_;
+  }
+  return false;
+}
+
+void Selectable::RefreshTransition() {
+  Graphic* g = CurrentTarget();
+  if (!g || StillApplied(*g)) return;
+  ApplyTransition();
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
@@ -42,6 +76,7 @@ void Selectable::OnPointerUp(PointerEventData&) {
 
 void Selectable::OnDisable() {
   pressed_ = false;
+  Invalidate();
   if (Graphic* g = targetGraphic()) {
     g->setTint(Color::white());
     if (auto* img = dynamic_cast<Image*>(g)) img->setOverrideSprite("");
@@ -49,8 +84,15 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::ApplyTransition() {
-  Graphic* g = targetGraphic();
+  Graphic* g = CurrentTarget();
   if (!g) return;
+  if (Process::Running()) {
+    const Process& p = Process::Current();
+    appliedHierarchy_ = p.hierarchyVersion();
+    appliedDestroys_ = p.destroyMarks();
+  }
+  appliedGraphic_ = g;
+  applied_ = true;
   bool usable = IsInteractable();
   switch (transition_) {
     case Transition::None:
@@ -60,14 +102,19 @@ void Selectable::ApplyTransition() {
                 : pressed_ ? colors_.pressedColor
                            : colors_.normalColor;
       g->setTint(Mul(c, Color::white(), colors_.colorMultiplier));
+      appliedTint_ = g->tint();
       break;
     }
-    case Transition::SpriteSwap:
-      if (auto* img = dynamic_cast<Image*>(g))
-        img->setOverrideSprite(!usable    ? sprites_.disabledSprite
-                               : pressed_ ? sprites_.pressedSprite
-                                          : "");
+    case Transition::SpriteSwap: {
+      auto* img = dynamic_cast<Image*>(g);
+      appliedImage_ = img;
+      if (!img) break;
+      img->setOverrideSprite(!usable    ? sprites_.disabledSprite
+                             : pressed_ ? sprites_.pressedSprite
+                                        : "");
+      appliedSprite_ = img->overrideSprite();
       break;
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/platform/Platform.h"
 #include "src/core/Log.h"
 #include "src/data/db/StorageFaults.h"
+#include "src/data/db/StatementCache.h"
 
 namespace fs = std::filesystem;
 
@@ -171,9 +172,12 @@ void DataService::Open() {
   _connection = std::make_unique<SQLite::Database>(
       dbPath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
   sqlite3_commit_hook(_connection->getHandle(), RefuseCommitAfterFault, nullptr);
+  db::StatementCache::Adopt(*_connection);
 }
 
-DataService::~DataService() = default;
+DataService::~DataService() {
+  Close();
+}
 
 SQLite::Database& DataService::connection() {
   if (!_connection) Open();
@@ -181,5 +185,7 @@ SQLite::Database& DataService::connection() {
 }
 
 void DataService::Close() {
+  // Its kept statements go first: a connection closes only once they are finalized.
+  if (_connection) db::StatementCache::Forget(*_connection);
   _connection.reset();
 }

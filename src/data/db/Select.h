@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "src/data/db/RowMapper.h"
+#include "src/data/db/StatementCache.h"
 #include "src/data/db/StorageFaults.h"
 
 namespace db {
@@ -43,7 +44,8 @@ class Select {
   template <class F>
   void ForEach(SQLite::Database& database, F&& f) const {
     try {
-      SQLite::Statement s(database, Sql());
+      auto lease = StatementCache::Prepare(database, Sql());
+      SQLite::Statement& s = *lease;
       for (std::size_t i = 0; i < conditions_.size(); ++i)
         Bind(s, static_cast<int>(i) + 1, conditions_[i].value);
       const auto idx = RowMapper<R>::IndexOf(s);

@@ -48,6 +48,7 @@
 #include "src/data/db/LiteralSql.h"
 #include "src/data/db/RowMapper.h"
 #include "src/data/db/Select.h"
+#include "src/data/db/StatementCache.h"
 #include "src/data/db/StorageFaults.h"
 
 namespace db {
@@ -77,7 +78,8 @@ struct Table {
     } else {
       sql += " DEFAULT VALUES";
     }
-    SQLite::Statement s(database, sql);
+    auto lease = StatementCache::Prepare(database, sql);
+    SQLite::Statement& s = *lease;
     Mapper::BindNonKey(s, row);
     s.exec();
     Mapper::Key(row) = static_cast<int>(database.getLastInsertRowid());
@@ -91,7 +93,8 @@ struct Table {
     std::string sql = "UPDATE ";
     sql += R::kTable;
     sql += " SET " + Mapper::NonKeyList(" = ?") + " WHERE " + Mapper::KeyName() + " = ?";
-    SQLite::Statement s(database, sql);
+    auto lease = StatementCache::Prepare(database, sql);
+    SQLite::Statement& s = *lease;
     const int next = Mapper::BindNonKey(s, row);
     s.bind(next, Mapper::Key(row));
     return s.exec() > 0;
@@ -105,7 +108,8 @@ struct Table {
     sql += " WHERE ";
     sql += Mapper::KeyName();
     sql += " = ?";
-    SQLite::Statement s(database, sql);
+    auto lease = StatementCache::Prepare(database, sql);
+    SQLite::Statement& s = *lease;
     s.bind(1, key);
     return s.exec();
   }

@@ -145,6 +145,48 @@ TEST_F(EventRoutingTest, CanvasGroupSwitchesOffInteractionAndBlocking) {
   EXPECT_EQ(backClicks, 1) << "a group that does not block lets the pointer through";
 }
 
+// A button redoes its tint only when something under it changed; every such change still shows on
+// the next frame: its own state, a group above switched, added or removed, a move under another
+// group, and a tint set on its graphic by other code.
+TEST_F(EventRoutingTest, ButtonTintFollowsEveryChangeAboveIt) {
+  auto& canvas = UiFactory::CreateCanvas("Canvas");
+  auto& panel = UiFactory::CreateElement("Panel", &canvas.transform(), {1080, 1920});
+  auto& other = UiFactory::CreateElement("Other", &canvas.transform(), {1080, 1920});
+  Button& button = UiFactory::CreateButton("Button", &panel.transform());
+  engine::Graphic& graphic = *button.targetGraphic();
+  const Color normal = button.colors().normalColor;
+  const Color disabled = button.colors().disabledColor;
+  host().Step();
+  ASSERT_EQ(graphic.tint(), normal);
+
+  auto& group = panel.AddComponent<engine::CanvasGroup>();
+  group.setInteractable(false);
+  host().Step();
+  EXPECT_EQ(graphic.tint(), disabled) << "a group made not interactable above it";
+  group.setInteractable(true);
+  host().Step();
+  EXPECT_EQ(graphic.tint(), normal);
+  group.setInteractable(false);
+  group.setEnabled(false);
+  host().Step();
+  EXPECT_EQ(graphic.tint(), normal) << "a switched-off group counts for nothing";
+  group.setEnabled(true);
+  host().Step();
+  EXPECT_EQ(graphic.tint(), disabled);
+
+  button.transform().SetParent(&other.transform());
+  host().Step();
+  EXPECT_EQ(graphic.tint(), normal) << "moved out from under the group";
+  other.AddComponent<engine::CanvasGroup>().setInteractable(false);
+  host().Step();
+  EXPECT_EQ(graphic.tint(), disabled) << "a group added above it";
+
+  button.setInteractable(true);
+  graphic.setTint(Color::red());
+  host().Step();
+  EXPECT_EQ(graphic.tint(), disabled) << "a tint set by other code is put back";
+}
+
 TEST_F(EventRoutingTest, ClickBubblesToTheNearestHandlerUpTheHierarchy) {
   auto& canvas = UiFactory::CreateCanvas("Canvas");
   auto& card = UiFactory::CreateImage("Card", &canvas.transform(), Color::white(), {400, 400});

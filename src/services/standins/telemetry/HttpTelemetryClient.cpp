@@ -1,26 +1,37 @@
 #include "src/services/standins/telemetry/HttpTelemetryClient.h"
 
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#endif
-#include <httplib.h>
 #include <spdlog/spdlog.h>
 
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <system_error>
+
+#include "src/services/standins/telemetry/https/HttpsGet.h"
 
 namespace Tovrik {
 
 namespace {
 
-constexpr time_t kConnectSeconds = 5;
-constexpr time_t kTransferSeconds = 10;
+constexpr long kConnectSeconds = 5;
+constexpr long kTransferSeconds = 10;
 
 std::string Authority(const TelemetrySettings& settings) {
   const bool plain = settings.UsesPlainHttp();
   std::string address = (plain ? "http://" : "https://") + settings.host;
   if (settings.port > 0) address += ":" + std::to_string(settings.port);
   return address;
+}
+
+// The module beside the executable (an installed game), else where the build put it.
+engine::SharedLibrary OpenHttpsModule() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const std::string beside =
+      ec ? std::string() : (exe.parent_path() / "libdeepfin_https.so").string();
+  if (!beside.empty() && std::filesystem::exists(beside, ec))
+    return engine::SharedLibrary::Open({beside.c_str()});
+  return engine::SharedLibrary::Open({DEEPFIN_HTTPS_MODULE});
 }
 
 }  // namespace
@@ -94,25 +105,21 @@ void HttpTelemetryClient::Run() {
   idle_.notify_all();
 }
 
-TelemetryResult HttpTelemetryClient::Send(const std::string& target) const {
+TelemetryResult HttpTelemetryClient::Send(const std::string& target) {
   TelemetryResult result;
-  try {
-    httplib::Client client(Authority(settings_));
-    client.set_connection_timeout(kConnectSeconds, 0);
-    client.set_read_timeout(kTransferSeconds, 0);
-    client.set_write_timeout(kTransferSeconds, 0);
-    client.set_keep_alive(false);
-    client.set_follow_location(false);
-    client.set_url_encode(false);  // the query is encoded already
-    if (!settings_.UsesPlainHttp()) client.enable_server_certificate_verification(true);
-    if (auto response = client.Get(target)) {
-      result.status = response->status;
-    } else {
-      result.error = httplib::to_string(response.error());
-    }
-  } catch (const std::exception& e) {
-    result.error = e.what();
+  if (!https_.loaded()) https_ = OpenHttpsModule();
+  auto* get = https_.Function<DeepfinHttpsGetFn>(kDeepfinHttpsGetSymbol);
+  if (!get) {
+    result.error = "the HTTPS module is missing";
+    return result;
   }
+  const std::string authority = Authority(settings_);
+  const DeepfinHttpsRequest request{authority.c_str(), target.c_str(), kConnectSeconds,
+                                    kTransferSeconds, settings_.UsesPlainHttp() ? 0 : 1};
+  DeepfinHttpsReply reply{};
+  get(&request, &reply);
+  result.status = reply.status;
+  result.error = reply.error;
   return result;
 }
 

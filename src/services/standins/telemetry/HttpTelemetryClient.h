@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform/SharedLibrary.h"
 #include "src/services/networking/ITelemetryClient.h"
 #include "src/services/networking/TelemetrySettings.h"
 
@@ -17,7 +18,8 @@ namespace Tovrik {
 // checked against the system's certificate store; plain HTTP only to a loopback host when the
 // settings allow it) sent one after another by a worker thread. With no host nothing is sent and
 // one line says so. Destroying the client (at the end of the run) drops what has not started yet
-// and joins the worker, so no request outlives the run.
+// and joins the worker, so no request outlives the run. The HTTP client and TLS live in the HTTPS
+// module, loaded by the worker before its first request.
 class HttpTelemetryClient final : public ITelemetryClient {
  public:
   explicit HttpTelemetryClient(TelemetrySettings settings);
@@ -37,8 +39,9 @@ class HttpTelemetryClient final : public ITelemetryClient {
     std::function<void(const TelemetryResult&)> done;
   };
   void Run();
-  TelemetryResult Send(const std::string& target) const;
+  TelemetryResult Send(const std::string& target);
 
+  engine::SharedLibrary https_;  // the HTTPS module; only the worker touches it
   TelemetrySettings settings_;
   std::mutex mutex_;
   std::condition_variable wake_;
