@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "src/data/products/ProductData.h"
+
 HubRules::BrawlStart HubRules::DecideBrawlStart(int gameCounter, bool landLayoutEnabled,
                                                 int levelUnderWater, int playCount, int limit) {
   if (gameCounter == 0) return {BrawlStartKind::Map0, 0, false};
@@ -17,7 +19,7 @@ bool HubRules::ShowBanner(int bannerLevel, int currentBrawlLevel) {
 
 bool HubRules::RightButtonVisible(int page, int owned, int maxSlot) {
   if (maxSlot <= 0) return false;
-  return page < (owned - 1) / maxSlot;
+  return page < ProductData::ShowcasePageOfNewest(owned, maxSlot);
 }
 
 HubRules::SnipeJump HubRules::DecideSnipeJump(bool loadCompleted, bool hasLoadSnipe,

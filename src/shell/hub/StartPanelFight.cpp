@@ -18,6 +18,7 @@
 #include "src/core/Constants.h"
 #include "src/core/ProcessSingleton.h"
 #include "src/core/TagManager.h"
+#include "src/data/products/ProductData.h"
 #include "src/data/products/ProductHooks.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/data/users/DBUserInfo.h"
@@ -263,7 +264,7 @@ void StartPanelFight::BindButtons() {
 void StartPanelFight::TurnPage(int step) {
   int page = engine::PlayerPrefs::GetInt(Constants::startPanelProductPage, 0) + step;
   // The buttons are hidden where they lead nowhere; a stray call stays inside the owned pages.
-  const int lastPage = (std::max(OwnedCount(), 1) - 1) / StartPanelProduct::MaxSlot;
+  const int lastPage = ProductData::ShowcasePageOfNewest(OwnedCount(), StartPanelProduct::MaxSlot);
   page = std::clamp(page, 0, lastPage);
   CheckLeftRightBtn(page);
   engine::PlayerPrefs::SetInt(Constants::startPanelProductPage, page);
