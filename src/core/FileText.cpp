@@ -15,3 +15,26 @@ bool FileText::ReadWhole(const std::filesystem::path& file, std::string& out) {
   out = text.str();
   return true;
 }
+
+std::optional<std::string> FileText::Replace(const std::filesystem::path& file,
+                                             const std::string& text) {
+  auto temp = file;
+  temp += ".tmp";
+  std::error_code ec;
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();  // a full disk may only tell at the close
+    if (!out) {
+      if (!std::filesystem::is_directory(temp, ec)) std::filesystem::remove(temp, ec);
+      return "its new copy " + temp.string() + " cannot be written";
+    }
+  }
+  std::filesystem::rename(temp, file, ec);
+  if (ec) {
+    std::string why = ec.message();
+    std::filesystem::remove(temp, ec);
+    return why;
+  }
+  return std::nullopt;
+}

@@ -3,9 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 #include <variant>
 
@@ -82,25 +80,9 @@ void LocalRemoteConfig::SaveActive() const {
     std::visit([&slot](const auto& v) { slot = v; }, entry.second);
   }
   const auto path = AnalyticsSettings::ActiveValuesPath();
-  auto temp = path;
-  temp += ".tmp";
-  std::error_code ec;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << root.dump();
-    out.flush();
-    if (!out) {
-      spdlog::warn("remote config: the activated values could not be kept in {}", path.string());
-      std::filesystem::remove(temp, ec);
-      return;
-    }
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
+  if (const auto problem = FileText::Replace(path, root.dump()))
     spdlog::warn("remote config: the activated values could not be kept in {}: {}", path.string(),
-                 ec.message());
-    std::filesystem::remove(temp, ec);
-  }
+                 *problem);
 }
 
 void LocalRemoteConfig::SetDefaults(std::vector<std::pair<std::string, RemoteValue>> defaults) {

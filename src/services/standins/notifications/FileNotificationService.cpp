@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "src/core/FileText.h"
 #include "src/core/JsonRead.h"
 #include "src/services/standins/notifications/NotificationLaunch.h"
 
@@ -106,20 +107,8 @@ void FileNotificationService::Save() const {
   for (const auto& n : scheduled_) root["scheduled"].push_back(ToJson(n));
   root["displayed"] = json::array();
   for (const auto& n : displayed_) root["displayed"].push_back(ToJson(n));
-  auto tmp = file_;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    out << root.dump(2) << '\n';
-    out.flush();
-    if (!out) {
-      spdlog::warn("notifications: cannot write {}", tmp.string());
-      return;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, file_, ec);
-  if (ec) spdlog::warn("notifications: cannot replace {}: {}", file_.string(), ec.message());
+  if (const auto problem = FileText::Replace(file_, root.dump(2) + "\n"))
+    spdlog::warn("notifications: cannot save {}: {}", file_.string(), *problem);
 }
 
 void FileNotificationService::RegisterChannel(const NotificationChannel& channel) {

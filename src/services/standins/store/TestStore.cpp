@@ -16,6 +16,7 @@
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
+#include "src/core/FileText.h"
 #include "src/core/JsonRead.h"
 #include "src/services/purchases/IAPCatalogue.h"
 #include "src/services/standins/store/StoreConfirmDialog.h"
@@ -404,24 +405,7 @@ std::optional<std::string> TestStore::Write() const {
   const nlohmann::json state{{"nextTransaction", nextTransaction_},
                              {"unconfirmed", write(unconfirmed_)},
                              {"owned", write(owned_)}};
-  const auto temp = file_.string() + ".tmp";
-  std::error_code ec;
-  {
-    std::ofstream out(temp, std::ios::trunc);
-    out << state.dump(2);
-    out.close();  // a full disk may only tell at the close
-    if (!out) {
-      if (!std::filesystem::is_directory(temp, ec)) std::filesystem::remove(temp, ec);
-      return "its new copy " + temp + " cannot be written";
-    }
-  }
-  std::filesystem::rename(temp, file_, ec);
-  if (ec) {
-    const std::string why = ec.message();
-    std::filesystem::remove(temp, ec);
-    return why;
-  }
-  return std::nullopt;
+  return FileText::Replace(file_, state.dump(2));
 }
 
 }  // namespace Tovrik
