@@ -97,8 +97,8 @@ GameObject& Effect(const std::string& name, Transform* parent, Color color, floa
 }
 
 void Hull(Transform* model, Color hull, Color trim) {
-  Mesh("Hull", model, "Sphere", hull, {0.9f, 0.7f, 2.4f});
-  Mesh("Nose", model, "Sphere", trim, {0.5f, 0.4f, 0.5f}, {0, 0, 1.0f});
+  Mesh("Hull", model, "Sphere", hull, {0.45f, 0.35f, 1.2f});
+  Mesh("Nose", model, "Sphere", trim, {0.22f, 0.18f, 0.22f}, {0, 0, 1.05f});
   Mesh("Propeller", model, "Cone", trim, {0.35f, 0.35f, 0.35f}, {0, 0, -1.25f})
       .transform()
       .setLocalEulerAngles({-90, 0, 0});
@@ -109,13 +109,13 @@ Player& BuildPlayer(Shooter*& gunOut) {
   player.playerName = "You";
   Transform* model = player.transform().GetChild(0);
   Hull(model, Color::FromRGBA8(250, 200, 40), Color::FromRGBA8(60, 60, 70));
-  Mesh("Tower", model, "Box", Color::FromRGBA8(230, 170, 30), {0.35f, 0.45f, 0.7f}, {0, 0.45f, 0});
+  Mesh("Tower", model, "Box", Color::FromRGBA8(230, 170, 30), {0.2f, 0.3f, 0.45f}, {0, 0.4f, 0});
 
   // The turret on the tower; its gun fires to the vehicle's left, where the enemy runs.
   GameObject& turret = GameObject::Create("Turret", model);
-  turret.transform().setLocalPosition({0, 0.75f, 0.1f});
+  turret.transform().setLocalPosition({0, 0.6f, 0.1f});
   Mesh("TurretBase", &turret.transform(), "Cylinder", Color::FromRGBA8(70, 75, 90),
-       {0.35f, 0.12f, 0.35f});
+       {0.2f, 0.08f, 0.2f});
   Mesh("Barrel", &turret.transform(), "Cylinder", Color::FromRGBA8(40, 40, 50),
        {0.09f, 0.45f, 0.09f}, {-0.45f, 0.05f, 0})
       .transform()
@@ -131,8 +131,8 @@ Player& BuildPlayer(Shooter*& gunOut) {
   for (int i = 0; i < 5; ++i) {
     GameObject& beam =
         Mesh("Weapon" + std::to_string(i), &muzzle.transform(), "Cylinder", beams[i],
-             {0.06f + 0.02f * static_cast<float>(i), 0.7f, 0.06f + 0.02f * static_cast<float>(i)},
-             {-0.7f, 0, 0});
+             {0.08f + 0.03f * static_cast<float>(i), 1.4f, 0.08f + 0.03f * static_cast<float>(i)},
+             {-0.75f, 0, 0});
     beam.transform().setLocalEulerAngles({0, 0, 90});
     gun.weapons.push_back(beam.handle<GameObject>());
   }
@@ -160,7 +160,7 @@ Player& BuildPlayer(Shooter*& gunOut) {
   GameObject& cam = GameObject::Create("SubmarineCamera", &holder.transform());
   cam.setTag("MainCamera");
   auto& camera = cam.AddComponent<engine::Camera>();
-  camera.fieldOfView = 60;
+  camera.fieldOfView = 70;
   camera.backgroundColor = Color::FromRGBA8(8, 52, 92, 255);
   player.cameraController = cam.AddComponent<CameraController>().handle<CameraController>();
   gunOut = &gun;
@@ -181,7 +181,7 @@ Player& BuildEnemy() {
                                   ->handle<engine::MeshView>());
   // The parts that break away as the gun wears the enemy down.
   const Color plate = Color::FromRGBA8(55, 55, 65);
-  GameObject& tower = Mesh("Tower", model, "Box", plate, {0.35f, 0.45f, 0.7f}, {0, 0.45f, 0});
+  GameObject& tower = Mesh("Tower", model, "Box", plate, {0.2f, 0.3f, 0.45f}, {0, 0.4f, 0});
   GameObject& finL = Mesh("FinRight", model, "Box", plate, {0.8f, 0.06f, 0.35f}, {0.5f, 0, -0.7f});
   GameObject& periscope =
       Mesh("Periscope", model, "Cylinder", plate, {0.05f, 0.35f, 0.05f}, {0, 0.95f, 0.1f});
@@ -205,10 +205,15 @@ Player& BuildEnemy() {
 }
 
 void BuildSeabed() {
-  GameObject& bed = Mesh("Seabed", nullptr, "Plane", Color::FromRGBA8(190, 170, 120),
-                         {3.0f, 1, SubmarineScene::kTrackLength / 10 + 10},
-                         {0, -0.2f, SubmarineScene::kTrackLength / 2});
-  (void)bed;
+  // The sand in tiles: a camera close to the ground keeps every tile it looks at whole.
+  GameObject& bed = GameObject::Create("Seabed");
+  constexpr float kTile = 12.0f;
+  for (int i = 0; i * kTile < SubmarineScene::kTrackLength + 2 * kTile; ++i)
+    for (int column = -2; column <= 1; ++column)
+      Mesh("Sand", &bed.transform(), "Plane",
+           (i + column) % 2 ? Color::FromRGBA8(190, 170, 120) : Color::FromRGBA8(182, 163, 114),
+           {kTile, 1, kTile},
+           {(static_cast<float>(column) + 0.5f) * kTile, -0.2f, static_cast<float>(i) * kTile});
   GameObject& decor = GameObject::Create("Decor");
   for (int i = 0; i * 18.0f < SubmarineScene::kTrackLength + 40; ++i) {
     const float z = static_cast<float>(i) * 18.0f;

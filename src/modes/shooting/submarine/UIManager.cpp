@@ -6,13 +6,13 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
 #include "src/core/ProcessSingleton.h"
-#include "src/modes/shooting/submarine/CloseListener.h"
 #include "src/modes/shooting/submarine/GameCanvas.h"
 #include "src/modes/shooting/submarine/GameManager.h"
 #include "src/modes/shooting/submarine/SubmarineContext.h"
 #include "src/modes/shooting/submarine/screens/GameView.h"
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shop/reward/LevelCompleteGlobal.h"
+#include "src/shop/reward/LevelCompleteListener.h"
 
 namespace Dunetrail {
 
@@ -31,14 +31,14 @@ void UIManager::Start() {
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetTarget(prompt->transform());
   }
-  CloseListener::Add(this, [self = handle<UIManager>()] {
+  LevelCompleteListener::Add(this, [self = handle<UIManager>()] {
     if (UIManager* ui = self.get()) ui->OnCloseLevelComplete();
   });
   subscribed_ = true;
 }
 
 void UIManager::OnDestroy() {
-  if (subscribed_) CloseListener::Remove(this);
+  if (subscribed_) LevelCompleteListener::Remove(this);
   core::SceneInstance<UIManager>::Clear(*this);
 }
 

@@ -9,10 +9,13 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Image.h"
 #include "modes/shooting/submarine/SubmarineRun.h"
+#include "src/modes/shooting/submarine/DunetrailReward.h"
 #include "src/modes/shooting/submarine/GameCanvas.h"
+#include "src/modes/shooting/submarine/PlayerHelper.h"
 #include "src/modes/shooting/submarine/Shooter.h"
 #include "src/modes/shooting/submarine/UIManager.h"
 #include "src/modes/shooting/submarine/screens/GameView.h"
+#include "src/services/standins/ads/LocalAdMediation.h"
 #include "src/shop/reward/LevelCompleteGlobal.h"
 
 namespace {
@@ -206,3 +209,35 @@ TEST_F(SubmarineRun, VibrationsInsideAQuarterSecondAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The helper submarine of a watched ad starts the chase 1 s after the ad and wins it 8 s after
+// the ad without a shot; the enemy is started once although a touch started the chase first.
+TEST_F(SubmarineRun, TheHelperOfAWatchedAdWinsTheChaseEightSecondsLater) {
+  Open(R"({"BombEnabled": 1, "SubmarinePlayerHealth": 50})");
+  game.ads()->ScriptShow(e2e::GameRun::RewardedAdUnit(), Tovrik::LocalAdMediation::Show::Rewarded);
+  auto* button = engine::GameObject::Find("SubmarineCanvas/MenuCanvas/btnHelper");
+  ASSERT_NE(button, nullptr) << "the helper's button shows while the remote switch is on";
+  engine::GameObject* helper = &button->GetComponent<DunetrailReward>()->playerHelper->gameObject();
+  ASSERT_TRUE(game.Tap("MenuCanvas/btnHelper")) << game.lastError();
+  EXPECT_FALSE(game.Has("MenuCanvas/btnHelper"));
+  ASSERT_TRUE(game.WaitUntil([helper] { return helper->activeSelf(); }, 4.0f)) << "no helper";
+  game.Advance(0.9f);
+  EXPECT_FALSE(Manager().isGameStarted);
+  game.Advance(0.2f);
+  EXPECT_TRUE(Manager().isGameStarted);
+  Press();  // a touch while the chase already runs starts nothing twice
+  game.Step();
+  Release();
+  game.Advance(6.7f);
+  EXPECT_FALSE(Manager().isGameOver);
+  game.Advance(0.3f);
+  EXPECT_TRUE(Manager().isGameOver);
+  EXPECT_EQ(Manager().resultType, ResultType::SUCCEED);
+  EXPECT_FALSE(Enemy().gameObject().activeSelf());
+  EXPECT_TRUE(WinShown());
+}
+
+}  // namespace
+

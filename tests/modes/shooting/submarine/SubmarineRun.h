@@ -7,6 +7,7 @@
 #include "engine/core/Process.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "src/core/TagManager.h"
 #include "src/modes/shooting/submarine/GameManager.h"
 #include "src/modes/shooting/submarine/Player.h"
 #include "src/modes/shooting/submarine/SubmarineSetup.h"
@@ -24,6 +25,9 @@ class SubmarineRun : public ::testing::Test {
   void Open(const std::string& remoteConfig = "") {
     if (!remoteConfig.empty()) game.WriteRemoteConfig(remoteConfig);
     e2e::PassStartUp(game);
+    // The remote values answer once the start-up fetch is in.
+    if (!remoteConfig.empty())
+      ASSERT_TRUE(game.WaitUntil([] { return TagManager::IsInitiated(); }, 8.0f));
     engine::Process::Current().scenes().LoadScene(SubmarineSetup::kScene);
     game.Step(2);
     ASSERT_NE(GameManager::Instance(), nullptr);
