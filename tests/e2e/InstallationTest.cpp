@@ -12,6 +12,7 @@
 #include "src/data/products/ProductHooks.h"
 #include "src/data/resources/WalletHooks.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
+#include "src/modes/shooting/sharkdefense/DefenseContext.h"
 #include "src/modes/shooting/submarine/SubmarineContext.h"
 #include "src/services/loader/LoaderSteps.h"
 #include "src/shell/ports/ChooseTeamPort.h"
@@ -106,6 +107,9 @@ std::map<std::string, bool> Installed() {
        Dunetrail::SubmarineContext::Current().HasServices() &&
            typeid(Dunetrail::SubmarineContext::Current().services()) == typeid(GameModeServices)},
       {"SubmarineContext.blastMine", Filled(Dunetrail::SubmarineContext::Current().blastMine)},
+      {"DefenseContext.services",
+       wall_keep::DefenseContext::Current().HasServices() &&
+           typeid(wall_keep::DefenseContext::Current().services()) == typeid(GameModeServices)},
   };
 }
 
