@@ -286,6 +286,26 @@ void BuildScreens(UIManager& ui, Shooter& gun, PlayerHelper& helper, BotManager&
   reward.button = bomb.handle<engine::Button>();
   reward.playerHelper = helper.handle<PlayerHelper>();
 
+  // The lose panel: home (an interstitial first when one is ready) and restart; the result banner
+  // of the in-chase canvas shows over it.
+  GameObject& lose = ShellUi::Fill("PanelLose", root);
+  ShellUi::AddImage(lose, Color::FromRGBA8(30, 10, 20, 220));
+  ShellUi::Label("txtFailed", &lose.transform(), {0, 250}, {1000, 200},
+                 "YOU FAILED TO DESTROY THE SUBMARINE", 60)
+      .setColor(Color::white());
+  engine::Button& home =
+      ShellUi::CaptionButton("btnHome", &lose.transform(), {-220, -330}, {360, 140}, "Home");
+  engine::Button& restart =
+      ShellUi::CaptionButton("btnRestart", &lose.transform(), {220, -330}, {360, 140}, "Restart");
+  home.onClick.AddListener([u = ui.handle<UIManager>()] {
+    if (UIManager* m = u.get()) m->LoseHome();
+  });
+  restart.onClick.AddListener([u = ui.handle<UIManager>()] {
+    if (UIManager* m = u.get()) m->RestartGame();
+  });
+  lose.SetActive(false);
+  ui.panelLose = lose.handle<GameObject>();
+
   // The in-chase canvas: both health bars, the enemy's name, the kill counter, the gun button.
   GameObject& game = ShellUi::Fill("GameCanvas", root);
   auto& gameCanvas = game.AddComponent<GameCanvas>();
@@ -327,25 +347,6 @@ void BuildScreens(UIManager& ui, Shooter& gun, PlayerHelper& helper, BotManager&
   banner.SetActive(false);
   game.SetActive(false);
   ui.gameCanvas = gameCanvas.handle<GameCanvas>();
-
-  // The lose panel: home (an interstitial first when one is ready) and restart.
-  GameObject& lose = ShellUi::Fill("PanelLose", root);
-  ShellUi::AddImage(lose, Color::FromRGBA8(30, 10, 20, 220));
-  ShellUi::Label("txtFailed", &lose.transform(), {0, 250}, {1000, 200},
-                 "YOU FAILED TO DESTROY THE SUBMARINE", 60)
-      .setColor(Color::white());
-  engine::Button& home =
-      ShellUi::CaptionButton("btnHome", &lose.transform(), {-220, -150}, {360, 140}, "Home");
-  engine::Button& restart =
-      ShellUi::CaptionButton("btnRestart", &lose.transform(), {220, -150}, {360, 140}, "Restart");
-  home.onClick.AddListener([u = ui.handle<UIManager>()] {
-    if (UIManager* m = u.get()) m->LoseHome();
-  });
-  restart.onClick.AddListener([u = ui.handle<UIManager>()] {
-    if (UIManager* m = u.get()) m->RestartGame();
-  });
-  lose.SetActive(false);
-  ui.panelLose = lose.handle<GameObject>();
 
   ResourceClaimAnimation::Build(root);
   GameObject& win = LevelCompleteGlobal::Build(root);
