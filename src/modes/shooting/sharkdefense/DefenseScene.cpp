@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -25,6 +27,7 @@
 #include "src/modes/shooting/sharkdefense/playerControllerSpawner.h"
 #include "src/modes/shooting/sharkdefense/screens/DefenseHud.h"
 #include "src/modes/shooting/sharkdefense/screens/GateLabel.h"
+#include "src/modes/shooting/sharkdefense/soundManagerDefense.h"
 #include "src/shell/claim/ResourceClaimAnimation.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shop/reward/LevelCompleteGlobal.h"
@@ -209,6 +212,16 @@ void DefenseScene::Build(engine::Scene& scene) {
   for (int i = 0; i < kLayouts; ++i)
     manager.levelPrefabList.push_back([i]() -> GameObject& { return Layout(i); });
   auto& ui = GameObject::Create("UiManagerDefence").AddComponent<UiManagerDefence>();
+  GameObject& soundObject = GameObject::Create("soundManagerDefense");
+  soundObject.AddComponent<engine::AudioSource>();
+  auto& sounds = soundObject.AddComponent<soundManagerDefense>();
+  sounds.deploySfx = {engine::AudioClip::Load("DefenseDeploy1"),
+                      engine::AudioClip::Load("DefenseDeploy2")};
+  sounds.towerHitSfx = {engine::AudioClip::Load("DefenseTowerHit1"),
+                        engine::AudioClip::Load("DefenseTowerHit2")};
+  sounds.killSfx = engine::AudioClip::Load("DefenseKill");
+  sounds.towerDestroySfx = engine::AudioClip::Load("DefenseTowerDestroy");
+  sounds.gateSfx = engine::AudioClip::Load("DefenseGate");
 
   // The towers.
   GameObject& own =

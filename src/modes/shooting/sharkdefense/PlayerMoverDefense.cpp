@@ -13,6 +13,7 @@
 #include "src/modes/shooting/sharkdefense/enemySpawner.h"
 #include "src/modes/shooting/sharkdefense/gateScript.h"
 #include "src/modes/shooting/sharkdefense/playerControllerSpawner.h"
+#include "src/modes/shooting/sharkdefense/soundManagerDefense.h"
 
 namespace wall_keep {
 
@@ -78,6 +79,7 @@ void PlayerMoverDefense::OnCollisionEnter(const engine::Collision& collision) {
   if (enemy || !other.CompareTag(kEnemyTag)) return;
   auto* rival = other.GetComponent<PlayerMoverDefense>();
   if (!rival || rival->dying_) return;
+  if (soundManagerDefense* sounds = DefenseSounds()) sounds->PlaySFX(sounds->killSfx);
   --health;
   --rival->health;
   if (auto* body = sphereC.get()) engine::Physics::IgnoreCollision(*body, *collision.collider);
@@ -108,6 +110,7 @@ void PlayerMoverDefense::OnTriggerEnter(engine::Collider& other) {
 void PlayerMoverDefense::PassGate(engine::GameObject& gate) {
   auto* value = gate.GetComponentInParent<gateScript>();
   const int copies = value ? value->gateValue : 1;
+  if (soundManagerDefense* sounds = DefenseSounds()) sounds->PlaySFX(sounds->gateSfx);
   if (auto* body = sphereC.get()) body->setEnabled(false);
   const engine::Vector3 at = transform().position();
   for (int i = 0; i < copies && copyTemplate; ++i) {

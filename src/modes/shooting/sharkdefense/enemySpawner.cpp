@@ -11,6 +11,7 @@
 #include "src/modes/shooting/sharkdefense/GameManager_def.h"
 #include "src/modes/shooting/sharkdefense/LevelScaling.h"
 #include "src/modes/shooting/sharkdefense/UiManagerDefence.h"
+#include "src/modes/shooting/sharkdefense/soundManagerDefense.h"
 
 namespace wall_keep {
 
@@ -55,6 +56,7 @@ void enemySpawner::initPlayerMinions() {
 
 void enemySpawner::damage() {
   --health;
+  if (soundManagerDefense* sounds = DefenseSounds()) sounds->PlayRandomSFX(sounds->towerHitSfx);
   if (auto* hit = damageParticle.get()) {
     hit->SetActive(false);
     hit->SetActive(true);
@@ -64,6 +66,7 @@ void enemySpawner::damage() {
 void enemySpawner::Fall() {
   fallen_ = true;
   if (!GameManager_def::IsInstanceNull()) GameManager_def::Instance().isGameOver = true;
+  if (soundManagerDefense* sounds = DefenseSounds()) sounds->PlaySFX(sounds->towerDestroySfx);
   if (auto* fx = destroyParticle.get()) fx->SetActive(true);
   if (auto* visual = spawnObjectVisual.get()) visual->SetActive(false);
   if (!UiManagerDefence::IsInstanceNull()) UiManagerDefence::Instance().loadWinPanelDelayed();

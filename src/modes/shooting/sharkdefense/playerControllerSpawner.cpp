@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "src/modes/shooting/sharkdefense/GameManager_def.h"
 #include "src/modes/shooting/sharkdefense/UiManagerDefence.h"
+#include "src/modes/shooting/sharkdefense/soundManagerDefense.h"
 #include "src/shell/format/Helper.h"
 
 namespace wall_keep {
@@ -68,8 +69,11 @@ void playerControllerSpawner::UpdateMovement(float dt) {
 void playerControllerSpawner::Release() {
   ++barSteps_;
   ++releases_;
+  soundManagerDefense* sounds = DefenseSounds();
+  if (sounds) sounds->PlayRandomSFX(sounds->deploySfx);
   if (barSteps_ >= kReleasesPerBigUnit) {
     barSteps_ = 0;
+    if (sounds) sounds->PlayRandomSFX(sounds->deploySfx);
     initPlayerBigMinions();
   } else {
     initPlayerMinions();
@@ -95,6 +99,7 @@ void playerControllerSpawner::initPlayerBigMinions() {
 
 void playerControllerSpawner::damage() {
   --health;
+  if (soundManagerDefense* sounds = DefenseSounds()) sounds->PlayRandomSFX(sounds->towerHitSfx);
   if (auto* hit = damageParticle.get()) {
     hit->SetActive(false);
     hit->SetActive(true);
@@ -103,6 +108,7 @@ void playerControllerSpawner::damage() {
 
 void playerControllerSpawner::Fall() {
   fallen_ = true;
+  if (soundManagerDefense* sounds = DefenseSounds()) sounds->PlaySFX(sounds->towerDestroySfx);
   if (auto* fx = destroyParticle.get()) fx->SetActive(true);
   if (auto* visual = spawnObjectVisual.get()) visual->SetActive(false);
   if (!GameManager_def::IsInstanceNull()) GameManager_def::Instance().isGameOver = true;

@@ -11,11 +11,15 @@
 #include "src/modes/shooting/submarine/CameraController.h"
 #include "src/modes/shooting/submarine/GameCanvas.h"
 #include "src/modes/shooting/submarine/GameManager.h"
+#include "src/modes/shooting/submarine/SoundManager.h"
 #include "src/modes/shooting/submarine/UIManager.h"
 
 namespace Dunetrail {
 
 namespace {
+SoundManager* Sounds() {
+  return SoundManager::SharedManager();
+}
 void Show(const engine::Handle<engine::GameObject>& fx, bool on) {
   if (auto* obj = fx.get()) obj->SetActive(on);
 }
@@ -98,6 +102,7 @@ void Player::TakeDamage(engine::Transform* bodyPart) {
   if (CameraController* camera = CameraController::Main())
     camera->ShakeOnce(2.5f, 2.5f, 0.1f, 0.2f);
   if (GameManager* manager = Manager()) manager->Vibrate(500);
+  if (SoundManager* sounds = Sounds()) sounds->PlayHitSFX();
   Show(hitFX, true);
   if (bodyPart) {
     auto part = engine::DOTween::Sequence();
@@ -119,6 +124,7 @@ void Player::DealDamage() {
   GameManager* manager = Manager();
   Player* target = manager ? manager->player.get() : nullptr;
   if (auto* collider = modelCollider.get()) collider->SetActive(false);
+  if (SoundManager* sounds = Sounds()) sounds->PlaySFX(sounds->GetRandomHitSFX());
   Show(hitFX, true);
   if (manager) manager->Vibrate(300);
   if (CameraController* camera = CameraController::Main()) camera->ShakeOnce(4, 5, 0.25f, 0.25f);
@@ -139,6 +145,7 @@ void Player::CrumbleRandomParts() {
   if (isDying()) return;
   --health;
   ShowHealth();
+  if (SoundManager* sounds = Sounds()) sounds->PlayHitSFX();
   if (GameManager* manager = Manager()) manager->Vibrate(500);
   if (health > 0) return;
   if (GameManager* manager = Manager())
@@ -152,6 +159,7 @@ void Player::CrumbleRandomParts() {
 void Player::Die() {
   if (dying_) return;
   dying_ = true;
+  if (SoundManager* sounds = Sounds()) sounds->PlayExplosionSFX();
   Show(explosionFx, true);
   if (CameraController* camera = CameraController::Main()) camera->ShakeOnce(7, 5, 0.4f, 0.6f);
   engine::Transform* model = visualRoot();

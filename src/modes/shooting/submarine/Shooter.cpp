@@ -1,5 +1,6 @@
 #include "src/modes/shooting/submarine/Shooter.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
@@ -38,9 +39,17 @@ void Shooter::SwitchWeapon(int index) {
                   static_cast<int>(weapons.size());
 }
 
-void Shooter::FireWeapon(int /*index*/, bool fire) {
+void Shooter::FireWeapon(int index, bool fire) {
   if (weaponIndex < 0 || weaponIndex >= static_cast<int>(weapons.size())) return;
   if (auto* effect = weapons[static_cast<std::size_t>(weaponIndex)].get()) effect->SetActive(fire);
+  auto* source = gameObject().GetComponent<engine::AudioSource>();
+  // The weapon's sound plays once per hold of the finger.
+  if (source && fire && !isFiring_ && index >= 0 && index < static_cast<int>(weaponsSFX.size())) {
+    source->setClip(weaponsSFX[static_cast<std::size_t>(index)]);
+    source->Play();
+  } else if (source && !fire) {
+    source->Stop();
+  }
   isFiring_ = fire;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+class AudioClip;
 class GameObject;
 }  // namespace engine
 
@@ -32,6 +34,8 @@ class Shooter : public engine::Behaviour {
   engine::Handle<engine::Transform> muzzle;
   std::uint32_t whatIsEnemy = 0;
   std::vector<engine::Handle<engine::GameObject>> weapons;
+  // The sound of each weapon, in the order of `weapons`, played on the gun's own audio source.
+  std::vector<std::shared_ptr<engine::AudioClip>> weaponsSFX;
   int weaponIndex = 0;
   int randomIndex = 0;
   float fireRate = 1.0f;

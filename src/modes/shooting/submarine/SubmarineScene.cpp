@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -29,9 +31,13 @@
 #include "src/modes/shooting/submarine/PlayerCollider.h"
 #include "src/modes/shooting/submarine/PlayerController.h"
 #include "src/modes/shooting/submarine/PlayerHelper.h"
+#include "src/modes/shooting/submarine/RaceManager.h"
 #include "src/modes/shooting/submarine/Shooter.h"
+#include "src/modes/shooting/submarine/SoundManager.h"
 #include "src/modes/shooting/submarine/UIManager.h"
+#include "src/modes/shooting/submarine/screens/GameOverLeaderBoard.h"
 #include "src/modes/shooting/submarine/screens/GameView.h"
+#include "src/modes/shooting/submarine/screens/LeaderboardEntry.h"
 #include "src/shell/claim/ResourceClaimAnimation.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shop/reward/LevelCompleteGlobal.h"
@@ -125,6 +131,10 @@ Player& BuildPlayer(Shooter*& gunOut) {
   auto& gun = player.gameObject().AddComponent<Shooter>();
   gun.muzzle = muzzle.transform().handle<Transform>();
   gun.whatIsEnemy = 1u << SubmarineScene::kEnemyLayer;
+  player.gameObject().AddComponent<engine::AudioSource>();
+  for (const char* clip : {"SubmarineMachineGun", "SubmarineFlameThrower", "SubmarineWaveGun",
+                           "SubmarineLaserGun", "SubmarineLaserBeam"})
+    gun.weaponsSFX.push_back(engine::AudioClip::Load(clip));
   const Color beams[] = {Color::FromRGBA8(255, 230, 120), Color::FromRGBA8(255, 120, 30),
                          Color::FromRGBA8(120, 220, 255), Color::FromRGBA8(255, 60, 90),
                          Color::FromRGBA8(190, 120, 255)};
@@ -290,13 +300,13 @@ void BuildScreens(UIManager& ui, Shooter& gun, PlayerHelper& helper, BotManager&
   // of the in-chase canvas shows over it.
   GameObject& lose = ShellUi::Fill("PanelLose", root);
   ShellUi::AddImage(lose, Color::FromRGBA8(30, 10, 20, 220));
-  ShellUi::Label("txtFailed", &lose.transform(), {0, 250}, {1000, 200},
+  ShellUi::Label("txtFailed", &lose.transform(), {0, 420}, {1000, 200},
                  "YOU FAILED TO DESTROY THE SUBMARINE", 60)
       .setColor(Color::white());
   engine::Button& home =
-      ShellUi::CaptionButton("btnHome", &lose.transform(), {-220, -330}, {360, 140}, "Home");
+      ShellUi::CaptionButton("btnHome", &lose.transform(), {-220, -460}, {360, 140}, "Home");
   engine::Button& restart =
-      ShellUi::CaptionButton("btnRestart", &lose.transform(), {220, -330}, {360, 140}, "Restart");
+      ShellUi::CaptionButton("btnRestart", &lose.transform(), {220, -460}, {360, 140}, "Restart");
   home.onClick.AddListener([u = ui.handle<UIManager>()] {
     if (UIManager* m = u.get()) m->LoseHome();
   });
@@ -341,6 +351,28 @@ void BuildScreens(UIManager& ui, Shooter& gun, PlayerHelper& helper, BotManager&
   engine::Text& text =
       ShellUi::Label("txtGameOver", &banner.transform(), {0, 520}, {1000, 180}, "", 130);
   text.setColor(Color::FromRGBA8(255, 211, 0));
+  // The standings under the banner, a row per vehicle.
+  GameObject& board =
+      ShellUi::Rect("GameOverLeaderBoard", &banner.transform(), {0, -150}, {700, 200});
+  auto& standings = board.AddComponent<GameOverLeaderBoard>();
+  for (int i = 0; i < 2; ++i) {
+    GameObject& rowObject = ShellUi::Rect("Row" + std::to_string(i), &board.transform(),
+                                          {0, 50 - 100.0f * i}, {700, 90});
+    ShellUi::AddImage(rowObject, Color::FromRGBA8(10, 20, 40, 170));
+    auto& row = rowObject.AddComponent<LeaderboardEntry>();
+    GameObject& marker = ShellUi::Rect("Marker", &rowObject.transform(), {-310, 0}, {40, 40});
+    ShellUi::AddImage(marker, Color::FromRGBA8(255, 211, 0));
+    row.playerCharacterRectTransform = marker.handle<GameObject>();
+    engine::Text& rowName =
+        ShellUi::Label("txtName", &rowObject.transform(), {-60, 0}, {420, 80}, "", 44);
+    rowName.setColor(Color::white());
+    engine::Text& rowScore =
+        ShellUi::Label("txtScore", &rowObject.transform(), {270, 0}, {120, 80}, "", 44);
+    rowScore.setColor(Color::white());
+    row.playerNameText = rowName.handle<engine::Text>();
+    row.playerScoreText = rowScore.handle<engine::Text>();
+    standings.leaderboardEntries.push_back(row.handle<LeaderboardEntry>());
+  }
   auto& over = banner.AddComponent<GameOverView>();
   over.gameOverText = text.handle<engine::Text>();
   gameCanvas.gameOverView = over.handle<GameOverView>();
@@ -354,12 +386,34 @@ void BuildScreens(UIManager& ui, Shooter& gun, PlayerHelper& helper, BotManager&
   ui.panelWin = win.GetComponent<LevelCompleteGlobal>()->handle<LevelCompleteGlobal>();
 }
 
+void BuildSounds() {
+  GameObject& obj = GameObject::Create("SoundManager");
+  obj.AddComponent<engine::AudioSource>();
+  auto& sounds = obj.AddComponent<SoundManager>();
+  auto clips = [](std::initializer_list<const char*> names) {
+    std::vector<SoundManager::Clip> out;
+    for (const char* n : names) out.push_back(engine::AudioClip::Load(n));
+    return out;
+  };
+  sounds.hitSFX = clips({"SubmarineHit1", "SubmarineHit2"});
+  sounds.hitEnemySFX = clips({"SubmarineRam1", "SubmarineRam2"});
+  sounds.explosionSFX = clips({"SubmarineExplosion1", "SubmarineExplosion2"});
+  sounds.deathSFX = engine::AudioClip::Load("SubmarineDeath");
+  sounds.menuBackgroundSFX = engine::AudioClip::Load("SubmarineMenuMusic");
+  sounds.backgroundSFX = engine::AudioClip::Load("SubmarineMusic");
+  GameObject& music = GameObject::Create("Music", &obj.transform());
+  sounds.backgroundAudioSource =
+      music.AddComponent<engine::AudioSource>().handle<engine::AudioSource>();
+}
+
 }  // namespace
 
 void SubmarineScene::Build(engine::Scene& scene) {
   engine::Scene::BuildScope building(scene);
+  BuildSounds();
   GameObject& managers = GameObject::Create("GameManager");
   auto& manager = managers.AddComponent<GameManager>();
+  auto& race = managers.AddComponent<RaceManager>();
   auto& bots = managers.AddComponent<BotManager>();
   auto& ui = GameObject::Create("UIManager").AddComponent<UIManager>();
   BuildSeabed();
@@ -369,6 +423,7 @@ void SubmarineScene::Build(engine::Scene& scene) {
   PlayerHelper& helper = BuildHelper(player, enemy);
   manager.player = player.handle<Player>();
   manager.bot = enemy.handle<Player>();
+  race.players = {player.handle<Player>(), enemy.handle<Player>()};
   manager.shooter = gun->handle<Shooter>();
   bots.botsList.push_back(
       enemy.gameObject().GetComponent<BotController>()->handle<BotController>());
