@@ -14,6 +14,7 @@
 #include "src/modes/shooting/sharkdefense/enemySpawner.h"
 #include "src/modes/shooting/sharkdefense/gateScript.h"
 #include "src/modes/shooting/sharkdefense/playerControllerSpawner.h"
+#include "src/services/standins/ads/LocalAdMediation.h"
 #include "src/shop/pass/PanelFreePass.h"
 
 namespace {
@@ -215,6 +216,31 @@ TEST_F(DefenseRun, WinsNumberTheirEventsAndALossKeepsTheLevel) {
   game.Step(2);
   EXPECT_FALSE(Manager().isGameOver);
   EXPECT_EQ(engine::PlayerPrefs::GetInt(GameManager_def::kLevelKey, 0), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The victory panel's ad path: a watched meter ad multiplies the 20 coins and pays them once; the
+// level and the stars rise once with it.
+TEST_F(DefenseRun, AWatchedMeterAdPaysTheMultipliedRewardOnce) {
+  Open(3);
+  const long long coinsBefore = game.ResourceAmount(kCoins).value_or(-1);
+  const int starsBefore = PanelFreePass::StarCount();
+  EnemyTower()->health = 0;
+  game.Step(2);
+  ASSERT_TRUE(game.WaitFor("LevelCompletePanel", 2.0f));
+  game.ads()->ScriptShow(e2e::GameRun::RewardedAdUnit(), Tovrik::LocalAdMediation::Show::Rewarded);
+  ASSERT_TRUE(game.Tap("LevelCompletePanel/SpinMeter/WatchAdButton")) << game.lastError();
+  EXPECT_FALSE(game.Has("LevelCompletePanel/SpinMeter/NextButton")) << "one choice only";
+  ASSERT_TRUE(game.WaitFor("StartPanelFight/btnPlay", 8.0f)) << "not home after the ad";
+  const long long paid = game.ResourceAmount(kCoins).value_or(-1) - coinsBefore;
+  EXPECT_TRUE(paid == 40 || paid == 60 || paid == 100) << paid;
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(GameManager_def::kLevelKey, 0), 4);
+  EXPECT_EQ(PanelFreePass::StarCount(), starsBefore + 4);
+  game.Advance(2.0f);
+  EXPECT_EQ(game.ResourceAmount(kCoins).value_or(-1) - coinsBefore, paid);
 }
 
 }  // namespace
