@@ -23,10 +23,12 @@
 #include "src/modes/shooting/submarine/BotController.h"
 #include "src/modes/shooting/submarine/BotManager.h"
 #include "src/modes/shooting/submarine/CameraController.h"
+#include "src/modes/shooting/submarine/Car.h"
 #include "src/modes/shooting/submarine/DunetrailReward.h"
 #include "src/modes/shooting/submarine/GameCanvas.h"
 #include "src/modes/shooting/submarine/GameManager.h"
 #include "src/modes/shooting/submarine/GameOverView.h"
+#include "src/modes/shooting/submarine/Obstacle.h"
 #include "src/modes/shooting/submarine/Player.h"
 #include "src/modes/shooting/submarine/PlayerCollider.h"
 #include "src/modes/shooting/submarine/PlayerController.h"
@@ -102,19 +104,24 @@ GameObject& Effect(const std::string& name, Transform* parent, Color color, floa
   return fx;
 }
 
-void Hull(Transform* model, Color hull, Color trim) {
+Transform& Hull(Transform* model, Color hull, Color trim) {
   Mesh("Hull", model, "Sphere", hull, {0.45f, 0.35f, 1.2f});
   Mesh("Nose", model, "Sphere", trim, {0.22f, 0.18f, 0.22f}, {0, 0, 1.05f});
-  Mesh("Propeller", model, "Cone", trim, {0.35f, 0.35f, 0.35f}, {0, 0, -1.25f})
-      .transform()
-      .setLocalEulerAngles({-90, 0, 0});
+  GameObject& propeller =
+      Mesh("Propeller", model, "Cone", trim, {0.35f, 0.35f, 0.35f}, {0, 0, -1.25f});
+  propeller.transform().setLocalEulerAngles({-90, 0, 0});
+  return propeller.transform();
 }
 
 Player& BuildPlayer(Shooter*& gunOut) {
   Player& player = Vehicle("PlayerSubmarine", 0, Player::PlayerType::Human);
   player.playerName = "You";
   Transform* model = player.transform().GetChild(0);
-  Hull(model, Color::FromRGBA8(250, 200, 40), Color::FromRGBA8(60, 60, 70));
+  Transform& propeller = Hull(model, Color::FromRGBA8(250, 200, 40), Color::FromRGBA8(60, 60, 70));
+  auto& motion = player.gameObject().AddComponent<Car>();
+  motion.body = model->Find("Hull")->handle<Transform>();
+  motion.wheels.push_back(propeller.handle<Transform>());
+  motion.wheelRotationSpeed = 360;
   Mesh("Tower", model, "Box", Color::FromRGBA8(230, 170, 30), {0.2f, 0.3f, 0.45f}, {0, 0.4f, 0});
 
   // The turret on the tower; its gun fires to the vehicle's left, where the enemy runs.
@@ -154,6 +161,13 @@ Player& BuildPlayer(Shooter*& gunOut) {
 
   Sensor("LeftSensor", "PlayerLeft", &player.transform(), {-0.55f, 0, 0}, 0.45f, player);
   Sensor("BodySensor", "PlayerFront", &player.transform(), {0, 0, 0.6f}, 0.5f, player);
+  // What the track's breakable things react to.
+  GameObject& hull = GameObject::Create("HullSensor", &player.transform());
+  hull.setTag("Player");
+  hull.transform().setLocalPosition({0, 0, 1.0f});
+  auto& hullSphere = hull.AddComponent<engine::SphereCollider>();
+  hullSphere.setRadius(0.4f);
+  hullSphere.setIsTrigger(true);
   player.hitFX = Effect("HitFX", model, Color::FromRGBA8(255, 200, 80), 0.6f, {0, 0.3f, 0})
                      .handle<GameObject>();
   player.smokePuffFX =
@@ -181,7 +195,11 @@ Player& BuildEnemy() {
   Player& enemy = Vehicle("EnemySubmarine", SubmarineScene::kEnemyLaneX, Player::PlayerType::Bot);
   enemy.playerName = "Enemy";
   Transform* model = enemy.transform().GetChild(0);
-  Hull(model, Color::FromRGBA8(120, 40, 45), Color::FromRGBA8(40, 40, 48));
+  Transform& propeller = Hull(model, Color::FromRGBA8(120, 40, 45), Color::FromRGBA8(40, 40, 48));
+  auto& motion = enemy.gameObject().AddComponent<Car>();
+  motion.body = model->Find("Hull")->handle<Transform>();
+  motion.wheels.push_back(propeller.handle<Transform>());
+  motion.wheelRotationSpeed = 360;
   auto& bot = enemy.gameObject().AddComponent<BotController>();
   bot.materials = {Color::FromRGBA8(120, 40, 45), Color::FromRGBA8(70, 80, 95),
                    Color::FromRGBA8(40, 90, 70), Color::FromRGBA8(110, 70, 120)};
@@ -233,6 +251,27 @@ void BuildSeabed() {
          {even ? 5.5f : -7.5f, 0, z});
     Mesh("Kelp" + std::to_string(i), &decor.transform(), "Cylinder", Color::FromRGBA8(40, 150, 80),
          {0.12f, 1.6f, 0.12f}, {even ? -6.0f : 4.2f, 1.3f, z + 7});
+  }
+  // Coral heaps on the player's lane that the submarine breaks through.
+  for (int i = 1; i * 160.0f < SubmarineScene::kTrackLength - 100; ++i) {
+    GameObject& heap = GameObject::Create("Obstacle" + std::to_string(i), &decor.transform());
+    heap.setTag("obstacle");
+    heap.transform().setPosition(
+        {0, SubmarineScene::kDepth - 0.6f, static_cast<float>(i) * 160.0f});
+    GameObject& visual = Mesh("Coral", &heap.transform(), "Cone", Color::FromRGBA8(240, 110, 140),
+                              {0.5f, 0.7f, 0.5f});
+    GameObject& shards =
+        Mesh("Shards", &heap.transform(), "Burst", Color::FromRGBA8(255, 160, 190), {1, 1, 1});
+    shards.SetActive(false);
+    GameObject& hit = GameObject::Create("Collider", &heap.transform());
+    hit.setTag("obstacle");
+    auto& box = hit.AddComponent<engine::BoxCollider>();
+    box.setSize({1.0f, 1.4f, 0.6f});
+    box.setIsTrigger(true);
+    auto& obstacle = hit.AddComponent<Obstacle>();
+    obstacle.visuals = visual.handle<GameObject>();
+    obstacle.breakParticles = shards.handle<GameObject>();
+    obstacle.colliders = hit.handle<GameObject>();
   }
   GameObject& finish = GameObject::Create("Finish");
   finish.setTag("Finish");
