@@ -117,11 +117,9 @@ Player& BuildPlayer(Shooter*& gunOut) {
   Player& player = Vehicle("PlayerSubmarine", 0, Player::PlayerType::Human);
   player.playerName = "You";
   Transform* model = player.transform().GetChild(0);
-  Transform& propeller = Hull(model, Color::FromRGBA8(250, 200, 40), Color::FromRGBA8(60, 60, 70));
+  Hull(model, Color::FromRGBA8(250, 200, 40), Color::FromRGBA8(60, 60, 70));
   auto& motion = player.gameObject().AddComponent<Car>();
   motion.body = model->Find("Hull")->handle<Transform>();
-  motion.wheels.push_back(propeller.handle<Transform>());
-  motion.wheelRotationSpeed = 360;
   Mesh("Tower", model, "Box", Color::FromRGBA8(230, 170, 30), {0.2f, 0.3f, 0.45f}, {0, 0.4f, 0});
 
   // The turret on the tower; its gun fires to the vehicle's left, where the enemy runs.
@@ -195,11 +193,9 @@ Player& BuildEnemy() {
   Player& enemy = Vehicle("EnemySubmarine", SubmarineScene::kEnemyLaneX, Player::PlayerType::Bot);
   enemy.playerName = "Enemy";
   Transform* model = enemy.transform().GetChild(0);
-  Transform& propeller = Hull(model, Color::FromRGBA8(120, 40, 45), Color::FromRGBA8(40, 40, 48));
+  Hull(model, Color::FromRGBA8(120, 40, 45), Color::FromRGBA8(40, 40, 48));
   auto& motion = enemy.gameObject().AddComponent<Car>();
   motion.body = model->Find("Hull")->handle<Transform>();
-  motion.wheels.push_back(propeller.handle<Transform>());
-  motion.wheelRotationSpeed = 360;
   auto& bot = enemy.gameObject().AddComponent<BotController>();
   bot.materials = {Color::FromRGBA8(120, 40, 45), Color::FromRGBA8(70, 80, 95),
                    Color::FromRGBA8(40, 90, 70), Color::FromRGBA8(110, 70, 120)};
