@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "modes/shooting/sharkdefense/DefenseRun.h"
@@ -241,6 +242,26 @@ TEST_F(DefenseRun, AWatchedMeterAdPaysTheMultipliedRewardOnce) {
   EXPECT_EQ(PanelFreePass::StarCount(), starsBefore + 4);
   game.Advance(2.0f);
   EXPECT_EQ(game.ResourceAmount(kCoins).value_or(-1) - coinsBefore, paid);
+}
+
+}  // namespace
+
+namespace {
+
+// A battle scene without level layouts builds nothing and says so, instead of dividing by the
+// empty list's length.
+TEST_F(DefenseRun, ABattleWithoutLayoutsBuildsNothing) {
+  e2e::PassStartUp(game);
+  engine::PlayerPrefs::SetInt(GameManager_def::kLevelKey, 3);
+  engine::Process::Current().scenes().Register("EmptyBattle", 150, [](engine::Scene& scene) {
+    engine::Scene::BuildScope building(scene);
+    engine::GameObject::Create("GameManager_def").AddComponent<GameManager_def>();
+  });
+  engine::Process::Current().scenes().LoadScene("EmptyBattle");
+  game.Step(3);
+  ASSERT_FALSE(GameManager_def::IsInstanceNull());
+  EXPECT_EQ(Manager().levelNo, 3);
+  EXPECT_TRUE(All<gateScript>().empty());
 }
 
 }  // namespace

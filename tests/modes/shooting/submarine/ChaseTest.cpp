@@ -241,3 +241,14 @@ TEST_F(SubmarineRun, TheHelperOfAWatchedAdWinsTheChaseEightSecondsLater) {
 
 }  // namespace
 
+namespace {
+
+// A remote player health below 1 is no health: the chase keeps the built-in 3 (a log line says
+// so) instead of ending before it starts.
+TEST_F(SubmarineRun, ARemoteHealthBelowOneKeepsThree) {
+  Open(R"({"SubmarinePlayerHealth": 0})");
+  EXPECT_EQ(Human().health, 3);
+  EXPECT_EQ(Human().totalHealth(), 3);
+}
+
+}  // namespace
