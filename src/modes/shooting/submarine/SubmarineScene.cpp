@@ -25,6 +25,7 @@
 #include "src/modes/shooting/submarine/CameraController.h"
 #include "src/modes/shooting/submarine/Car.h"
 #include "src/modes/shooting/submarine/DunetrailReward.h"
+#include "src/modes/shooting/submarine/FxManager.h"
 #include "src/modes/shooting/submarine/GameCanvas.h"
 #include "src/modes/shooting/submarine/GameManager.h"
 #include "src/modes/shooting/submarine/GameOverView.h"
@@ -42,6 +43,7 @@
 #include "src/modes/shooting/submarine/screens/LeaderboardEntry.h"
 #include "src/shell/claim/ResourceClaimAnimation.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shell/localization/LocalizationManager.h"
 #include "src/shop/reward/LevelCompleteGlobal.h"
 
 namespace Dunetrail {
@@ -335,8 +337,10 @@ void BuildScreens(UIManager& ui, Shooter& gun, PlayerHelper& helper, BotManager&
   // of the in-chase canvas shows over it.
   GameObject& lose = ShellUi::Fill("PanelLose", root);
   ShellUi::AddImage(lose, Color::FromRGBA8(30, 10, 20, 220));
-  ShellUi::Label("txtFailed", &lose.transform(), {0, 420}, {1000, 200},
-                 "YOU FAILED TO DESTROY THE SUBMARINE", 60)
+  ShellUi::Label(
+      "txtFailed", &lose.transform(), {0, 420}, {1000, 200},
+      LocalizationManager::GetInstance().getLocalizedString("YOU FAILED TO DESTROY THE SUBMARINE"),
+      60)
       .setColor(Color::white());
   engine::Button& home =
       ShellUi::CaptionButton("btnHome", &lose.transform(), {-220, -460}, {360, 140}, "Home");
@@ -449,6 +453,7 @@ void SubmarineScene::Build(engine::Scene& scene) {
   GameObject& managers = GameObject::Create("GameManager");
   auto& manager = managers.AddComponent<GameManager>();
   auto& race = managers.AddComponent<RaceManager>();
+  auto& effects = managers.AddComponent<FxManager>();
   auto& bots = managers.AddComponent<BotManager>();
   auto& ui = GameObject::Create("UIManager").AddComponent<UIManager>();
   BuildSeabed();
@@ -459,6 +464,14 @@ void SubmarineScene::Build(engine::Scene& scene) {
   manager.player = player.handle<Player>();
   manager.bot = enemy.handle<Player>();
   race.players = {player.handle<Player>(), enemy.handle<Player>()};
+  // The effects ride with the player's camera.
+  Transform* camera = player.transform().Find("CameraHolder/SubmarineCamera");
+  const Color streak = Color::FromRGBA8(200, 240, 255);
+  effects.speedFx = Effect("SpeedFx", camera, streak, 0.6f, {0, 0, 2}).handle<GameObject>();
+  effects.wrapFx = Effect("WrapFx", camera, streak, 1.0f, {0, 0, 3}).handle<GameObject>();
+  effects.levelCompleteFx =
+      Effect("LevelCompleteFx", camera, Color::FromRGBA8(255, 211, 0), 1.2f, {0, 0.5f, 3})
+          .handle<GameObject>();
   manager.shooter = gun->handle<Shooter>();
   bots.botsList.push_back(
       enemy.gameObject().GetComponent<BotController>()->handle<BotController>());
