@@ -12,6 +12,8 @@
 #include "src/data/products/ProductHooks.h"
 #include "src/data/resources/WalletHooks.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
+#include "src/modes/shooting/sharkdefense/DefenseContext.h"
+#include "src/modes/shooting/submarine/SubmarineContext.h"
 #include "src/services/loader/LoaderSteps.h"
 #include "src/shell/ports/ChooseTeamPort.h"
 #include "src/shell/ports/GameLoaderPort.h"
@@ -101,6 +103,13 @@ std::map<std::string, bool> Installed() {
       {"ArenaContext.keyFactory", Filled(arena.keyFactory)},
       {"ArenaContext.hideKeyBar", Filled(arena.hideKeyBar)},
       {"ArenaContext.removeMiniCrossPromo", Filled(arena.removeMiniCrossPromo)},
+      {"SubmarineContext.services",
+       Dunetrail::SubmarineContext::Current().HasServices() &&
+           typeid(Dunetrail::SubmarineContext::Current().services()) == typeid(GameModeServices)},
+      {"SubmarineContext.blastMine", Filled(Dunetrail::SubmarineContext::Current().blastMine)},
+      {"DefenseContext.services",
+       wall_keep::DefenseContext::Current().HasServices() &&
+           typeid(wall_keep::DefenseContext::Current().services()) == typeid(GameModeServices)},
   };
 }
 

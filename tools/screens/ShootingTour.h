@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tools/screens/ScreenShooter.h"
+
+namespace screens {
+
+// The Submarine chase and the SharkDefense battle in play and with each of their end panels.
+class ShootingTour {
+ public:
+  explicit ShootingTour(ScreenShooter& shooter) : shooter_(shooter) {}
+
+  void Submarine();
+  void SharkDefense();
+
+ private:
+  // A new run with the scene loaded; false (and a missing picture) when the build has none.
+  bool Open(const char* scene, const std::string& caption);
+  ScreenShooter& shooter_;
+};
+
+}  // namespace screens
