@@ -51,15 +51,16 @@ GameObject& BotModel(GameObject& bot) {
 void HealthBar(GameObject& model, GameObject& bot) {
   GameObject& bar = GameObject::Create("HealthBar", &model.transform());
   bar.transform().setLocalPosition({0, 3, 0});
-  GameObject& back = GameObject::Create("Back", &bar.transform());
+  GameObject& shown = GameObject::Create("Bar", &bar.transform());
+  GameObject& back = GameObject::Create("Back", &shown.transform());
   back.AddComponent<engine::MeshView>("Box", Color::FromRGBA8(40, 10, 10, 255));
   back.transform().setLocalScale({0.2f, 0.35f, 4.2f});
-  GameObject& fill = GameObject::Create("Fill", &bar.transform());
+  GameObject& fill = GameObject::Create("Fill", &shown.transform());
   fill.AddComponent<engine::MeshView>("Box", Color::FromRGBA8(230, 40, 40, 255));
   fill.transform().setLocalPosition({0.15f, 0, 0});
   fill.transform().setLocalScale({0.2f, 0.3f, 4});
   auto& health = bar.AddComponent<QF_BotHealthBar>();
-  health.healthbar = bar.handle<GameObject>();
+  health.healthbar = shown.handle<GameObject>();
   health.playerObj = bot.handle<GameObject>();
   health.fill = fill.handle<GameObject>();
 }

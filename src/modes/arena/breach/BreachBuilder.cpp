@@ -91,10 +91,9 @@ const FormLook kForms[] = {
     {"Whale", Color::FromRGBA8(60, 80, 150, 255), 2.1f},
 };
 
-const Color kFishColours[] = {Color::FromRGBA8(255, 140, 40, 255),
-                              Color::FromRGBA8(250, 220, 60, 255),
-                              Color::FromRGBA8(90, 200, 255, 255),
-                              Color::FromRGBA8(240, 100, 160, 255)};
+const Color kFishColours[] = {
+    Color::FromRGBA8(255, 140, 40, 255), Color::FromRGBA8(250, 220, 60, 255),
+    Color::FromRGBA8(90, 200, 255, 255), Color::FromRGBA8(240, 100, 160, 255)};
 
 GameObject& MakePlayer(GameObject& managerObj, TimeCounter& clock) {
   GameObject& player = GameObject::Create("Player");
@@ -109,8 +108,8 @@ GameObject& MakePlayer(GameObject& managerObj, TimeCounter& clock) {
   controller.timeCounter = clock.handle<TimeCounter>();
   for (int i = 0; i < 6; ++i) {
     const FormLook& look = kForms[i];
-    GameObject& form = Mesh("Form" + std::to_string(i), &visual.transform(), look.shape,
-                            look.color, {look.size * 2.2f, look.size * 2.2f, look.size * 2.2f});
+    GameObject& form = Mesh("Form" + std::to_string(i), &visual.transform(), look.shape, look.color,
+                            {look.size * 2.2f, look.size * 2.2f, look.size * 2.2f});
     form.AddComponent<engine::Animator>();
     auto& shark = form.AddComponent<Shark>();
     shark.eatColliderPos = {0, 0, 2.0f * look.size};
@@ -237,8 +236,8 @@ PlayerUI& MakePlayerUI(Transform* hud, PlayerControllerFA& player) {
   ui.levelTxt = HudText("levelTxt", &uiObj.transform(), {-400, 640}, {200, 60}, "1", 40,
                         Color::FromRGBA8(255, 211, 0, 255))
                     .handle<engine::Text>();
-  ui.killCountTxt =
-      HudText("killCountTxt", &uiObj.transform(), {400, 640}, {200, 60}, "0", 40).handle<engine::Text>();
+  ui.killCountTxt = HudText("killCountTxt", &uiObj.transform(), {400, 640}, {200, 60}, "0", 40)
+                        .handle<engine::Text>();
   HudText("levelLabel", &uiObj.transform(), {-400, 595}, {200, 40}, "Level", 28);
   HudText("killLabel", &uiObj.transform(), {400, 595}, {200, 40}, "Kills", 28);
   // The strip: hearts and the form's fill.
@@ -274,8 +273,8 @@ PlayerUI& MakePlayerUI(Transform* hud, PlayerControllerFA& player) {
                        .handle<engine::Text>();
   HudText("killedSign", &feedObj.transform(), {0, 0}, {80, 70}, "X", 40,
           Color::FromRGBA8(255, 80, 80, 255));
-  feed.killedTxt =
-      HudText("killedTxt", &feedObj.transform(), {210, 0}, {320, 70}, "", 36).handle<engine::Text>();
+  feed.killedTxt = HudText("killedTxt", &feedObj.transform(), {210, 0}, {320, 70}, "", 36)
+                       .handle<engine::Text>();
   ui.killFeed = feed.handle<KillFeed>();
   return ui;
 }
@@ -310,10 +309,9 @@ void MakeHudClock(Transform* hud, TimeCounter& clock) {
   clock.txtTimeCounter =
       HudText("txtTimeCounter", &timer.transform(), {0, 0}, {240, 76}, "00:30", 52)
           .handle<engine::Text>();
-  clock.txtWarningTimeCounter =
-      HudText("txtWarningTimeCounter", hud, {0, 200}, {400, 300}, "", 220,
-              Color::FromRGBA8(255, 60, 60, 160))
-          .handle<engine::Text>();
+  clock.txtWarningTimeCounter = HudText("txtWarningTimeCounter", hud, {0, 200}, {400, 300}, "", 220,
+                                        Color::FromRGBA8(255, 60, 60, 160))
+                                    .handle<engine::Text>();
   clock.txtTimeOver = HudText("txtTimeOver", hud, {0, 200}, {900, 160}, "Time Over", 110,
                               Color::FromRGBA8(255, 211, 0, 255))
                           .handle<engine::Text>();
@@ -363,7 +361,8 @@ GameObject& BreachBuilder::MakeBird(Transform* parent) {
 GameObject& BreachBuilder::MakeClock(Transform* parent) {
   GameObject& clock = GameObject::Create("Clock", parent);
   clock.setTag("Timer");
-  Mesh("Face", &clock.transform(), "Sphere", Color::FromRGBA8(250, 220, 60, 255), {2.4f, 2.4f, 0.8f});
+  Mesh("Face", &clock.transform(), "Sphere", Color::FromRGBA8(250, 220, 60, 255),
+       {2.4f, 2.4f, 0.8f});
   Mesh("Hand", &clock.transform(), "Box", Color::FromRGBA8(40, 40, 40, 255), {0.2f, 1.0f, 0.3f},
        {0.5f, 0.4f, 0});
   Trigger(clock, 1.8f);
@@ -373,7 +372,8 @@ GameObject& BreachBuilder::MakeClock(Transform* parent) {
 GameObject& BreachBuilder::MakeJelly(Transform* parent) {
   GameObject& jelly = GameObject::Create("Jelly", parent);
   jelly.setTag("Jelly");
-  Mesh("Bell", &jelly.transform(), "Sphere", Color::FromRGBA8(230, 130, 240, 200), {2.2f, 1.6f, 2.2f});
+  Mesh("Bell", &jelly.transform(), "Sphere", Color::FromRGBA8(230, 130, 240, 200),
+       {2.2f, 1.6f, 2.2f});
   for (int i = 0; i < 3; ++i)
     Mesh("Tentacle", &jelly.transform(), "Cylinder", Color::FromRGBA8(240, 170, 250, 200),
          {0.2f, 1.6f, 0.2f}, {0, -1.6f, -0.6f + i * 0.6f});
@@ -392,10 +392,11 @@ GameObject& BreachBuilder::MakeKey(Transform* parent) {
   return key;
 }
 
-GameObject& BreachBuilder::MakeShoal(Transform* parent) {
+GameObject& BreachBuilder::MakeShoal(Transform* parent, int fish) {
   GameObject& shoal = GameObject::Create("Spawner", parent);
   auto& spawner = shoal.AddComponent<Spawner>();
   spawner.spawnPrefabs = {&BreachBuilder::MakeFish};
+  spawner.max = fish;
   // The fish swim where the shark can reach them: in its plane, from the floor to the surface.
   spawner.spawnXRange = 0;
   spawner.centreY = (kSeaTop + kSeaBottom) / 2;
@@ -433,10 +434,9 @@ void BreachBuilder::Build(engine::Scene& scene, const Setup& setup) {
 
   GameObject& coinBar = ShellUi::Rect("coinBar", hud, {380, 880}, {240, 80});
   ShellUi::AddImage(coinBar, Color::FromRGBA8(10, 20, 40, 200));
-  controller.coinText =
-      HudText("coinText", &coinBar.transform(), {0, 0}, {220, 76}, "0", 48,
-              Color::FromRGBA8(255, 211, 0, 255))
-          .handle<engine::Text>();
+  controller.coinText = HudText("coinText", &coinBar.transform(), {0, 0}, {220, 76}, "0", 48,
+                                Color::FromRGBA8(255, 211, 0, 255))
+                            .handle<engine::Text>();
   coinBar.SetActive(false);
   controller.coinBar = coinBar.handle<GameObject>();
   controller.target = HudText("target", hud, {0, -300}, {900, 100}, "Touch to start", 64)
@@ -453,8 +453,8 @@ void BreachBuilder::Build(engine::Scene& scene, const Setup& setup) {
   engine::Text& evolved = HudText("evolvedPopUp", hud, {0, 300}, {900, 120}, "Evolved!", 96,
                                   Color::FromRGBA8(120, 255, 140, 255));
   controller.evolvedComplatePopUp = evolved.gameObject().handle<GameObject>();
-  engine::Text& complete = HudText("completeText", hud, {0, 300}, {900, 120},
-                                   "Fully evolved!", 90, Color::FromRGBA8(255, 211, 0, 255));
+  engine::Text& complete = HudText("completeText", hud, {0, 300}, {900, 120}, "Fully evolved!", 90,
+                                   Color::FromRGBA8(255, 211, 0, 255));
   complete.gameObject().SetActive(false);
   controller.completeText = complete.handle<engine::Text>();
 
@@ -471,7 +471,9 @@ void BreachBuilder::Build(engine::Scene& scene, const Setup& setup) {
   GameObject& spawnObj = GameObject::Create("SpawnManager");
   auto& spawns = spawnObj.AddComponent<SpawnManager>();
   spawns.player = controller.handle<PlayerControllerFA>();
-  spawns.spawnerPrefab = &BreachBuilder::MakeShoal;
+  spawns.spawnerPrefab = [fish = setup.shoalFish](Transform* parent) -> GameObject& {
+    return MakeShoal(parent, fish);
+  };
   spawns.keyPrefab = &BreachBuilder::MakeKey;
   MakePickUps(nullptr, setup);
 

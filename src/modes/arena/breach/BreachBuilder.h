@@ -21,6 +21,7 @@ class BreachBuilder {
     int gameDuration = 30;
     int botAmount = 2;
     int birds = 8, clocks = 3, jellies = 4;
+    int shoalFish = 60;  // fish a shoal brings
   };
 
   static void Build(engine::Scene& scene, const Setup& setup);
@@ -34,7 +35,7 @@ class BreachBuilder {
   static engine::GameObject& MakeJelly(engine::Transform* parent);
   static engine::GameObject& MakeKey(engine::Transform* parent);
   // The shoal template of the spawn manager.
-  static engine::GameObject& MakeShoal(engine::Transform* parent);
+  static engine::GameObject& MakeShoal(engine::Transform* parent, int fish);
 };
 
 }  // namespace Reefgulp

@@ -31,7 +31,8 @@ void CameraController::Start() {
   defaultPos = transform().localPosition();
   const engine::Vector2 screen = engine::Camera::ScreenSize();
   const bool portrait = IsPortrait(screen);
-  if (auto* cam = gameObject().GetComponent<engine::Camera>()) cam->fieldOfView = FieldOfViewFor(screen);
+  if (auto* cam = gameObject().GetComponent<engine::Camera>())
+    cam->fieldOfView = FieldOfViewFor(screen);
   transform().setEulerAngles(portrait ? portraitCamRotation : landscapeCamRotation);
   if (auto* ray = lightRay.get()) {
     engine::Vector3 p = ray->transform().localPosition();

@@ -88,8 +88,7 @@ void GameManagerFA::ReportEnd(ResultType result) {
 void GameManagerFA::CountWin() {
   const int m = GetBreachCompleteCount() + 1;
   if (m <= kReportedWins)
-    BreachContext::Current().services().SendProgressionOnce("Breach_Complete_" +
-                                                            std::to_string(m));
+    BreachContext::Current().services().SendProgressionOnce("Breach_Complete_" + std::to_string(m));
   SetBreachCompleteCount(m);
 }
 

@@ -48,8 +48,7 @@ void LeaderBoardInGame::Refresh() {
   for (size_t i = 0; i < rows; ++i) {
     auto* row = leaderboardEntries[i].get();
     PlayerInfo* info = playersList[i].get();
-    if (row)
-      row->SetUpEntry(PlayerInfo::NameOf(info->gameObject().name()), info->fishCount);
+    if (row) row->SetUpEntry(PlayerInfo::NameOf(info->gameObject().name()), info->fishCount);
   }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-
-#include <string>
 
 namespace Reefgulp {
 

@@ -8,11 +8,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
-#include "engine/time/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
 #include "src/modes/arena/breach/CameraFollowZ.h"
 #include "src/modes/arena/breach/GameManagerFA.h"
@@ -208,7 +208,8 @@ void PlayerControllerFA::TakeClock(GameObject& clock) {
 }
 
 void PlayerControllerFA::Pop(const Vector3& at, const std::string& text, int colour) {
-  if (auto* canvas = ui()) canvas->PopScoreText(at, text, colour ? kYellow : engine::Color::white());
+  if (auto* canvas = ui())
+    canvas->PopScoreText(at, text, colour ? kYellow : engine::Color::white());
 }
 
 void PlayerControllerFA::RefreshScale() {

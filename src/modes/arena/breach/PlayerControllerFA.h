@@ -55,7 +55,7 @@ class PlayerControllerFA : public engine::Behaviour {
   engine::Handle<engine::Text> coinText, titleText, completeText;
   engine::Handle<FloatingJoystick> fj;
   engine::Handle<PlayerUI> playerUI;  // the round's displays of this shark
-  float count = 0;  // the score: fish 1, bird 5
+  float count = 0;                    // the score: fish 1, bird 5
   float Zmovement = 0, Ymovement = 0;
   float joySpeed = 25.0f;
   bool controlActive = true, started = false, canMove = false;

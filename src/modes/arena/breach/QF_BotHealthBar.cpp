@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
-#include "engine/time/Clock.h"
 #include "engine/physics/Collider.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "src/modes/arena/breach/Eat.h"
 #include "src/modes/arena/breach/SharkMove.h"

@@ -6,9 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
-#include "engine/time/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/render/Animator.h"
+#include "engine/time/Clock.h"
 #include "src/modes/arena/breach/GameManagerFA.h"
 
 namespace Reefgulp {

@@ -32,9 +32,10 @@ engine::GameObject& FA_PanelLevelFailed::Build(engine::Transform* parent, int co
   coins.setColor(Color::white());
   engine::Button& next =
       ShellUi::CaptionButton("btnNext", &root.transform(), {0, 0}, {560, 150}, "");
-  engine::Text* x2 = next.gameObject().transform().Find("Text")
-                         ? next.gameObject().transform().Find("Text")->gameObject().GetComponent<engine::Text>()
-                         : nullptr;
+  engine::Text* x2 =
+      next.gameObject().transform().Find("Text")
+          ? next.gameObject().transform().Find("Text")->gameObject().GetComponent<engine::Text>()
+          : nullptr;
   engine::Button& noThanks =
       ShellUi::CaptionButton("btnNoThanks", &root.transform(), {0, -220}, {460, 120}, "No thanks");
   engine::Button& home =
@@ -52,13 +53,16 @@ engine::GameObject& FA_PanelLevelFailed::Build(engine::Transform* parent, int co
 
 void FA_PanelLevelFailed::Start() {
   const auto self = handle<FA_PanelLevelFailed>();
-  if (auto* b = btnNext.get()) b->onClick.AddListener([self] {
+  if (auto* b = btnNext.get())
+    b->onClick.AddListener([self] {
       if (auto* p = self.get()) p->OnClickNext();
     });
-  if (auto* b = btnNoThanks.get()) b->onClick.AddListener([self] {
+  if (auto* b = btnNoThanks.get())
+    b->onClick.AddListener([self] {
       if (auto* p = self.get()) p->OnClickNoThanks();
     });
-  if (auto* b = btnHome.get()) b->onClick.AddListener([self] {
+  if (auto* b = btnHome.get())
+    b->onClick.AddListener([self] {
       if (auto* p = self.get()) p->HomeCallBack();
     });
   if (auto* t = txtRewardValue.get()) t->setText(std::to_string(coin));

@@ -41,7 +41,8 @@ void FloatingJoystick::OnDrag(engine::PointerEventData& data) {
   auto* bg = Background.get();
   if (auto* h = Handle.get(); h && bg) {
     const engine::Vector2 size = bg->sizeDelta();
-    h->setAnchoredPosition({input.x * size.x / 2 * HandleLimit, input.y * size.y / 2 * HandleLimit});
+    h->setAnchoredPosition(
+        {input.x * size.x / 2 * HandleLimit, input.y * size.y / 2 * HandleLimit});
   }
 }
 

@@ -25,7 +25,8 @@ engine::Routine KillFeed::Show() {
   auto fade = [this](float from, float to, float seconds) -> engine::Routine {
     for (float t = 0; t < seconds;) {
       t += engine::Process::Current().clock().deltaTime();
-      if (auto* group = canvasGroup.get()) group->setAlpha(from + (to - from) * std::min(1.0f, t / seconds));
+      if (auto* group = canvasGroup.get())
+        group->setAlpha(from + (to - from) * std::min(1.0f, t / seconds));
       co_await engine::NextFrame();
     }
   };

@@ -27,11 +27,11 @@ void LeaderboardEntry::GameEndSetUpEntry(const std::string& playerName, int scor
 }
 
 engine::GameObject& LeaderboardEntry::Build(engine::Transform* parent, int index) {
-  engine::GameObject& row =
-      ShellUi::Rect("LeaderboardEntry" + std::to_string(index), parent,
-                    {0, -static_cast<float>(index) * 52.0f}, {300, 48});
+  engine::GameObject& row = ShellUi::Rect("LeaderboardEntry" + std::to_string(index), parent,
+                                          {0, -static_cast<float>(index) * 52.0f}, {300, 48});
   auto& image = ShellUi::AddImage(row, engine::Color::FromRGBA8(10, 10, 10, 130));
-  engine::Text& name = ShellUi::Label("txtPlayerName", &row.transform(), {-40, 0}, {200, 44}, "", 30);
+  engine::Text& name =
+      ShellUi::Label("txtPlayerName", &row.transform(), {-40, 0}, {200, 44}, "", 30);
   ShellUi::FitOneLine(name, 18);
   engine::Text& score =
       ShellUi::Label("txtPlayerScore", &row.transform(), {105, 0}, {90, 44}, "x0", 30);

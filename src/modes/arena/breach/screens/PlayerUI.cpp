@@ -19,8 +19,7 @@ void PlayerUI::PopScoreText(const engine::Vector3& pos, const std::string& text,
   const engine::Vector3 screen = cam->WorldToScreenPoint(pos);
   if (screen.z <= 0) return;  // behind the camera
   auto& parentRect = engine::RectTransform::Of(parent->gameObject());
-  const engine::Vector2 at =
-      engine::Vector2{screen.x, screen.y} - parentRect.screenRect().center();
+  const engine::Vector2 at = engine::Vector2{screen.x, screen.y} - parentRect.screenRect().center();
   engine::Text& label = ShellUi::Label("PopScore", parent, at, {260, 70}, text, 44);
   label.setColor(color);
   engine::GameObject& obj = label.gameObject();
