@@ -12,6 +12,7 @@
 #include "src/data/products/ProductHooks.h"
 #include "src/data/resources/WalletHooks.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
+#include "src/modes/arena/breach/BreachContext.h"
 #include "src/services/loader/LoaderSteps.h"
 #include "src/shell/ports/ChooseTeamPort.h"
 #include "src/shell/ports/GameLoaderPort.h"
@@ -101,6 +102,9 @@ std::map<std::string, bool> Installed() {
       {"ArenaContext.keyFactory", Filled(arena.keyFactory)},
       {"ArenaContext.hideKeyBar", Filled(arena.hideKeyBar)},
       {"ArenaContext.removeMiniCrossPromo", Filled(arena.removeMiniCrossPromo)},
+      {"BreachContext.services",
+       Reefgulp::BreachContext::Current().HasServices() &&
+           &Reefgulp::BreachContext::Current().services() == &arena.services()},
   };
 }
 

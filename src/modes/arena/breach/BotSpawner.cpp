@@ -25,6 +25,8 @@ using engine::Vector3;
 
 namespace {
 
+constexpr float kModelScale = 2.2f;
+
 // The model of a bot: a creature of the catalogue drawn at random, at its first age stage.
 GameObject& BotModel(GameObject& bot) {
   AnimPreFabsList& models = AnimPreFabsList::Ensure();
@@ -40,7 +42,8 @@ GameObject& BotModel(GameObject& bot) {
   }
   model->transform().SetParent(&bot.transform(), false);
   model->transform().setLocalPosition({});
-  model->transform().setLocalScale({1, 1, 1});
+  // As big as the player's first form.
+  model->transform().setLocalScale({kModelScale, kModelScale, kModelScale});
   model->transform().setLocalEulerAngles({});
   if (!model->GetComponentInChildren<engine::Animator>(true))
     model->AddComponent<engine::Animator>();
@@ -48,25 +51,25 @@ GameObject& BotModel(GameObject& bot) {
   return *model;
 }
 
-void HealthBar(GameObject& model, GameObject& bot) {
-  GameObject& bar = GameObject::Create("HealthBar", &model.transform());
-  bar.transform().setLocalPosition({0, 3, 0});
+void HealthBar(GameObject& bot) {
+  GameObject& bar = GameObject::Create("HealthBar", &bot.transform());
+  bar.transform().setLocalPosition({0, 2.6f, 0});
   GameObject& shown = GameObject::Create("Bar", &bar.transform());
   GameObject& back = GameObject::Create("Back", &shown.transform());
   back.AddComponent<engine::MeshView>("Box", Color::FromRGBA8(40, 10, 10, 255));
-  back.transform().setLocalScale({0.2f, 0.35f, 4.2f});
+  back.transform().setLocalScale({0.1f, 0.3f, 2.6f});
   GameObject& fill = GameObject::Create("Fill", &shown.transform());
   fill.AddComponent<engine::MeshView>("Box", Color::FromRGBA8(230, 40, 40, 255));
-  fill.transform().setLocalPosition({0.15f, 0, 0});
-  fill.transform().setLocalScale({0.2f, 0.3f, 4});
+  fill.transform().setLocalPosition({0.1f, 0, 0});
+  fill.transform().setLocalScale({0.1f, 0.25f, 2.5f});
   auto& health = bar.AddComponent<QF_BotHealthBar>();
   health.healthbar = shown.handle<GameObject>();
   health.playerObj = bot.handle<GameObject>();
   health.fill = fill.handle<GameObject>();
 }
 
-void Mouth(GameObject& model) {
-  GameObject& mouth = GameObject::Create("Mouth", &model.transform());
+void Mouth(GameObject& bot) {
+  GameObject& mouth = GameObject::Create("Mouth", &bot.transform());
   mouth.setTag("BotEatCollider");
   mouth.transform().setLocalPosition({0, 0, 2.2f});
   auto& c = mouth.AddComponent<engine::SphereCollider>();
@@ -85,8 +88,8 @@ GameObject& BotSpawner::MakeBot(const std::string& name, engine::Transform* pare
   bot.setTag("Bot");
   bot.transform().setPosition(at);
   GameObject& model = BotModel(bot);
-  HealthBar(model, bot);
-  Mouth(model);
+  HealthBar(bot);
+  Mouth(bot);
   auto& body = bot.AddComponent<engine::SphereCollider>();
   body.setRadius(2.0f);
   body.setIsTrigger(true);

@@ -126,10 +126,10 @@ GameObject& MakePlayer(GameObject& managerObj, TimeCounter& clock) {
 void MakeSea(Transform* parent) {
   GameObject& sea = GameObject::Create("Sea", parent);
   // The back of the sea, the sea floor and the surface with the sky above it.
-  Mesh("Deep", &sea.transform(), "Box", Color::FromRGBA8(10, 60, 110, 255), {1, 90, 340},
-       {-40, -10, 0});
-  Mesh("Floor", &sea.transform(), "Box", Color::FromRGBA8(200, 180, 120, 255), {34, 4, 340},
-       {-22, BreachBuilder::kSeaBottom - 4, 0});
+  Mesh("Deep", &sea.transform(), "Box", Color::FromRGBA8(10, 60, 110, 255), {1, 140, 340},
+       {-40, -35, 0});
+  Mesh("Floor", &sea.transform(), "Box", Color::FromRGBA8(200, 180, 120, 255), {34, 40, 340},
+       {-22, BreachBuilder::kSeaBottom - 22, 0});
   Mesh("Surface", &sea.transform(), "Box", Color::FromRGBA8(120, 200, 240, 255), {60, 0.6f, 340},
        {-10, BreachBuilder::kSeaTop + 3, 0});
   Mesh("Sky", &sea.transform(), "Box", Color::FromRGBA8(170, 220, 250, 255), {1, 40, 340},
@@ -186,6 +186,14 @@ GameObject& MakeCamera(Transform& player) {
   return cam;
 }
 
+// An image that shows its fill amount, from the left.
+engine::Image& Filled(GameObject& obj, Color color, float fill) {
+  engine::Image& image = ShellUi::AddImage(obj, color);
+  image.setType(engine::Image::Type::Filled);
+  image.setFillAmount(fill);
+  return image;
+}
+
 engine::Text& HudText(const std::string& name, Transform* parent, Vector2 at, Vector2 size,
                       const std::string& text, int font, Color color = Color::white()) {
   engine::Text& t = ShellUi::Label(name, parent, at, size, text, font);
@@ -204,8 +212,7 @@ void MakeEvolveBar(Transform* hud, PlayerControllerFA& player, GameManagerFA& ma
                                     {-280 + i * 140.0f, 0}, {130, 40});
     ShellUi::AddImage(seg, Color::FromRGBA8(20, 30, 50, 200));
     GameObject& fillObj = ShellUi::Rect("Fill", &seg.transform(), {0, 0}, {130, 40});
-    auto& fill = ShellUi::AddImage(fillObj, Color::FromRGBA8(90, 220, 120, 255));
-    fill.setFillAmount(0);
+    auto& fill = Filled(fillObj, Color::FromRGBA8(90, 220, 120, 255), 0);
     GameObject& iconObj = ShellUi::Rect("Icon", &seg.transform(), {0, 36}, {46, 46});
     auto& icon = ShellUi::AddImage(iconObj, Color::white(), engine::SpriteIcons::kLock);
     GameObject& extraObj = ShellUi::Rect("Extra", &seg.transform(), {58, 36}, {40, 40});
@@ -249,21 +256,20 @@ PlayerUI& MakePlayerUI(Transform* hud, PlayerControllerFA& player) {
                                       {-150 + i * 100.0f, 20}, {70, 60});
     ShellUi::AddImage(heart, Color::FromRGBA8(60, 20, 30, 220));
     GameObject& fillObj = ShellUi::Rect("Fill", &heart.transform(), {0, 0}, {70, 60});
-    auto& fill = ShellUi::AddImage(fillObj, Color::FromRGBA8(240, 40, 70, 255));
+    auto& fill = Filled(fillObj, Color::FromRGBA8(240, 40, 70, 255), 1);
     progress.healthImgFillList.push_back(fill.handle<engine::Image>());
   }
   GameObject& evolveBack = ShellUi::Rect("EvolveBack", &strip.transform(), {0, -35}, {420, 18});
   ShellUi::AddImage(evolveBack, Color::FromRGBA8(20, 30, 50, 200));
   GameObject& evolveFill = ShellUi::Rect("EvolveFill", &strip.transform(), {0, -35}, {420, 18});
-  auto& ef = ShellUi::AddImage(evolveFill, Color::FromRGBA8(90, 220, 120, 255));
-  ef.setFillAmount(0);
+  auto& ef = Filled(evolveFill, Color::FromRGBA8(90, 220, 120, 255), 0);
   progress.evolveImgFill = ef.handle<engine::Image>();
   ui.progressUI = progress.handle<PlayerProgressUI>();
   player.onScoreUpdate.push_back([p = progress.handle<PlayerProgressUI>()](int score) {
     if (auto* s = p.get()) s->UpdateEvolveBar(score);
   });
   // The kill feed.
-  GameObject& feedObj = ShellUi::Rect("KillFeed", &uiObj.transform(), {0, 520}, {760, 80});
+  GameObject& feedObj = ShellUi::Rect("KillFeed", &uiObj.transform(), {0, 330}, {760, 80});
   auto& group = feedObj.AddComponent<engine::CanvasGroup>();
   ShellUi::AddImage(feedObj, Color::FromRGBA8(0, 0, 0, 150));
   auto& feed = feedObj.AddComponent<KillFeed>();
@@ -294,9 +300,9 @@ FloatingJoystick& MakeJoystick(Transform* hud) {
   ShellUi::AddImage(area, Color::FromRGBA8(0, 0, 0, 0));
   auto& stick = area.AddComponent<FloatingJoystick>();
   GameObject& bg = ShellUi::Rect("Background", &area.transform(), {0, 0}, {300, 300});
-  ShellUi::AddImage(bg, Color::FromRGBA8(255, 255, 255, 60), "");
+  ShellUi::AddImage(bg, Color::FromRGBA8(255, 255, 255, 36), "");
   GameObject& handleObj = ShellUi::Rect("Handle", &bg.transform(), {0, 0}, {120, 120});
-  ShellUi::AddImage(handleObj, Color::FromRGBA8(255, 255, 255, 140));
+  ShellUi::AddImage(handleObj, Color::FromRGBA8(255, 255, 255, 110));
   stick.Background = engine::RectTransform::Of(bg).handle<engine::RectTransform>();
   stick.Handle = engine::RectTransform::Of(handleObj).handle<engine::RectTransform>();
   return stick;

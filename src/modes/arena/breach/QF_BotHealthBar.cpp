@@ -30,12 +30,19 @@ void QF_BotHealthBar::TakeDamage(float damageAmount,
     if (auto* bot = playerObj.get()) onDiedCallBack(bot->transform());
 }
 
+void QF_BotHealthBar::LateUpdate() {
+  // The bar stays level over the bot whichever way the bot swims.
+  transform().setRotation(engine::Quaternion::identity());
+  if (auto* bot = playerObj.get(); bot && !dead_)
+    transform().setPosition(bot->transform().position() + engine::Vector3(0, kHeightOverBot, 0));
+}
+
 void QF_BotHealthBar::ShowFill() {
   const float left = std::max(0.0f, healthValue / kFullHealth);
   if (auto* image = imgProgress.get()) image->setFillAmount(left);
   if (auto* bar = fill.get()) {
     engine::Vector3 s = bar->transform().localScale();
-    bar->transform().setLocalScale({s.x, s.y, 4 * left});
+    bar->transform().setLocalScale({s.x, s.y, 2.5f * left});
   }
 }
 

@@ -20,6 +20,7 @@ class QF_BotHealthBar : public engine::Behaviour {
   static constexpr float kFullHealth = 100.0f;
   static constexpr float kRollSeconds = 0.3f;
   static constexpr float kGoneAfterRoll = 2.5f;
+  static constexpr float kHeightOverBot = 4.0f;
 
   float healthValue = kFullHealth;
   engine::Handle<engine::Image> imgProgress;
@@ -28,6 +29,7 @@ class QF_BotHealthBar : public engine::Behaviour {
   engine::Handle<engine::GameObject> fill;       // a bar in the sea, scaled to the health left
 
   void Start() override;
+  void LateUpdate() override;
   // `onDiedCallBack` gets the bot when this bite is the one that kills it.
   void TakeDamage(float damageAmount, std::function<void(engine::Transform&)> onDiedCallBack);
   bool dead() const { return dead_; }
