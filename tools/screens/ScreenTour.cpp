@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/scene/SceneManager.h"
+#include "src/modes/arena/breach/GameManagerFA.h"
+#include "src/modes/arena/breach/PlayerControllerFA.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/home/PanelTable.h"
 #include "src/shell/home/UIManager.h"
@@ -94,6 +96,31 @@ void ScreenTour::Brawl() {
   }
   shooter_.Advance(kRoundToResult - 8.15f);
   shooter_.Take("mode-Brawl-result.png", "Brawl: the result screen", "Modes");
+}
+
+void ScreenTour::Breach() {
+  // The evolution round from the hub's Breach button: the round, then its two end panels.
+  for (const bool lose : {false, true}) {
+    engine::TestHost& host = shooter_.NewRun(kStartUp);
+    if (!host.Tap("btnMaulfin")) {
+      shooter_.Missing("Breach", host.lastError(), "Modes");
+      return;
+    }
+    shooter_.Advance(3.0f);
+    host.Tap("BreachCanvas/target");
+    host.DragAt({540, 960}, {860, 1100}, 3.0f);
+    shooter_.Advance(4.0f);
+    if (!lose) {
+      shooter_.Take("mode-Breach-round.png", "Breach: the evolution round", "Modes");
+      shooter_.Advance(28.0f);
+      shooter_.Take("mode-Breach-victory.png", "Breach: the victory panel", "Modes");
+      continue;
+    }
+    if (auto* manager = Reefgulp::GameManagerFA::Instance())
+      if (auto* player = manager->player.get()) player->Die();
+    shooter_.Advance(3.5f);
+    shooter_.Take("mode-Breach-loss.png", "Breach: the loss panel", "Modes");
+  }
 }
 
 void ScreenTour::Creatures() {
