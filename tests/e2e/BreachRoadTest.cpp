@@ -2,7 +2,9 @@
 // a round won on time and a round lost to the bots' bites, each to its end panel, its coins in
 // the player database after the run.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/prefs/PrefStore.h"
@@ -78,6 +80,37 @@ TEST(BreachRoad, ALossRewardDoubledByAWatchedAdIsPaidOnTopOnceAndTheRoundStartsA
   // 1 coin as the panel opened, then twice that for the ad.
   EXPECT_EQ(out.coins, kStartingCoins + 1 + 2);
   EXPECT_EQ(out.played, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The survival round has no road from the home hub: the binary starts in its scene.
+TEST(BreachRoad, TheSurvivalRoundStarvesOnceAndItsPanelPaysOnceAndTheAdOnTop) {
+  const std::filesystem::path script =
+      std::filesystem::path(DEEPFIN_SOURCE_DIR) / "tests/e2e/breach-survival.txt";
+  testsupport::TempDir dir{"deepfin-e2e-breach-survival"};
+  const std::filesystem::path shots = e2e::ShotDir(dir, "breach-survival");
+  const std::filesystem::path data = dir.path() / "data";
+  const std::string command = std::string(DEEPFIN_BINARY) + " --headless --seed 7 --data-dir '" +
+                              data.string() + "' --scene BreachSurvival --input-script '" +
+                              script.string() + "' --screenshot-dir '" + shots.string() +
+                              "' >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a command of the script could not be carried out";
+  for (const char* shot :
+       {"01-tap-to-play.png", "04-deep.png", "07-end-panel.png", "10-doubled.png", "11-home.png"})
+    EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+  e2e::GameRun reader(data);
+  reader.Start();
+  // A score of 1 paid as the panel opened, then twice that for the watched video.
+  EXPECT_EQ(reader.ResourceAmount(kCoins).value_or(-1), kStartingCoins + 1 + 2);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("totalVictory", 0), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("gamePlayCounter", 0), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("TotalGameCountBreach", 0), 10991001);
+  reader.End();
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ GameObject& MakePlayer(GameObject& managerObj, TimeCounter& clock) {
   return player;
 }
 
-void MakeSea(Transform* parent) {
+void BuildSea(Transform* parent) {
   GameObject& sea = GameObject::Create("Sea", parent);
   // The back of the sea, the sea floor and the surface with the sky above it.
   Mesh("Deep", &sea.transform(), "Box", Color::FromRGBA8(10, 60, 110, 255), {1, 140, 340},
@@ -169,7 +169,7 @@ void MakePickUps(Transform* parent, const BreachBuilder::Setup& setup) {
   }
 }
 
-GameObject& MakeCamera(Transform& player) {
+GameObject& BuildCamera(Transform& player) {
   GameObject& cam = GameObject::Create("Main Camera");
   cam.setTag("MainCamera");
   auto& camera = cam.AddComponent<engine::Camera>();
@@ -295,7 +295,7 @@ void MakeLeaderboard(Transform* hud, GameObject& board) {
   }
 }
 
-FloatingJoystick& MakeJoystick(Transform* hud) {
+FloatingJoystick& BuildJoystick(Transform* hud) {
   GameObject& area = ShellUi::Fill("Joystick", hud);
   ShellUi::AddImage(area, Color::FromRGBA8(0, 0, 0, 0));
   auto& stick = area.AddComponent<FloatingJoystick>();
@@ -324,6 +324,18 @@ void MakeHudClock(Transform* hud, TimeCounter& clock) {
 }
 
 }  // namespace
+
+void BreachBuilder::MakeSea(Transform* parent) {
+  BuildSea(parent);
+}
+
+GameObject& BreachBuilder::MakeCamera(Transform& player) {
+  return BuildCamera(player);
+}
+
+FloatingJoystick& BreachBuilder::MakeJoystick(Transform* hud) {
+  return BuildJoystick(hud);
+}
 
 void BreachBuilder::SetUpLayers() {
   auto& world = engine::PhysicsWorld::Current();
@@ -414,7 +426,7 @@ GameObject& BreachBuilder::MakeShoal(Transform* parent, int fish) {
 void BreachBuilder::Build(engine::Scene& scene, const Setup& setup) {
   engine::Scene::BuildScope building(scene);
   SetUpLayers();
-  MakeSea(nullptr);
+  BuildSea(nullptr);
 
   GameObject& managerObj = GameObject::Create("GameManagerFA");
   auto& manager = managerObj.AddComponent<GameManagerFA>();
@@ -429,9 +441,9 @@ void BreachBuilder::Build(engine::Scene& scene, const Setup& setup) {
 
   GameObject& player = MakePlayer(managerObj, clock);
   auto& controller = *player.GetComponent<PlayerControllerFA>();
-  MakeCamera(player.transform());
+  BuildCamera(player.transform());
 
-  FloatingJoystick& stick = MakeJoystick(hud);
+  FloatingJoystick& stick = BuildJoystick(hud);
   controller.fj = stick.handle<FloatingJoystick>();
   MakeHudClock(hud, clock);
   PlayerUI& ui = MakePlayerUI(hud, controller);

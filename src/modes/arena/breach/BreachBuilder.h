@@ -8,6 +8,8 @@ class Transform;
 
 namespace Reefgulp {
 
+class FloatingJoystick;
+
 // Puts together the evolution round's scene "ReefgulpIO": a stretch of sea seen from the side,
 // the player's shark with its six forms, two bot sharks, shoals of fish, birds over the water,
 // clocks and jellyfish, the round's HUD with the joystick, and the end-screen canvas.
@@ -34,6 +36,11 @@ class BreachBuilder {
   static engine::GameObject& MakeClock(engine::Transform* parent);
   static engine::GameObject& MakeJelly(engine::Transform* parent);
   static engine::GameObject& MakeKey(engine::Transform* parent);
+  // The sea with its floor, surface and walls; the side-on camera following the shark; the
+  // floating joystick over a HUD. Shared by both rounds' scenes.
+  static void MakeSea(engine::Transform* parent);
+  static engine::GameObject& MakeCamera(engine::Transform& player);
+  static FloatingJoystick& MakeJoystick(engine::Transform* hud);
   // The shoal template of the spawn manager.
   static engine::GameObject& MakeShoal(engine::Transform* parent, int fish);
 };

@@ -4,6 +4,7 @@
 #include "src/modes/arena/breach/BreachBuilder.h"
 #include "src/modes/arena/breach/BreachContext.h"
 #include "src/modes/arena/breach/screens/GameUI.h"
+#include "src/modes/arena/breach/survival/SurvivalBuilder.h"
 #include "src/shop/reward/LevelCompleteGlobal.h"
 
 namespace Reefgulp {
@@ -18,6 +19,9 @@ void BreachSetup::Register(engine::SceneManager& scenes,
   });
   scenes.Register(kScene, kSceneBuildIndex,
                   [](engine::Scene& scene) { BreachBuilder::Build(scene); });
+  // The survival round: no road of the game leads there; `deepfin --scene BreachSurvival`.
+  scenes.Register(Maulfin2::SurvivalBuilder::kScene, Maulfin2::SurvivalBuilder::kSceneBuildIndex,
+                  [](engine::Scene& scene) { Maulfin2::SurvivalBuilder::Build(scene); });
 }
 
 }  // namespace Reefgulp

@@ -6,12 +6,14 @@
 #include "engine/render/Animator.h"
 #include "engine/time/Clock.h"
 #include "src/modes/arena/breach/GameManagerFA.h"
+#include "src/modes/arena/breach/survival/GameManager.h"
 
 namespace Maulfin2 {
 
 bool botBehaveFish::RoundRunning() {
   auto* evolution = Reefgulp::GameManagerFA::Instance();
-  return evolution && !evolution->isGameOver;
+  auto* survival = GameManager::Instance();
+  return (evolution && !evolution->isGameOver) || (survival && survival->running());
 }
 
 void botBehaveFish::Start() {

@@ -140,11 +140,16 @@ void FA_PanelLevelFailed::OnClickNoThanks() {
 void FA_PanelLevelFailed::Leave() {
   left_ = true;
   AppDelegate::sharedManager().isBreachFromHome = false;
-  GameManagerFA::AddGamePlayCounter();
+  if (countOnLeave) GameManagerFA::AddGamePlayCounter();
 }
 
 void FA_PanelLevelFailed::CrossCallBack() {
   if (left_) return;
+  if (!playAgain) {
+    Leave();
+    BreachContext::Current().services().GoHome();
+    return;
+  }
   Leave();
   // Play again: the round's scene afresh.
   auto& scenes = engine::Process::Current().scenes();

@@ -26,6 +26,10 @@ class FA_PanelLevelFailed : public engine::Behaviour {
   engine::Handle<engine::Button> btnNext, btnNoThanks, btnHome;
   engine::Handle<engine::Text> txtRewardValue, txtRewardValueX2, txtResource;
   int coin = 5;
+  // The evolution round's panel plays again and counts the round when it is left; the survival
+  // round's goes home and has counted its round already.
+  bool playAgain = true;
+  bool countOnLeave = true;
 
   static engine::GameObject& Build(engine::Transform* parent, int coin);
 
