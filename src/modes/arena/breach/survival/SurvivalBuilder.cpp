@@ -135,7 +135,8 @@ void SurvivalBuilder::Build(engine::Scene& scene, const Setup& setup) {
   GameObject& panel = ShellUi::Fill("panelGame", hud);
   Reefgulp::FloatingJoystick& stick = BreachBuilder::MakeJoystick(&panel.transform());
   controller.fj = stick.handle<Reefgulp::FloatingJoystick>();
-  GameObject& barObj = ShellUi::Rect("QF_HealthBar", &panel.transform(), {0, 860}, {620, 56});
+  // The hunger bar wakes with the scene, ready for the round's start.
+  GameObject& barObj = ShellUi::Rect("QF_HealthBar", hud, {0, 860}, {620, 56});
   ShellUi::AddImage(barObj, Color::FromRGBA8(30, 20, 20, 220));
   GameObject& fillObj = ShellUi::Rect("mask", &barObj.transform(), {0, 0}, {610, 46});
   auto& fill = ShellUi::AddImage(fillObj, Color::FromRGBA8(240, 120, 40, 255));
