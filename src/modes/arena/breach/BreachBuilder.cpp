@@ -141,6 +141,17 @@ void BuildSea(Transform* parent) {
     Mesh("Weed", &sea.transform(), "Cone", Color::FromRGBA8(40, 140, 80, 255), {2, h, 2},
          {-20, BreachBuilder::kSeaBottom + h / 2 - 2, z});
   }
+  // The spots under the surface where the shark leaps out of the water.
+  for (float z : {-120.0f, -60.0f, 0.0f, 60.0f, 120.0f}) {
+    GameObject& jump = GameObject::Create("Jump", &sea.transform());
+    jump.setTag("Jump");
+    jump.transform().setPosition({0, BreachBuilder::kSeaTop - 1, z});
+    auto& box = jump.AddComponent<engine::BoxCollider>();
+    box.setSize({10, 2, 14});
+    box.setIsTrigger(true);
+    Mesh("Ripple", &jump.transform(), "Disc", Color::FromRGBA8(200, 240, 255, 255), {8, 0.3f, 12},
+         {0, 3.6f, 0});
+  }
   // The walls the fish and bots turn back at.
   for (float side : {-1.0f, 1.0f}) {
     GameObject& wall = GameObject::Create("WallMaulfinS", &sea.transform());

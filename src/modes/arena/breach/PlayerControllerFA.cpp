@@ -90,7 +90,9 @@ void PlayerControllerFA::WarningStarted() {}
 void PlayerControllerFA::WarningStopped() {}
 
 void PlayerControllerFA::Update() {
-  if (!controlActive || isDead) return;
+  if (isDead) return;
+  LeapStep(Dt());
+  if (!controlActive || jumping) return;
   GameManagerFA* manager = Manager();
   if (manager && manager->isGameOver) return;
   const auto& input = engine::Process::Current().Get<engine::Input>();
@@ -101,6 +103,43 @@ void PlayerControllerFA::Update() {
     if (!started) StartSequence();
   }
   if (input.GetMouseButton(0) && started) Steer(pressedNow);
+}
+
+void PlayerControllerFA::Leap() {
+  if (played) return;
+  played = true;
+  const float y = transform().position().y;
+  jumpUpLimit = y + kJumpHeight;
+  jumpDownLimit = y - kLandBelow;
+  controlActive = false;
+  jumping = true;
+  fallSpeed_ = 0;
+}
+
+void PlayerControllerFA::LeapStep(float dt) {
+  auto& t = transform();
+  Vector3 p = t.position();
+  const float drift = Zmovement >= 0.1f ? 1.0f : (Zmovement <= 0 ? -1.0f : 0.0f);
+  if (jumping) {
+    p.y += joySpeed * dt;
+    p.z += drift * joySpeed * 0.25f * dt;
+  } else if (falling) {
+    fallSpeed_ += kGravity * dt;
+    p.y -= fallSpeed_ * dt;
+    p.z += drift * joySpeed * 0.2f * dt;
+  }
+  if (jumping || falling) t.setPosition(p);
+  if (p.y < jumpDownLimit && !jumping) {
+    played = false;
+    if (!controlActive) {
+      controlActive = true;
+      falling = false;
+    }
+  }
+  if (jumping && p.y >= jumpUpLimit) {
+    jumping = false;
+    falling = true;
+  }
 }
 
 void PlayerControllerFA::StartSequence() {
@@ -162,6 +201,7 @@ void PlayerControllerFA::OnTriggerEnter(engine::Collider& other) {
   GameManagerFA* manager = Manager();
   if (!manager || !manager->running() || isDead) return;
   GameObject& obj = other.gameObject();
+  if (obj.CompareTag("Jump")) Leap();
   if (obj.CompareTag("Jelly")) {
     Electricuted();
     Attack();

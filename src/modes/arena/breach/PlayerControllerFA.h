@@ -39,6 +39,7 @@ class PlayerControllerFA : public engine::Behaviour {
   static constexpr float kFinalWinDelay = 5.0f;
   static constexpr float kDeathResultDelay = 1.0f;
   static constexpr int kClockBonus = 5;
+  static constexpr float kJumpHeight = 12, kLandBelow = 0.5f, kGravity = 9.81f;
 
   engine::Handle<engine::Transform> visual;  // scaled as the shark grows
   engine::Handle<engine::GameObject> hitMaterialShown;
@@ -59,6 +60,10 @@ class PlayerControllerFA : public engine::Behaviour {
   float Zmovement = 0, Ymovement = 0;
   float joySpeed = 25.0f;
   bool controlActive = true, started = false, canMove = false;
+  // The leap out of the water at a "Jump" spot: up 12 units, then a fall under gravity back
+  // below the spot, where steering comes back.
+  bool jumping = false, falling = false, played = false;
+  float jumpUpLimit = 42, jumpDownLimit = 27;
   int FoodCount = 0;  // fish eaten
   engine::Handle<TimeCounter> timeCounter;
   // Raised with FoodCount after each fish.
@@ -88,6 +93,8 @@ class PlayerControllerFA : public engine::Behaviour {
 
  private:
   void StartSequence();
+  void Leap();
+  void LeapStep(float dt);
   void Steer(bool pressedNow);
   void Clamp();
   void CheckForEvolve();
@@ -101,6 +108,7 @@ class PlayerControllerFA : public engine::Behaviour {
   void WarningStopped();
 
   int form_ = 0;
+  float fallSpeed_ = 0;
   int shocks_ = 0;
   float speedBeforeShock_ = 0;
 };

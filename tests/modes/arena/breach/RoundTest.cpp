@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "src/modes/arena/breach/Player.h"
@@ -246,6 +247,36 @@ TEST_F(BreachRound, ALossRewardKilledAtThePaymentIsPaidOnceOrNotAtAll) {
   engine::Process::End();
   StartProcess();
   EXPECT_EQ(BreachContext::Current().services().Coins() - before, paid);
+}
+
+}  // namespace
+}  // namespace Reefgulp
+
+namespace Reefgulp {
+namespace {
+
+TEST_F(BreachRound, AJumpSpotThrowsTheSharkTwelveUpAndSteeringComesBackBelowIt) {
+  StartRound(Quiet());
+  Touch();
+  PlayerControllerFA& p = Player();
+  p.transform().setPosition({0, 20, 50});
+  engine::GameObject& spot = engine::GameObject::Create("Jump");
+  spot.setTag("Jump");
+  auto& box = spot.AddComponent<engine::BoxCollider>();
+  box.setSize({4, 2, 4});
+  box.setIsTrigger(true);
+  spot.transform().setPosition({0, 20, 50});
+  Step(2);
+  EXPECT_TRUE(p.jumping);
+  EXPECT_FALSE(p.controlActive);
+  float top = 0;
+  for (int i = 0; i < 120 && !p.controlActive; ++i) {
+    Step();
+    top = std::max(top, p.transform().position().y);
+  }
+  EXPECT_NEAR(top, 32, 1.0f);  // 12 above the spot
+  EXPECT_TRUE(p.controlActive);
+  EXPECT_LT(p.transform().position().y, p.jumpDownLimit);
 }
 
 }  // namespace
