@@ -281,3 +281,29 @@ TEST_F(BreachRound, AJumpSpotThrowsTheSharkTwelveUpAndSteeringComesBackBelowIt) 
 
 }  // namespace
 }  // namespace Reefgulp
+
+namespace Reefgulp {
+namespace {
+
+TEST_F(BreachRound, ABoardKeyLiesInTheSeaFromTheThirdRoundOn) {
+  for (const auto& [played, key] : {std::pair{0, false}, {1, false}, {2, true}}) {
+    StartProcess();
+    PlayerPrefs::SetInt("gamePlayCounter", played);
+    StartRound(Quiet());
+    engine::GameObject* found = engine::GameObject::Find("SpawnManager/CollectableKey");
+    EXPECT_EQ(found != nullptr, key) << played;
+    if (found) {
+      const engine::Vector3 at = found->transform().position();
+      EXPECT_EQ(at.x, 0);
+      EXPECT_GE(at.y, -25);
+      EXPECT_LT(at.y, 25);
+    }
+    auto* bar = engine::GameObject::Find("BreachCanvas/KeyManagerUI");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->transform().GetChild(0)->gameObject().activeSelf(), key) << played;
+    engine::Process::End();
+  }
+}
+
+}  // namespace
+}  // namespace Reefgulp
