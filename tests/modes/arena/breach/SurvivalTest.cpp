@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "src/modes/arena/breach/QF_BotHealthBar.h"
 #include "src/modes/arena/breach/SharkMove.h"
+#include "src/modes/arena/breach/fishSpawner.h"
 #include "src/modes/arena/breach/survival/GameManager.h"
 #include "src/modes/arena/breach/survival/NPC.h"
 #include "src/modes/arena/breach/survival/PlayerController.h"
@@ -36,6 +37,7 @@ class BreachSurvival : public Reefgulp::breachtest::BreachRun {
     s.botAmount = 0;
     s.shoalFish = 0;
     s.victims = s.birds = s.jellies = 0;
+    s.fishGroups = false;
     return s;
   }
   GameManager& Round() { return *GameManager::Instance(); }
@@ -152,6 +154,21 @@ TEST_F(BreachSurvival, AVictimPanicsOnceAtTheSharksApproachAndIsEatenByItsMouth)
   Shark().transform().setPosition(victim->transform().position());
   Step(2);
   EXPECT_EQ(engine::GameObject::Find("smallFish/Victim"), nullptr);
+}
+
+TEST_F(BreachSurvival, FishGroupsComeEveryThreeSecondsWhileTheRoundRuns) {
+  SurvivalBuilder::Setup setup = Empty();
+  setup.fishGroups = true;
+  setup.hunger = 5;
+  StartSurvival(setup);
+  Begin();
+  auto* groups = engine::GameObject::Find("smallFish")->GetComponent<fishSpawner>();
+  Advance(9.2f);
+  EXPECT_EQ(groups->groups(), 3);
+  Advance(5.0f);  // starved at 10 s: the group at 12 s is the last
+  EXPECT_TRUE(Round().isGameOver);
+  Advance(6.0f);
+  EXPECT_EQ(groups->groups(), 4);
 }
 
 TEST(BreachSurvivalPanel, TheScoreIsPaidRoundedHalvesToEven) {

@@ -15,6 +15,7 @@
 #include "engine/ui/UiFactory.h"
 #include "src/modes/arena/breach/BreachBuilder.h"
 #include "src/modes/arena/breach/Spawner.h"
+#include "src/modes/arena/breach/fishSpawner.h"
 #include "src/modes/arena/breach/screens/FloatingJoystick.h"
 #include "src/modes/arena/breach/survival/GameManager.h"
 #include "src/modes/arena/breach/survival/NPC.h"
@@ -181,6 +182,20 @@ void SurvivalBuilder::Build(engine::Scene& scene, const Setup& setup) {
         .transform()
         .setPosition({0, random.Range(-35.0f, 20.0f), random.Range(-130.0f, 130.0f)});
   MakeVictims(&prey.transform(), setup.victims);
+  if (setup.fishGroups) {
+    // More fish keep coming in small groups for as long as the shark lasts.
+    auto& groups = prey.AddComponent<fishSpawner>();
+    groups.parent = prey.transform().handle<Transform>();
+    groups.fishChunk = {[](Transform* parent) -> GameObject& {
+      GameObject& group = GameObject::Create("FishGroup", parent);
+      for (int i = 0; i < 4; ++i)
+        BreachBuilder::MakeFish(&group.transform())
+            .transform()
+            .setLocalPosition({0, static_cast<float>(i % 2) * 3, static_cast<float>(i) * 3});
+      return group;
+    }};
+    groups.positions = {{0, -30, -140}, {0, -10, 140}, {0, 10, -140}, {0, -38, 140}};
+  }
   prey.SetActive(false);
   manager.smallFish = prey.handle<GameObject>();
 

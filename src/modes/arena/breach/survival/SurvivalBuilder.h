@@ -20,6 +20,7 @@ class SurvivalBuilder {
     int victims = 6;
     int birds = 8, jellies = 4;
     float hunger = 60;  // the bar's start, of 100
+    bool fishGroups = true;
   };
 
   static void Build(engine::Scene& scene, const Setup& setup);
