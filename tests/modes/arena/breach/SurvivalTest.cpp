@@ -15,6 +15,7 @@
 #include "src/modes/arena/breach/survival/QF_PanelLevelFailed.h"
 #include "src/modes/arena/breach/survival/QF_ScoreManager.h"
 #include "src/modes/arena/breach/survival/SurvivalBuilder.h"
+#include "src/modes/arena/breach/survival/botBehave.h"
 #include "tests/modes/arena/breach/BreachRun.h"
 
 namespace Maulfin2 {
@@ -169,6 +170,23 @@ TEST_F(BreachSurvival, FishGroupsComeEveryThreeSecondsWhileTheRoundRuns) {
   EXPECT_TRUE(Round().isGameOver);
   Advance(6.0f);
   EXPECT_EQ(groups->groups(), 4);
+}
+
+TEST_F(BreachSurvival, ABirdFleesTheSharkFastForTwoSeconds) {
+  SurvivalBuilder::Setup setup = Empty();
+  setup.birds = 1;
+  StartSurvival(setup);
+  Begin();
+  auto* bird = engine::GameObject::Find("smallFish/Bird")->GetComponent<botBehave>();
+  EXPECT_FLOAT_EQ(bird->speed, botBehave::kSpeed);
+  // Only the shark's wider sensor reaches it, not its mouth.
+  Shark().transform().setPosition(bird->transform().position() + engine::Vector3(0, -6, 0));
+  Step(2);
+  EXPECT_TRUE(bird->panic);
+  EXPECT_FLOAT_EQ(bird->speed, botBehave::kPanicSpeed);
+  Advance(2.1f);
+  EXPECT_FALSE(bird->panic);
+  EXPECT_FLOAT_EQ(bird->speed, botBehave::kSpeed);
 }
 
 TEST(BreachSurvivalPanel, TheScoreIsPaidRoundedHalvesToEven) {

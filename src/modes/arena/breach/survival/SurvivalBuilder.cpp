@@ -23,6 +23,7 @@
 #include "src/modes/arena/breach/survival/QF_BotSpawner.h"
 #include "src/modes/arena/breach/survival/QF_HealthBar.h"
 #include "src/modes/arena/breach/survival/QF_ScoreManager.h"
+#include "src/modes/arena/breach/survival/botBehave.h"
 #include "src/shell/format/ShellUi.h"
 
 namespace Maulfin2 {
@@ -173,10 +174,13 @@ void SurvivalBuilder::Build(engine::Scene& scene, const Setup& setup) {
   GameObject& prey = GameObject::Create("smallFish");
   BreachBuilder::MakeShoal(&prey.transform(), setup.shoalFish);
   auto& random = engine::Process::Current().random();
-  for (int i = 0; i < setup.birds; ++i)
-    BreachBuilder::MakeBird(&prey.transform())
-        .transform()
-        .setPosition({0, BreachBuilder::kSeaTop - 1, random.Range(-140.0f, 140.0f)});
+  for (int i = 0; i < setup.birds; ++i) {
+    // Birds skim the surface and flee a shark that comes close.
+    GameObject& bird = BreachBuilder::MakeBird(&prey.transform());
+    bird.transform().setPosition({0, BreachBuilder::kSeaTop - 1, random.Range(-140.0f, 140.0f)});
+    bird.transform().setEulerAngles({0, random.Range(0, 2) ? 0.0f : 180.0f, 0});
+    bird.AddComponent<botBehave>();
+  }
   for (int i = 0; i < setup.jellies; ++i)
     BreachBuilder::MakeJelly(&prey.transform())
         .transform()
