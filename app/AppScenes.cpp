@@ -7,6 +7,8 @@
 #include "src/modes/arena/brawl/BrawlSetup.h"
 #include "src/modes/arena/brawl/ServiceBrawlServices.h"
 #include "src/modes/arena/brawl/screens/BrawlScreens.h"
+#include "src/modes/arena/breach/BreachSetup.h"
+#include "src/modes/arena/breach/ServiceBreachServices.h"
 #include "src/modes/shooting/sharkdefense/DefenseSetup.h"
 #include "src/modes/shooting/submarine/SubmarineSetup.h"
 #include "src/services/ServiceRegistry.h"
@@ -49,6 +51,8 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
                                   std::make_shared<Tidebrawl::ServiceBrawlServices>());
   Dunetrail::SubmarineSetup::Register(scenes, modeServices);
   wall_keep::DefenseSetup::Register(scenes, modeServices);
+  Reefgulp::BreachSetup::Register(scenes, modeServices,
+                                  std::make_shared<Reefgulp::ServiceBreachServices>());
   VillageSetup::Register(scenes);
   Tidebrawl::RegisterBrawlScreens();
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);

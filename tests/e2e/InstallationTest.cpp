@@ -12,6 +12,7 @@
 #include "src/data/products/ProductHooks.h"
 #include "src/data/resources/WalletHooks.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
+#include "src/modes/arena/breach/BreachContext.h"
 #include "src/modes/shooting/sharkdefense/DefenseContext.h"
 #include "src/modes/shooting/submarine/SubmarineContext.h"
 #include "src/services/loader/LoaderSteps.h"
@@ -110,6 +111,9 @@ std::map<std::string, bool> Installed() {
       {"DefenseContext.services",
        wall_keep::DefenseContext::Current().HasServices() &&
            typeid(wall_keep::DefenseContext::Current().services()) == typeid(GameModeServices)},
+      {"BreachContext.services",
+       Reefgulp::BreachContext::Current().HasServices() &&
+           &Reefgulp::BreachContext::Current().services() == &arena.services()},
   };
 }
 

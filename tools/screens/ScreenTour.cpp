@@ -7,6 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/scene/SceneManager.h"
+#include "src/modes/arena/breach/GameManagerFA.h"
+#include "src/modes/arena/breach/PlayerControllerFA.h"
+#include "src/modes/arena/breach/survival/QF_HealthBar.h"
+#include "src/modes/arena/breach/survival/SurvivalBuilder.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/home/PanelTable.h"
 #include "src/shell/home/UIManager.h"
@@ -94,6 +98,44 @@ void ScreenTour::Brawl() {
   }
   shooter_.Advance(kRoundToResult - 8.15f);
   shooter_.Take("mode-Brawl-result.png", "Brawl: the result screen", "Modes");
+}
+
+void ScreenTour::Breach() {
+  // The evolution round from the hub's Breach button: the round, then its two end panels.
+  for (const bool lose : {false, true}) {
+    engine::TestHost& host = shooter_.NewRun(kStartUp);
+    if (!host.Tap("btnMaulfin")) {
+      shooter_.Missing("Breach", host.lastError(), "Modes");
+      return;
+    }
+    shooter_.Advance(3.0f);
+    host.Tap("BreachCanvas/target");
+    host.DragAt({540, 960}, {860, 1100}, 3.0f);
+    shooter_.Advance(4.0f);
+    if (!lose) {
+      shooter_.Take("mode-Breach-round.png", "Breach: the evolution round", "Modes");
+      shooter_.Advance(28.0f);
+      shooter_.Take("mode-Breach-victory.png", "Breach: the victory panel", "Modes");
+      continue;
+    }
+    if (auto* manager = Reefgulp::GameManagerFA::Instance())
+      if (auto* player = manager->player.get()) player->Die();
+    shooter_.Advance(3.5f);
+    shooter_.Take("mode-Breach-loss.png", "Breach: the loss panel", "Modes");
+  }
+  // The survival round, which no road of the game reaches: its scene, the hunt and its end panel.
+  engine::TestHost& host = shooter_.NewRun(kStartUp);
+  engine::Process::Current().scenes().LoadScene(Maulfin2::SurvivalBuilder::kScene);
+  shooter_.Advance(1.0f);
+  shooter_.Take("mode-BreachSurvival.png", "Breach survival: tap to play", "Modes");
+  host.Tap("TapToPlay");
+  shooter_.Advance(0.5f);
+  host.DragAt({540, 960}, {860, 1100}, 3.0f);
+  shooter_.Advance(4.0f);
+  shooter_.Take("mode-BreachSurvival-hunt.png", "Breach survival: the hunt", "Modes");
+  if (auto* bar = Maulfin2::QF_HealthBar::Instance()) bar->current = 0.1f;
+  shooter_.Advance(3.0f);
+  shooter_.Take("mode-BreachSurvival-end.png", "Breach survival: the end panel", "Modes");
 }
 
 void ScreenTour::Creatures() {

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   cli.add_option("--assets-dir", assets, "packaged assets folder")->capture_default_str();
   cli.add_option("--width", options.width, "picture width in pixels")->capture_default_str();
   cli.add_option("--height", options.height, "picture height in pixels")->capture_default_str();
-  cli.add_option("--only", only, "one part: home, panels, modes, brawl, shooting or creatures");
+  cli.add_option("--only", only,
+                 "one part: home, panels, modes, brawl, breach, shooting or creatures");
   CLI11_PARSE(cli, argc, argv);
   engine::log::Setup(spdlog::level::warn);
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   if (only.empty() || only == "brawl") tour.Brawl();
   screens::ShootingTour shooting(shooter);
   if (only.empty() || only == "shooting") shooting.Submarine(), shooting.SharkDefense();
+  if (only.empty() || only == "breach") tour.Breach();
   if (only.empty() || only == "creatures") tour.Creatures();
   shooter.NewRun(0);  // ends the last run before the sheet is written
   const auto sheet = options.outDir / "index.html";

@@ -162,8 +162,8 @@ TEST_F(HubRun, SnipeAndBreachLoadTheirScenesAfterThePick) {
   EXPECT_EQ(Loads("ReefgulpIO"), 1);
 }
 
-// What a button opens may be missing from the build (the Sniper and Breach scenes): the tap logs
-// and the hub stays as it was, every button usable.
+// What a button opens may be missing from the build (the Sniper scene): the tap logs and the hub
+// stays as it was, every button usable.
 TEST_F(HubRun, AMissingSceneOrPanelLeavesTheHubAsItWas) {
   WithStandInScenes({});
   HomeWith(2);
@@ -172,7 +172,6 @@ TEST_F(HubRun, AMissingSceneOrPanelLeavesTheHubAsItWas) {
     std::function<void()> tap;
   } cases[] = {
       {"Snipe", [&] { Click(Hub().btnLongsight); }},
-      {"Breach", [&] { Click(Hub().btnMaulfin); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);

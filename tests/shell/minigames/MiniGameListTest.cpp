@@ -145,8 +145,7 @@ TEST_F(HubRun, TileLaunchesByMode) {
 TEST_F(HubRun, TilesOfMissingModesLeaveTheHome) {
   WithStandInScenes({});
   HomeWith(2);
-  for (GameName mode :
-       {GameName::Sniper, GameName::FishRun, GameName::Breach, GameName::FishCount}) {
+  for (GameName mode : {GameName::Sniper, GameName::FishRun, GameName::FishCount}) {
     SCOPED_TRACE(static_cast<int>(mode));
     TileOf(mode)->MiniGameCallBack();
     Advance(2.5f);
@@ -155,8 +154,6 @@ TEST_F(HubRun, TilesOfMissingModesLeaveTheHome) {
     EXPECT_TRUE(HubUsable());
     EXPECT_FALSE(PanelHomeHelper::Instance()->fishRunLoading->activeSelf());
   }
-  // The refused Breach tile hands nothing on to a Breach scene.
-  EXPECT_FALSE(AppDelegate::sharedManager().isBreachFromHome);
 }
 
 // The Brawl tile's two free-pass stars are paid for a round that starts: taps while the pick runs

@@ -1,0 +1,123 @@
+#include "src/modes/arena/breach/BotSpawner.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Animator.h"
+#include "engine/render/MeshView.h"
+#include "src/modes/arena/breach/Eat.h"
+#include "src/modes/arena/breach/GameConstants.h"
+#include "src/modes/arena/breach/LeaderBoardInGame.h"
+#include "src/modes/arena/breach/PlayerInfo.h"
+#include "src/modes/arena/breach/QF_BotHealthBar.h"
+#include "src/modes/arena/breach/SharkMove.h"
+#include "src/shell/models/AnimPreFabsList.h"
+
+namespace Reefgulp {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kModelScale = 2.2f;
+
+// The model of a bot: a creature of the catalogue drawn at random, at its first age stage.
+GameObject& BotModel(GameObject& bot) {
+  AnimPreFabsList& models = AnimPreFabsList::Ensure();
+  models.EnsureTemplates();
+  auto& random = engine::Process::Current().random();
+  GameObject* model = nullptr;
+  if (!models.animPrefabs.empty()) {
+    const int pick = random.Range(0, static_cast<int>(models.animPrefabs.size()));
+    model = &models.GetAnimObject(models.animPrefabs[static_cast<size_t>(pick)], 1);
+  } else {
+    model = &GameObject::Create("BotModel");
+    model->AddComponent<engine::MeshView>("Shark", Color::FromRGBA8(120, 130, 150, 255));
+  }
+  model->transform().SetParent(&bot.transform(), false);
+  model->transform().setLocalPosition({});
+  // As big as the player's first form.
+  model->transform().setLocalScale({kModelScale, kModelScale, kModelScale});
+  model->transform().setLocalEulerAngles({});
+  if (!model->GetComponentInChildren<engine::Animator>(true))
+    model->AddComponent<engine::Animator>();
+  model->transform().SetAsFirstSibling();
+  return *model;
+}
+
+void HealthBar(GameObject& bot) {
+  GameObject& bar = GameObject::Create("HealthBar", &bot.transform());
+  bar.transform().setLocalPosition({0, 2.6f, 0});
+  GameObject& shown = GameObject::Create("Bar", &bar.transform());
+  GameObject& back = GameObject::Create("Back", &shown.transform());
+  back.AddComponent<engine::MeshView>("Box", Color::FromRGBA8(40, 10, 10, 255));
+  back.transform().setLocalScale({0.1f, 0.3f, 2.6f});
+  GameObject& fill = GameObject::Create("Fill", &shown.transform());
+  fill.AddComponent<engine::MeshView>("Box", Color::FromRGBA8(230, 40, 40, 255));
+  fill.transform().setLocalPosition({0.1f, 0, 0});
+  fill.transform().setLocalScale({0.1f, 0.25f, 2.5f});
+  auto& health = bar.AddComponent<QF_BotHealthBar>();
+  health.healthbar = shown.handle<GameObject>();
+  health.playerObj = bot.handle<GameObject>();
+  health.fill = fill.handle<GameObject>();
+}
+
+void Mouth(GameObject& bot) {
+  GameObject& mouth = GameObject::Create("Mouth", &bot.transform());
+  mouth.setTag("BotEatCollider");
+  mouth.transform().setLocalPosition({0, 0, 2.2f});
+  auto& c = mouth.AddComponent<engine::SphereCollider>();
+  c.setRadius(1.6f);
+  c.setIsTrigger(true);
+  auto& rb = mouth.AddComponent<engine::Rigidbody>();
+  rb.setIsKinematic(true);
+  rb.setUseGravity(false);
+  mouth.AddComponent<Eat>();
+}
+
+}  // namespace
+
+GameObject& BotSpawner::MakeBot(const std::string& name, engine::Transform* parent, Vector3 at) {
+  GameObject& bot = GameObject::Create(name, parent);
+  bot.setTag("Bot");
+  bot.transform().setPosition(at);
+  GameObject& model = BotModel(bot);
+  HealthBar(bot);
+  Mouth(bot);
+  auto& body = bot.AddComponent<engine::SphereCollider>();
+  body.setRadius(2.0f);
+  body.setIsTrigger(true);
+  bot.AddComponent<SharkMove>();
+  bot.AddComponent<PlayerInfo>().playerName = name;
+  bot.transform().setLocalScale({kBotScale, kBotScale, kBotScale});
+  return bot;
+}
+
+void BotSpawner::Start() {
+  // The round's own copy: every round draws from the whole list.
+  namesList = GameConstants::BotNames();
+  if (botAmount <= 0) return;
+  if (static_cast<int>(positions.size()) < botAmount) {
+    spdlog::warn("[breach] {} bots asked for but {} start points; {} bots", botAmount,
+                 positions.size(), positions.size());
+    botAmount = static_cast<int>(positions.size());
+  }
+  auto& random = engine::Process::Current().random();
+  for (int i = 0; i < botAmount && !namesList.empty(); ++i) {
+    const int pick = random.Range(0, static_cast<int>(namesList.size()));
+    const std::string name = namesList[static_cast<size_t>(pick)];
+    namesList.erase(namesList.begin() + pick);
+    GameObject& bot = MakeBot(name, parentHolder.get(), positions[static_cast<size_t>(i)]);
+    bots_.push_back(bot.handle<GameObject>());
+    if (auto* board = LeaderBoardInGame::Instance())
+      board->playersList.push_back(bot.GetComponent<PlayerInfo>()->handle<PlayerInfo>());
+  }
+}
+
+}  // namespace Reefgulp

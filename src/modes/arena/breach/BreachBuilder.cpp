@@ -1,0 +1,529 @@
+#include "src/modes/arena/breach/BreachBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshView.h"
+#include "engine/render/SpriteIcons.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "src/modes/arena/breach/BotSpawner.h"
+#include "src/modes/arena/breach/CameraController.h"
+#include "src/modes/arena/breach/CameraFollowZ.h"
+#include "src/modes/arena/breach/FakeMatchMaking.h"
+#include "src/modes/arena/breach/GameManagerFA.h"
+#include "src/modes/arena/breach/LeaderBoardInGame.h"
+#include "src/modes/arena/breach/Player.h"
+#include "src/modes/arena/breach/PlayerCollision.h"
+#include "src/modes/arena/breach/PlayerControllerFA.h"
+#include "src/modes/arena/breach/PlayerInfo.h"
+#include "src/modes/arena/breach/Shark.h"
+#include "src/modes/arena/breach/SpawnManager.h"
+#include "src/modes/arena/breach/Spawner.h"
+#include "src/modes/arena/breach/TimeCounter.h"
+#include "src/modes/arena/breach/botBehaveFish.h"
+#include "src/modes/arena/breach/screens/FA_EvolveBar.h"
+#include "src/modes/arena/breach/screens/FloatingJoystick.h"
+#include "src/modes/arena/breach/screens/GameUI.h"
+#include "src/modes/arena/breach/screens/KillFeed.h"
+#include "src/modes/arena/breach/screens/LeaderboardEntry.h"
+#include "src/modes/arena/breach/screens/PlayerProgressUI.h"
+#include "src/modes/arena/breach/screens/PlayerUI.h"
+#include "src/shell/format/ShellUi.h"
+#include "src/shop/keys/CollectableKey.h"
+#include "src/shop/keys/KeyManagerUI.h"
+
+namespace Reefgulp {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+GameObject& Mesh(const std::string& name, Transform* parent, const std::string& shape, Color color,
+                 Vector3 scale, Vector3 local = {}) {
+  GameObject& obj = GameObject::Create(name, parent);
+  obj.transform().setLocalPosition(local);
+  obj.transform().setLocalScale(scale);
+  obj.AddComponent<engine::MeshView>(shape, color);
+  return obj;
+}
+
+void Trigger(GameObject& obj, float radius) {
+  auto& c = obj.AddComponent<engine::SphereCollider>();
+  c.setRadius(radius);
+  c.setIsTrigger(true);
+}
+
+void Kinematic(GameObject& obj) {
+  auto& rb = obj.AddComponent<engine::Rigidbody>();
+  rb.setIsKinematic(true);
+  rb.setUseGravity(false);
+}
+
+// The player's forms: a bigger, stronger creature each time.
+struct FormLook {
+  const char* shape;
+  Color color;
+  float size;
+};
+const FormLook kForms[] = {
+    {"Shark", Color::FromRGBA8(150, 160, 175, 255), 1.0f},
+    {"Hammerhead", Color::FromRGBA8(120, 150, 190, 255), 1.2f},
+    {"FlatShark", Color::FromRGBA8(90, 170, 160, 255), 1.4f},
+    {"Orca", Color::FromRGBA8(40, 45, 60, 255), 1.6f},
+    {"Mosasaur", Color::FromRGBA8(70, 120, 70, 255), 1.8f},
+    {"Whale", Color::FromRGBA8(60, 80, 150, 255), 2.1f},
+};
+
+const Color kFishColours[] = {
+    Color::FromRGBA8(255, 140, 40, 255), Color::FromRGBA8(250, 220, 60, 255),
+    Color::FromRGBA8(90, 200, 255, 255), Color::FromRGBA8(240, 100, 160, 255)};
+
+GameObject& MakePlayer(GameObject& managerObj, TimeCounter& clock) {
+  GameObject& player = GameObject::Create("Player");
+  player.setTag("Player");
+  player.transform().setPosition({0, -5, -20});
+  Kinematic(player);
+  Trigger(player, 2.2f);
+  GameObject::Create("Effects", &player.transform());
+  GameObject& visual = GameObject::Create("Visual", &player.transform());
+  auto& controller = player.AddComponent<PlayerControllerFA>();
+  controller.visual = visual.transform().handle<Transform>();
+  controller.timeCounter = clock.handle<TimeCounter>();
+  for (int i = 0; i < 6; ++i) {
+    const FormLook& look = kForms[i];
+    GameObject& form = Mesh("Form" + std::to_string(i), &visual.transform(), look.shape, look.color,
+                            {look.size * 2.2f, look.size * 2.2f, look.size * 2.2f});
+    form.AddComponent<engine::Animator>();
+    auto& shark = form.AddComponent<Shark>();
+    shark.eatColliderPos = {0, 0, 2.0f * look.size};
+    form.SetActive(i == 0);
+    controller.sharks.push_back(shark.handle<Shark>());
+  }
+  player.AddComponent<Player>();
+  player.AddComponent<PlayerCollision>();
+  player.AddComponent<PlayerInfo>();
+  managerObj.GetComponent<GameManagerFA>()->player = controller.handle<PlayerControllerFA>();
+  return player;
+}
+
+void BuildSea(Transform* parent) {
+  GameObject& sea = GameObject::Create("Sea", parent);
+  // The back of the sea, the sea floor and the surface with the sky above it.
+  Mesh("Deep", &sea.transform(), "Box", Color::FromRGBA8(10, 60, 110, 255), {1, 140, 340},
+       {-40, -35, 0});
+  Mesh("Floor", &sea.transform(), "Box", Color::FromRGBA8(200, 180, 120, 255), {34, 40, 340},
+       {-22, BreachBuilder::kSeaBottom - 22, 0});
+  Mesh("Surface", &sea.transform(), "Box", Color::FromRGBA8(120, 200, 240, 255), {60, 0.6f, 340},
+       {-10, BreachBuilder::kSeaTop + 3, 0});
+  Mesh("Sky", &sea.transform(), "Box", Color::FromRGBA8(170, 220, 250, 255), {1, 40, 340},
+       {-39, BreachBuilder::kSeaTop + 23, 0});
+  auto& random = engine::Process::Current().random();
+  for (int i = 0; i < 24; ++i) {
+    const float z = -160 + i * 14.0f + random.Range(-4.0f, 4.0f);
+    const float h = random.Range(4.0f, 14.0f);
+    Mesh("Weed", &sea.transform(), "Cone", Color::FromRGBA8(40, 140, 80, 255), {2, h, 2},
+         {-20, BreachBuilder::kSeaBottom + h / 2 - 2, z});
+  }
+  // The spots under the surface where the shark leaps out of the water.
+  for (float z : {-120.0f, -60.0f, 0.0f, 60.0f, 120.0f}) {
+    GameObject& jump = GameObject::Create("Jump", &sea.transform());
+    jump.setTag("Jump");
+    jump.transform().setPosition({0, BreachBuilder::kSeaTop - 1, z});
+    auto& box = jump.AddComponent<engine::BoxCollider>();
+    box.setSize({10, 2, 14});
+    box.setIsTrigger(true);
+    Mesh("Ripple", &jump.transform(), "Disc", Color::FromRGBA8(200, 240, 255, 255), {8, 0.3f, 12},
+         {0, 3.6f, 0});
+  }
+  // The walls the fish and bots turn back at.
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject& wall = GameObject::Create("WallMaulfinS", &sea.transform());
+    wall.setTag("WallMaulfinS");
+    wall.transform().setPosition({0, -8, side * 154});
+    auto& box = wall.AddComponent<engine::BoxCollider>();
+    box.setSize({40, 100, 6});
+    box.setIsTrigger(true);
+  }
+}
+
+void MakePickUps(Transform* parent, const BreachBuilder::Setup& setup) {
+  auto& random = engine::Process::Current().random();
+  GameObject& holder = GameObject::Create("PickUps", parent);
+  for (int i = 0; i < setup.birds; ++i) {
+    GameObject& bird = BreachBuilder::MakeBird(&holder.transform());
+    bird.transform().setPosition({0, BreachBuilder::kSeaTop - 1, random.Range(-140.0f, 140.0f)});
+  }
+  for (int i = 0; i < setup.clocks; ++i) {
+    GameObject& clock = BreachBuilder::MakeClock(&holder.transform());
+    clock.transform().setPosition({0, random.Range(-35.0f, 20.0f), random.Range(-120.0f, 120.0f)});
+  }
+  for (int i = 0; i < setup.jellies; ++i) {
+    GameObject& jelly = BreachBuilder::MakeJelly(&holder.transform());
+    jelly.transform().setPosition({0, random.Range(-35.0f, 20.0f), random.Range(-130.0f, 130.0f)});
+  }
+}
+
+GameObject& BuildCamera(Transform& player) {
+  GameObject& cam = GameObject::Create("Main Camera");
+  cam.setTag("MainCamera");
+  auto& camera = cam.AddComponent<engine::Camera>();
+  camera.backgroundColor = Color::FromRGBA8(10, 60, 110, 255);
+  camera.farClipPlane = 400;
+  cam.transform().setPosition(player.position() + Vector3(34, 4, 1.2f));
+  cam.AddComponent<CameraController>();
+  auto& follow = cam.AddComponent<CameraFollowZ>();
+  follow.toFollow = player.handle<Transform>();
+  follow.offset = 4;
+  GameObject& light = GameObject::Create("Sun");
+  light.transform().setEulerAngles({50, -60, 0});
+  light.AddComponent<engine::Light>();
+  return cam;
+}
+
+// An image that shows its fill amount, from the left.
+engine::Image& Filled(GameObject& obj, Color color, float fill) {
+  engine::Image& image = ShellUi::AddImage(obj, color);
+  image.setType(engine::Image::Type::Filled);
+  image.setFillAmount(fill);
+  return image;
+}
+
+engine::Text& HudText(const std::string& name, Transform* parent, Vector2 at, Vector2 size,
+                      const std::string& text, int font, Color color = Color::white()) {
+  engine::Text& t = ShellUi::Label(name, parent, at, size, text, font);
+  t.setColor(color);
+  return t;
+}
+
+void MakeEvolveBar(Transform* hud, PlayerControllerFA& player, GameManagerFA& manager) {
+  GameObject& barObj = ShellUi::Rect("FA_EvolveBar", hud, {0, 740}, {700, 60});
+  GameObject& content = ShellUi::Rect("content", &barObj.transform(), {0, 0}, {700, 60});
+  auto& bar = barObj.AddComponent<FA_EvolveBar>();
+  bar.content = content.handle<GameObject>();
+  bar.numberOfFishToEvolve = player.numberOfFishToEvolve;
+  for (int i = 0; i < FA_EvolveBar::evolveBarLength; ++i) {
+    GameObject& seg = ShellUi::Rect("Segment" + std::to_string(i), &content.transform(),
+                                    {-280 + i * 140.0f, 0}, {130, 40});
+    ShellUi::AddImage(seg, Color::FromRGBA8(20, 30, 50, 200));
+    GameObject& fillObj = ShellUi::Rect("Fill", &seg.transform(), {0, 0}, {130, 40});
+    auto& fill = Filled(fillObj, Color::FromRGBA8(90, 220, 120, 255), 0);
+    GameObject& iconObj = ShellUi::Rect("Icon", &seg.transform(), {0, 36}, {46, 46});
+    auto& icon = ShellUi::AddImage(iconObj, Color::white(), engine::SpriteIcons::kLock);
+    GameObject& extraObj = ShellUi::Rect("Extra", &seg.transform(), {58, 36}, {40, 40});
+    auto& extra = ShellUi::AddImage(extraObj, Color::white(), engine::SpriteIcons::kLock);
+    extraObj.SetActive(i == FA_EvolveBar::evolveBarLength - 1);
+    bar.imgFillList.push_back({fill.handle<engine::Image>(), icon.handle<engine::Image>(),
+                               extra.handle<engine::Image>()});
+    bar.evolveBarIcons.push_back({engine::SpriteIcons::kEvo, engine::SpriteIcons::kLock});
+  }
+  content.SetActive(false);
+  player.onScoreUpdate.push_back([b = bar.handle<FA_EvolveBar>()](int score) {
+    if (auto* p = b.get()) p->UpdateEvolveBar(score);
+  });
+  manager.gameStart.push_back([c = content.handle<GameObject>()] {
+    if (auto* p = c.get()) p->SetActive(true);
+  });
+}
+
+PlayerUI& MakePlayerUI(Transform* hud, PlayerControllerFA& player) {
+  GameObject& uiObj = ShellUi::Fill("PlayerUI", hud);
+  auto& ui = uiObj.AddComponent<PlayerUI>();
+  ui.popParent = uiObj.transform().handle<Transform>();
+  // The red flash of a bite.
+  GameObject& hit = ShellUi::Fill("hitImage", &uiObj.transform());
+  auto& hitImage = ShellUi::AddImage(hit, Color::FromRGBA8(255, 0, 0, 0));
+  hitImage.setRaycastTarget(false);
+  ui.hitImage = hitImage.handle<engine::Image>();
+  ui.levelTxt = HudText("levelTxt", &uiObj.transform(), {-400, 640}, {200, 60}, "1", 40,
+                        Color::FromRGBA8(255, 211, 0, 255))
+                    .handle<engine::Text>();
+  ui.killCountTxt = HudText("killCountTxt", &uiObj.transform(), {400, 640}, {200, 60}, "0", 40)
+                        .handle<engine::Text>();
+  HudText("levelLabel", &uiObj.transform(), {-400, 595}, {200, 40}, "Level", 28);
+  HudText("killLabel", &uiObj.transform(), {400, 595}, {200, 40}, "Kills", 28);
+  // The strip: hearts and the form's fill.
+  GameObject& strip = ShellUi::Rect("progressUI", &uiObj.transform(), {0, -760}, {520, 90});
+  auto& progress = strip.AddComponent<PlayerProgressUI>();
+  progress.numberOfFishToEvolve = player.numberOfFishToEvolve;
+  for (int i = 0; i < 4; ++i) {
+    GameObject& heart = ShellUi::Rect("Heart" + std::to_string(i), &strip.transform(),
+                                      {-150 + i * 100.0f, 20}, {70, 60});
+    ShellUi::AddImage(heart, Color::FromRGBA8(60, 20, 30, 220));
+    GameObject& fillObj = ShellUi::Rect("Fill", &heart.transform(), {0, 0}, {70, 60});
+    auto& fill = Filled(fillObj, Color::FromRGBA8(240, 40, 70, 255), 1);
+    progress.healthImgFillList.push_back(fill.handle<engine::Image>());
+  }
+  GameObject& evolveBack = ShellUi::Rect("EvolveBack", &strip.transform(), {0, -35}, {420, 18});
+  ShellUi::AddImage(evolveBack, Color::FromRGBA8(20, 30, 50, 200));
+  GameObject& evolveFill = ShellUi::Rect("EvolveFill", &strip.transform(), {0, -35}, {420, 18});
+  auto& ef = Filled(evolveFill, Color::FromRGBA8(90, 220, 120, 255), 0);
+  progress.evolveImgFill = ef.handle<engine::Image>();
+  ui.progressUI = progress.handle<PlayerProgressUI>();
+  player.onScoreUpdate.push_back([p = progress.handle<PlayerProgressUI>()](int score) {
+    if (auto* s = p.get()) s->UpdateEvolveBar(score);
+  });
+  // The kill feed.
+  GameObject& feedObj = ShellUi::Rect("KillFeed", &uiObj.transform(), {0, 330}, {760, 80});
+  auto& group = feedObj.AddComponent<engine::CanvasGroup>();
+  ShellUi::AddImage(feedObj, Color::FromRGBA8(0, 0, 0, 150));
+  auto& feed = feedObj.AddComponent<KillFeed>();
+  feed.canvasGroup = group.handle<engine::CanvasGroup>();
+  feed.killerTxt = HudText("killerTxt", &feedObj.transform(), {-210, 0}, {320, 70}, "", 36,
+                           Color::FromRGBA8(255, 211, 0, 255))
+                       .handle<engine::Text>();
+  HudText("killedSign", &feedObj.transform(), {0, 0}, {80, 70}, "X", 40,
+          Color::FromRGBA8(255, 80, 80, 255));
+  feed.killedTxt = HudText("killedTxt", &feedObj.transform(), {210, 0}, {320, 70}, "", 36)
+                       .handle<engine::Text>();
+  ui.killFeed = feed.handle<KillFeed>();
+  return ui;
+}
+
+void MakeLeaderboard(Transform* hud, GameObject& board) {
+  GameObject& rows = ShellUi::Rect("Leaderboard", hud, {-360, 500}, {300, 160});
+  auto* list = board.GetComponent<LeaderBoardInGame>();
+  for (int i = 0; i < 3; ++i) {
+    GameObject& row = LeaderboardEntry::Build(&rows.transform(), i);
+    list->leaderboardEntries.push_back(
+        row.GetComponent<LeaderboardEntry>()->handle<LeaderboardEntry>());
+  }
+}
+
+FloatingJoystick& BuildJoystick(Transform* hud) {
+  GameObject& area = ShellUi::Fill("Joystick", hud);
+  ShellUi::AddImage(area, Color::FromRGBA8(0, 0, 0, 0));
+  auto& stick = area.AddComponent<FloatingJoystick>();
+  GameObject& bg = ShellUi::Rect("Background", &area.transform(), {0, 0}, {300, 300});
+  ShellUi::AddImage(bg, Color::FromRGBA8(255, 255, 255, 36), "");
+  GameObject& handleObj = ShellUi::Rect("Handle", &bg.transform(), {0, 0}, {120, 120});
+  ShellUi::AddImage(handleObj, Color::FromRGBA8(255, 255, 255, 110));
+  stick.Background = engine::RectTransform::Of(bg).handle<engine::RectTransform>();
+  stick.Handle = engine::RectTransform::Of(handleObj).handle<engine::RectTransform>();
+  return stick;
+}
+
+void MakeHudClock(Transform* hud, TimeCounter& clock) {
+  GameObject& timer = ShellUi::Rect("Timer", hud, {0, 890}, {260, 80});
+  ShellUi::AddImage(timer, Color::FromRGBA8(10, 20, 40, 200));
+  clock.timerObj = timer.handle<GameObject>();
+  clock.txtTimeCounter =
+      HudText("txtTimeCounter", &timer.transform(), {0, 0}, {240, 76}, "00:30", 52)
+          .handle<engine::Text>();
+  clock.txtWarningTimeCounter = HudText("txtWarningTimeCounter", hud, {0, 200}, {400, 300}, "", 220,
+                                        Color::FromRGBA8(255, 60, 60, 160))
+                                    .handle<engine::Text>();
+  clock.txtTimeOver = HudText("txtTimeOver", hud, {0, 200}, {900, 160}, "Time Over", 110,
+                              Color::FromRGBA8(255, 211, 0, 255))
+                          .handle<engine::Text>();
+}
+
+}  // namespace
+
+void BreachBuilder::MakeSea(Transform* parent) {
+  BuildSea(parent);
+}
+
+GameObject& BreachBuilder::MakeCamera(Transform& player) {
+  return BuildCamera(player);
+}
+
+FloatingJoystick& BreachBuilder::MakeJoystick(Transform* hud) {
+  return BuildJoystick(hud);
+}
+
+void BreachBuilder::SetUpLayers() {
+  auto& world = engine::PhysicsWorld::Current();
+  world.SetLayerName(kPreyLayer, "BreachPrey");
+  world.IgnoreLayerCollision(kPreyLayer, kPreyLayer);
+}
+
+GameObject& BreachBuilder::MakeFish(Transform* parent) {
+  auto& random = engine::Process::Current().random();
+  GameObject& fish = GameObject::Create("Fish", parent);
+  fish.setTag("SmallFish");
+  fish.setLayer(kPreyLayer);
+  const float size = random.Range(1.0f, 1.6f);
+  Mesh("Model", &fish.transform(), "Fish", kFishColours[random.Range(0, 4)], {size, size, size})
+      .AddComponent<engine::Animator>();
+  Trigger(fish, 1.2f);
+  Kinematic(fish);
+  fish.transform().setEulerAngles({0, random.Range(0, 2) ? 0.0f : 180.0f, 0});
+  auto& swim = fish.AddComponent<Maulfin2::botBehaveFish>();
+  swim.currentSpeed = random.Range(2.0f, 5.0f);
+  swim.updowSpeed = random.Range(0.3f, 1.0f);
+  return fish;
+}
+
+GameObject& BreachBuilder::MakeBird(Transform* parent) {
+  GameObject& bird = GameObject::Create("Bird", parent);
+  bird.setTag("Min");
+  Mesh("Body", &bird.transform(), "Sphere", Color::white(), {1.4f, 1.2f, 2.2f});
+  Mesh("WingL", &bird.transform(), "Box", Color::FromRGBA8(220, 220, 230, 255), {3, 0.2f, 1},
+       {1.8f, 0.4f, 0});
+  Mesh("WingR", &bird.transform(), "Box", Color::FromRGBA8(220, 220, 230, 255), {3, 0.2f, 1},
+       {-1.8f, 0.4f, 0});
+  Mesh("Beak", &bird.transform(), "Cone", Color::FromRGBA8(250, 170, 40, 255), {0.4f, 0.8f, 0.4f},
+       {0, 0, 1.4f});
+  auto& box = bird.AddComponent<engine::BoxCollider>();
+  box.setSize({3, 2, 3});
+  box.setIsTrigger(true);
+  return bird;
+}
+
+GameObject& BreachBuilder::MakeClock(Transform* parent) {
+  GameObject& clock = GameObject::Create("Clock", parent);
+  clock.setTag("Timer");
+  Mesh("Face", &clock.transform(), "Sphere", Color::FromRGBA8(250, 220, 60, 255),
+       {2.4f, 2.4f, 0.8f});
+  Mesh("Hand", &clock.transform(), "Box", Color::FromRGBA8(40, 40, 40, 255), {0.2f, 1.0f, 0.3f},
+       {0.5f, 0.4f, 0});
+  Trigger(clock, 1.8f);
+  return clock;
+}
+
+GameObject& BreachBuilder::MakeJelly(Transform* parent) {
+  GameObject& jelly = GameObject::Create("Jelly", parent);
+  jelly.setTag("Jelly");
+  Mesh("Bell", &jelly.transform(), "Sphere", Color::FromRGBA8(230, 130, 240, 200),
+       {2.2f, 1.6f, 2.2f});
+  for (int i = 0; i < 3; ++i)
+    Mesh("Tentacle", &jelly.transform(), "Cylinder", Color::FromRGBA8(240, 170, 250, 200),
+         {0.2f, 1.6f, 0.2f}, {0, -1.6f, -0.6f + i * 0.6f});
+  Trigger(jelly, 1.6f);
+  return jelly;
+}
+
+GameObject& BreachBuilder::MakeKey(Transform* parent) {
+  GameObject& key = GameObject::Create("CollectableKey", parent);
+  Trigger(key, 3);
+  key.AddComponent<CollectableKey>();
+  const Color gold = Color::FromRGBA8(250, 200, 40, 255);
+  Mesh("Bow", &key.transform(), "Sphere", gold, {0.5f, 1.7f, 1.7f}, {0, 1.3f, 0});
+  Mesh("Shaft", &key.transform(), "Box", gold, {0.4f, 2.8f, 0.45f}, {0, -0.8f, 0});
+  Mesh("Tooth", &key.transform(), "Box", gold, {0.4f, 0.35f, 0.9f}, {0, -1.9f, 0.6f});
+  return key;
+}
+
+GameObject& BreachBuilder::MakeShoal(Transform* parent, int fish) {
+  GameObject& shoal = GameObject::Create("Spawner", parent);
+  auto& spawner = shoal.AddComponent<Spawner>();
+  spawner.spawnPrefabs = {&BreachBuilder::MakeFish};
+  spawner.max = fish;
+  // The fish swim where the shark can reach them: in its plane, from the floor to the surface.
+  spawner.spawnXRange = 0;
+  spawner.centreY = (kSeaTop + kSeaBottom) / 2;
+  spawner.spawnYRange = (kSeaTop - kSeaBottom) / 2 - 2;
+  spawner.spawnZRange = kSeaEnd - 4;
+  return shoal;
+}
+
+void BreachBuilder::Build(engine::Scene& scene, const Setup& setup) {
+  engine::Scene::BuildScope building(scene);
+  SetUpLayers();
+  BuildSea(nullptr);
+
+  GameObject& managerObj = GameObject::Create("GameManagerFA");
+  auto& manager = managerObj.AddComponent<GameManagerFA>();
+  manager.gameDuration = setup.gameDuration;
+
+  engine::Canvas& hudCanvas = engine::UiFactory::CreateCanvas("BreachCanvas", 20);
+  Transform* hud = &hudCanvas.transform();
+  GameObject& clockObj = GameObject::Create("TimeCounter", hud);
+  auto& clock = clockObj.AddComponent<TimeCounter>();
+  manager.timeCounter = clock.handle<TimeCounter>();
+  clock.totalTime = setup.gameDuration;
+
+  GameObject& player = MakePlayer(managerObj, clock);
+  auto& controller = *player.GetComponent<PlayerControllerFA>();
+  BuildCamera(player.transform());
+
+  FloatingJoystick& stick = BuildJoystick(hud);
+  controller.fj = stick.handle<FloatingJoystick>();
+  MakeHudClock(hud, clock);
+  PlayerUI& ui = MakePlayerUI(hud, controller);
+  controller.playerUI = ui.handle<PlayerUI>();
+  MakeEvolveBar(hud, controller, manager);
+
+  GameObject& coinBar = ShellUi::Rect("coinBar", hud, {380, 880}, {240, 80});
+  ShellUi::AddImage(coinBar, Color::FromRGBA8(10, 20, 40, 200));
+  controller.coinText = HudText("coinText", &coinBar.transform(), {0, 0}, {220, 76}, "0", 48,
+                                Color::FromRGBA8(255, 211, 0, 255))
+                            .handle<engine::Text>();
+  coinBar.SetActive(false);
+  controller.coinBar = coinBar.handle<GameObject>();
+  controller.target = HudText("target", hud, {0, -300}, {900, 100}, "Touch to start", 64)
+                          .gameObject()
+                          .handle<GameObject>();
+  engine::Text& title = HudText("titleText", hud, {0, 400}, {900, 140}, "Eat and evolve!", 90,
+                                Color::FromRGBA8(255, 211, 0, 255));
+  title.gameObject().SetActive(false);
+  controller.titleText = title.handle<engine::Text>();
+  GameObject& tutorial =
+      HudText("tutorial", hud, {0, -420}, {900, 100}, "Drag far to steer", 56).gameObject();
+  tutorial.SetActive(false);
+  controller.tutorial = tutorial.handle<GameObject>();
+  engine::Text& evolved = HudText("evolvedPopUp", hud, {0, 300}, {900, 120}, "Evolved!", 96,
+                                  Color::FromRGBA8(120, 255, 140, 255));
+  controller.evolvedComplatePopUp = evolved.gameObject().handle<GameObject>();
+  engine::Text& complete = HudText("completeText", hud, {0, 300}, {900, 120}, "Fully evolved!", 90,
+                                   Color::FromRGBA8(255, 211, 0, 255));
+  complete.gameObject().SetActive(false);
+  controller.completeText = complete.handle<engine::Text>();
+
+  GameObject& boardObj = GameObject::Create("LeaderBoardInGame");
+  boardObj.AddComponent<LeaderBoardInGame>();
+  MakeLeaderboard(hud, boardObj);
+
+  GameObject& bots = GameObject::Create("BotSpawner");
+  auto& botSpawner = bots.AddComponent<BotSpawner>();
+  botSpawner.botAmount = setup.botAmount;
+  botSpawner.parentHolder = bots.transform().handle<Transform>();
+  botSpawner.positions = {{0, 10, 25}, {0, -25, -60}, {0, 0, 80}, {0, -30, 40}};
+
+  GameObject& spawnObj = GameObject::Create("SpawnManager");
+  auto& spawns = spawnObj.AddComponent<SpawnManager>();
+  spawns.player = controller.handle<PlayerControllerFA>();
+  spawns.spawnerPrefab = [fish = setup.shoalFish](Transform* parent) -> GameObject& {
+    return MakeShoal(parent, fish);
+  };
+  spawns.keyPrefab = &BreachBuilder::MakeKey;
+  MakePickUps(nullptr, setup);
+
+  KeyManagerUI::Build(hud);
+
+  // The match-making overlay over the first seconds.
+  GameObject& overlay = ShellUi::Rect("MatchMaking", hud, {0, 0}, {700, 200});
+  ShellUi::AddImage(overlay, Color::FromRGBA8(0, 0, 0, 170));
+  overlay.AddComponent<FakeMatchMaking>().matchTxt =
+      HudText("matchTxt", &overlay.transform(), {0, 0}, {680, 120}, "MatchMaking...", 64)
+          .handle<engine::Text>();
+
+  // The end screens go over everything.
+  engine::Canvas& endCanvas = engine::UiFactory::CreateCanvas("GameEndCanvas", 40);
+  GameObject& uiObj = GameObject::Create("GameUI");
+  auto& gameUi = uiObj.AddComponent<Maulfin2::GameUI>();
+  gameUi.panelGameEndCanvas = endCanvas.transform().handle<Transform>();
+  gameUi.panelGameEndCanvas1080_1920 = endCanvas.transform().handle<Transform>();
+  manager.PanelGame = gameUi.handle<Maulfin2::GameUI>();
+  // The joystick takes every touch of the sea: nothing of the HUD above it catches one.
+  stick.transform().SetAsLastSibling();
+}
+
+}  // namespace Reefgulp

@@ -1,0 +1,48 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Scene;
+class Transform;
+}  // namespace engine
+
+namespace Reefgulp {
+
+class FloatingJoystick;
+
+// Puts together the evolution round's scene "ReefgulpIO": a stretch of sea seen from the side,
+// the player's shark with its six forms, two bot sharks, shoals of fish, birds over the water,
+// clocks and jellyfish, the round's HUD with the joystick, and the end-screen canvas.
+class BreachBuilder {
+ public:
+  static constexpr int kPreyLayer = 12;
+  static constexpr float kSeaTop = 28, kSeaBottom = -45, kSeaEnd = 149;
+
+  // Scene values of the round.
+  struct Setup {
+    int gameDuration = 30;
+    int botAmount = 2;
+    int birds = 8, clocks = 3, jellies = 4;
+    int shoalFish = 60;  // fish a shoal brings
+  };
+
+  static void Build(engine::Scene& scene, const Setup& setup);
+  static void Build(engine::Scene& scene) { Build(scene, Setup{}); }
+  static void SetUpLayers();
+
+  // The sea's dwellers, each with its tag, collider and look.
+  static engine::GameObject& MakeFish(engine::Transform* parent);
+  static engine::GameObject& MakeBird(engine::Transform* parent);
+  static engine::GameObject& MakeClock(engine::Transform* parent);
+  static engine::GameObject& MakeJelly(engine::Transform* parent);
+  static engine::GameObject& MakeKey(engine::Transform* parent);
+  // The sea with its floor, surface and walls; the side-on camera following the shark; the
+  // floating joystick over a HUD. Shared by both rounds' scenes.
+  static void MakeSea(engine::Transform* parent);
+  static engine::GameObject& MakeCamera(engine::Transform& player);
+  static FloatingJoystick& MakeJoystick(engine::Transform* hud);
+  // The shoal template of the spawn manager.
+  static engine::GameObject& MakeShoal(engine::Transform* parent, int fish);
+};
+
+}  // namespace Reefgulp

@@ -1,0 +1,63 @@
+#include "src/modes/arena/breach/Player.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "src/modes/arena/breach/GameConstants.h"
+#include "src/modes/arena/breach/PlayerControllerFA.h"
+#include "src/modes/arena/breach/screens/PlayerUI.h"
+
+namespace Reefgulp {
+
+PlayerControllerFA* Player::controller() const {
+  return gameObject().GetComponent<PlayerControllerFA>();
+}
+
+void Player::Start() {
+  currentHealth = maxHealth;
+  Redraw();
+}
+
+void Player::TakeDamage() {
+  if (isTakingDamage) return;
+  isTakingDamage = true;
+  if (auto* c = controller())
+    if (auto* ui = c->ui()) ui->DamageUI();
+  DecreaseHealth(1);
+  StartCoroutine(HitFlash());
+}
+
+engine::Routine Player::HitFlash() {
+  co_await engine::WaitForSeconds(3 * kFlashStep);
+  isTakingDamage = false;
+}
+
+void Player::DecreaseHealth(int damage) {
+  currentHealth -= damage;
+  PlayerControllerFA* c = controller();
+  if (currentHealth <= 0 && c && !c->isDead) {
+    c->Die();
+    if (auto* ui = c->ui()) {
+      ui->UpdateKillFeed(killer_, "You");
+      ui->HideProgress();
+    }
+  }
+  Redraw();
+}
+
+void Player::IncreaseHealth(int health) {
+  currentHealth = std::min(maxHealth, currentHealth + health);
+  Redraw();
+}
+
+void Player::UpdateHealth() {
+  if (maxHealth < GameConstants::maxHelath) ++maxHealth;
+  Redraw();
+}
+
+void Player::Redraw() {
+  if (auto* c = controller())
+    if (auto* ui = c->ui()) ui->UpdateHealthBar(std::max(0, currentHealth), maxHealth);
+}
+
+}  // namespace Reefgulp

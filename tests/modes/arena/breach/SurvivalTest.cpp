@@ -1,0 +1,200 @@
+// The survival round played headless in its own scene: the hunger bar, food and damage, bites on
+// the bots, the victims' fright and the end, counted once.
+#include <gtest/gtest.h>
+
+#include "engine/prefs/PrefStore.h"
+#include "engine/ui/Button.h"
+#include "src/modes/arena/breach/QF_BotHealthBar.h"
+#include "src/modes/arena/breach/SharkMove.h"
+#include "src/modes/arena/breach/fishSpawner.h"
+#include "src/modes/arena/breach/survival/GameManager.h"
+#include "src/modes/arena/breach/survival/NPC.h"
+#include "src/modes/arena/breach/survival/PlayerController.h"
+#include "src/modes/arena/breach/survival/QF_BotSpawner.h"
+#include "src/modes/arena/breach/survival/QF_HealthBar.h"
+#include "src/modes/arena/breach/survival/QF_PanelLevelFailed.h"
+#include "src/modes/arena/breach/survival/QF_ScoreManager.h"
+#include "src/modes/arena/breach/survival/SurvivalBuilder.h"
+#include "src/modes/arena/breach/survival/botBehave.h"
+#include "tests/modes/arena/breach/BreachRun.h"
+
+namespace Maulfin2 {
+namespace {
+
+using engine::PlayerPrefs;
+
+class BreachSurvival : public Reefgulp::breachtest::BreachRun {
+ protected:
+  void StartSurvival(SurvivalBuilder::Setup setup) {
+    StartProcess();
+    engine::Process::Current().scenes().Register("SurvivalTest", 95, [setup](engine::Scene& scene) {
+      SurvivalBuilder::Build(scene, setup);
+    });
+    engine::Process::Current().scenes().LoadSceneNow("SurvivalTest");
+    Step();
+  }
+  static SurvivalBuilder::Setup Empty() {
+    SurvivalBuilder::Setup s;
+    s.botAmount = 0;
+    s.shoalFish = 0;
+    s.victims = s.birds = s.jellies = 0;
+    s.fishGroups = false;
+    return s;
+  }
+  GameManager& Round() { return *GameManager::Instance(); }
+  PlayerController& Shark() { return *Round().player.get(); }
+  QF_HealthBar& Hunger() { return *QF_HealthBar::Instance(); }
+  // Tap to play, then the first touch.
+  void Begin() {
+    Round().TapToPlay();
+    Step();
+    Touch();
+  }
+  void Put(engine::GameObject& obj) {
+    obj.transform().setPosition(Shark().transform().position());
+    Step();
+  }
+};
+
+TEST_F(BreachSurvival, TheHungerBarDrainsFromTheFirstTouchAndEndsTheRoundOnce) {
+  SurvivalBuilder::Setup setup = Empty();
+  setup.hunger = 10;
+  StartSurvival(setup);
+  Advance(5.0f);
+  EXPECT_FLOAT_EQ(Hunger().current, 10);  // nothing drains before the round
+  Begin();
+  Advance(10.0f);
+  EXPECT_NEAR(Hunger().current, 5, 0.1f);
+  EXPECT_FALSE(Round().isGameOver);
+  Advance(10.5f);
+  EXPECT_TRUE(Round().isGameOver);
+  EXPECT_TRUE(Shark().isDead);
+  EXPECT_EQ(PlayerPrefs::GetInt("totalVictory", 0), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("gamePlayCounter", 0), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("TotalGameCount", 1), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("TotalGameCountBreach", 0), 10991001);
+  Round().EndGame(ResultType::KilledInAction);  // a second end changes nothing
+  EXPECT_EQ(PlayerPrefs::GetInt("totalVictory", 0), 1);
+  EXPECT_EQ(extras->ratings, 1);
+  // The end panel comes 2 s after the end and pays the round's score once.
+  Advance(2.5f);
+  EXPECT_NE(engine::GameObject::Find("QF_PanelLevelFailed"), nullptr);
+}
+
+TEST_F(BreachSurvival, FoodAndDamageMoveTheBarWithinItsBounds) {
+  SurvivalBuilder::Setup setup = Empty();
+  setup.hunger = 50;
+  StartSurvival(setup);
+  Begin();
+  const float start = Hunger().current;
+  // (what the shark meets, hunger change, score change)
+  Put(Reefgulp::BreachBuilder::MakeFish(nullptr));
+  EXPECT_NEAR(Hunger().current - start, 3, 0.1f);
+  Put(Reefgulp::BreachBuilder::MakeBird(nullptr));
+  EXPECT_NEAR(Hunger().current - start, 13, 0.1f);
+  Put(Reefgulp::BreachBuilder::MakeJelly(nullptr));
+  EXPECT_NEAR(Hunger().current - start, 8, 0.1f);
+  EXPECT_NEAR(Shark().speed, PlayerController::kShockSpeed, 1e-4f);
+  Advance(2.1f);
+  EXPECT_NEAR(Shark().speed, 0.7f, 1e-4f);  // the speed before the sting
+  EXPECT_FLOAT_EQ(QF_ScoreManager::Instance()->playerScore, 3);
+  EXPECT_EQ(QF_ScoreManager::Instance()->fischCount, 1);
+  EXPECT_EQ(QF_ScoreManager::Instance()->minCount, 1);
+  Hunger().Heal(500);
+  EXPECT_FLOAT_EQ(Hunger().current, 100);  // never above the maximum
+  Hunger().current = 0;
+  Hunger().Heal(10);
+  Hunger().Damage(10);
+  EXPECT_FLOAT_EQ(Hunger().current, 0);  // an empty bar takes neither
+}
+
+TEST_F(BreachSurvival, FiveBitesKillABotOnePerContactAndScoreFiveToEight) {
+  SurvivalBuilder::Setup setup = Empty();
+  setup.botAmount = 1;
+  StartSurvival(setup);
+  Begin();
+  auto* spawner = engine::GameObject::Find("QF_BotSpawner")->GetComponent<QF_BotSpawner>();
+  ASSERT_EQ(spawner->bots().size(), 1u);  // spawned at the start
+  engine::GameObject& bot = *spawner->bots()[0].get();
+  auto& bar = *bot.GetComponentInChildren<Reefgulp::QF_BotHealthBar>(true);
+  const float hungerBefore = Hunger().current;
+  Shark().transform().setPosition(bot.transform().position());
+  Advance(0.5f);
+  EXPECT_FLOAT_EQ(bar.healthValue, 80);  // staying inside bites once
+  for (int i = 0; i < 4; ++i) {
+    Shark().transform().setPosition(bot.transform().position() + engine::Vector3(0, 0, 40));
+    Step(2);
+    Shark().transform().setPosition(bot.transform().position());
+    Step(2);
+  }
+  EXPECT_TRUE(bot.GetComponent<Reefgulp::SharkMove>()->isDied);
+  EXPECT_NEAR(hungerBefore - Hunger().current, 25 + 0.5f, 0.3f);  // five bites and 1 s of hunger
+  const float score = QF_ScoreManager::Instance()->playerScore;
+  EXPECT_GE(score, 5);
+  EXPECT_LE(score, 8);
+}
+
+TEST_F(BreachSurvival, AVictimPanicsOnceAtTheSharksApproachAndIsEatenByItsMouth) {
+  SurvivalBuilder::Setup setup = Empty();
+  setup.victims = 1;
+  StartSurvival(setup);
+  Begin();
+  auto* victim = engine::GameObject::Find("smallFish/Victim");
+  ASSERT_NE(victim, nullptr);
+  auto& npc = *victim->GetComponent<Reefgulp::NPC>();
+  const engine::Vector3 heading = victim->transform().forward();
+  // The shark comes within its fright distance, not its bite.
+  Shark().transform().setPosition(victim->transform().position() + engine::Vector3(0, -7, 0));
+  Step(2);
+  EXPECT_TRUE(npc.isPanicked);
+  EXPECT_FLOAT_EQ(npc.currentSpeed, 2 * npc.normalSpeed);
+  EXPECT_LT(engine::Vector3::Dot(victim->transform().forward(), heading), -0.9f);  // turned back
+  Advance(2.6f);
+  EXPECT_FALSE(npc.isPanicked);
+  EXPECT_FLOAT_EQ(npc.currentSpeed, npc.normalSpeed);
+  Shark().transform().setPosition(victim->transform().position());
+  Step(2);
+  EXPECT_EQ(engine::GameObject::Find("smallFish/Victim"), nullptr);
+}
+
+TEST_F(BreachSurvival, FishGroupsComeEveryThreeSecondsWhileTheRoundRuns) {
+  SurvivalBuilder::Setup setup = Empty();
+  setup.fishGroups = true;
+  setup.hunger = 5;
+  StartSurvival(setup);
+  Begin();
+  auto* groups = engine::GameObject::Find("smallFish")->GetComponent<fishSpawner>();
+  Advance(9.2f);
+  EXPECT_EQ(groups->groups(), 3);
+  Advance(5.0f);  // starved at 10 s: the group at 12 s is the last
+  EXPECT_TRUE(Round().isGameOver);
+  Advance(6.0f);
+  EXPECT_EQ(groups->groups(), 4);
+}
+
+TEST_F(BreachSurvival, ABirdFleesTheSharkFastForTwoSeconds) {
+  SurvivalBuilder::Setup setup = Empty();
+  setup.birds = 1;
+  StartSurvival(setup);
+  Begin();
+  auto* bird = engine::GameObject::Find("smallFish/Bird")->GetComponent<botBehave>();
+  EXPECT_FLOAT_EQ(bird->speed, botBehave::kSpeed);
+  // Only the shark's wider sensor reaches it, not its mouth.
+  Shark().transform().setPosition(bird->transform().position() + engine::Vector3(0, -6, 0));
+  Step(2);
+  EXPECT_TRUE(bird->panic);
+  EXPECT_FLOAT_EQ(bird->speed, botBehave::kPanicSpeed);
+  Advance(2.1f);
+  EXPECT_FALSE(bird->panic);
+  EXPECT_FLOAT_EQ(bird->speed, botBehave::kSpeed);
+}
+
+TEST(BreachSurvivalPanel, TheScoreIsPaidRoundedHalvesToEven) {
+  EXPECT_EQ(QF_PanelLevelFailed::CoinOf(0), 0);
+  EXPECT_EQ(QF_PanelLevelFailed::CoinOf(2.5f), 2);
+  EXPECT_EQ(QF_PanelLevelFailed::CoinOf(3.5f), 4);
+  EXPECT_EQ(QF_PanelLevelFailed::CoinOf(7.4f), 7);
+}
+
+}  // namespace
+}  // namespace Maulfin2
