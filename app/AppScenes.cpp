@@ -7,6 +7,8 @@
 #include "src/modes/arena/brawl/BrawlSetup.h"
 #include "src/modes/arena/brawl/ServiceBrawlServices.h"
 #include "src/modes/arena/brawl/screens/BrawlScreens.h"
+#include "src/modes/runner/fishrun/FishRunSetup.h"
+#include "src/modes/runner/fishrun/ServiceFishRunServices.h"
 #include "src/services/ServiceRegistry.h"
 #include "src/services/hub/HubServicesSetup.h"
 #include "src/services/standins/analytics/AnalyticsSettings.h"
@@ -45,6 +47,8 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   const auto modeServices = std::make_shared<GameModeServices>();
   Tidebrawl::BrawlSetup::Register(scenes, modeServices,
                                   std::make_shared<Tidebrawl::ServiceBrawlServices>());
+  Quakestride::FishRunSetup::Register(scenes, modeServices,
+                                      std::make_shared<Quakestride::ServiceFishRunServices>());
   VillageSetup::Register(scenes);
   Tidebrawl::RegisterBrawlScreens();
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);
