@@ -35,7 +35,6 @@ using engine::Vector3;
 using Kind = RoadItem::Kind;
 
 constexpr float kRoadWidth = 16;
-constexpr float kRoadLength = 164;
 
 GameObject& Mesh(const std::string& name, Transform* parent, const std::string& shape, Color color,
                  Vector3 scale, Vector3 local = {}) {
@@ -67,11 +66,11 @@ void Label(Transform& parent, const std::string& text, Color color, float height
 // The road's path: a gentle swing, then a straight run along +z to the boss and the walls.
 std::vector<Vector3> RoadPath(float swing, float wave) {
   std::vector<Vector3> points;
-  const float straightFrom = kRoadLength - 50;
+  const float straightFrom = LevelLibrary::kRoadLength - 50;
   float z = 0;
   for (; z < straightFrom; z += 4) points.push_back({swing * std::sin(z / wave), 0, z});
   const float x = swing * std::sin(straightFrom / wave);
-  for (; z <= kRoadLength + 120; z += 10) points.push_back({x, 0, z});
+  for (; z <= LevelLibrary::kRoadLength + 120; z += 10) points.push_back({x, 0, z});
   return points;
 }
 
@@ -102,7 +101,7 @@ LevelLayout GeneratedLevel(int id) {
   l.path = RoadPath(static_cast<float>(3 + draw.Next(6)), static_cast<float>(30 + draw.Next(20)));
   l.sky = draw.Next(8);
   l.fogColor = draw.Next(6);
-  for (float d = 18; d < kRoadLength - LevelLibrary::kFinishBefore - 8; d += 11) {
+  for (float d = 18; d < LevelLibrary::kRoadLength - LevelLibrary::kFinishBefore - 8; d += 11) {
     const float side = draw.Next(2) == 0 ? -3.3f : 3.3f;
     switch (draw.Next(9)) {
       case 0:
@@ -291,11 +290,11 @@ void BuildRoad(Transform* level, const engine::VertexPath& path) {
   }
   GameObject& sea =
       Mesh("Sea", &road.transform(), "Plane", Color::FromRGBA8(30, 110, 170), {60, 1, 60});
-  sea.transform().setPosition({0, -1.2f, kRoadLength / 2});
+  sea.transform().setPosition({0, -1.2f, LevelLibrary::kRoadLength / 2});
 }
 
 void BuildFinale(Transform* level, const engine::VertexPath& path) {
-  const float finishAt = kRoadLength - LevelLibrary::kFinishBefore;
+  const float finishAt = LevelLibrary::kRoadLength - LevelLibrary::kFinishBefore;
   GameObject& finish = GameObject::Create("Finish", level);
   finish.setTag("Finish");
   Trigger(finish, {kRoadWidth, 4, 1});

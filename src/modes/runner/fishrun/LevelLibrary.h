@@ -43,6 +43,7 @@ struct LevelLayout {
 // The runner's level templates, one per level id, built in code.
 class LevelLibrary {
  public:
+  static constexpr float kRoadLength = 164;
   static constexpr float kFinishBefore = 24;
   static constexpr float kBossAfterFinish = 9;
   static constexpr int kWalls = 10;
