@@ -12,6 +12,7 @@
 #include "src/data/products/ProductHooks.h"
 #include "src/data/resources/WalletHooks.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
+#include "src/modes/runner/fishrun/RunnerContext.h"
 #include "src/services/loader/LoaderSteps.h"
 #include "src/shell/ports/ChooseTeamPort.h"
 #include "src/shell/ports/GameLoaderPort.h"
@@ -98,6 +99,9 @@ std::map<std::string, bool> Installed() {
       {"RewardAds", Real<NullRewardAdsPort>(RewardAds::Current())},
       {"ArenaContext.services",
        arena.HasServices() && typeid(arena.services()) == typeid(GameModeServices)},
+      {"RunnerContext.services",
+       Quakestride::RunnerContext::Current().HasServices() &&
+           typeid(Quakestride::RunnerContext::Current().services()) == typeid(GameModeServices)},
       {"ArenaContext.keyFactory", Filled(arena.keyFactory)},
       {"ArenaContext.hideKeyBar", Filled(arena.hideKeyBar)},
       {"ArenaContext.removeMiniCrossPromo", Filled(arena.removeMiniCrossPromo)},

@@ -222,6 +222,14 @@ void GameManager::FindPath() {
 void GameManager::LoadNextLevel() {
   if (loading_) return;
   loading_ = true;
+  AdvanceLevel();
+  spdlog::info("[runner] load");
+  engine::Process::Current().scenes().LoadScene(kSceneName);
+}
+
+void GameManager::AdvanceLevel() {
+  if (advanced_) return;
+  advanced_ = true;
   if (currentLevel + 1 < static_cast<int>(LevelPrefabs.size())) {
     engine::PlayerPrefs::SetInt(LevelPrefabManager::kLevelKey, currentLevel + 1);
     spdlog::info("[runner] next");
@@ -229,8 +237,6 @@ void GameManager::LoadNextLevel() {
     engine::PlayerPrefs::SetInt(LevelPrefabManager::kLevelKey, 2);
     spdlog::info("[runner] Reload");
   }
-  spdlog::info("[runner] load");
-  engine::Process::Current().scenes().LoadScene(kSceneName);
 }
 
 void GameManager::RequestAppRate() {

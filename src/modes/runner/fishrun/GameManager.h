@@ -95,6 +95,9 @@ class GameManager : public engine::Behaviour {
   void FindPath();
 
   void LoadNextLevel();
+  // Stores the next level index ("current_scene" + 1, or 2 after the last template); once per
+  // level, also when the player leaves the level-complete screen for home.
+  void AdvanceLevel();
   void RequestAppRate();
   void SendEvent();
 
@@ -107,6 +110,7 @@ class GameManager : public engine::Behaviour {
   bool ended_ = false;
   bool failed_ = false;
   bool loading_ = false;
+  bool advanced_ = false;
 };
 
 }  // namespace Quakestride

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "src/modes/runner/fishrun/GameManager.h"
+#include "src/modes/runner/fishrun/LabelProjection.h"
 #include "src/modes/runner/fishrun/LevelLibrary.h"
 #include "src/modes/runner/fishrun/PathFollower.h"
 #include "src/modes/runner/fishrun/RunnerCreature.h"
@@ -48,10 +49,10 @@ void QuakestrideScene::Build(engine::Scene& scene) {
   cam.setTag("MainCamera");
   auto& camera = cam.AddComponent<engine::Camera>();
   camera.fieldOfView = 60;
-  GameObject& duelPose = Pose("FinalCamPos", &camParent.transform(), {-4, 7, 12}, {24, 140, 0});
+  cam.AddComponent<LabelProjection>();
+  GameObject& duelPose = Pose("FinalCamPos", &camParent.transform(), {-7, 6, 3}, {25, 105, 0});
   GameObject& wallPose = Pose("FinalCamPos1", &camParent.transform(), {-10, 9, 6}, {25, 120, 0});
-  GameObject& closePose =
-      Pose("FianlCamPos", &camParent.transform(), {-8, 4.5f, 0.3f}, {12, 90, 0});
+  GameObject& closePose = Pose("FianlCamPos", &camParent.transform(), {-7, 4, 0.3f}, {14, 90, 0});
 
   GameObject& light = GameObject::Create("Directional Light");
   light.transform().setEulerAngles({50, -30, 0});

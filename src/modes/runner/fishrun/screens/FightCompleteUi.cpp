@@ -15,8 +15,10 @@ engine::GameObject& FightCompleteUi::Build(engine::Transform* canvas) {
   ShellUi::AddImage(root, engine::Color{0, 0, 0, 0.55f});
   engine::GameObject& card = ShellUi::Rect("Card", &root.transform(), {0, 60}, {900, 900});
   ShellUi::AddImage(card, engine::Color::FromRGBA8(16, 52, 92, 245));
-  ShellUi::Label("Title", &card.transform(), {0, 330}, {860, 140}, "LEVEL COMPLETE", 84);
-  ShellUi::Label("RewardCaption", &card.transform(), {0, 150}, {860, 90}, "REWARD", 52);
+  ShellUi::Label("Title", &card.transform(), {0, 330}, {860, 140}, "LEVEL COMPLETE", 84)
+      .setColor(engine::Color::white());
+  ShellUi::Label("RewardCaption", &card.transform(), {0, 150}, {860, 90}, "REWARD", 52)
+      .setColor(engine::Color::white());
   engine::Text& coins =
       ShellUi::Label("CoinText", &card.transform(), {0, 40}, {860, 140}, "0", 120);
   coins.setColor(engine::Color::FromRGBA8(255, 214, 70));
@@ -35,6 +37,8 @@ engine::GameObject& FightCompleteUi::Build(engine::Transform* canvas) {
   home.onClick.AddListener([h = ui.handle<FightCompleteUi>()] {
     if (!h || h->left_) return;
     h->left_ = true;
+    // The finished level counts: the next visit plays the next one.
+    if (GameManager* manager = GameManager::Instance()) manager->AdvanceLevel();
     if (RunnerContext::Current().HasServices()) RunnerContext::Current().services().GoHome();
   });
   return root;

@@ -5,6 +5,7 @@
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "src/modes/runner/fishrun/GameManager.h"
 #include "src/modes/runner/fishrun/RunnerContext.h"
 #include "src/shell/format/ShellUi.h"
@@ -16,7 +17,8 @@ engine::GameObject& LevelFailUI::Build(engine::Transform* canvas) {
   ShellUi::AddImage(root, engine::Color{0.25f, 0, 0, 0.55f});
   engine::GameObject& card = ShellUi::Rect("Card", &root.transform(), {0, 60}, {900, 700});
   ShellUi::AddImage(card, engine::Color::FromRGBA8(70, 20, 30, 245));
-  ShellUi::Label("Title", &card.transform(), {0, 230}, {860, 140}, "LEVEL FAILED", 84);
+  ShellUi::Label("Title", &card.transform(), {0, 230}, {860, 140}, "LEVEL FAILED", 84)
+      .setColor(engine::Color::white());
   auto& ui = root.AddComponent<LevelFailUI>();
   engine::Button& retry =
       ShellUi::CaptionButton("btnRetry", &card.transform(), {0, 0}, {600, 150}, "RETRY");

@@ -70,6 +70,7 @@ engine::GameObject& UiManager::Build(engine::Transform* canvas) {
   ui.CurrencyText->setColor(kGold);
   ui.LevelText = ShellUi::Label("LevelText", &top.transform(), {-300, 0}, {440, 100}, "Level 1", 52)
                      .handle<engine::Text>();
+  ui.LevelText->setColor(engine::Color::white());
 
   // The run's progress bar and gems.
   engine::GameObject& progress = ShellUi::Rect("ProgressBar", r, {0, 740}, {800, 60});
