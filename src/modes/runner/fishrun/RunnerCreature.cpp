@@ -20,7 +20,9 @@ using engine::GameObject;
 constexpr std::array<const char*, RunnerCreature::kModels> kChain{"Fish", "Billfish", "Shark",
                                                                   "Hammerhead", "Mosasaur"};
 
-Color ItemColor(int itemId) {
+}  // namespace
+
+Color RunnerCreature::ItemColor(int itemId) {
   switch (itemId % 10) {
     case 1:
       return Color::FromRGBA8(255, 140, 40);
@@ -39,7 +41,13 @@ Color ItemColor(int itemId) {
   }
 }
 
-}  // namespace
+std::string RunnerCreature::ItemName(int itemId) {
+  constexpr std::array<const char*, 7> kNames{"Ember", "Tide", "Kelp", "Coral",
+                                              "Sunny", "Dusk", "Pearl"};
+  const int i = itemId - 1001;
+  return i >= 0 && i < static_cast<int>(kNames.size()) ? kNames[static_cast<std::size_t>(i)]
+                                                       : "Creature " + std::to_string(itemId);
+}
 
 GameObject& RunnerCreature::Build(int itemId, engine::Transform* parent) {
   GameObject& root = GameObject::Create("Creature" + std::to_string(itemId), parent);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "src/modes/runner/fishrun/GameManager.h"
 
 namespace Quakestride {
@@ -16,6 +18,9 @@ class RunnerCreature {
   // "Player") the trigger that meets the road and the models.
   static engine::GameObject& Build(int itemId, engine::Transform* parent);
   static std::vector<HandItem> Hands();
+  // The look and the name of a shop item's creature.
+  static engine::Color ItemColor(int itemId);
+  static std::string ItemName(int itemId);
 };
 
 }  // namespace Quakestride

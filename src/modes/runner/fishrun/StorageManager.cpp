@@ -36,6 +36,23 @@ bool StorageManager::AddTotalCoin(int amount) {
   return true;
 }
 
+bool StorageManager::Spend(int price, const std::function<void()>& grant) {
+  const int before = GetTotalCoin();
+  if (price < 0 || before < price) return false;
+  try {
+    db::Transaction tx(DatabaseManager::Player());
+    SaveTotalCoin(before - price);
+    if (grant) grant();
+    tx.Commit();
+  } catch (const std::exception& e) {
+    spdlog::error("[runner] a purchase of {} could not be saved: {}", price, e.what());
+    return false;
+  }
+  if (GetTotalCoin() != before - price) return false;
+  RunnerContext::Current().onCoinAdded.Invoke();
+  return true;
+}
+
 void StorageManager::Awake() {
   if (!core::SceneInstance<StorageManager>::SetFirst(*this))
     engine::GameObject::Destroy(gameObject());

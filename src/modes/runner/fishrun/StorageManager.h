@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 
 namespace Quakestride {
@@ -19,6 +21,10 @@ class StorageManager : public engine::Behaviour {
   // Adds to the wallet and raises the context's onCoinAdded; false when the wallet could not be
   // saved (nothing is added then).
   static bool AddTotalCoin(int amount);
+
+  // Spends `price` from the wallet and runs `grant` in the same write (a purchase): false, and
+  // nothing changed, when the wallet holds less or the write fails. Raises onCoinAdded once.
+  static bool Spend(int price, const std::function<void()>& grant);
 
   int RewardValue = 0;
 

@@ -14,6 +14,7 @@
 #include "src/modes/runner/fishrun/HelasthBar.h"
 #include "src/modes/runner/fishrun/RunnerContext.h"
 #include "src/modes/runner/fishrun/StorageManager.h"
+#include "src/modes/runner/fishrun/screens/PanelShop.h"
 #include "src/shell/format/ShellUi.h"
 
 namespace Quakestride {
@@ -105,6 +106,11 @@ engine::GameObject& UiManager::Build(engine::Transform* canvas) {
       ShellUi::CaptionButton("btnHome", &side.transform(), {-380, 0}, {260, 120}, "HOME");
   home.onClick.AddListener([] {
     if (RunnerContext::Current().HasServices()) RunnerContext::Current().services().GoHome();
+  });
+  engine::Button& shop =
+      ShellUi::CaptionButton("btnShop", &side.transform(), {380, 0}, {260, 120}, "SHOP");
+  shop.onClick.AddListener([canvas = canvas->handle<engine::Transform>()] {
+    if (canvas) PanelShop::Open(canvas.get());
   });
   ui.SideButtons = side.handle<engine::GameObject>();
 
