@@ -49,6 +49,10 @@ GameManager* GameManager::Instance() {
   return core::SceneInstance<GameManager>::Get();
 }
 
+int GameManager::NextLevelIndex(int current, int templates) {
+  return current + 1 < templates ? current + 1 : 2;
+}
+
 int GameManager::GetCurrentLevel() {
   return engine::PlayerPrefs::GetInt(LevelPrefabManager::kLevelKey, 0);
 }
@@ -230,13 +234,9 @@ void GameManager::LoadNextLevel() {
 void GameManager::AdvanceLevel() {
   if (advanced_) return;
   advanced_ = true;
-  if (currentLevel + 1 < static_cast<int>(LevelPrefabs.size())) {
-    engine::PlayerPrefs::SetInt(LevelPrefabManager::kLevelKey, currentLevel + 1);
-    spdlog::info("[runner] next");
-  } else {
-    engine::PlayerPrefs::SetInt(LevelPrefabManager::kLevelKey, 2);
-    spdlog::info("[runner] Reload");
-  }
+  const int next = NextLevelIndex(currentLevel, static_cast<int>(LevelPrefabs.size()));
+  engine::PlayerPrefs::SetInt(LevelPrefabManager::kLevelKey, next);
+  spdlog::info("[runner] {}", next == currentLevel + 1 ? "next" : "Reload");
 }
 
 void GameManager::RequestAppRate() {

@@ -49,6 +49,9 @@ class GameManager : public engine::Behaviour {
   static GameManager* Instance();
   // The stored level index ("current_scene", 0 by default).
   static int GetCurrentLevel();
+  // The level index after `current` with `templates` level templates: the next one, or 2 after
+  // the last.
+  static int NextLevelIndex(int current, int templates);
 
   bool IsnewEndScene = false;
   RunnerEvent OnGameStartEvent, OnUnderWater, OnGFightStartEvent, OnLevelEndEvent, OnNextLevelLoad,

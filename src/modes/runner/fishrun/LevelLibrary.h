@@ -47,6 +47,8 @@ class LevelLibrary {
   static constexpr float kFinishBefore = 24;
   static constexpr float kBossAfterFinish = 9;
   static constexpr int kWalls = 10;
+  // One template per entry of the level list.
+  static constexpr int kTemplateCount = 24;
 
   // The layout of a level id (the same every time for the same id).
   static LevelLayout Layout(const std::string& id);
