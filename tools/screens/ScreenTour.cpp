@@ -96,6 +96,54 @@ void ScreenTour::Brawl() {
   shooter_.Take("mode-Brawl-result.png", "Brawl: the result screen", "Modes");
 }
 
+// The stomping runner: its start, the shop, the run, the boss duel and its end, a failed level,
+// and the "Boss" scene's duel with its win screen.
+void ScreenTour::Runner() {
+  auto runner = [this](float seconds) -> engine::TestHost& {
+    engine::TestHost& host = shooter_.NewRun(kStartUp);
+    engine::Process::Current().scenes().LoadScene("Quakestride");
+    shooter_.Advance(seconds);
+    return host;
+  };
+  engine::TestHost& host = runner(1.0f);
+  shooter_.Take("runner-start.png", "Runner: the start", "Runner");
+  if (host.Tap("SideButtons/btnShop")) {
+    shooter_.Advance(0.5f);
+    shooter_.Take("runner-shop.png", "Runner: the creature shop", "Runner");
+  }
+  engine::TestHost& run = runner(1.0f);
+  if (run.Tap("StartUI")) {
+    shooter_.Advance(12.0f);
+    shooter_.Take("runner-road.png", "Runner: gates, food and prey on the road", "Runner");
+    shooter_.Advance(20.0f);
+    shooter_.Take("runner-duel.png", "Runner: the boss duel", "Runner");
+    for (int i = 0; i < 40; ++i) {
+      run.TapAt({540, 960});
+      shooter_.Advance(0.1f);
+    }
+    shooter_.Advance(8.0f);
+    shooter_.Take("runner-complete.png", "Runner: the level complete, reward paid", "Runner");
+  }
+  engine::TestHost& fail = runner(1.0f);
+  if (engine::GameObject* child = fail.Find("PlayerChild")) {
+    child->transform().setLocalPosition({0, 0, -4.5f});
+    if (fail.Tap("StartUI")) {
+      shooter_.Advance(36.0f);
+      shooter_.Take("runner-failed.png", "Runner: the level failed on a solid wall", "Runner");
+    }
+  }
+  engine::TestHost& boss = shooter_.NewRun(kStartUp);
+  engine::Process::Current().scenes().LoadScene("Boss");
+  shooter_.Advance(5.0f);
+  shooter_.Take("runner-boss-scene.png", "Runner: the \"Boss\" scene duel", "Runner");
+  for (int i = 0; i < 150 && !boss.Find("CompleteUI/Card"); ++i) {
+    boss.TapAt({540, 960});
+    shooter_.Advance(0.05f);
+  }
+  shooter_.Advance(0.5f);
+  shooter_.Take("runner-boss-won.png", "Runner: the \"Boss\" scene won", "Runner");
+}
+
 void ScreenTour::Creatures() {
   shooter_.NewRun(kStartUp);
   for (int page = 0, pages = CreatureGallery::PageCount(); page < pages; ++page) {

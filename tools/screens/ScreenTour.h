@@ -15,6 +15,7 @@ class ScreenTour {
   void Panels();
   void Modes();
   void Brawl();
+  void Runner();
   void Creatures();
 
  private:

@@ -111,7 +111,7 @@ void BossScene::Build(engine::Scene& scene) {
   if (ui.StartUI) ui.StartUI->SetActive(false);
   if (ui.SideButtons) ui.SideButtons->SetActive(false);
   engine::Text& vs =
-      ShellUi::Label("PanelUi", &canvas.transform(), {0, 300}, {1000, 200}, "BOSS FIGHT", 120);
+      ShellUi::Label("PanelUi", &canvas.transform(), {0, 560}, {1000, 200}, "BOSS FIGHT", 110);
   vs.setColor(Color::FromRGBA8(255, 214, 70));
   vs.gameObject().SetActive(false);
 
