@@ -6,6 +6,7 @@
 #include "src/modes/runner/fishrun/GameManager.h"
 #include "src/modes/runner/fishrun/RunnerContext.h"
 #include "src/modes/runner/fishrun/screens/EndSceneUI.h"
+#include "src/modes/runner/fishrun/screens/UnlockItemWithPercentage.h"
 #include "src/shell/format/ShellUi.h"
 
 namespace Quakestride {
@@ -64,7 +65,15 @@ void FightCompleteUi::Show() {
 void FightCompleteUi::LoadLevel() {
   if (left_) return;
   left_ = true;
-  if (GameManager* manager = GameManager::Instance()) manager->NextLevelLoad();
+  auto next = [] {
+    if (GameManager* manager = GameManager::Instance()) manager->NextLevelLoad();
+  };
+  // From the second level on, the creature unlock comes between the levels.
+  if (GameManager::GetCurrentLevel() >= kUnlockFromLevel && transform().parent()) {
+    UnlockItemWithPercentage::Open(transform().parent(), next);
+    return;
+  }
+  next();
 }
 
 }  // namespace Quakestride

@@ -14,6 +14,8 @@ namespace Quakestride {
 // (EndSceneUI); Next plays the next level, Home goes back to the home screen.
 class FightCompleteUi : public engine::Behaviour {
  public:
+  static constexpr int kUnlockFromLevel = 1;
+
   static engine::GameObject& Build(engine::Transform* canvas);
 
   void Start() override;
