@@ -302,9 +302,14 @@ void BuildFinale(Transform* level, const engine::VertexPath& path) {
        {0, 0.05f, 0});
   PlaceOnPath(finish, path, finishAt, 0, 0);
 
-  GameObject& boss = GameObject::Create("EndBoss", level);
+  // The boss stands in a pivot facing down the road: its knock-back runs along the pivot's +z.
+  GameObject& pivot = GameObject::Create("BossPivot", level);
+  PlaceOnPath(pivot, path, finishAt + LevelLibrary::kBossAfterFinish, 0, 0);
+  GameObject& boss = GameObject::Create("EndBoss", &pivot.transform());
   boss.setTag("Boss");
-  Mesh("Model", &boss.transform(), "Octopus", Color::FromRGBA8(170, 60, 200), {4, 4, 4}, {0, 2, 0});
+  GameObject& model = Mesh("Model", &boss.transform(), "Octopus", Color::FromRGBA8(170, 60, 200),
+                           {4, 4, 4}, {0, 2, 0});
+  model.transform().setLocalEulerAngles({0, 180, 0});
   GameObject& laser = Mesh("Laser", &boss.transform(), "Cone", Color::FromRGBA8(255, 120, 30),
                            {1.2f, 6, 1.2f}, {0, 3, -4});
   laser.transform().setLocalEulerAngles({-90, 0, 0});
@@ -315,10 +320,12 @@ void BuildFinale(Transform* level, const engine::VertexPath& path) {
   auto& hit = boss.AddComponent<engine::SphereCollider>();
   hit.setRadius(2.5f);
   hit.setIsTrigger(true);
+  // What meets the walls (the hit collider goes off when the boss dies).
+  GameObject& contact = GameObject::Create("WallContact", &boss.transform());
+  Trigger(contact, {3, 3, 3});
+  contact.transform().setLocalPosition({0, 2, 0});
   auto& bossRules = boss.AddComponent<Boss>();
   bossRules.Laser = laser.handle<GameObject>();
-  PlaceOnPath(boss, path, finishAt + LevelLibrary::kBossAfterFinish, 0, 0);
-  boss.transform().setEulerAngles({0, 180, 0});
 
   // The walls behind the boss; the tenth ("Wall9") holds a board key.
   const Vector3 bossAt = boss.transform().position();

@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "src/modes/runner/fishrun/GameManager.h"
 #include "src/modes/runner/fishrun/LabelProjection.h"
@@ -15,6 +16,7 @@
 #include "src/modes/runner/fishrun/screens/FightCompleteUi.h"
 #include "src/modes/runner/fishrun/screens/LevelFailUI.h"
 #include "src/modes/runner/fishrun/screens/UiManager.h"
+#include "src/shop/keys/KeyManagerUI.h"
 
 namespace Quakestride {
 
@@ -70,6 +72,12 @@ void QuakestrideScene::Build(engine::Scene& scene) {
 
   engine::Canvas& canvas = engine::UiFactory::CreateCanvas("RunnerCanvas", 30);
   UiManager::Build(&canvas.transform());
+  // The board-key bar, below the progress bar: a key wall of the finale credits one key from the
+  // second level on, when the bar shows.
+  engine::GameObject& keys = KeyManagerUI::Build(&canvas.transform());
+  engine::RectTransform::Of(keys).setAnchoredPosition({0, -260});
+  if (engine::Transform* bar = keys.transform().Find("KeyBar"))
+    bar->gameObject().SetActive(GameManager::GetCurrentLevel() > 0);
   FightCompleteUi::Build(&canvas.transform());
   LevelFailUI::Build(&canvas.transform());
 }

@@ -14,6 +14,7 @@
 #include "src/modes/runner/fishrun/LevelPrefabManager.h"
 #include "src/modes/runner/fishrun/RunnerContext.h"
 #include "src/modes/runner/fishrun/screens/UiManager.h"
+#include "src/shop/board/PGBoard.h"
 #include "tests/modes/runner/fishrun/RunnerRun.h"
 
 namespace Quakestride::runnertest {
@@ -131,6 +132,24 @@ TEST_F(RunnerRun, TheTapDuelKillsTheBossOnTheFifthAcceptedTapAndPaysOnce) {
   game().Step(2);
   EXPECT_EQ(StorageManager::GetTotalCoin(), 30);
   EXPECT_EQ(engine::PlayerPrefs::GetInt(StorageManager::kShownLevelKey, 0), 1);
+}
+
+// The boss's knock-back breaks the walls behind it; the key wall credits a board key from the
+// second level on, and never on the first.
+TEST_F(RunnerRun, TheKeyWallCreditsABoardKeyFromTheSecondLevelOn) {
+  for (int level : {0, 1}) {
+    SCOPED_TRACE(level);
+    engine::PlayerPrefs::SetInt(LevelPrefabManager::kLevelKey, level);
+    PGBoard::setUnlockedKeysAmount(0);
+    LoadRunner();
+    Manager().StartIt();
+    Follower().distanceTravelled = LevelLibrary::kRoadLength - LevelLibrary::kFinishBefore - 3;
+    ASSERT_TRUE(RunUntil([&] { return Manager().IsFightScene; }, 10));
+    while (!Manager().GameOver) Press(game());
+    ASSERT_TRUE(RunUntil([&] { return Manager().levelEnded(); }, 10));
+    EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), level > 0 ? 1 : 0);
+    EXPECT_EQ(game().Has("KeyManagerUI/KeyBar"), level > 0);
+  }
 }
 
 }  // namespace
