@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneManager.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/home/PanelTable.h"
@@ -99,8 +100,9 @@ void ScreenTour::Brawl() {
 // The stomping runner: its start, the shop, the run, the boss duel and its end, a failed level,
 // and the "Boss" scene's duel with its win screen.
 void ScreenTour::Runner() {
-  auto runner = [this](float seconds) -> engine::TestHost& {
+  auto runner = [this](float seconds, int level = 0) -> engine::TestHost& {
     engine::TestHost& host = shooter_.NewRun(kStartUp);
+    engine::PlayerPrefs::SetInt("current_scene", level);
     engine::Process::Current().scenes().LoadScene("Quakestride");
     shooter_.Advance(seconds);
     return host;
@@ -131,6 +133,15 @@ void ScreenTour::Runner() {
       shooter_.Advance(36.0f);
       shooter_.Take("runner-failed.png", "Runner: the level failed on a solid wall", "Runner");
     }
+  }
+  // The third level ends in the wall walk: the boss carried through the walls.
+  engine::TestHost& walk = runner(1.0f, 2);
+  if (walk.Tap("StartUI")) {
+    shooter_.Advance(40.0f);
+    shooter_.Take("runner-wall-walk.png", "Runner: the wall walk in slow motion", "Runner");
+    shooter_.Advance(24.0f);
+    shooter_.Take("runner-wall-walk-end.png", "Runner: the wall walk complete, reward paid",
+                  "Runner");
   }
   engine::TestHost& boss = shooter_.NewRun(kStartUp);
   engine::Process::Current().scenes().LoadScene("Boss");

@@ -90,9 +90,12 @@ void Boss::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Boss::SmashWall(engine::GameObject& wall) {
+  // Each wall counts once, whichever of the boss's colliders meets it.
+  auto* piece = wall.GetComponentInParent<Wall>();
+  if (!piece || piece->broken()) return;
   if (engine::Camera* camera = engine::Camera::main())
     engine::DOShakePosition(camera->transform(), 0.5f, 0.5f, 10, 90);
-  if (auto* piece = wall.GetComponentInParent<Wall>()) piece->EnableRb();
+  piece->EnableRb();
   GameManager* m = GameManager::Instance();
   if (!m || !m->IsnewEndScene) return;
   ++count;

@@ -27,6 +27,17 @@ namespace {
 void SwitchOff(engine::Collider& collider) {
   collider.setEnabled(false);
 }
+
+constexpr float kNormalStep = 0.02f;
+constexpr float kSlowScale = 0.2f;
+// Where the grabbed boss rides, in the creature's frame (x forward).
+const engine::Vector3 kCarriedBoss{4.5f, 0, 0};
+
+void SetTimeScale(float scale) {
+  auto& clock = engine::Process::Current().clock();
+  clock.setTimeScale(scale);
+  clock.setFixedDeltaTime(scale * kNormalStep);
+}
 }  // namespace
 
 GameManager* Collsion::Manager() const {
@@ -222,14 +233,23 @@ void Collsion::FinaleStart() {
   if (ui) ui->HideProgress();
   if (PathFollower* f = Follower()) f->setEnabled(false);
   if (c) c->setEnabled(false);
+  if (m->IsnewEndScene) {
+    // The wall walk: the boss waits to be grabbed, the creature walks on in slow motion.
+    if (m->Boss)
+      if (auto* boss = m->Boss->GetComponent<Boss>()) boss->CanAttack = false;
+    canGoForward = true;
+    SetTimeScale(kSlowScale);
+  }
   engine::Camera* camera = engine::Camera::main();
-  engine::Transform* target = m->FinalCamPos ? m->FinalCamPos.get() : nullptr;
+  engine::Transform* target = m->IsnewEndScene ? (m->FinalCamPos1 ? m->FinalCamPos1.get() : nullptr)
+                                               : (m->FinalCamPos ? m->FinalCamPos.get() : nullptr);
   auto fight = [self = handle<Collsion>()] {
     if (!self) return;
     GameManager* manager = self->Manager();
     if (!manager || manager->levelFailed()) return;
     manager->IsFightScene = true;
-    if (UiManager* u = UiManager::Instance()) u->ShowFight();
+    if (!manager->IsnewEndScene)
+      if (UiManager* u = UiManager::Instance()) u->ShowFight();
     manager->FightStart();
   };
   if (!camera || !target) {
@@ -256,6 +276,19 @@ void Collsion::Update() {
     canClick = true;
   }
   if (engine::Process::Current().Get<engine::Input>().GetMouseButtonDown(0)) TryTap();
+}
+
+void Collsion::BossGrab(engine::Collider& grip) {
+  GameManager* m = Manager();
+  if (!m || !m->Boss || grabbed_) return;
+  grabbed_ = true;
+  SetTimeScale(1);
+  grip.setEnabled(false);
+  if (UiManager* ui = UiManager::Instance()) ui->SetTapFast(false);
+  engine::Transform& boss = m->Boss->transform();
+  boss.SetParent(&transform(), false);
+  boss.setLocalPosition(kCarriedBoss);
+  boss.setLocalEulerAngles({0, 90, 0});
 }
 
 bool Collsion::TryTap() {
@@ -349,6 +382,7 @@ void Collsion::OnTriggerEnter(engine::Collider& other) {
     SwitchOff(other);
     SpikeHit();
   }
+  if (obj.CompareTag("Bad") && m->IsnewEndScene) BossGrab(other);
   if (obj.CompareTag("Ramp")) {
     SwitchOff(other);
     Ramp();

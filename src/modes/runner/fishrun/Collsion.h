@@ -69,6 +69,9 @@ class Collsion : public engine::Behaviour {
   void StopGoingForward() { canGoForward = false; }
   // The finish: the camera moves to the finale and the fight begins.
   void FinaleStart();
+  // The wall walk's grab: the boss rides ahead of the creature into the walls.
+  void BossGrab(engine::Collider& grip);
+  bool grabbed() const { return grabbed_; }
   // A press of the duel: accepted at most once per tick of the tap clock.
   bool TryTap();
   // The attack of an accepted tap.
@@ -81,7 +84,7 @@ class Collsion : public engine::Behaviour {
   void PopUp(const std::string& text);
   void Fill(float v);
   static void Shake();
-  void Jump(engine::Transform& part);
+  bool grabbed_ = false;
 };
 
 }  // namespace Quakestride

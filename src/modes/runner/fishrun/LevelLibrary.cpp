@@ -324,6 +324,11 @@ void BuildFinale(Transform* level, const engine::VertexPath& path) {
   GameObject& contact = GameObject::Create("WallContact", &boss.transform());
   Trigger(contact, {3, 3, 3});
   contact.transform().setLocalPosition({0, 2, 0});
+  // What the creature grabs in the wall walk.
+  GameObject& grip = GameObject::Create("Grip", &boss.transform());
+  grip.setTag("Bad");
+  Trigger(grip, {6, 4, 2});
+  grip.transform().setLocalPosition({0, 1, 0});
   auto& bossRules = boss.AddComponent<Boss>();
   bossRules.Laser = laser.handle<GameObject>();
 

@@ -64,6 +64,8 @@ void QuakestrideScene::Build(engine::Scene& scene) {
   auto& manager = managerObject.AddComponent<GameManager>();
   manager.Hands = RunnerCreature::Hands();
   manager.LevelPrefabs = LevelLibrary::Templates();
+  // Every third level ends in the wall walk, the others in the tap duel.
+  manager.IsnewEndScene = GameManager::GetCurrentLevel() % kWallWalkEvery == kWallWalkEvery - 1;
   manager.p = follower.handle<PathFollower>();
   manager.MainParent = mainParent.transform().handle<engine::Transform>();
   manager.FinalCamPos = duelPose.transform().handle<engine::Transform>();

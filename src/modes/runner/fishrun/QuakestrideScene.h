@@ -14,6 +14,7 @@ class QuakestrideScene {
   static constexpr int kBuildIndex = 81;
   static constexpr float kStartSpeed = 4;
   static constexpr float kStartMaxSpeed = 4.5f;
+  static constexpr int kWallWalkEvery = 3;
 
   static void Build(engine::Scene& scene);
 };

@@ -154,3 +154,39 @@ TEST_F(RunnerRun, TheKeyWallCreditsABoardKeyFromTheSecondLevelOn) {
 
 }  // namespace
 }  // namespace Quakestride::runnertest
+
+namespace Quakestride::runnertest {
+namespace {
+
+// The wall walk: slow motion from the finish to the grab, the boss carried into the walls, the
+// ninth wall not the end, the tenth the end with the reward multiplied once.
+TEST_F(RunnerRun, TheWallWalkEndsAtTheTenthWallWithTheRewardMultipliedOnce) {
+  LoadRunner();
+  Manager().IsnewEndScene = true;
+  Manager().StartIt();
+  Follower().distanceTravelled = LevelLibrary::kRoadLength - LevelLibrary::kFinishBefore - 3;
+  Storage().RewardValue = 2;
+  auto& clock = engine::Process::Current().clock();
+  ASSERT_TRUE(RunUntil([&] { return Rules().canGoForward; }, 10));
+  EXPECT_FLOAT_EQ(clock.timeScale(), 0.2f);
+  EXPECT_NEAR(clock.fixedDeltaTime(), 0.004f, 1e-6);
+  Boss& boss = *Manager().Boss->GetComponent<Boss>();
+  EXPECT_FALSE(boss.CanAttack);
+  ASSERT_TRUE(RunUntil([&] { return Rules().grabbed(); }, 20));
+  EXPECT_FLOAT_EQ(clock.timeScale(), 1);
+  EXPECT_NEAR(clock.fixedDeltaTime(), 0.02f, 1e-6);
+  ASSERT_TRUE(RunUntil([&] { return boss.count == 9; }, 40));
+  game().Advance(0.5f);
+  EXPECT_FALSE(Manager().levelEnded()) << "the ninth wall is not the end";
+  EXPECT_EQ(Storage().RewardValue, 2);
+  ASSERT_TRUE(RunUntil([&] { return Manager().levelEnded(); }, 10));
+  EXPECT_EQ(boss.count, 10);
+  EXPECT_FALSE(Rules().canGoForward);
+  EXPECT_EQ(Storage().RewardValue, 20);
+  game().Step(2);
+  EXPECT_EQ(StorageManager::GetTotalCoin(), 20);
+  EXPECT_FLOAT_EQ(UiManager::Instance()->PlayerHealthBar->Current, 100) << "the boss never strikes";
+}
+
+}  // namespace
+}  // namespace Quakestride::runnertest
