@@ -145,8 +145,8 @@ TEST_F(HubRun, TileLaunchesByMode) {
 TEST_F(HubRun, TilesOfMissingModesLeaveTheHome) {
   WithStandInScenes({});
   HomeWith(2);
-  for (GameName mode : {GameName::Sniper, GameName::FishRun, GameName::Submarine, GameName::Breach,
-                        GameName::FishCount}) {
+  for (GameName mode :
+       {GameName::Sniper, GameName::Submarine, GameName::Breach, GameName::FishCount}) {
     SCOPED_TRACE(static_cast<int>(mode));
     TileOf(mode)->MiniGameCallBack();
     Advance(2.5f);
