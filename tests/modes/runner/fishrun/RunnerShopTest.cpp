@@ -112,5 +112,32 @@ TEST_F(RunnerRun, ThreeWatchedAdsOwnACreatureAndAFailedOneCountsNothing) {
   EXPECT_EQ(StorageManager::GetTotalCoin(), 0);
 }
 
+// The evolution offer: from the second level on, a watched ad jumps the creature to model 4.
+TEST_F(RunnerRun, TheEvolutionOfferJumpsTheCreatureToItsFourthModel) {
+  game().Advance(6);
+  engine::PlayerPrefs::SetInt(Tovrik::AdViewer::KeyLastForcedCrossPromoIndex, 1000);
+  LoadRunner();
+  EXPECT_FALSE(game().Has("RunnerUi/playerEvolvePanel")) << "not on the first level";
+  engine::PlayerPrefs::SetInt("current_scene", 1);
+  LoadRunner();
+  ASSERT_TRUE(game().Has("RunnerUi/playerEvolvePanel/btnTryIt"));
+  const float ceiling = Follower().MaxSpeed;
+  game().ads()->ScriptShow(e2e::GameRun::RewardedAdUnit(), Show::Rewarded);
+  ASSERT_TRUE(game().Tap("RunnerUi/playerEvolvePanel/btnTryIt")) << game().lastError();
+  game().Advance(4);
+  EXPECT_EQ(Rules().Index, 4);
+  EXPECT_EQ(Manager().Level, 12);
+  EXPECT_NEAR(Follower().MaxSpeed - ceiling, 3, 1e-4);
+  EXPECT_FALSE(game().Has("RunnerUi/playerEvolvePanel"));
+  // No thanks on the next showing closes it; the run's start hides it anyway.
+  LoadRunner();
+  ASSERT_TRUE(game().Tap("RunnerUi/playerEvolvePanel/btnNoThanks")) << game().lastError();
+  EXPECT_FALSE(game().Has("RunnerUi/playerEvolvePanel"));
+  LoadRunner();
+  Manager().StartIt();
+  game().Step(1);
+  EXPECT_FALSE(game().Has("RunnerUi/playerEvolvePanel"));
+}
+
 }  // namespace
 }  // namespace Quakestride::runnertest

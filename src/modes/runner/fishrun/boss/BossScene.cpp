@@ -109,7 +109,7 @@ void BossScene::Build(engine::Scene& scene) {
   GameObject& screen = UiManager::Build(&canvas.transform());
   auto& ui = *screen.GetComponent<UiManager>();
   if (ui.StartUI) ui.StartUI->SetActive(false);
-  if (ui.SideButtons) ui.SideButtons->SetActive(false);
+  ui.SideButtonsSetActive(false);
   engine::Text& vs =
       ShellUi::Label("PanelUi", &canvas.transform(), {0, 560}, {1000, 200}, "BOSS FIGHT", 110);
   vs.setColor(Color::FromRGBA8(255, 214, 70));

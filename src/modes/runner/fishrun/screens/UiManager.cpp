@@ -15,6 +15,7 @@
 #include "src/modes/runner/fishrun/RunnerContext.h"
 #include "src/modes/runner/fishrun/StorageManager.h"
 #include "src/modes/runner/fishrun/screens/PanelShop.h"
+#include "src/modes/runner/fishrun/screens/PlayerEvolve.h"
 #include "src/shell/format/ShellUi.h"
 
 namespace Quakestride {
@@ -113,6 +114,7 @@ engine::GameObject& UiManager::Build(engine::Transform* canvas) {
     if (canvas) PanelShop::Open(canvas.get());
   });
   ui.SideButtons = side.handle<engine::GameObject>();
+  ui.playerEvolvePanel = PlayerEvolve::Build(r).handle<engine::GameObject>();
 
   // The finale.
   engine::GameObject& fight = ShellUi::Rect("FightUi", r, {0, 600}, {1080, 300});
@@ -186,6 +188,7 @@ void UiManager::HideProgress() {
 
 void UiManager::SideButtonsSetActive(bool active) {
   if (SideButtons) SideButtons->SetActive(active);
+  if (!active && playerEvolvePanel) playerEvolvePanel->SetActive(false);
 }
 
 void UiManager::FillAmount(float delta) {

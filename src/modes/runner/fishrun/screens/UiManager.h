@@ -25,7 +25,7 @@ class UiManager : public engine::Behaviour {
   static engine::GameObject& Build(engine::Transform* canvas);
 
   engine::Handle<engine::GameObject> StartUI, SideButtons, ProgressBar, FightUi, TapFastPanel,
-      FinishHim;
+      FinishHim, playerEvolvePanel;
   engine::Handle<engine::Image> ProgressbarImg;
   engine::Handle<HelasthBar> EnemyHealthBar, PlayerHealthBar;
   engine::Handle<engine::Text> praiseText, popUpText, PointText, CurrencyText, LevelText;
