@@ -16,6 +16,7 @@
 #include "src/modes/runner/fishrun/StorageManager.h"
 #include "src/modes/runner/fishrun/screens/PanelShop.h"
 #include "src/modes/runner/fishrun/screens/PlayerEvolve.h"
+#include "src/modes/runner/fishrun/screens/SwipeMenu.h"
 #include "src/shell/format/ShellUi.h"
 
 namespace Quakestride {
@@ -112,6 +113,11 @@ engine::GameObject& UiManager::Build(engine::Transform* canvas) {
       ShellUi::CaptionButton("btnShop", &side.transform(), {380, 0}, {260, 120}, "SHOP");
   shop.onClick.AddListener([canvas = canvas->handle<engine::Transform>()] {
     if (canvas) PanelShop::Open(canvas.get());
+  });
+  engine::Button& cards =
+      ShellUi::CaptionButton("btnCreature", &side.transform(), {0, 0}, {260, 120}, "CARDS");
+  cards.onClick.AddListener([canvas = canvas->handle<engine::Transform>()] {
+    if (canvas) SwipeMenu::Open(canvas.get());
   });
   ui.SideButtons = side.handle<engine::GameObject>();
   ui.playerEvolvePanel = PlayerEvolve::Build(r).handle<engine::GameObject>();
