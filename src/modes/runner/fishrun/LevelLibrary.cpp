@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "src/modes/runner/fishrun/BigBoss.h"
 #include "src/modes/runner/fishrun/Boss.h"
 #include "src/modes/runner/fishrun/Gate.h"
 #include "src/modes/runner/fishrun/Gem.h"
@@ -307,8 +308,9 @@ void BuildFinale(Transform* level, const engine::VertexPath& path) {
   PlaceOnPath(pivot, path, finishAt + LevelLibrary::kBossAfterFinish, 0, 0);
   GameObject& boss = GameObject::Create("EndBoss", &pivot.transform());
   boss.setTag("Boss");
-  GameObject& model = Mesh("Model", &boss.transform(), "Octopus", Color::FromRGBA8(170, 60, 200),
-                           {4, 4, 4}, {0, 2, 0});
+  const BigBoss::Look look = BigBoss::LookOf(BigBoss::ChooseForCurrentLevel());
+  GameObject& model =
+      Mesh("Model", &boss.transform(), look.shape, look.color, {4, 4, 4}, {0, 2, 0});
   model.transform().setLocalEulerAngles({0, 180, 0});
   GameObject& laser = Mesh("Laser", &boss.transform(), "Cone", Color::FromRGBA8(255, 120, 30),
                            {1.2f, 6, 1.2f}, {0, 3, -4});

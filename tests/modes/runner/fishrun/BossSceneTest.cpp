@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/render/MeshView.h"
+#include "src/modes/runner/fishrun/BigBoss.h"
 #include "src/modes/runner/fishrun/HelasthBar.h"
 #include "src/modes/runner/fishrun/LevelPrefabManager.h"
 #include "src/modes/runner/fishrun/boss/BossScene.h"
@@ -80,6 +82,34 @@ TEST_F(RunnerRun, WithoutTapsTheBossDuelIsLostAtTheFifthStrike) {
   game().Step(3);
   EXPECT_FLOAT_EQ(UiManager::Instance()->PlayerHealthBar->Current, 100);
   EXPECT_FALSE(FightManager::Instance()->IsGameOver);
+}
+
+}  // namespace
+}  // namespace Quakestride::runnertest
+
+namespace Quakestride::runnertest {
+namespace {
+
+// The boss follows the shown level: a new one every four levels, back to the first after five,
+// and a replayed level keeps its boss (the stored number does not move on at every start).
+TEST_F(RunnerRun, TheBossFollowsTheShownLevelAndARetryKeepsIt) {
+  struct Case {
+    int shown;
+    int boss;
+  } cases[] = {{1, 0}, {3, 0}, {4, 1}, {7, 1}, {8, 2}, {12, 3}, {16, 4}, {19, 4}, {20, 0}};
+  for (const Case& c : cases) EXPECT_EQ(BigBoss::BossNumberFor(c.shown), c.boss) << c.shown;
+  engine::PlayerPrefs::SetInt(StorageManager::kShownLevelKey, 3);  // shown level 4
+  for (int start = 0; start < 2; ++start) {
+    LoadRunner();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(BigBoss::kBossKey, -1), 1);
+    EXPECT_EQ(Manager()
+                  .Boss->transform()
+                  .Find("Model")
+                  ->gameObject()
+                  .GetComponent<engine::MeshView>()
+                  ->shape(),
+              "Squid");
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "src/modes/runner/fishrun/BigBoss.h"
 #include "src/modes/runner/fishrun/RunnerContext.h"
 #include "src/modes/runner/fishrun/RunnerCreature.h"
 #include "src/modes/runner/fishrun/ShopDataManager.h"
@@ -32,20 +33,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-struct BossLook {
-  const char* shape;
-  Color color;
-};
-
 constexpr std::array<const char*, 4> kPlayerShapes{"Shark", "Hammerhead", "Orca", "Mosasaur"};
-
-std::array<BossLook, BossScene::kBosses> BossLooks() {
-  return {{{"Octopus", Color::FromRGBA8(170, 60, 200)},
-           {"Squid", Color::FromRGBA8(230, 90, 70)},
-           {"Plesiosaur", Color::FromRGBA8(80, 170, 90)},
-           {"Whale", Color::FromRGBA8(70, 90, 160)},
-           {"Anglerfish", Color::FromRGBA8(60, 60, 70)}}};
-}
 
 GameObject& EndScreen(const std::string& name, engine::Transform* canvas, const std::string& title,
                       Color card) {
@@ -95,9 +83,8 @@ void BossScene::Build(engine::Scene& scene) {
   boss.transform().setEulerAngles({0, 180, 0});
   auto& fighterBoss = boss.AddComponent<FighterBoss>();
   const int bossNo = engine::PlayerPrefs::GetInt(FighterBoss::kBossKey, 0);
-  const auto looks = BossLooks();
-  if (bossNo >= 0 && bossNo < kBosses) {
-    const BossLook& look = looks[static_cast<std::size_t>(bossNo)];
+  if (bossNo >= 0 && bossNo < BigBoss::kBosses) {
+    const BigBoss::Look look = BigBoss::LookOf(bossNo);
     GameObject& model = GameObject::Create("Model", &boss.transform());
     model.AddComponent<engine::MeshView>(look.shape, look.color);
     model.transform().setLocalScale({5, 5, 5});

@@ -12,7 +12,6 @@ class BossScene {
  public:
   static constexpr const char* kName = "Boss";
   static constexpr int kBuildIndex = 82;
-  static constexpr int kBosses = 5;
 
   static void Build(engine::Scene& scene);
 };
