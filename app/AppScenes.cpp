@@ -9,6 +9,8 @@
 #include "src/modes/arena/brawl/screens/BrawlScreens.h"
 #include "src/modes/arena/breach/BreachSetup.h"
 #include "src/modes/arena/breach/ServiceBreachServices.h"
+#include "src/modes/runner/fishrun/FishRunSetup.h"
+#include "src/modes/runner/fishrun/ServiceFishRunServices.h"
 #include "src/modes/shooting/sharkdefense/DefenseSetup.h"
 #include "src/modes/shooting/submarine/SubmarineSetup.h"
 #include "src/services/ServiceRegistry.h"
@@ -53,6 +55,8 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   wall_keep::DefenseSetup::Register(scenes, modeServices);
   Reefgulp::BreachSetup::Register(scenes, modeServices,
                                   std::make_shared<Reefgulp::ServiceBreachServices>());
+  Quakestride::FishRunSetup::Register(scenes, modeServices,
+                                      std::make_shared<Quakestride::ServiceFishRunServices>());
   VillageSetup::Register(scenes);
   Tidebrawl::RegisterBrawlScreens();
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);

@@ -13,6 +13,7 @@
 #include "src/data/resources/WalletHooks.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/breach/BreachContext.h"
+#include "src/modes/runner/fishrun/RunnerContext.h"
 #include "src/modes/shooting/sharkdefense/DefenseContext.h"
 #include "src/modes/shooting/submarine/SubmarineContext.h"
 #include "src/services/loader/LoaderSteps.h"
@@ -101,6 +102,9 @@ std::map<std::string, bool> Installed() {
       {"RewardAds", Real<NullRewardAdsPort>(RewardAds::Current())},
       {"ArenaContext.services",
        arena.HasServices() && typeid(arena.services()) == typeid(GameModeServices)},
+      {"RunnerContext.services",
+       Quakestride::RunnerContext::Current().HasServices() &&
+           typeid(Quakestride::RunnerContext::Current().services()) == typeid(GameModeServices)},
       {"ArenaContext.keyFactory", Filled(arena.keyFactory)},
       {"ArenaContext.hideKeyBar", Filled(arena.hideKeyBar)},
       {"ArenaContext.removeMiniCrossPromo", Filled(arena.removeMiniCrossPromo)},

@@ -16,6 +16,7 @@ class ScreenTour {
   void Modes();
   void Brawl();
   void Breach();
+  void Runner();
   void Creatures();
 
  private:

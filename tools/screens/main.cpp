@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   cli.add_option("--width", options.width, "picture width in pixels")->capture_default_str();
   cli.add_option("--height", options.height, "picture height in pixels")->capture_default_str();
   cli.add_option("--only", only,
-                 "one part: home, panels, modes, brawl, breach, shooting or creatures");
+                 "one part: home, panels, modes, brawl, breach, shooting, runner or creatures");
   CLI11_PARSE(cli, argc, argv);
   engine::log::Setup(spdlog::level::warn);
 
@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
   screens::ShootingTour shooting(shooter);
   if (only.empty() || only == "shooting") shooting.Submarine(), shooting.SharkDefense();
   if (only.empty() || only == "breach") tour.Breach();
+  if (only.empty() || only == "runner") tour.Runner();
   if (only.empty() || only == "creatures") tour.Creatures();
   shooter.NewRun(0);  // ends the last run before the sheet is written
   const auto sheet = options.outDir / "index.html";
