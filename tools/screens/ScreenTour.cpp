@@ -137,72 +137,74 @@ void ScreenTour::Breach() {
   if (auto* bar = Maulfin2::QF_HealthBar::Instance()) bar->current = 0.1f;
   shooter_.Advance(3.0f);
   shooter_.Take("mode-BreachSurvival-end.png", "Breach survival: the end panel", "Modes");
-  // The stomping runner: its start, the shop, the run, the boss duel and its end, a failed level,
-  // and the "Boss" scene's duel with its win screen.
-  void ScreenTour::Runner() {
-    auto runner = [this](float seconds, int level = 0) -> engine::TestHost& {
-      engine::TestHost& host = shooter_.NewRun(kStartUp);
-      engine::PlayerPrefs::SetInt("current_scene", level);
-      engine::Process::Current().scenes().LoadScene("Quakestride");
-      shooter_.Advance(seconds);
-      return host;
-    };
-    engine::TestHost& host = runner(1.0f);
-    shooter_.Take("runner-start.png", "Runner: the start", "Runner");
-    if (host.Tap("SideButtons/btnShop")) {
-      shooter_.Advance(0.5f);
-      shooter_.Take("runner-shop.png", "Runner: the creature shop", "Runner");
-    }
-    engine::TestHost& run = runner(1.0f);
-    if (run.Tap("StartUI")) {
-      shooter_.Advance(12.0f);
-      shooter_.Take("runner-road.png", "Runner: gates, food and prey on the road", "Runner");
-      shooter_.Advance(20.0f);
-      shooter_.Take("runner-duel.png", "Runner: the boss duel", "Runner");
-      for (int i = 0; i < 40; ++i) {
-        run.TapAt({540, 960});
-        shooter_.Advance(0.1f);
-      }
-      shooter_.Advance(8.0f);
-      shooter_.Take("runner-complete.png", "Runner: the level complete, reward paid", "Runner");
-    }
-    engine::TestHost& fail = runner(1.0f);
-    if (engine::GameObject* child = fail.Find("PlayerChild")) {
-      child->transform().setLocalPosition({0, 0, -4.5f});
-      if (fail.Tap("StartUI")) {
-        shooter_.Advance(36.0f);
-        shooter_.Take("runner-failed.png", "Runner: the level failed on a solid wall", "Runner");
-      }
-    }
-    // The third level ends in the wall walk: the boss carried through the walls.
-    engine::TestHost& walk = runner(1.0f, 2);
-    if (walk.Tap("StartUI")) {
-      shooter_.Advance(40.0f);
-      shooter_.Take("runner-wall-walk.png", "Runner: the wall walk in slow motion", "Runner");
-      shooter_.Advance(24.0f);
-      shooter_.Take("runner-wall-walk-end.png", "Runner: the wall walk complete, reward paid",
-                    "Runner");
-    }
-    engine::TestHost& boss = shooter_.NewRun(kStartUp);
-    engine::Process::Current().scenes().LoadScene("Boss");
-    shooter_.Advance(5.0f);
-    shooter_.Take("runner-boss-scene.png", "Runner: the \"Boss\" scene duel", "Runner");
-    for (int i = 0; i < 150 && !boss.Find("CompleteUI/Card"); ++i) {
-      boss.TapAt({540, 960});
-      shooter_.Advance(0.05f);
-    }
-    shooter_.Advance(0.5f);
-    shooter_.Take("runner-boss-won.png", "Runner: the \"Boss\" scene won", "Runner");
-  }
+}
 
-  void ScreenTour::Creatures() {
-    shooter_.NewRun(kStartUp);
-    for (int page = 0, pages = CreatureGallery::PageCount(); page < pages; ++page) {
-      const std::string n = std::to_string(page + 1);
-      engine::Process::Current().scenes().LoadScene(CreatureGallery::kScene + std::to_string(page));
-      shooter_.Advance(0.2f);
-      shooter_.Take("creatures-" + n + ".png", "Creatures, page " + n, "Creatures");
+// The stomping runner: its start, the shop, the run, the boss duel and its end, a failed level,
+// and the "Boss" scene's duel with its win screen.
+void ScreenTour::Runner() {
+  auto runner = [this](float seconds, int level = 0) -> engine::TestHost& {
+    engine::TestHost& host = shooter_.NewRun(kStartUp);
+    engine::PlayerPrefs::SetInt("current_scene", level);
+    engine::Process::Current().scenes().LoadScene("Quakestride");
+    shooter_.Advance(seconds);
+    return host;
+  };
+  engine::TestHost& host = runner(1.0f);
+  shooter_.Take("runner-start.png", "Runner: the start", "Runner");
+  if (host.Tap("SideButtons/btnShop")) {
+    shooter_.Advance(0.5f);
+    shooter_.Take("runner-shop.png", "Runner: the creature shop", "Runner");
+  }
+  engine::TestHost& run = runner(1.0f);
+  if (run.Tap("StartUI")) {
+    shooter_.Advance(12.0f);
+    shooter_.Take("runner-road.png", "Runner: gates, food and prey on the road", "Runner");
+    shooter_.Advance(20.0f);
+    shooter_.Take("runner-duel.png", "Runner: the boss duel", "Runner");
+    for (int i = 0; i < 40; ++i) {
+      run.TapAt({540, 960});
+      shooter_.Advance(0.1f);
+    }
+    shooter_.Advance(8.0f);
+    shooter_.Take("runner-complete.png", "Runner: the level complete, reward paid", "Runner");
+  }
+  engine::TestHost& fail = runner(1.0f);
+  if (engine::GameObject* child = fail.Find("PlayerChild")) {
+    child->transform().setLocalPosition({0, 0, -4.5f});
+    if (fail.Tap("StartUI")) {
+      shooter_.Advance(36.0f);
+      shooter_.Take("runner-failed.png", "Runner: the level failed on a solid wall", "Runner");
     }
   }
+  // The third level ends in the wall walk: the boss carried through the walls.
+  engine::TestHost& walk = runner(1.0f, 2);
+  if (walk.Tap("StartUI")) {
+    shooter_.Advance(40.0f);
+    shooter_.Take("runner-wall-walk.png", "Runner: the wall walk in slow motion", "Runner");
+    shooter_.Advance(24.0f);
+    shooter_.Take("runner-wall-walk-end.png", "Runner: the wall walk complete, reward paid",
+                  "Runner");
+  }
+  engine::TestHost& boss = shooter_.NewRun(kStartUp);
+  engine::Process::Current().scenes().LoadScene("Boss");
+  shooter_.Advance(5.0f);
+  shooter_.Take("runner-boss-scene.png", "Runner: the \"Boss\" scene duel", "Runner");
+  for (int i = 0; i < 150 && !boss.Find("CompleteUI/Card"); ++i) {
+    boss.TapAt({540, 960});
+    shooter_.Advance(0.05f);
+  }
+  shooter_.Advance(0.5f);
+  shooter_.Take("runner-boss-won.png", "Runner: the \"Boss\" scene won", "Runner");
+}
+
+void ScreenTour::Creatures() {
+  shooter_.NewRun(kStartUp);
+  for (int page = 0, pages = CreatureGallery::PageCount(); page < pages; ++page) {
+    const std::string n = std::to_string(page + 1);
+    engine::Process::Current().scenes().LoadScene(CreatureGallery::kScene + std::to_string(page));
+    shooter_.Advance(0.2f);
+    shooter_.Take("creatures-" + n + ".png", "Creatures, page " + n, "Creatures");
+  }
+}
 
 }  // namespace screens
