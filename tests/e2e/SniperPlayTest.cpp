@@ -156,4 +156,46 @@ TEST_F(SniperPlay, AHoldOnATargetFiresAndTheSlowShotWinsTheFirstMission) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "SniperLevel_1"), 1);
 }
 
+// Two misses into the open water: a short hold opens the manual zoom at 33 degrees, a second
+// release does nothing, its shoot button fires; the first miss makes the targets wary, the
+// second hostile, their return fire staggered 5 s, then 2 to 4 s more per target. Ten hits fail
+// the attempt; 3 s later the stage is cleared and the next attempt starts with health 3.
+TEST_F(SniperPlay, TwoMissesTurnTheTargetsHostileAndTheirHitsFailTheAttempt) {
+  ASSERT_NO_FATAL_FAILURE(PlayFirstMission());
+  Turn(-20, 0, 0.4f);  // up into the open water
+  ASSERT_NO_FATAL_FAILURE(ScopeIn());
+  game_.host().Hold(kMiddle, 0.9f);
+  EXPECT_TRUE(Player().scope().zoomedScope());
+  EXPECT_TRUE(game_.Has(kShoot));
+  game_.Advance(0.6f);
+  EXPECT_NEAR(Player().camera()->fieldOfView, PlayerController::scopedInZoomedFOV, 0.01f);
+  game_.host().Hold(kMiddle, 0.3f);  // a second release in the zoom does nothing
+  EXPECT_TRUE(Player().scope().isScopedIn());
+  EXPECT_EQ(Game().totalbullet(), 2);
+  ASSERT_TRUE(game_.Tap(kShoot)) << game_.lastError();
+  game_.Step(2);
+  EXPECT_FALSE(Player().shotInFlight()) << "a miss does not fly in slow motion";
+  for (Animal* a : Targets(false)) EXPECT_EQ(a->animalState(), Longsight::EnemyStates::Alerted);
+
+  game_.Advance(0.6f);
+  ASSERT_NO_FATAL_FAILURE(ScopeIn());
+  game_.host().Hold(kMiddle, 1.05f);
+  game_.Step(2);
+  const auto targets = Targets(false);
+  ASSERT_EQ(targets.size(), 2u);
+  for (Animal* a : targets) EXPECT_EQ(a->animalState(), Longsight::EnemyStates::Attacking);
+  EXPECT_FLOAT_EQ(targets[0]->state()->shootWaitTime(), 5.0f);
+  const float second = targets[1]->state()->shootWaitTime();
+  EXPECT_TRUE(second == 7 || second == 8 || second == 9) << second;
+
+  ASSERT_TRUE(game_.WaitUntil([] { return Game().isLevelFailed(); }, 90.0f)) << "no failure";
+  EXPECT_LE(Player().health(), 0.0f);
+  EXPECT_TRUE(Game().isGameOver());
+  game_.Advance(2.8f);
+  EXPECT_FALSE(LevelManager::Instance()->allAnimal.empty()) << "cleared before the 3 s";
+  game_.Advance(0.4f);
+  EXPECT_TRUE(LevelManager::Instance()->allAnimal.empty());
+  EXPECT_FLOAT_EQ(Player().health(), 3.0f);
+}
+
 }  // namespace

@@ -88,9 +88,11 @@ void SniperScene::Build(engine::Scene& scene) {
   levelManager.animalContainer = container.handle<GameObject>();
   hub.levelManager = levelManager.handle<LevelManager>();
   GameObject& scopeHud = WeaponUI::Build();
-  if (PlayerController* player = hub.playerController())
-    if (auto* weaponUi = scopeHud.GetComponent<WeaponUI>())
+  if (auto* weaponUi = scopeHud.GetComponent<WeaponUI>()) {
+    hub.weaponUI = weaponUi->handle<WeaponUI>();
+    if (PlayerController* player = hub.playerController())
       player->bombButton = weaponUi->bombButton;
+  }
   SniperScreens::Build(scene, hub);
 }
 

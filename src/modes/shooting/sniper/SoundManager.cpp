@@ -72,6 +72,27 @@ void SoundManager::PlaySFX(const Clip& audioClip) {
   if (auto* source = sfxAuidoSource.get(); source && audioClip) source->PlayOneShot(audioClip);
 }
 
+void SoundManager::PlaySFX(const std::string& clipName) {
+  const std::pair<const char*, const Clip*> named[] = {{"ScopeOn", &ScopeOn},
+                                                       {"ScopeOff", &ScopeOff},
+                                                       {"tapToStart", &tapToStart},
+                                                       {"missionComplete", &missionComplete},
+                                                       {"missionFailed", &missionFailed},
+                                                       {"warningAlert", &warningAlert},
+                                                       {"headShot", &headShot},
+                                                       {"btnTap", &btnTap},
+                                                       {"coinFly", &coinFly},
+                                                       {"missShot", &missShot},
+                                                       {"oppnentBullethit", &oppnentBullethit},
+                                                       {"victoryGunfireSFX", &victoryGunfireSFX},
+                                                       {"zoomBar", &zoomBar}};
+  for (const auto& [name, clip] : named)
+    if (clipName == name) {
+      PlaySFX(*clip);
+      return;
+    }
+}
+
 void SoundManager::PlayRandom(const ClipList& clips) {
   if (clips.empty()) return;
   const int pick = SniperContext::Current().random().Range(0, static_cast<int>(clips.size()));

@@ -38,6 +38,9 @@ class SoundManager : public engine::Behaviour {
   void OnDestroy() override;
 
   void PlaySFX(const Clip& audioClip);
+  // A clip of this manager by its field's name ("btnTap", "tapToStart", "coinFly" ...); nothing
+  // for another name.
+  void PlaySFX(const std::string& clipName);
   void PlayRandomEnemyShot();
   void PlayRandomKill();
   // The first bullet clip named `soundId`; nothing when none is.
