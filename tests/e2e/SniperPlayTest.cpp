@@ -128,19 +128,17 @@ TEST_F(SniperPlay, AHoldOnATargetFiresAndTheSlowShotWinsTheFirstMission) {
   EXPECT_EQ(Game().totalbullet(), 2);
 
   Animal* target = Targets(true).front();
-  auto targetRef = target->handle<Animal>();
   ASSERT_NO_FATAL_FAILURE(AimAt(target->transform().position()));
   ASSERT_NO_FATAL_FAILURE(ScopeIn());
   ASSERT_NO_FATAL_FAILURE(HoldOn(*target, 1.1f));
   EXPECT_TRUE(Player().shotInFlight()) << "the release after a 1 s hold did not hit";
   EXPECT_FLOAT_EQ(engine::Process::Current().clock().timeScale(), 0.2f);
   game_.Advance(5.0f);  // 1 s of game time at a fifth of the speed: still flying
-  ASSERT_TRUE(targetRef);
-  EXPECT_FALSE(targetRef->isDied());
+  EXPECT_EQ(Targets(false).size(), 2u);
+  EXPECT_EQ(Game().killCount(), 0);
   game_.Advance(1.0f);
   EXPECT_FLOAT_EQ(engine::Process::Current().clock().timeScale(), 1.0f);
-  ASSERT_TRUE(targetRef);
-  EXPECT_TRUE(targetRef->isDied());
+  EXPECT_EQ(Targets(false).size(), 1u) << "the shot killed nothing";
   EXPECT_EQ(Game().killCount(), 1);
   EXPECT_TRUE(Game().isGameOver());
   EXPECT_FALSE(Game().isLevelFailed());
