@@ -7,6 +7,8 @@
 #include "src/modes/arena/brawl/BrawlSetup.h"
 #include "src/modes/arena/brawl/ServiceBrawlServices.h"
 #include "src/modes/arena/brawl/screens/BrawlScreens.h"
+#include "src/modes/shooting/sniper/ServiceSniperServices.h"
+#include "src/modes/shooting/sniper/SniperSetup.h"
 #include "src/services/ServiceRegistry.h"
 #include "src/services/hub/HubServicesSetup.h"
 #include "src/services/standins/analytics/AnalyticsSettings.h"
@@ -45,6 +47,8 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   const auto modeServices = std::make_shared<GameModeServices>();
   Tidebrawl::BrawlSetup::Register(scenes, modeServices,
                                   std::make_shared<Tidebrawl::ServiceBrawlServices>());
+  Longsight::SniperSetup::Register(scenes, modeServices,
+                                   std::make_shared<Longsight::ServiceSniperServices>());
   VillageSetup::Register(scenes);
   Tidebrawl::RegisterBrawlScreens();
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);

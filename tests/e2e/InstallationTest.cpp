@@ -12,6 +12,8 @@
 #include "src/data/products/ProductHooks.h"
 #include "src/data/resources/WalletHooks.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
+#include "src/modes/shooting/sniper/ServiceSniperServices.h"
+#include "src/modes/shooting/sniper/SniperContext.h"
 #include "src/services/loader/LoaderSteps.h"
 #include "src/shell/ports/ChooseTeamPort.h"
 #include "src/shell/ports/GameLoaderPort.h"
@@ -50,6 +52,7 @@ std::map<std::string, bool> Installed() {
   const Tovrik::LoaderSteps& steps = Tovrik::LoaderSteps::Current();
   const ShellPorts& ports = ShellPorts::Current();
   const Tidebrawl::ArenaContext& arena = Tidebrawl::ArenaContext::Current();
+  const Longsight::SniperContext& sniper = Longsight::SniperContext::Current();
   return {
       {"HubServices.logAnalyticsEvent", Filled(hub.logAnalyticsEvent)},
       {"HubServices.showCrossPromoMiniAd", Filled(hub.showCrossPromoMiniAd)},
@@ -101,6 +104,12 @@ std::map<std::string, bool> Installed() {
       {"ArenaContext.keyFactory", Filled(arena.keyFactory)},
       {"ArenaContext.hideKeyBar", Filled(arena.hideKeyBar)},
       {"ArenaContext.removeMiniCrossPromo", Filled(arena.removeMiniCrossPromo)},
+      // The Sniper holds the very mode services the arena holds, and its own real extras.
+      {"SniperContext.services",
+       sniper.HasServices() && arena.HasServices() && &sniper.services() == &arena.services()},
+      {"SniperContext.sniperServices",
+       sniper.HasServices() &&
+           typeid(sniper.sniperServices()) == typeid(Longsight::ServiceSniperServices)},
   };
 }
 

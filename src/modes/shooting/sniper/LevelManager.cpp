@@ -1,0 +1,165 @@
+#include "src/modes/shooting/sniper/LevelManager.h"
+
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/ProcessSingleton.h"
+#include "src/core/TagManager.h"
+#include "src/data/products/DBProductInfo.h"
+#include "src/modes/shooting/sniper/Constants.h"
+#include "src/modes/shooting/sniper/GameManager.h"
+#include "src/modes/shooting/sniper/LevelSetup.h"
+#include "src/modes/shooting/sniper/LevelTable.h"
+#include "src/modes/shooting/sniper/MasterManager.h"
+#include "src/modes/shooting/sniper/MissStagger.h"
+#include "src/modes/shooting/sniper/SniperContext.h"
+#include "src/shell/models/AnimPreFabsList.h"
+
+namespace Longsight {
+
+namespace {
+std::optional<int> StoredLevel() {
+  if (!engine::PlayerPrefs::HasKey(Constants::LSLevel)) return std::nullopt;
+  return engine::PlayerPrefs::GetInt(Constants::LSLevel, 0);
+}
+}  // namespace
+
+LevelManager* LevelManager::Instance() {
+  return core::SceneInstance<LevelManager>::Get();
+}
+
+void LevelManager::Awake() {
+  core::SceneInstance<LevelManager>::SetFirst(*this);
+}
+
+void LevelManager::OnEnable() {
+  if (levelList.empty()) levelList = LoadAllLevel();
+}
+
+void LevelManager::Start() {
+  AnimPreFabsList::Ensure();
+  levelList = LoadAllLevel();
+  const Level level = GetCurrentLevelInfo();
+  boardKey_.Draw(level, TagManager::GetCollectKeyStartLevel(), SniperContext::Current().random());
+  SniperContext::Current().sniperServices().KeyBarSetActive(boardKey_.KeyBarActive());
+}
+
+void LevelManager::OnDestroy() {
+  core::SceneInstance<LevelManager>::Clear(*this);
+}
+
+std::vector<Level> LevelManager::LoadAllLevel() const {
+  return LevelTable::LoadAllLevel(AppDelegate::GetDomainType());
+}
+
+Level LevelManager::GetCurrentLevelInfo() const {
+  return LevelTable::GetCurrentLevelInfo(levelList, StoredLevel(),
+                                         AppDelegate::sharedManager().maxLevel);
+}
+
+Level LevelManager::CurrentLevelInfo() {
+  if (LevelManager* scene = Instance(); scene && !scene->levelList.empty())
+    return scene->GetCurrentLevelInfo();
+  return LevelTable::GetCurrentLevelInfo(LevelTable::LoadAllLevel(AppDelegate::GetDomainType()),
+                                         StoredLevel(), AppDelegate::sharedManager().maxLevel);
+}
+
+int LevelManager::GetSniperLevelCount() {
+  return engine::PlayerPrefs::GetInt(Constants::LSLevel, 0);
+}
+
+void LevelManager::LoadLevel() {
+  const Level level = GetCurrentLevelInfo();
+  const int n = level.levelNo + 1;
+  const DomainType domain = AppDelegate::GetDomainType();
+  if (LevelSetup::IsNightLevel(n, domain))
+    LoadNightMode();
+  else
+    LoadNormalMode();
+  if (LevelSetup::HasMines(n, TagManager::GetMineLevelMuliplier())) LoadMines();
+  engine::Random& random = SniperContext::Current().random();
+  const SpawnPlan plan = LevelSetup::PlanSpawns(level, random);
+  const int targetId = DBProductInfo::GetProductInfo(level.selectedAnimalId)->productid;
+  for (int i = 0; i < plan.targets; ++i) InitAnimal(targetId, SpawnCreature(targetId));
+  const std::vector<std::string> pool = GetRandomAnimal(targetId);
+  for (int i = 0; i < plan.others && !pool.empty(); ++i) {
+    const auto& name =
+        pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size())))];
+    const int id = DBProductInfo::GetProductInfo(std::stoi(name))->productid;
+    InitAnimal(id, SpawnCreature(id));
+  }
+}
+
+engine::GameObject& LevelManager::SpawnCreature(int productId) {
+  return AnimPreFabsList::Ensure().GetAnimObject(productId, 1, false, nullptr);
+}
+
+void LevelManager::InitAnimal(int productId, engine::GameObject& creature) {
+  creature.setName(std::to_string(productId));
+  if (animalContainer) creature.transform().SetParent(&animalContainer->transform(), false);
+  creature.transform().setLocalPosition(
+      LevelSetup::SpawnPosition(SniperContext::Current().random()));
+  allAnimal.push_back(creature.handle<engine::GameObject>());
+}
+
+void LevelManager::LoadMines() {
+  // Placed by the mines' own builder once mines exist in the scene.
+}
+
+std::vector<std::string> LevelManager::GetRandomAnimal(int selectedId) const {
+  std::vector<std::string> names;
+  for (const auto& prefab : AnimPreFabsList::Ensure().animPrefabs) names.push_back(prefab.name);
+  return LevelSetup::GetRandomAnimal(names, selectedId);
+}
+
+void LevelManager::ResetLevel() {
+  for (auto& creature : allAnimal)
+    if (creature) engine::GameObject::Destroy(*creature);
+  allAnimal.clear();
+  for (auto& mine : attemptMines)
+    if (mine) engine::GameObject::Destroy(*mine);
+  attemptMines.clear();
+  if (MasterManager* hub = MasterManager::Instance()) {
+    const auto index = static_cast<std::size_t>(hub->randomEnvNo);
+    if (index < hub->environmentList.size())
+      if (auto& env = hub->environmentList[index]) env->SetActive(false);
+  }
+}
+
+bool LevelManager::ShouldGiveKey() const {
+  const GameManager* game = GameManager::Instance();
+  return game && boardKey_.ShouldGiveKey(game->killCount());
+}
+
+void LevelManager::PlayerMissed() {
+  MissStagger stagger;
+  (void)stagger;  // the targets hear the miss once they are in the scene
+}
+
+void LevelManager::StopAllAnimal() {}
+
+void LevelManager::LoadNormalMode() {
+  ApplyLook(false);
+}
+
+void LevelManager::LoadNightMode() {
+  ApplyLook(true);
+}
+
+void LevelManager::ApplyLook(bool night) {
+  MasterManager* hub = MasterManager::Instance();
+  if (!hub) return;
+  hub->isNightModeEnable = night;
+  const LevelLook look = LevelSetup::Look(night);
+  if (hub->lightRay) hub->lightRay->SetActive(look.lightRayShown);
+  if (engine::Camera* camera = hub->mainCameraComponent())
+    camera->backgroundColor = look.cameraBackground;
+  if (engine::Light* light = hub->directionalLight.get()) light->color = look.lightColour;
+}
+
+}  // namespace Longsight
