@@ -4,18 +4,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/tween/TransformTweens.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/ProcessSingleton.h"
 #include "src/core/TagManager.h"
 #include "src/data/products/DBProductInfo.h"
+#include "src/modes/shooting/sniper/Animal.h"
 #include "src/modes/shooting/sniper/Constants.h"
 #include "src/modes/shooting/sniper/GameManager.h"
 #include "src/modes/shooting/sniper/LevelSetup.h"
 #include "src/modes/shooting/sniper/LevelTable.h"
 #include "src/modes/shooting/sniper/MasterManager.h"
+#include "src/modes/shooting/sniper/Mine.h"
 #include "src/modes/shooting/sniper/MissStagger.h"
 #include "src/modes/shooting/sniper/SniperContext.h"
 #include "src/shell/models/AnimPreFabsList.h"
@@ -23,6 +27,10 @@
 namespace Longsight {
 
 namespace {
+constexpr float kCreatureScale = 6;
+constexpr float kBodyRadius = 0.7f;  // in the creature's own units
+constexpr float kHeadRadius = 0.3f;
+
 std::optional<int> StoredLevel() {
   if (!engine::PlayerPrefs::HasKey(Constants::LSLevel)) return std::nullopt;
   return engine::PlayerPrefs::GetInt(Constants::LSLevel, 0);
@@ -100,15 +108,43 @@ engine::GameObject& LevelManager::SpawnCreature(int productId) {
 }
 
 void LevelManager::InitAnimal(int productId, engine::GameObject& creature) {
-  creature.setName(std::to_string(productId));
+  const auto info = DBProductInfo::GetProductInfo(productId);
+  creature.setName(std::to_string(info->productid));
+  auto& animal = creature.AddComponent<Animal>();
+  animal.productId = info->productid;
+  animal.productName = info->product_name.value_or("");
+  animal.weaponId = info->weapon.value_or("101");
+  // The body meets the shot and the blasts ("Player"); the head, at the front, makes head shots.
+  creature.setTag("Player");
+  creature.AddComponent<engine::SphereCollider>().setRadius(kBodyRadius);
+  if (creature.transform().childCount() > 0) {
+    engine::GameObject& head = engine::GameObject::Create("Head", creature.transform().GetChild(0));
+    head.setTag("PlayerShark");
+    head.transform().setLocalPosition({0, 0.1f, 0.55f});
+    head.AddComponent<engine::SphereCollider>().setRadius(kHeadRadius);
+  }
   if (animalContainer) creature.transform().SetParent(&animalContainer->transform(), false);
+  creature.transform().setLocalScale(engine::Vector3::one() * kCreatureScale);
   creature.transform().setLocalPosition(
       LevelSetup::SpawnPosition(SniperContext::Current().random()));
   allAnimal.push_back(creature.handle<engine::GameObject>());
 }
 
 void LevelManager::LoadMines() {
-  // Placed by the mines' own builder once mines exist in the scene.
+  MasterManager* hub = MasterManager::Instance();
+  const int environment = hub ? hub->randomEnvNo : 0;
+  for (const MinePlacement& place : LevelSetup::MinePlacements(environment)) {
+    engine::GameObject& mine = Mine::Build(nullptr);
+    mine.transform().setPosition(place.position);
+    mine.transform().setEulerAngles(place.rotation);
+    mine.transform().setLocalScale(engine::Vector3::one() * place.scale);
+    const float pulsed = place.scale + LevelSetup::kMinePulse;
+    engine::DOScale(mine.transform(), engine::Vector3::one() * pulsed,
+                    LevelSetup::kMinePulseSeconds)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+    // Every mine of the attempt is kept, so that the reset clears them all.
+    attemptMines.push_back(mine.handle<engine::GameObject>());
+  }
 }
 
 std::vector<std::string> LevelManager::GetRandomAnimal(int selectedId) const {
@@ -138,10 +174,20 @@ bool LevelManager::ShouldGiveKey() const {
 
 void LevelManager::PlayerMissed() {
   MissStagger stagger;
-  (void)stagger;  // the targets hear the miss once they are in the scene
+  engine::Random& random = SniperContext::Current().random();
+  for (auto& creature : allAnimal) {
+    Animal* animal = creature ? creature->GetComponent<Animal>() : nullptr;
+    if (!animal) continue;  // gone meanwhile (a mine's blast)
+    animal->setShootWaitTime(stagger.NextWaitTime(random));
+    animal->PlayerMissed();
+  }
 }
 
-void LevelManager::StopAllAnimal() {}
+void LevelManager::StopAllAnimal() {
+  for (auto& creature : allAnimal)
+    if (Animal* animal = creature ? creature->GetComponent<Animal>() : nullptr)
+      if (!animal->isDied()) animal->setEnabled(false);
+}
 
 void LevelManager::LoadNormalMode() {
   ApplyLook(false);

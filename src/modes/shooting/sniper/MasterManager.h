@@ -22,6 +22,7 @@ class PlayerController;
 class UIManager;
 class PanelGame;
 class FXManager;
+class WeaponUI;
 
 // The Sniper scene's hub: the references every Sniper class reaches through Instance() (the
 // managers, cameras, light, waypoints and environments), the scene's template list and the
@@ -43,6 +44,7 @@ class MasterManager : public engine::Behaviour {
   engine::Handle<PanelGame> panelGame;
   engine::Handle<GameManager> gameManager;
   engine::Handle<UIManager> uiManager;
+  engine::Handle<WeaponUI> weaponUI;  // the scope HUD (its root: weaponUI->weaponUI)
   engine::Handle<LevelManager> levelManager;
   ObjectRef resourceBarCanvas;
   ObjectRef smallFishHolder;
