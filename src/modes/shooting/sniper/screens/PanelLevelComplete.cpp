@@ -68,7 +68,8 @@ void PanelLevelComplete::Start() {
 
 engine::Routine PanelLevelComplete::WaitToLoadRateGameAndIDFAAccess(int gameLevel) {
   co_await engine::WaitForSeconds(VictoryPanelRules::kRateAndTrackingSeconds);
-  (void)gameLevel;
+  // The tracking prompt at a level shows nothing on this platform; the store review asks at 2.
+  SniperContext::Current().services().RateGameIfEligible(gameLevel);
 }
 
 void PanelLevelComplete::RewardMultiplierCallBack() {

@@ -14,6 +14,7 @@
 #include "src/modes/shooting/sniper/LevelManager.h"
 #include "src/modes/shooting/sniper/MasterManager.h"
 #include "src/modes/shooting/sniper/SniperContext.h"
+#include "src/modes/shooting/sniper/WeaponUI.h"
 #include "src/modes/shooting/sniper/screens/PanelGame.h"
 #include "src/modes/shooting/sniper/screens/SniperUi.h"
 #include "src/modes/shooting/sniper/screens/UIManager.h"
@@ -184,12 +185,17 @@ void PanelObjective::PlayCallBack() {
     hud->gameObject().SetActive(true);
     hud->InitPanelGame();
   }
-  if (UIManager* ui = UIManager::Instance(); ui && ui->weaponUI) ui->weaponUI->SetActive(true);
+  if (WeaponUI* weapon = hub->weaponUI.get()) {
+    weapon->WeaponUISetActive(true);
+    weapon->btnScopeSetactive(true);
+  }
   SetActive(playerCamera.get(), true);
   if (LevelManager* levels = hub->levelManager.get()) levels->LoadLevel();
   GameManager::sendGameStartData();
   Tovrik::ModeServices& services = SniperContext::Current().services();
   services.LogAnalyticsEvent(kPlayAnalyticsEvent);
+  const int bannerFrom = TagManager::IsBannerActivated();
+  if (bannerFrom != 0 && AppDelegate::GetCurrentSniperLevel() >= bannerFrom) services.ShowBanner();
   engine::GameObject::Destroy(gameObject());
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "src/modes/shooting/sniper/MasterManager.h"
+#include "src/modes/shooting/sniper/WeaponUI.h"
 #include "src/modes/shooting/sniper/screens/PanelGame.h"
 #include "src/modes/shooting/sniper/screens/PanelLevelComplete.h"
 #include "src/modes/shooting/sniper/screens/PanelLevelFailed.h"
@@ -71,6 +72,7 @@ void SniperScreens::Build(engine::Scene& scene, MasterManager& hub) {
   engine::Canvas& canvas = engine::UiFactory::CreateCanvas("SniperCanvas", kUiRootOrder);
   auto& ui = canvas.gameObject().AddComponent<UIManager>();
   hub.uiManager = ui.handle<UIManager>();
+  if (WeaponUI* weapon = hub.weaponUI.get()) ui.weaponUI = weapon->weaponUI;
   engine::GameObject& hud = PanelGame::Build(&canvas.transform());
   hub.panelGame = hud.GetComponent<PanelGame>()->handle<PanelGame>();
   BuildResourceBar(hub, ui);

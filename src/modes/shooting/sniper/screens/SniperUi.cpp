@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/modes/shooting/sniper/SoundManager.h"
 #include "src/modes/shooting/sniper/screens/UIManager.h"
 #include "src/shell/claim/ResourceClaimAnimation.h"
 #include "src/shell/format/ShellUi.h"
@@ -68,8 +69,7 @@ void SniperUi::FlyCoins(const engine::Handle<engine::RectTransform>& from, int i
 }
 
 void SniperUi::PlaySFX(const std::string& clip) {
-  // The mode's sound manager plays its clips by these names once the scene has one.
-  (void)clip;
+  if (auto* sound = SoundManager::SharedManager()) sound->PlaySFX(clip);
 }
 
 }  // namespace Longsight

@@ -198,7 +198,7 @@ engine::Routine VictoryPanel::NextBtnRoutine() {
 engine::Routine VictoryPanel::WaitToLoadRateGameAndIDFAAccess(int gameLevel) {
   co_await engine::WaitForSeconds(VictoryPanelRules::kRateAndTrackingSeconds);
   // The tracking prompt at a level shows nothing on this platform; the store review asks at 2.
-  (void)gameLevel;
+  SniperContext::Current().services().RateGameIfEligible(gameLevel);
 }
 
 void VictoryPanel::HideChoiceButtons() {

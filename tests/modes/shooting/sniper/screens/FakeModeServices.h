@@ -30,6 +30,7 @@ class FakeModeServices : public Tovrik::ModeServices {
     interstitialClosed = std::move(closed);
     return true;
   }
+  void ShowBanner() override { ++bannerShows; }
   void HideBanner() override { ++bannerHides; }
   void ShowVideoAdOrCrossPromoVideo(BoolCallback done) override {
     if (done) done(false);
@@ -52,6 +53,10 @@ class FakeModeServices : public Tovrik::ModeServices {
   void LoadPgBoard(engine::Transform*) override { ++boards; }
   void GoHome() override { ++homes; }
   void RestoreScreenSleep() override {}
+  bool RateGameIfEligible(int gameLevel) override {
+    ratingAsks.push_back(gameLevel);
+    return gameLevel == 2;
+  }
 
   // Answers the oldest rewarded ad still waiting.
   void AnswerAd(bool rewarded) {
@@ -70,7 +75,8 @@ class FakeModeServices : public Tovrik::ModeServices {
   std::vector<std::string> placements, interstitialSources, battles, activities, progressions,
       analytics;
   BoolCallback interstitialClosed;
-  int bannerHides = 0, crossPromoPicks = 0, boards = 0, homes = 0;
+  std::vector<int> ratingAsks;
+  int bannerShows = 0, bannerHides = 0, crossPromoPicks = 0, boards = 0, homes = 0;
 };
 
 }  // namespace Longsight::screenstest
