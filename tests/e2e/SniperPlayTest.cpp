@@ -136,7 +136,7 @@ TEST_F(SniperPlay, AHoldOnATargetFiresAndTheSlowShotWinsTheFirstMission) {
   game_.Advance(5.0f);  // 1 s of game time at a fifth of the speed: still flying
   EXPECT_EQ(Targets(false).size(), 2u);
   EXPECT_EQ(Game().killCount(), 0);
-  game_.Advance(1.0f);
+  ASSERT_TRUE(game_.WaitUntil([] { return Game().killCount() == 1; }, 1.0f)) << "no kill";
   EXPECT_FLOAT_EQ(engine::Process::Current().clock().timeScale(), 1.0f);
   EXPECT_EQ(Targets(false).size(), 1u) << "the shot killed nothing";
   EXPECT_EQ(Game().killCount(), 1);
@@ -147,7 +147,10 @@ TEST_F(SniperPlay, AHoldOnATargetFiresAndTheSlowShotWinsTheFirstMission) {
   game_.Step(2);
   EXPECT_TRUE(Game().playVictoryCinematics());
 
-  game_.Advance(5.6f);
+  game_.Advance(5.3f);
+  EXPECT_FALSE(game_.Has("VictoryPanel")) << "the victory panel came before the 5.5 s";
+  game_.Advance(0.2f);
+  EXPECT_TRUE(game_.Has("VictoryPanel")) << "the victory panel did not open 5.5 s after the kill";
   EXPECT_TRUE(LevelManager::Instance()->allAnimal.empty()) << "the stage was not cleared";
   EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentSniperLevel", 1), 2);
   const auto events = game_.AnalyticsEvents();
@@ -191,8 +194,10 @@ TEST_F(SniperPlay, TwoMissesTurnTheTargetsHostileAndTheirHitsFailTheAttempt) {
   EXPECT_TRUE(Game().isGameOver());
   game_.Advance(2.8f);
   EXPECT_FALSE(LevelManager::Instance()->allAnimal.empty()) << "cleared before the 3 s";
+  EXPECT_FALSE(game_.Has("PanelLevelFailed"));
   game_.Advance(0.4f);
   EXPECT_TRUE(LevelManager::Instance()->allAnimal.empty());
+  EXPECT_TRUE(game_.Has("PanelLevelFailed")) << "no failure panel 3 s after the fatal hit";
   EXPECT_FLOAT_EQ(Player().health(), 3.0f);
 }
 
