@@ -19,6 +19,7 @@
 #include "src/modes/shooting/sniper/GameManager.h"
 #include "src/modes/shooting/sniper/LevelManager.h"
 #include "src/modes/shooting/sniper/MasterManager.h"
+#include "src/modes/shooting/sniper/Mine.h"
 #include "src/modes/shooting/sniper/PlayerController.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
@@ -199,6 +200,55 @@ TEST_F(SniperPlay, TwoMissesTurnTheTargetsHostileAndTheirHitsFailTheAttempt) {
   EXPECT_TRUE(LevelManager::Instance()->allAnimal.empty());
   EXPECT_TRUE(game_.Has("PanelLevelFailed")) << "no failure panel 3 s after the fatal hit";
   EXPECT_FLOAT_EQ(Player().health(), 3.0f);
+}
+
+// With "MineLevelMultiplier" 1 every mission has the two mines of its environment. A shot at one
+// sets it off 0.9 s of game time after the shot, before the bullet would arrive; the blast comes
+// 0.3 s later. The bomb button's watched video adds two more mines during an attempt, none after
+// it; the end of the attempt clears every mine.
+TEST_F(SniperPlay, AShotMineGoesOffAndEveryMineOfTheAttemptIsCleared) {
+  game_.WriteRemoteConfig(R"({"MineLevelMultiplier": "1", "BombEnabled": "1"})");
+  ASSERT_NO_FATAL_FAILURE(PlayFirstMission());
+  auto& mines = LevelManager::Instance()->attemptMines;
+  ASSERT_EQ(mines.size(), 2u);
+  ASSERT_TRUE(game_.Has("WeaponUI/weaponUI/btnBomb"));
+  ASSERT_TRUE(game_.Tap("WeaponUI/weaponUI/btnBomb"));
+  ASSERT_TRUE(game_.WaitFor("PlaceholderAd/CloseButton", 2.0f));
+  game_.Advance(6.0f);  // watched to its end
+  ASSERT_TRUE(game_.Tap("PlaceholderAd/CloseButton"));
+  game_.Step(2);
+  ASSERT_EQ(mines.size(), 4u) << "the watched video added no mines";
+
+  ASSERT_NO_FATAL_FAILURE(AimAt(mines.front()->transform().position()));
+  ASSERT_NO_FATAL_FAILURE(ScopeIn());
+  game_.host().Hold(kMiddle, 1.05f);
+  EXPECT_TRUE(Player().shotInFlight()) << "the shot missed the mine";
+  // The bomb's mines lie where the level's lie: the shot sets off the first in its line.
+  const auto detonated = [&] {
+    return std::count_if(mines.begin(), mines.end(), [](auto& m) {
+      return m && m->template GetComponent<Longsight::Mine>()->detonated;
+    });
+  };
+  game_.Advance(0.8f / 0.2f);
+  EXPECT_EQ(detonated(), 0);
+  game_.Advance(0.2f / 0.2f);
+  EXPECT_EQ(detonated(), 1);
+  EXPECT_FLOAT_EQ(engine::Process::Current().clock().timeScale(), 1.0f);
+  game_.Advance(0.35f);
+  EXPECT_NE(engine::GameObject::Find("Explosion"), nullptr) << "no blast 0.3 s after";
+
+  // A second bomb video is running when ten enemy hits fail the attempt: its reset takes every
+  // mine, and the video watched to its end afterwards adds none.
+  game_.Step(2);
+  ASSERT_TRUE(game_.TapWhenShown("WeaponUI/weaponUI/btnBomb", 1.0f)) << game_.lastError();
+  ASSERT_TRUE(game_.WaitFor("PlaceholderAd/CloseButton", 2.0f));
+  for (int i = 0; i < 10; ++i) Player().TakeDamage(1);
+  EXPECT_TRUE(Game().isLevelFailed());
+  game_.Advance(6.0f);
+  ASSERT_TRUE(game_.Tap("PlaceholderAd/CloseButton"));
+  game_.Step(2);
+  EXPECT_TRUE(mines.empty()) << "mines outlived the attempt or came after it";
+  EXPECT_EQ(engine::GameObject::Find("Mine"), nullptr);
 }
 
 }  // namespace

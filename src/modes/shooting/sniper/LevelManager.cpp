@@ -28,7 +28,7 @@
 namespace Longsight {
 
 namespace {
-constexpr float kCreatureScale = 12;
+constexpr float kCreatureScale = 16;
 constexpr float kBodyRadius = 0.7f;  // in the creature's own units
 constexpr float kHeadRadius = 0.3f;
 
