@@ -12,6 +12,8 @@
 #include "src/modes/runner/fishrun/FishRunSetup.h"
 #include "src/modes/runner/fishrun/ServiceFishRunServices.h"
 #include "src/modes/shooting/sharkdefense/DefenseSetup.h"
+#include "src/modes/shooting/sniper/ServiceSniperServices.h"
+#include "src/modes/shooting/sniper/SniperSetup.h"
 #include "src/modes/shooting/submarine/SubmarineSetup.h"
 #include "src/services/ServiceRegistry.h"
 #include "src/services/hub/HubServicesSetup.h"
@@ -57,6 +59,8 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
                                   std::make_shared<Reefgulp::ServiceBreachServices>());
   Quakestride::FishRunSetup::Register(scenes, modeServices,
                                       std::make_shared<Quakestride::ServiceFishRunServices>());
+  Longsight::SniperSetup::Register(scenes, modeServices,
+                                   std::make_shared<Longsight::ServiceSniperServices>());
   VillageSetup::Register(scenes);
   Tidebrawl::RegisterBrawlScreens();
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);

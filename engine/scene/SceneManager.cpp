@@ -21,6 +21,10 @@ void SceneManager::Register(const std::string& name, int buildIndex, SceneBuilde
   entries_.push_back({name, buildIndex, std::move(builder)});
 }
 
+void SceneManager::Unregister(const std::string& name) {
+  std::erase_if(entries_, [&](const Entry& e) { return e.name == name; });
+}
+
 bool SceneManager::HasScene(const std::string& name) const {
   return FindEntry(name) != nullptr;
 }

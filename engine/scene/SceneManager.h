@@ -40,6 +40,9 @@ class SceneManager {
   ~SceneManager();
 
   void Register(const std::string& name, int buildIndex, SceneBuilder builder);
+  // Forgets a registered scene (a build without it); nothing when none has the name. For set-up,
+  // before any load is asked.
+  void Unregister(const std::string& name);
   bool HasScene(const std::string& name) const;
   std::optional<int> BuildIndexOf(const std::string& name) const;
 

@@ -15,7 +15,8 @@
 namespace {
 
 // tests/e2e/brawl-keys.txt in a full headless run put together as the binary puts it, on a data
-// folder with two games played. Pictures go to $DEEPFIN_SHOT_DIR when it is set.
+// folder with two games played (and the first session's Sniper visit behind it). Pictures go to
+// $DEEPFIN_SHOT_DIR when it is set.
 TEST(BrawlKeysRoad, TheKeyOfTheRoundIsPickedUpAndKept) {
   const std::filesystem::path script =
       std::filesystem::path(DEEPFIN_SOURCE_DIR) / "tests/e2e/brawl-keys.txt";
@@ -24,6 +25,7 @@ TEST(BrawlKeysRoad, TheKeyOfTheRoundIsPickedUpAndKept) {
   const std::filesystem::path data = dir.path() / "data";
   const int code = e2e::PlayScript(script, data, shots, [](engine::Process&) {
     engine::PlayerPrefs::SetInt("TotalGameCount", 3);
+    engine::PlayerPrefs::SetInt("LoadSnipe", 2);  // the first session's Sniper visit is behind
   });
   EXPECT_EQ(code, 0) << "a command of the script could not be carried out (see the log)";
   for (const char* shot :

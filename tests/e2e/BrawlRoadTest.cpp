@@ -40,6 +40,8 @@ void PlayToResult(e2e::GameRun& game) {
   game.Start();
   engine::PlayerPrefs::SetInt(Constants::domainId, kBucketB);
   ASSERT_TRUE(game.WaitGone(kOverlay, 5.0f));
+  ASSERT_NO_FATAL_FAILURE(e2e::LeaveFirstSniper(game));
+  ASSERT_TRUE(game.WaitFor(kPlay, 2.0f)) << game.lastError();
   if (game.Has(kRatingLater)) {
     ASSERT_TRUE(game.Tap(kRatingLater));
   }

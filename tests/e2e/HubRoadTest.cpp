@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiPath.h"
 #include "src/core/AppDelegate.h"
 #include "src/data/products/DBProductInfo.h"
@@ -15,15 +17,15 @@
 #include "src/services/crosspromo/AdsLoaderMini.h"
 #include "src/shell/hub/StartPanelFight.h"
 #include "src/shell/showcase/StartPanelProduct.h"
-#include "tests/support/LogCapture.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/game/GameRun.h"
 
 namespace {
 
 constexpr const char* kOverlay = "LoadingOverlay";
 constexpr const char* kRatingLater = "PanelAppRating/RatePanel/LaterButton";
 constexpr const char* kPlay = "StartPanelFight/btnPlay";
+constexpr const char* kSniperCross = "PanelObjective/btnCross";
 constexpr const char* kQuestPanel = "PanelQuest";
 constexpr const char* kBuyList = "BuyProduct";
 constexpr const char* kCreatureSlot = "StartPanelProduct/1";  // the starting creature
@@ -37,7 +39,7 @@ class HubRoad : public ::testing::Test {
  protected:
   testsupport::TempDir dir_{"deepfin-e2e-hub"};
   // The quest screen and the creature buy list are not in this build: stand-ins show where the hub
-  // opens them. The Sniper scene is left out, as in the binary.
+  // opens them.
   e2e::GameRun game_{dir_.path() / "data", e2e::GameRun::Options{.standInPanels = {11}}};
 
   void DismissRatingPrompt() {
@@ -50,30 +52,36 @@ class HubRoad : public ::testing::Test {
   }
 };
 
-// The first start: when the overlay's 4 s end, the first session would jump to the Sniper scene,
-// which this build does not have: a log line, nothing stored or sent that says it opened, and the
-// hub stays usable. The second start: no jump, and 0.5 s after loading the quest screen opens by
+// The first start: when the overlay's 4 s end, the first session jumps to the Sniper scene once:
+// "LoadSnipe" holds 1, "first_sniper_open" is sent, and the briefing's cross takes the player home
+// to a usable hub. The second start: no jump, and 0.5 s after loading the quest screen opens by
 // itself.
 TEST_F(HubRoad, FirstSessionJumpThenTheQuestsOnTheSecondStart) {
-  testsupport::LogCapture log;
   game_.Start();
   game_.Advance(3.5f);
-  EXPECT_EQ(log.Count("scene \"Longsight\" is not in this build"), 0);
-  ASSERT_TRUE(game_.WaitGone(kOverlay, 1.5f));
-  EXPECT_EQ(log.Count("scene \"Longsight\" is not in this build"), 1);
-  EXPECT_FALSE(Contains(game_.VaultKeys(), "first_sniper_open"));
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("LoadSnipe"));
-  EXPECT_FALSE(AppDelegate::sharedManager().isInFirstSession);
+  ASSERT_TRUE(game_.WaitGone(kOverlay, 1.5f));
+  ASSERT_TRUE(game_.WaitFor(kSniperCross, 1.0f)) << "the first session did not land in the Sniper";
+  EXPECT_EQ(engine::Process::Current().scenes().activeScene().name(), "Longsight");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("LoadSnipe", 0), 1);
+  EXPECT_TRUE(AppDelegate::sharedManager().isInFirstSession);
+  const auto vault = game_.VaultKeys();
+  EXPECT_EQ(std::count(vault.begin(), vault.end(), "first_sniper_open"), 1);
+  ASSERT_TRUE(game_.Tap(kSniperCross));
+  ASSERT_TRUE(game_.WaitFor(kPlay, 2.0f)) << "the cross did not lead home";
   game_.Advance(1.0f);
   EXPECT_FALSE(game_.Has(kQuestPanel)) << "the quests opened in the first session";
   ASSERT_NO_FATAL_FAILURE(DismissRatingPrompt());
   EXPECT_TRUE(HubUsable()) << "a tap on Play reaches " << game_.TopmostAt(kPlay);
+  EXPECT_EQ(engine::Process::Current().scenes().activeScene().name(), "RPGScene_Portrait");
 
   game_.Restart();
   game_.Advance(4.1f);
   EXPECT_FALSE(game_.Has(kQuestPanel));
   ASSERT_TRUE(game_.WaitFor(kQuestPanel, 1.0f)) << "the quests did not open after loading";
-  EXPECT_EQ(log.Count("scene \"Longsight\" is not in this build"), 1);  // no second jump
+  EXPECT_FALSE(game_.Has(kSniperCross)) << "a second jump";
+  const auto after = game_.VaultKeys();
+  EXPECT_EQ(std::count(after.begin(), after.end(), "first_sniper_open"), 1);
   EXPECT_TRUE(Contains(game_.VaultKeys(), "daily_task_open"));
   ASSERT_TRUE(game_.Tap(std::string(kQuestPanel) + "/btnClose"));
   ASSERT_TRUE(game_.WaitGone(kQuestPanel, 0.5f));
@@ -85,6 +93,7 @@ TEST_F(HubRoad, FirstSessionJumpThenTheQuestsOnTheSecondStart) {
 TEST_F(HubRoad, PlayWritesTheHubsAnalyticsEvents) {
   game_.Start();
   ASSERT_TRUE(game_.WaitGone(kOverlay, 5.0f));
+  ASSERT_NO_FATAL_FAILURE(e2e::LeaveFirstSniper(game_));
   ASSERT_NO_FATAL_FAILURE(DismissRatingPrompt());
   ASSERT_TRUE(game_.Tap(kPlay));
   ASSERT_TRUE(game_.WaitUntil([] { return StartPanelFight::Instance() == nullptr; }, 4.0f));
@@ -100,6 +109,7 @@ TEST_F(HubRoad, PlayWritesTheHubsAnalyticsEvents) {
 TEST_F(HubRoad, ALongPressOnTheShowcaseOpensNothing) {
   game_.Start();
   ASSERT_TRUE(game_.WaitGone(kOverlay, 5.0f));
+  ASSERT_NO_FATAL_FAILURE(e2e::LeaveFirstSniper(game_));
   ASSERT_NO_FATAL_FAILURE(DismissRatingPrompt());
   ASSERT_NE(StartPanelProduct::Instance(), nullptr);
   ASSERT_EQ(StartPanelProduct::Instance()->FilledSlotCount(), 1);
@@ -124,6 +134,7 @@ TEST_F(HubRoad, ARoundRemovesTheSmallCrossPromotion) {
   game_.WriteRemoteConfig(R"({"CrossPromoMiniOn": 1})");
   game_.Start();
   ASSERT_TRUE(game_.WaitGone(kOverlay, 5.0f));
+  ASSERT_NO_FATAL_FAILURE(e2e::LeaveFirstSniper(game_));
   ASSERT_NE(Tovrik::AdsLoaderMini::Instance(), nullptr) << "the small panel did not open";
   ASSERT_NO_FATAL_FAILURE(DismissRatingPrompt());
   ASSERT_TRUE(game_.Tap(kPlay));
@@ -142,6 +153,7 @@ TEST_F(HubRoad, ARoundRemovesTheSmallCrossPromotion) {
 TEST_F(HubRoad, TheFirstCreaturesGrantedStoreTheirProgressionKeys) {
   game_.Start();
   ASSERT_TRUE(game_.WaitGone(kOverlay, 5.0f));
+  ASSERT_NO_FATAL_FAILURE(e2e::LeaveFirstSniper(game_));
   ASSERT_TRUE(ProductData::BuyProductFinal(DBProductInfo::GetProductInfo(2317), true));
   ASSERT_TRUE(ProductData::BuyProductFinal(DBProductInfo::GetProductInfo(2319), true));
   const auto keys = game_.VaultKeys();

@@ -15,6 +15,8 @@
 #include "src/modes/arena/breach/BreachContext.h"
 #include "src/modes/runner/fishrun/RunnerContext.h"
 #include "src/modes/shooting/sharkdefense/DefenseContext.h"
+#include "src/modes/shooting/sniper/ServiceSniperServices.h"
+#include "src/modes/shooting/sniper/SniperContext.h"
 #include "src/modes/shooting/submarine/SubmarineContext.h"
 #include "src/services/loader/LoaderSteps.h"
 #include "src/shell/ports/ChooseTeamPort.h"
@@ -54,6 +56,7 @@ std::map<std::string, bool> Installed() {
   const Tovrik::LoaderSteps& steps = Tovrik::LoaderSteps::Current();
   const ShellPorts& ports = ShellPorts::Current();
   const Tidebrawl::ArenaContext& arena = Tidebrawl::ArenaContext::Current();
+  const Longsight::SniperContext& sniper = Longsight::SniperContext::Current();
   return {
       {"HubServices.logAnalyticsEvent", Filled(hub.logAnalyticsEvent)},
       {"HubServices.showCrossPromoMiniAd", Filled(hub.showCrossPromoMiniAd)},
@@ -118,6 +121,12 @@ std::map<std::string, bool> Installed() {
       {"BreachContext.services",
        Reefgulp::BreachContext::Current().HasServices() &&
            &Reefgulp::BreachContext::Current().services() == &arena.services()},
+      // The Sniper holds the very mode services the arena holds, and its own real extras.
+      {"SniperContext.services",
+       sniper.HasServices() && arena.HasServices() && &sniper.services() == &arena.services()},
+      {"SniperContext.sniperServices",
+       sniper.HasServices() &&
+           typeid(sniper.sniperServices()) == typeid(Longsight::ServiceSniperServices)},
   };
 }
 

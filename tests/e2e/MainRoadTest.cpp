@@ -63,7 +63,8 @@ class MainRoad : public ::testing::Test {
     game_.Advance(2.0f);
     ASSERT_TRUE(game_.Has(kOverlay)) << "the overlay closed before its 4 s";
     ASSERT_TRUE(game_.WaitGone(kOverlay, 3.0f)) << "the overlay did not close after 4 s";
-    ASSERT_TRUE(game_.WaitFor(kPlay, 1.0f)) << game_.lastError();
+    ASSERT_NO_FATAL_FAILURE(e2e::LeaveFirstSniper(game_));
+    ASSERT_TRUE(game_.WaitFor(kPlay, 2.0f)) << game_.lastError();
     DismissRatingPrompt();
   }
   // When the home asks for a rating (its star panel over the hub), the player taps Later.
@@ -169,6 +170,10 @@ TEST_F(MainRoad, FirstRunShowsTheOverlayThenTheHub) {
   game_.Advance(2.0f);
   ASSERT_TRUE(game_.Has(kOverlay));
   ASSERT_TRUE(game_.WaitGone(kOverlay, 3.0f));
+  // A new player meets the Sniper first; its briefing's cross leads to the hub.
+  ASSERT_TRUE(game_.WaitFor("PanelObjective/btnCross", 1.0f)) << game_.lastError();
+  ASSERT_TRUE(game_.Tap("PanelObjective/btnCross"));
+  ASSERT_TRUE(game_.WaitFor(kPlay, 2.0f)) << game_.lastError();
   EXPECT_EQ(HomeCoinsText(), "1800");
   EXPECT_EQ(Coins(), kStartingCoins);
   // Nothing lies over the hub's Play button on the first arrival.
@@ -301,6 +306,8 @@ TEST(MainRoadAds, EveryAdOutcomePaysAtMostOnce) {
     game.WriteRemoteConfig(kX2Layout);
     game.Start();
     ASSERT_TRUE(game.WaitGone(kOverlay, 5.0f));
+    ASSERT_NO_FATAL_FAILURE(e2e::LeaveFirstSniper(game));
+    ASSERT_TRUE(game.WaitFor(kPlay, 2.0f)) << game.lastError();
     if (game.Has(kRatingLater)) {
       ASSERT_TRUE(game.Tap(kRatingLater));
     }

@@ -54,6 +54,7 @@ constexpr const char* kBuy = "PanelMarket/buyBtnHolder/btnBuy";
 constexpr const char* kBuyAd = "PanelMarket/buyBtnHolder/btnBuyAd";
 constexpr const char* kAdCount = "PanelMarket/buyBtnHolder/btnBuyAd/txtAdCount";
 constexpr const char* kPlay = "PanelMarket/btnPlay";
+constexpr const char* kSniperCross = "PanelObjective/btnCross";
 constexpr const char* kUnlockLevel = "PanelMarket/textUnlockLevel";
 constexpr const char* kClose = "PanelMarket/TopBar/btnCross";
 constexpr const char* kAd = "PlaceholderAd";
@@ -168,11 +169,15 @@ TEST_F(MarketRoad, OrderTagsCoinPurchaseAndCloseBackToTheHub) {
   EXPECT_TRUE(game_.Has(kPlay));
   EXPECT_FALSE(game_.Has(kBuy));
 
-  // The sniper mode is not in this build: play leaves the market as it is.
+  // Play opens the Sniper with the bought creature; the briefing's cross leads home, where the
+  // market opens again and its close leads back to the hub.
   ASSERT_TRUE(game_.Tap(kPlay)) << game_.lastError();
-  game_.Step(2);
-  EXPECT_TRUE(game_.Has(kMarket));
-  EXPECT_TRUE(game_.Has(kPlay));
+  ASSERT_TRUE(game_.WaitFor(kSniperCross, 5.0f)) << "play did not open the Sniper";
+  EXPECT_EQ(PlayerHelper::GetSelectedPlayerId(), kBarracuda);
+  ASSERT_TRUE(game_.Tap(kSniperCross));
+  ASSERT_TRUE(game_.WaitFor(kMarketButton, 2.0f)) << game_.lastError();
+  if (game_.Has(kRatingLater)) ASSERT_TRUE(game_.Tap(kRatingLater));
+  ASSERT_NO_FATAL_FAILURE(OpenMarket());
 
   ASSERT_TRUE(game_.Tap(kClose)) << game_.lastError();
   ASSERT_TRUE(game_.WaitGone(kMarket, 1.0f));
@@ -243,12 +248,10 @@ TEST_F(MarketRoad, ARebuildKeepsTheSelectionAndLockedCreaturesShowTheirLevel) {
   EXPECT_NE(icon->GetComponent<engine::Image>()->color(), engine::Color::white());
 }
 
-// With a sniper scene in the build, play hands the owned creature to the hub's Snipe launch.
+// Play hands the owned creature to the hub's Snipe launch, which opens the Sniper scene.
 TEST(MarketPlay, PlayStartsTheSniperModeWithTheSelectedCreature) {
   testsupport::TempDir dir{"deepfin-e2e-market-play"};
-  e2e::GameRun::Options options;
-  options.standInScenes = {"Longsight"};
-  e2e::GameRun game(dir.path() / "data", options);
+  e2e::GameRun game(dir.path() / "data");
   game.Start();  // the first session goes straight to the sniper mode; the next one stays home
   game.Advance(6.0f);
   game.Restart();
@@ -262,14 +265,14 @@ TEST(MarketPlay, PlayStartsTheSniperModeWithTheSelectedCreature) {
     ASSERT_TRUE(game.WaitGone("PanelQuest", 1.0f));
   }
   ASSERT_TRUE(game.WaitFor(kMarketButton, 2.0f)) << game.lastError();
-  const int before = game.SceneLoads("Longsight");
   ASSERT_TRUE(game.Tap(kMarketButton)) << game.lastError();
   ASSERT_TRUE(game.TapWhenShown(CellPath(1), 1.0f));  // the owned starting creature
   ASSERT_TRUE(game.WaitFor(kPlay, 1.0f));
   ASSERT_TRUE(game.Tap(kPlay)) << game.lastError();
   game.Step(2);
   EXPECT_FALSE(game.Has(kMarket));
-  EXPECT_TRUE(game.WaitUntil([&] { return game.SceneLoads("Longsight") == before + 1; }, 5.0f));
+  EXPECT_TRUE(game.WaitFor(kSniperCross, 5.0f)) << "play did not open the Sniper";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("LoadSnipe", 0), 2);
   EXPECT_EQ(PlayerHelper::GetSelectedPlayerId(), PlayerHelper::DefaultProductId);
 }
 

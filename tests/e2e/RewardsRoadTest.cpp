@@ -303,7 +303,9 @@ TEST(RewardsMoreScript, TheWheelAndTheBoardsBoxRewardPlayThrough) {
   const std::filesystem::path data = dir.path() / "data";
   // Five videos in a row: every one of them the placeholder ad, none a forced cross-promotion.
   e2e::GameRun(data).WriteRemoteConfig(R"({"ForcedCrossPromoIndices": "0"})");
-  EXPECT_EQ(e2e::PlayScript(kMoreScript, data, shots), 0)
+  EXPECT_EQ(e2e::PlayScript(kMoreScript, data, shots,
+                            [](engine::Process&) { engine::PlayerPrefs::SetInt("LoadSnipe", 2); }),
+            0)
       << "a command of the script could not be carried out (see the log)";
   EXPECT_TRUE(std::filesystem::exists(shots / "12-box-creature.png"));
   EXPECT_EQ(UnownedCreatures(data), unownedAtFirst - 2) << "the board's and the boxes' creatures";

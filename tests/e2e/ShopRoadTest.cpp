@@ -41,6 +41,7 @@ class ShopRoad : public ::testing::Test {
   void SetUp() override {
     game_.Start();
     game_.Advance(4.5f);  // the start-up overlay
+    ASSERT_NO_FATAL_FAILURE(e2e::LeaveFirstSniper(game_));
     ASSERT_TRUE(game_.WaitFor(kPlay, 2.0f)) << game_.lastError();
     if (game_.Has(kRatingLater)) ASSERT_TRUE(game_.Tap(kRatingLater));
   }

@@ -81,7 +81,8 @@ class VillageBattle : public ::testing::Test {
   void PassStartUp() {
     game_.Step();
     ASSERT_TRUE(game_.WaitGone(kOverlay, 6.0f)) << "the start-up overlay did not close";
-    ASSERT_TRUE(game_.WaitFor(kHub, 1.0f)) << game_.lastError();
+    ASSERT_NO_FATAL_FAILURE(e2e::LeaveFirstSniper(game_));
+    ASSERT_TRUE(game_.WaitFor(kHub, 2.0f)) << game_.lastError();
     if (game_.Has(kRatingLater)) {
       ASSERT_TRUE(game_.Tap(kRatingLater)) << game_.lastError();
     }

@@ -12,6 +12,9 @@
 #include "src/modes/arena/breach/PlayerControllerFA.h"
 #include "src/modes/arena/breach/survival/QF_HealthBar.h"
 #include "src/modes/arena/breach/survival/SurvivalBuilder.h"
+#include "src/modes/shooting/sniper/MasterManager.h"
+#include "src/modes/shooting/sniper/PrefabName.h"
+#include "src/modes/shooting/sniper/screens/UIManager.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/home/PanelTable.h"
 #include "src/shell/home/UIManager.h"
@@ -195,6 +198,57 @@ void ScreenTour::Runner() {
   }
   shooter_.Advance(0.5f);
   shooter_.Take("runner-boss-won.png", "Runner: the \"Boss\" scene won", "Runner");
+}
+
+void ScreenTour::Sniper() {
+  using Longsight::PrefabName;
+  const std::string scene = StartPanelFight::kSniperScene;
+  struct Panel {
+    PrefabName name;
+    const char* file;
+    const char* caption;
+    bool afterPlay;  // a panel of the mission's end, over the mission (the briefing is gone)
+  };
+  const Panel panels[] = {
+      {PrefabName::Victory, "sniper-victory.png", "Sniper: the victory panel", true},
+      {PrefabName::LevelComplete, "sniper-level-complete.png", "Sniper: mission complete", true},
+      {PrefabName::LevelFailed, "sniper-level-failed.png", "Sniper: mission failed", true},
+      {PrefabName::AllMyAnimal, "sniper-hunted.png", "Sniper: the hunted creatures", false},
+      {PrefabName::Start, "sniper-start.png", "Sniper: the start menu", false},
+  };
+  engine::TestHost& host = shooter_.NewRun(kStartUp);
+  if (!engine::Process::Current().scenes().HasScene(scene)) {
+    shooter_.Missing("Sniper", "scene \"" + scene + "\" is not in this build", "Sniper");
+    return;
+  }
+  engine::Process::Current().scenes().LoadScene(scene);
+  shooter_.Advance(2.0f);
+  shooter_.Take("sniper-briefing.png", "Sniper: the briefing", "Sniper");
+  if (!host.Tap("PanelObjective/btnPlay")) {
+    shooter_.Missing("Sniper: the mission HUD", host.lastError(), "Sniper");
+    return;
+  }
+  shooter_.Advance(2.0f);
+  shooter_.Take("sniper-hud.png", "Sniper: the mission HUD", "Sniper");
+  for (const Panel& panel : panels) {
+    shooter_.NewRun(kStartUp);
+    engine::Process::Current().scenes().LoadScene(scene);
+    shooter_.Advance(1.0f);
+    if (panel.afterPlay) {
+      shooter_.host().Tap("PanelObjective/btnPlay");
+      shooter_.Advance(1.0f);
+    }
+    // Two creatures hunted in this run, for the list.
+    Longsight::MasterManager::myProductList().StoreProductId(2808);
+    Longsight::MasterManager::myProductList().StoreProductId(2826);
+    Longsight::UIManager* ui = Longsight::UIManager::Instance();
+    if (!ui || !ui->OpenPanel(panel.name)) {
+      shooter_.Missing(panel.caption, "no panel of that template", "Sniper");
+      continue;
+    }
+    shooter_.Advance(2.5f);
+    shooter_.Take(panel.file, panel.caption, "Sniper");
+  }
 }
 
 void ScreenTour::Creatures() {

@@ -5,8 +5,8 @@
 namespace screens {
 
 // What deepfin-screens shows: the home hub, every registered home panel on its own, each mode's
-// scene (the Brawl round played from the hub: its start, a dash, the round and the result), and
-// the creature gallery.
+// scene (the Brawl round played from the hub: its start, a dash, the round and the result), the
+// Sniper's panels, and the creature gallery.
 class ScreenTour {
  public:
   explicit ScreenTour(ScreenShooter& shooter) : shooter_(shooter) {}
@@ -17,6 +17,8 @@ class ScreenTour {
   void Brawl();
   void Breach();
   void Runner();
+  // The Sniper scene: the briefing, the mission HUD and every panel of the mode.
+  void Sniper();
   void Creatures();
 
  private:

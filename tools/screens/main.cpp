@@ -1,6 +1,6 @@
 // deepfin-screens: renders the game's screens headless into a folder of PNG pictures with an
 // index.html that shows them all: the home hub, every registered home panel, each mode's scene,
-// a Brawl round from start to result, and every creature model.
+// a Brawl round from start to result, the Sniper's panels, and every creature model.
 #include <spdlog/spdlog.h>
 
 #include <CLI/CLI.hpp>
@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
   cli.add_option("--assets-dir", assets, "packaged assets folder")->capture_default_str();
   cli.add_option("--width", options.width, "picture width in pixels")->capture_default_str();
   cli.add_option("--height", options.height, "picture height in pixels")->capture_default_str();
-  cli.add_option("--only", only,
-                 "one part: home, panels, modes, brawl, breach, shooting, runner or creatures");
+  cli.add_option(
+      "--only", only,
+      "one part: home, panels, modes, brawl, breach, shooting, runner, sniper or creatures");
   CLI11_PARSE(cli, argc, argv);
   engine::log::Setup(spdlog::level::warn);
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   if (only.empty() || only == "shooting") shooting.Submarine(), shooting.SharkDefense();
   if (only.empty() || only == "breach") tour.Breach();
   if (only.empty() || only == "runner") tour.Runner();
+  if (only.empty() || only == "sniper") tour.Sniper();
   if (only.empty() || only == "creatures") tour.Creatures();
   shooter.NewRun(0);  // ends the last run before the sheet is written
   const auto sheet = options.outDir / "index.html";

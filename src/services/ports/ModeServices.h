@@ -36,6 +36,7 @@ class ModeServices {
   // (false and nothing shown otherwise), and the banner.
   virtual void ShowRewarded(BoolCallback done, const std::string& placement) = 0;
   virtual bool ShowInterstitialIfReady(const std::string& source, BoolCallback closed) = 0;
+  virtual void ShowBanner() = 0;
   virtual void HideBanner() = 0;
   // The video-ad sequence: a provider's video when one is ready, else the cross-promotion video;
   // done(completed) once.
@@ -54,6 +55,8 @@ class ModeServices {
   // Sends a one-time progression event unless it was sent before; true when sent now.
   virtual bool SendProgressionOnce(const std::string& key) = 0;
   virtual void LogAnalyticsEvent(const std::string& name) = 0;
+  // The store review prompt, asked after a won game of that level; true when it was shown.
+  virtual bool RateGameIfEligible(int gameLevel) = 0;
 
   // Home: opens a panel of the home panel loader on its own canvas, or, when `parent` is given, a
   // new one on top of what lies under parent.

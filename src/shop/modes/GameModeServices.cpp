@@ -12,6 +12,7 @@
 #include "src/services/crosspromo/AdLoader.h"
 #include "src/services/crosspromo/AdsLoaderMini.h"
 #include "src/services/networking/Networking.h"
+#include "src/services/rating/RateGame.h"
 #include "src/services/stats/UserStats.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/home/UIManager.h"
@@ -43,6 +44,14 @@ void GameModeServices::ShowRewarded(BoolCallback done, const std::string& placem
 
 bool GameModeServices::ShowInterstitialIfReady(const std::string& source, BoolCallback closed) {
   return RewardAds::Current().ShowInterstitialIfReady(source, std::move(closed));
+}
+
+void GameModeServices::ShowBanner() {
+  Tovrik::MobileAdsManager::GetInstance().ShowBanner();
+}
+
+bool GameModeServices::RateGameIfEligible(int gameLevel) {
+  return Tovrik::RateGame::Instance().RateGameIfEligible(gameLevel);
 }
 
 void GameModeServices::HideBanner() {

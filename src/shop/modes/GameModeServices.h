@@ -13,6 +13,7 @@ class GameModeServices : public Tovrik::ModeServices {
   DBVIPInfo::CoinBonus VipCoinBonus() override;
   void ShowRewarded(BoolCallback done, const std::string& placement) override;
   bool ShowInterstitialIfReady(const std::string& source, BoolCallback closed) override;
+  void ShowBanner() override;
   void HideBanner() override;
   void ShowVideoAdOrCrossPromoVideo(BoolCallback done) override;
   void RemoveMiniCrossPromo() override;
@@ -23,6 +24,7 @@ class GameModeServices : public Tovrik::ModeServices {
   void SendUserActivity(const std::string& activity) override;
   bool SendProgressionOnce(const std::string& key) override;
   void LogAnalyticsEvent(const std::string& name) override;
+  bool RateGameIfEligible(int gameLevel) override;
   void OpenPanel(int panelId, engine::Transform* parent) override;
   void LoadPgBoard(engine::Transform* parent) override;
   void GoHome() override;

@@ -116,6 +116,19 @@ TEST_F(ObjectLifecycleTest, KeptObjectsSurviveSceneLoads) {
   EXPECT_NE(GameObject::Find("Kept"), nullptr);
 }
 
+// A scene left out of a build is gone by name and by index; a load of it changes nothing.
+TEST_F(ObjectLifecycleTest, AnUnregisteredSceneCannotBeLoaded) {
+  scenes().Register("Gone", 4, [](Scene& s) { s.CreateGameObject("Built"); });
+  scenes().Unregister("Gone");
+  scenes().Unregister("Never");  // no such scene: nothing happens
+  EXPECT_FALSE(scenes().HasScene("Gone"));
+  EXPECT_FALSE(scenes().BuildIndexOf("Gone").has_value());
+  scenes().LoadScene(4);
+  Frame();
+  EXPECT_EQ(scene().name(), "Main");
+  EXPECT_EQ(GameObject::Find("Built"), nullptr);
+}
+
 TEST_F(ObjectLifecycleTest, AsyncLoadReportsProgressAndWaitsForActivationGate) {
   scenes().Register("Async", 3, [](Scene& s) { s.CreateGameObject("Arrived"); });
   auto op = scenes().LoadSceneAsync("Async");

@@ -45,6 +45,10 @@ class HubRun : public ::testing::Test {
       e2e::GameRun::Options options;
       options.frameSeconds = kFrame;
       options.standInScenes = standIns_;
+      // A mode of every build left out of the stand-ins is a build without it.
+      for (const std::string& scene : kEveryModeScene)
+        if (std::find(standIns_.begin(), standIns_.end(), scene) == standIns_.end())
+          options.leftOutScenes.push_back(scene);
       options.standInPanels = standInPanels_;
       game_ = std::make_unique<e2e::GameRun>(dir_.path() / "data", options);
     }
@@ -117,8 +121,9 @@ class HubRun : public ::testing::Test {
   testsupport::TempDir dir_{"deepfin-shell-hub"};
 
  private:
-  std::vector<std::string> standIns_{"Longsight",  "ReefgulpIO", "103",      "Quakestride",
-                                     "Tallyhorde", "Wall_Keep",  "Stillfire"};
+  static constexpr const char* kEveryModeScene[] = {
+      "Longsight", "ReefgulpIO", "103", "Quakestride", "Tallyhorde", "Wall_Keep", "Stillfire"};
+  std::vector<std::string> standIns_{std::begin(kEveryModeScene), std::end(kEveryModeScene)};
   std::vector<int> standInPanels_;
   std::unique_ptr<e2e::GameRun> game_;
 };

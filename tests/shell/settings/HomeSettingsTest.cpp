@@ -12,8 +12,8 @@
 #include "src/shell/settings/SettingsLayer.h"
 #include "src/shell/showcase/StartPanelProduct.h"
 #include "src/shell/sound/SoundManager.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/game/GameRun.h"
 
 namespace {
 
@@ -31,6 +31,7 @@ class HomeSettings : public ::testing::Test {
 
   void PassStartUp() {
     ASSERT_TRUE(game_.WaitGone(kOverlay, 5.0f));
+    ASSERT_NO_FATAL_FAILURE(e2e::LeaveFirstSniper(game_));
     game_.Step(2);
     if (game_.Has(kRatingLater)) ASSERT_TRUE(game_.Tap(kRatingLater));
     game_.Step();

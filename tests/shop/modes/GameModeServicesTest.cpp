@@ -85,6 +85,13 @@ TEST_F(ModeServicesRun, TheBattleReportNamesTheModeThatSendsIt) {
   EXPECT_NE(reports[1].find("c5=Brawl"), std::string::npos);
 }
 
+// The review prompt after a won game asks at level 2 only.
+TEST_F(ModeServicesRun, TheRatingAskComesAtTheSecondLevel) {
+  EXPECT_FALSE(services.RateGameIfEligible(1));
+  EXPECT_TRUE(services.RateGameIfEligible(2));
+  EXPECT_FALSE(services.RateGameIfEligible(3));
+}
+
 // The progression statistics start with the run (as the start-up overlay starts them) and keep
 // the events vault in the data folder.
 TEST_F(ModeServicesRun, AProgressionEventIsSentOnceAcrossRuns) {

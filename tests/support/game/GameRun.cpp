@@ -58,8 +58,9 @@ GameRun::GameRun(std::filesystem::path dataDir, Options options)
   host.wallClockStart = options.wallClockStart;
   host.frameSeconds = options.frameSeconds;
   host.setup = [scenes = options.standInScenes, panels = options.standInPanels,
-                loads = loads_](engine::Process& process) {
+                leftOut = options.leftOutScenes, loads = loads_](engine::Process& process) {
     InstallGame(process);
+    for (const std::string& name : leftOut) process.scenes().Unregister(name);
     for (int id : panels)
       PanelRegistry::Current().RegisterDefault(
           id, [id](engine::Transform* parent) -> engine::GameObject& {

@@ -39,6 +39,8 @@ class GameRun {
     // Scenes of modes this build does not have yet ("Longsight" ...), registered after the
     // installation as empty scenes whose loads are counted (sceneLoads()).
     std::vector<std::string> standInScenes;
+    // Scenes of the installation left out, as in a build without that mode.
+    std::vector<std::string> leftOutScenes;
     // Home panels this build does not have yet (11, the quests ...), registered when the game has
     // no screen for the id: a full-screen object "StandInPanel<id>" with a "Close" button.
     std::vector<int> standInPanels;

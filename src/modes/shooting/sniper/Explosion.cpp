@@ -1,0 +1,66 @@
+#include "src/modes/shooting/sniper/Explosion.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshView.h"
+#include "engine/tween/TransformTweens.h"
+#include "src/modes/shooting/sniper/Animal.h"
+#include "src/modes/shooting/sniper/FXManager.h"
+
+namespace Longsight {
+
+engine::GameObject& Explosion::Build(engine::Transform* parent) {
+  engine::GameObject& blast = engine::GameObject::Create("Explosion", parent);
+  blast.AddComponent<Explosion>();
+  engine::GameObject& ball = engine::GameObject::Create("Fireball", &blast.transform());
+  ball.transform().setLocalScale(engine::Vector3::one() * 4);
+  ball.AddComponent<engine::MeshView>("Sphere", engine::Color::FromRGBA8(255, 140, 30, 255));
+  engine::GameObject& core = engine::GameObject::Create("Core", &blast.transform());
+  core.transform().setLocalScale(engine::Vector3::one() * 2.5f);
+  core.AddComponent<engine::MeshView>("Sphere", engine::Color::FromRGBA8(255, 240, 160, 255));
+  engine::DOScale(blast.transform(), 3, 0.8f);
+  FXManager::DestroyAfter(blast, 3);
+  return blast;
+}
+
+void Explosion::Start() {
+  framesLeft_ = 1;
+}
+
+void Explosion::Update() {
+  if (framesLeft_ < 0) return;
+  if (framesLeft_-- > 0) return;
+  framesLeft_ = -1;
+  Explode();
+}
+
+void Explosion::Explode() {
+  const engine::Vector3 centre = transform().position();
+  const std::vector<engine::Collider*> hits =
+      engine::Physics::OverlapSphere(centre, explosionRadius);
+  std::vector<engine::Handle<Animal>> targets;
+  std::vector<engine::Rigidbody*> bodies;
+  for (engine::Collider* collider : hits) {
+    if (causeDamage && collider->gameObject().tag() == "Player")
+      if (Animal* animal = collider->gameObject().GetComponentInParent<Animal>())
+        targets.push_back(animal->handle<Animal>());
+    if (engine::Rigidbody* body = collider->attachedRigidbody();
+        body && std::find(bodies.begin(), bodies.end(), body) == bodies.end())
+      bodies.push_back(body);
+  }
+  for (auto& target : targets) {
+    Animal* animal = target.get();
+    if (!animal || animal->isDied()) continue;  // one blast kills a creature once
+    animal->MineEffect();
+    animal->TakeDamage(Animal::kMineDamage);
+  }
+  for (engine::Rigidbody* body : bodies)
+    body->AddExplosionForce(explosionForce, centre, explosionRadius, 1);
+}
+
+}  // namespace Longsight

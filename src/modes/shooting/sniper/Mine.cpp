@@ -1,0 +1,112 @@
+#include "src/modes/shooting/sniper/Mine.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshView.h"
+#include "src/modes/shooting/sniper/BulletController.h"
+#include "src/modes/shooting/sniper/Explosion.h"
+#include "src/modes/shooting/sniper/FXManager.h"
+#include "src/modes/shooting/sniper/SniperContext.h"
+
+namespace Longsight {
+
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+constexpr float kBlastDelay = 0.3f, kBarrelBlastDelay = 0.25f;
+constexpr float kRemoveAfterBlast = 6;
+const engine::Vector3 kBlastBelow{0, 4, 0};
+
+engine::Routine After(float seconds, std::function<void()> fn) {
+  co_await engine::WaitForSeconds(seconds);
+  fn();
+}
+}  // namespace
+
+GameObject& Mine::Build(engine::Transform* parent) {
+  GameObject& root = GameObject::Create("Mine", parent);
+  root.setTag("Mine");
+  auto& mine = root.AddComponent<Mine>();
+  root.AddComponent<engine::SphereCollider>().setRadius(0.6f);
+  GameObject& model = GameObject::Create("Model", &root.transform());
+  model.AddComponent<engine::MeshView>("Sphere", Color::FromRGBA8(45, 45, 50, 255));
+  for (int i = 0; i < 6; ++i) {
+    GameObject& spike = GameObject::Create("Spike", &model.transform());
+    const float a = static_cast<float>(i) * 1.0472f;
+    spike.transform().setLocalPosition({0.5f * std::cos(a), 0, 0.5f * std::sin(a)});
+    spike.transform().setLocalEulerAngles({0, -a * 57.2958f, -90});
+    spike.transform().setLocalScale({0.18f, 0.3f, 0.18f});
+    spike.AddComponent<engine::MeshView>("Cone", Color::FromRGBA8(230, 60, 40, 255));
+  }
+  GameObject& top = GameObject::Create("Spike", &model.transform());
+  top.transform().setLocalPosition({0, 0.5f, 0});
+  top.transform().setLocalScale({0.18f, 0.3f, 0.18f});
+  top.AddComponent<engine::MeshView>("Cone", Color::FromRGBA8(230, 60, 40, 255));
+  GameObject& light = GameObject::Create("Light", &root.transform());
+  light.transform().setLocalPosition({0, 0.62f, 0});
+  light.transform().setLocalScale(engine::Vector3::one() * 0.16f);
+  light.AddComponent<engine::MeshView>("Sphere", Color::FromRGBA8(255, 40, 40, 255));
+  mine.Model = model.handle<GameObject>();
+  mine.explosionPrefab = {[](engine::Transform* p) -> GameObject& { return Explosion::Build(p); }};
+  return root;
+}
+
+void Mine::Detonate(bool) {
+  Blast();
+  // The shot's bullet camera feels the blast, when the bullet is still there.
+  if (GameObject* bullet = GameObject::Find("Bullet"))
+    if (auto* controller = bullet->GetComponent<BulletController>()) controller->ShakeCam();
+}
+
+void Mine::SpawnExplosion(float delay, const engine::Vector3& euler) {
+  if (explosionPrefab.empty()) return;
+  const engine::Vector3 at = transform().position() - kBlastBelow;
+  const int pick =
+      SniperContext::Current().random().Range(0, static_cast<int>(explosionPrefab.size()));
+  Template prefab = explosionPrefab[static_cast<std::size_t>(pick)];
+  // The blast outlives the mine's object, so it is timed by the scene's hub of effects.
+  auto spawn = [prefab, at, euler] {
+    GameObject& blast = prefab(nullptr);
+    blast.transform().setPosition(at);
+    blast.transform().setEulerAngles(euler);
+  };
+  StartCoroutine(After(delay, spawn));
+}
+
+void Mine::Blast() {
+  if (detonated) return;  // a mine goes off once
+  detonated = true;
+  if (nukeBarrelExp)
+    SpawnExplosion(kBarrelBlastDelay, {0, 0, 0});
+  else
+    SpawnExplosion(kBlastDelay, {-90, 0, 0});
+  if (auto* model = Model.get()) model->SetActive(false);
+  if (transform().childCount() > 1) transform().GetChild(1)->gameObject().SetActive(false);
+  if (auto* collider = gameObject().GetComponent<engine::SphereCollider>())
+    collider->setEnabled(false);
+  FXManager::DestroyAfter(gameObject(), kRemoveAfterBlast);
+}
+
+void Mine::EnableRadius() {
+  if (auto* marker = radius.get()) marker->SetActive(true);
+}
+
+void Mine::Done() {
+  StartCoroutine(After(timeToDetonate, [self = handle<Mine>()] {
+    if (self) self->LateDetonation();
+  }));
+}
+
+void Mine::LateDetonation() {
+  if (!explosionPrefab.empty()) {
+    GameObject& blast = explosionPrefab.front()(nullptr);
+    blast.transform().setPosition(transform().position());
+  }
+  if (auto* model = Model.get()) model->SetActive(false);
+  FXManager::DestroyAfter(gameObject(), kRemoveAfterBlast);
+}
+
+}  // namespace Longsight

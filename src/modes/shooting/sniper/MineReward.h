@@ -1,0 +1,13 @@
+#pragma once
+
+#include "src/modes/shooting/sniper/AdReward.h"
+
+namespace Longsight {
+
+// The bomb button: a watched video puts two more mines into the running attempt.
+class MineReward : public AdReward {
+ public:
+  void OnCompleteAd(bool success) override;
+};
+
+}  // namespace Longsight
