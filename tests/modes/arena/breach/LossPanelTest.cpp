@@ -38,6 +38,7 @@ class ScriptedModeServices : public Tovrik::ModeServices {
     if (interstitialReady) closed(true);
     return interstitialReady;
   }
+  void ShowBanner() override {}
   void HideBanner() override {}
   void ShowVideoAdOrCrossPromoVideo(BoolCallback done) override { done(false); }
   void RemoveMiniCrossPromo() override {}
@@ -51,6 +52,7 @@ class ScriptedModeServices : public Tovrik::ModeServices {
   void LoadPgBoard(engine::Transform*) override {}
   void GoHome() override { ++homes; }
   void RestoreScreenSleep() override {}
+  bool RateGameIfEligible(int) override { return false; }
 };
 
 class BreachLossPanel : public breachtest::BreachRun {
