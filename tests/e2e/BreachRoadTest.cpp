@@ -32,6 +32,7 @@ Outcome Play(const std::string& name, const std::vector<std::string>& shots) {
   const std::filesystem::path data = dir.path() / "data";
   const int code = e2e::PlayScript(script, data, shotDir, [](engine::Process&) {
     engine::PlayerPrefs::SetInt("TotalGameCount", 2);
+    engine::PlayerPrefs::SetInt("LoadSnipe", 1);  // past the first session's Sniper
   });
   EXPECT_EQ(code, 0) << "a command of the script could not be carried out (see the log)";
   for (const auto& shot : shots) EXPECT_TRUE(std::filesystem::exists(shotDir / shot)) << shot;
