@@ -199,7 +199,7 @@ TEST_F(BreachSurvival, AWalkingBatherRunsBackFromTheSharkToTheWall) {
       *engine::GameObject::Find("smallFish/WalkingSwimmer/Fear")->GetComponent<Tidebrawl::Panic>();
   Advance(1.5f);  // about half way along its first leg, walking towards -z
   const float z = walker.transform().position().z;
-  EXPECT_NEAR(z, -70 - 12, 2.0f);  // the walk began with the scene
+  EXPECT_NEAR(z, -10 - 12, 2.0f);  // the walk began with the scene
   EXPECT_FALSE(fright.flee);
   Shark().transform().setPosition(walker.transform().position() + engine::Vector3(0, -6, 0));
   Step(2);

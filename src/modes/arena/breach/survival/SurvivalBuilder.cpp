@@ -138,7 +138,7 @@ void MakeVictims(Transform* parent, int count) {
 // along their way.
 void MakeWalkers(Transform* parent, int count) {
   constexpr float kLeg = 24.0f;
-  const float starts[] = {-70, 60};
+  const float starts[] = {-10, 70};
   const Color colours[] = {Color::FromRGBA8(120, 200, 240, 255),
                            Color::FromRGBA8(250, 210, 90, 255)};
   for (int i = 0; i < std::min(count, 2); ++i) {
