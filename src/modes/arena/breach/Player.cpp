@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "src/modes/arena/breach/GameConstants.h"
 #include "src/modes/arena/breach/PlayerControllerFA.h"
 #include "src/modes/arena/breach/screens/PlayerUI.h"
 
 namespace Reefgulp {
+
+namespace {
+const engine::Color kGreen = engine::Color::FromRGBA8(80, 230, 90, 255);
+}  // namespace
 
 PlayerControllerFA* Player::controller() const {
   return gameObject().GetComponent<PlayerControllerFA>();
@@ -48,6 +53,17 @@ void Player::DecreaseHealth(int damage) {
 void Player::IncreaseHealth(int health) {
   currentHealth = std::min(maxHealth, currentHealth + health);
   Redraw();
+}
+
+void Player::HealthPickUp(engine::GameObject& other) {
+  if (!other.activeSelf()) return;
+  for (auto* collider : other.GetComponents<engine::Collider>()) collider->setEnabled(false);
+  other.SetActive(false);
+  PlayerControllerFA* c = controller();
+  if (c) c->Attack();
+  IncreaseHealth(1);
+  if (c)
+    if (auto* ui = c->ui()) ui->PopScoreText(other.transform().position(), "Health +1", kGreen);
 }
 
 void Player::UpdateHealth() {

@@ -197,7 +197,15 @@ void PlayerControllerFA::Clamp() {
   t.setPosition(p);
 }
 
+void PlayerControllerFA::OnTriggerExit(engine::Collider& other) {
+  if (other.gameObject().CompareTag(kNoBubbleTag))
+    if (auto* bubbles = bubbleEffect.get()) bubbles->SetActive(true);
+}
+
 void PlayerControllerFA::OnTriggerEnter(engine::Collider& other) {
+  // The bubbles go out of the water with the shark, round or no round.
+  if (other.gameObject().CompareTag(kNoBubbleTag))
+    if (auto* bubbles = bubbleEffect.get()) bubbles->SetActive(false);
   GameManagerFA* manager = Manager();
   if (!manager || !manager->running() || isDead) return;
   GameObject& obj = other.gameObject();

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
+#include "src/modes/arena/breach/BreachBuilder.h"
 #include "src/modes/arena/breach/Player.h"
 #include "src/modes/arena/breach/Shark.h"
 #include "src/modes/arena/breach/SpawnManager.h"
@@ -153,6 +154,47 @@ TEST_F(BreachRound, ABiteDuringTheHitFlashCostsNothing) {
   Advance(0.5f);
   hp.TakeDamage();
   EXPECT_EQ(hp.currentHealth, 2);
+}
+
+// A heart in the sea gives a bitten shark one heart back, goes out at once, and fills no heart
+// beyond the maximum. The scene lays two of them in the deep.
+TEST_F(BreachRound, AHeartPickedUpGivesOneHeartUpToTheMaximum) {
+  StartRound();
+  int hearts = 0;
+  for (engine::Transform* t : engine::GameObject::Find("PickUps")->transform().children())
+    hearts += t->gameObject().CompareTag("HealthPickUp") ? 1 : 0;
+  EXPECT_EQ(hearts, 2);
+  engine::Process::End();
+  StartRound(Quiet());
+  Touch();
+  Reefgulp::Player& hp = *Player().health();
+  hp.currentHealth = 2;
+  engine::GameObject& heart = BreachBuilder::MakeHealthPickUp(nullptr);
+  heart.transform().setPosition(Player().transform().position());
+  Step();
+  EXPECT_EQ(hp.currentHealth, 3);
+  EXPECT_FALSE(heart.activeSelf());
+  Step(3);
+  EXPECT_EQ(hp.currentHealth, 3);  // taken once
+  Feed(&BreachBuilder::MakeHealthPickUp, 2);
+  EXPECT_EQ(hp.currentHealth, 4);
+  EXPECT_EQ(hp.maxHealth, 4);
+}
+
+// The camera's bubbles go out while the shark is above the surface, before the first touch as
+// in the round, and come back when it is under water again.
+TEST_F(BreachRound, TheCameraBubblesHideOutOfTheWaterOnly) {
+  StartRound(Quiet());
+  engine::GameObject* bubbles = Player().bubbleEffect.get();
+  ASSERT_NE(bubbles, nullptr);
+  EXPECT_TRUE(bubbles->activeSelf());
+  const engine::Vector3 under = Player().transform().position();
+  Player().transform().setPosition({0, BreachBuilder::kSeaTop + 6, under.z});
+  Step(2);
+  EXPECT_FALSE(bubbles->activeSelf());
+  Player().transform().setPosition(under);
+  Step(2);
+  EXPECT_TRUE(bubbles->activeSelf());
 }
 
 TEST_F(BreachRound, AJellyfishSlowsTheSharkAndGivesBackItsSpeed) {
