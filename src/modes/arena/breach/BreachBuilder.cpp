@@ -24,6 +24,7 @@
 #include "src/modes/arena/breach/BotSpawner.h"
 #include "src/modes/arena/breach/CameraController.h"
 #include "src/modes/arena/breach/CameraFollowZ.h"
+#include "src/modes/arena/breach/CameraShake.h"
 #include "src/modes/arena/breach/FakeMatchMaking.h"
 #include "src/modes/arena/breach/GameManagerFA.h"
 #include "src/modes/arena/breach/HealthPickUp.h"
@@ -202,6 +203,7 @@ GameObject& BuildCamera(Transform& player) {
   camera.farClipPlane = 400;
   cam.transform().setPosition(player.position() + Vector3(34, 4, 1.2f));
   cam.AddComponent<CameraController>();
+  cam.AddComponent<CameraShake>();
   // The bubbles drifting before the lens: small pale beads at the edges of the view.
   GameObject& bubbles = GameObject::Create("Bubbles", &cam.transform());
   const Vector3 beads[] = {{-2.2f, -3.4f, 8}, {2.3f, -2.6f, 8}, {-2.6f, 3.6f, 9}, {2.0f, 3.9f, 9}};
@@ -489,6 +491,7 @@ void BreachBuilder::Build(engine::Scene& scene, const Setup& setup) {
   GameObject& cam = BuildCamera(player.transform());
   if (Transform* bubbles = cam.transform().Find("Bubbles"))
     controller.bubbleEffect = bubbles->gameObject().handle<GameObject>();
+  controller.cameraShake = cam.GetComponent<CameraShake>()->handle<CameraShake>();
 
   FloatingJoystick& stick = BuildJoystick(hud);
   controller.fj = stick.handle<FloatingJoystick>();

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "src/modes/arena/breach/CameraShake.h"
 #include "src/modes/arena/breach/GameConstants.h"
 #include "src/modes/arena/breach/PlayerControllerFA.h"
 #include "src/modes/arena/breach/screens/PlayerUI.h"
@@ -29,6 +30,7 @@ void Player::TakeDamage() {
   if (auto* c = controller())
     if (auto* ui = c->ui()) ui->DamageUI();
   DecreaseHealth(1);
+  if (auto* c = controller()) c->Shake(3, 4, 0, 1);
   StartCoroutine(HitFlash());
 }
 
@@ -42,6 +44,7 @@ void Player::DecreaseHealth(int damage) {
   PlayerControllerFA* c = controller();
   if (currentHealth <= 0 && c && !c->isDead) {
     c->Die();
+    if (auto* shake = c->cameraShake.get()) shake->setEnabled(false);
     if (auto* ui = c->ui()) {
       ui->UpdateKillFeed(killer_, "You");
       ui->HideProgress();
@@ -62,6 +65,7 @@ void Player::HealthPickUp(engine::GameObject& other) {
   PlayerControllerFA* c = controller();
   if (c) c->Attack();
   IncreaseHealth(1);
+  if (c) c->Shake(2, 2, 0, 0.25f);
   if (c)
     if (auto* ui = c->ui()) ui->PopScoreText(other.transform().position(), "Health +1", kGreen);
 }

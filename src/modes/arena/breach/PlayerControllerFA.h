@@ -19,6 +19,7 @@ class Transform;
 
 namespace Reefgulp {
 
+class CameraShake;
 class FloatingJoystick;
 class Player;
 class PlayerUI;
@@ -70,6 +71,7 @@ class PlayerControllerFA : public engine::Behaviour {
   // The bubbles drifting before the main camera, hidden while the shark is in a "DisableBubble"
   // volume (out of the water).
   engine::Handle<engine::GameObject> bubbleEffect;
+  engine::Handle<CameraShake> cameraShake;  // on the main camera
   // Raised with FoodCount after each fish.
   std::vector<std::function<void(int)>> onScoreUpdate;
   int numberOfFishToEvolve = 30;
@@ -78,6 +80,8 @@ class PlayerControllerFA : public engine::Behaviour {
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  // A shake of the main camera (magnitude, roughness, fade-in and fade-out seconds).
+  void Shake(float magnitude, float roughness, float fadeIn, float fadeOut);
 
   // The bite: the current form's bite animation.
   void Attack();

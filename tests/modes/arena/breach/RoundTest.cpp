@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "src/modes/arena/breach/BreachBuilder.h"
+#include "src/modes/arena/breach/CameraShake.h"
 #include "src/modes/arena/breach/Player.h"
 #include "src/modes/arena/breach/Shark.h"
 #include "src/modes/arena/breach/SpawnManager.h"
@@ -25,6 +27,12 @@ using breachtest::kFrame;
 using engine::PlayerPrefs;
 
 class BreachRound : public BreachRun {};
+
+// Degrees between two rotations.
+float TurnBetween(const engine::Quaternion& a, const engine::Quaternion& b) {
+  const float dot = std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
+  return 2 * std::acos(std::min(1.0f, dot)) * 57.29578f;
+}
 
 TEST_F(BreachRound, TheFirstTouchStartsTheClockWhichEndsTheRoundAsAWin) {
   StartRound(Quiet());
@@ -195,6 +203,29 @@ TEST_F(BreachRound, TheCameraBubblesHideOutOfTheWaterOnly) {
   Player().transform().setPosition(under);
   Step(2);
   EXPECT_TRUE(bubbles->activeSelf());
+}
+
+// A jellyfish and a bite rock the camera and it comes back to rest exactly; the shark's death
+// switches the shakes off at once.
+TEST_F(BreachRound, TheCameraShakesAtAJellyfishAndABiteAndRestsAfter) {
+  StartRound(Quiet());
+  Touch();
+  CameraShake& shake = *Player().cameraShake.get();
+  engine::Transform& cam = shake.transform();
+  const engine::Quaternion rest = cam.localRotation();
+  Feed(&BreachBuilder::MakeJelly);
+  Step(3);
+  EXPECT_TRUE(shake.shaking());
+  EXPECT_GT(TurnBetween(cam.localRotation(), rest), 0.1f);
+  Advance(0.6f);  // fade-out 0.5 s
+  EXPECT_FALSE(shake.shaking());
+  EXPECT_LT(TurnBetween(cam.localRotation(), rest), 1e-3f);
+  Reefgulp::Player& hp = *Player().health();
+  hp.currentHealth = 1;
+  hp.TakeDamage();  // the killing bite
+  EXPECT_FALSE(shake.isActiveAndEnabled());
+  EXPECT_FALSE(shake.shaking());
+  EXPECT_LT(TurnBetween(cam.localRotation(), rest), 1e-3f);
 }
 
 TEST_F(BreachRound, AJellyfishSlowsTheSharkAndGivesBackItsSpeed) {
