@@ -5,8 +5,8 @@ Every library sits on the ones below it, and includes only those:
 
     engine <- core <- data <- shell <- services <- shop <- village <- modes <- app
 
-A mode (src/modes/<family>/<mode>/) never includes another mode, and no game source includes test
-code. Tests and benchmarks may include anything, so only engine/, src/ and app/ are read.
+A mode (src/modes/<family>/<mode>/) never includes another mode, only its own family's shared
+folder (src/modes/<family>/shared/), which includes no mode; no game source includes test code. Tests and benchmarks may include anything, so only engine/, src/ and app/ are read.
 
 Usage: tools/check_layers.py [ROOT]   (ROOT defaults to the checkout this script lives in)
 Prints one line per offending include, "file:line: what it includes and why", and exits 1 when
@@ -21,6 +21,7 @@ LAYERS = ["engine", "core", "data", "shell", "services", "shop", "village", "mod
 RANK = {name: rank for rank, name in enumerate(LAYERS)}
 SCANNED = ["engine", "src", "app"]
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
+SHARED = "shared"  # the folder of a mode family that its modes share
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 
@@ -42,6 +43,13 @@ def place(path):
             return "modes", mode
         return (layer if layer in RANK else "src/" + layer), None
     return None, None
+
+
+def family_shared(mode):
+    """The shared folder of a mode's family ("<family>/shared"); none for the shared folder itself,
+    which includes no mode."""
+    family, _, name = mode.partition("/")
+    return None if name == SHARED else f"{family}/{SHARED}"
 
 
 def target_of(root, source, included):
@@ -71,7 +79,7 @@ def problem(source, target):
     if layer == "modes" and their_layer == "modes":
         if mode is None:
             return "it lies outside a mode folder (src/modes/<family>/<mode>/)"
-        if their_mode != mode:
+        if their_mode != mode and their_mode != family_shared(mode):
             return f"mode {their_mode or '(none)'} is another mode than {mode}"
     return None
 

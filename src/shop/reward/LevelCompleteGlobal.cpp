@@ -58,6 +58,8 @@ engine::GameObject& LevelCompleteGlobal::Build(engine::Transform* parent) {
   panel.resCountText = coins.handle<engine::Text>();
   panel.coinFlyFromTr = engine::RectTransform::Of(coin).handle<engine::RectTransform>();
   panel.coinFlyToTr = engine::RectTransform::Of(coins.gameObject()).handle<engine::RectTransform>();
+  // Built during play, the panel woke before its parts were set: hook them up now.
+  if (panel.listening_) panel.HookUpMeter();
   return root;
 }
 
@@ -72,6 +74,10 @@ void LevelCompleteGlobal::OnEnable() {
     PanelRegistry::Current().InstantiateTemplate(PanelRegistry::kResourceClaimAnimation,
                                                  &transform());
   listening_ = true;
+  HookUpMeter();
+}
+
+void LevelCompleteGlobal::HookUpMeter() {
   if (auto* meter = spinMeterLevelComplete.get(); meter && !listenersAdded_) {
     // Added once; they answer only while the panel is enabled.
     const auto self = handle<LevelCompleteGlobal>();

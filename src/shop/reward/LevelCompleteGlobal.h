@@ -49,6 +49,8 @@ class LevelCompleteGlobal : public engine::Behaviour {
   void OnDisable() override;
 
  private:
+  // The meter's Next and Watch-ad answers, added once, and the amounts shown.
+  void HookUpMeter();
   void GiveRewardAndClose(int amount);
   void ShowAmounts();
   void LoadHome();

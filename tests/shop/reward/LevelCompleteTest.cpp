@@ -193,6 +193,24 @@ TEST_F(LevelComplete, TheValueUnderTheMeterFollowsTheNeedle) {
   EXPECT_EQ(Meter().txtRewardValue->text(), "50");
 }
 
+// A mode that opens the panel when its round ends (during play, not in a scene build) gets the
+// same working buttons: the reward is paid once and the way home is taken.
+TEST_F(LevelComplete, APanelBuiltDuringPlayPaysItsRewardOnce) {
+  engine::Canvas& canvas = engine::UiFactory::CreateCanvas("LateCanvas", 20);
+  auto& panel =
+      *LevelCompleteGlobal::Build(&canvas.transform()).GetComponent<LevelCompleteGlobal>();
+  panel.InitRewardAmount(7);
+  Step();
+  EXPECT_EQ(panel.spinMeterLevelComplete->txtRewardValue->text(), "14");
+  panel.spinMeterLevelComplete->btnNext->Press();
+  EXPECT_EQ(Coins(), coinsBefore + 7);
+  EXPECT_EQ(closes, 1);
+  panel.spinMeterLevelComplete->btnNext->Press();
+  Step(90);
+  EXPECT_EQ(Coins(), coinsBefore + 7);
+  EXPECT_EQ(homeLoads, 1);
+}
+
 // The level's coins and its free-pass stars reach the disk together, wherever the step is stopped.
 TEST_F(LevelComplete, TheCoinsAndStarsOfALevelGoTogether) {
   const int base = coinsBefore;

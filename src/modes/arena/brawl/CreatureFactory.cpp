@@ -8,10 +8,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshView.h"
-#include "src/modes/arena/brawl/BotShark.h"
 #include "src/modes/arena/brawl/BrawlTuning.h"
 #include "src/modes/arena/brawl/PlayerCanvas.h"
 #include "src/modes/arena/brawl/PlayerController.h"
+#include "src/modes/arena/shared/BotShark.h"
 #include "src/shell/models/AnimPreFabsList.h"
 
 namespace Tidebrawl {

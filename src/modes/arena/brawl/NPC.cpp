@@ -13,8 +13,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "src/modes/arena/brawl/BrawlTuning.h"
-#include "src/modes/arena/brawl/FastSwimAnim.h"
 #include "src/modes/arena/brawl/GameManager.h"
+#include "src/modes/arena/shared/FastSwimAnim.h"
 
 namespace Tidebrawl {
 

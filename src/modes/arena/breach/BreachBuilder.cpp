@@ -1,5 +1,7 @@
 #include "src/modes/arena/breach/BreachBuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
@@ -22,8 +24,10 @@
 #include "src/modes/arena/breach/BotSpawner.h"
 #include "src/modes/arena/breach/CameraController.h"
 #include "src/modes/arena/breach/CameraFollowZ.h"
+#include "src/modes/arena/breach/CameraShake.h"
 #include "src/modes/arena/breach/FakeMatchMaking.h"
 #include "src/modes/arena/breach/GameManagerFA.h"
+#include "src/modes/arena/breach/HealthPickUp.h"
 #include "src/modes/arena/breach/LeaderBoardInGame.h"
 #include "src/modes/arena/breach/Player.h"
 #include "src/modes/arena/breach/PlayerCollision.h"
@@ -152,6 +156,13 @@ void BuildSea(Transform* parent) {
     Mesh("Ripple", &jump.transform(), "Disc", Color::FromRGBA8(200, 240, 255, 255), {8, 0.3f, 12},
          {0, 3.6f, 0});
   }
+  // Above the surface: no bubbles before the camera while the shark is out of the water.
+  GameObject& air = GameObject::Create("DisableBubble", &sea.transform());
+  air.setTag(PlayerControllerFA::kNoBubbleTag);
+  air.transform().setPosition({0, BreachBuilder::kSeaTop + 11, 0});
+  auto& airBox = air.AddComponent<engine::BoxCollider>();
+  airBox.setSize({20, 20, 2 * BreachBuilder::kSeaEnd + 20});
+  airBox.setIsTrigger(true);
   // The walls the fish and bots turn back at.
   for (float side : {-1.0f, 1.0f}) {
     GameObject& wall = GameObject::Create("WallMaulfinS", &sea.transform());
@@ -178,6 +189,10 @@ void MakePickUps(Transform* parent, const BreachBuilder::Setup& setup) {
     GameObject& jelly = BreachBuilder::MakeJelly(&holder.transform());
     jelly.transform().setPosition({0, random.Range(-35.0f, 20.0f), random.Range(-130.0f, 130.0f)});
   }
+  // The hearts lie at the far ends of the deep, worth the swim for a bitten shark.
+  const Vector3 hearts[] = {{0, -30, -100}, {0, -30, 100}};
+  for (int i = 0; i < std::min(setup.healthPickUps, 2); ++i)
+    BreachBuilder::MakeHealthPickUp(&holder.transform()).transform().setPosition(hearts[i]);
 }
 
 GameObject& BuildCamera(Transform& player) {
@@ -188,6 +203,13 @@ GameObject& BuildCamera(Transform& player) {
   camera.farClipPlane = 400;
   cam.transform().setPosition(player.position() + Vector3(34, 4, 1.2f));
   cam.AddComponent<CameraController>();
+  cam.AddComponent<CameraShake>();
+  // The bubbles drifting before the lens: small pale beads at the edges of the view.
+  GameObject& bubbles = GameObject::Create("Bubbles", &cam.transform());
+  const Vector3 beads[] = {{-2.2f, -3.4f, 8}, {2.3f, -2.6f, 8}, {-2.6f, 3.6f, 9}, {2.0f, 3.9f, 9}};
+  for (const Vector3& at : beads)
+    Mesh("Bead", &bubbles.transform(), "Sphere", Color::FromRGBA8(210, 235, 255, 140),
+         {0.12f, 0.12f, 0.12f}, at);
   auto& follow = cam.AddComponent<CameraFollowZ>();
   follow.toFollow = player.handle<Transform>();
   follow.offset = 4;
@@ -410,6 +432,20 @@ GameObject& BreachBuilder::MakeJelly(Transform* parent) {
   return jelly;
 }
 
+GameObject& BreachBuilder::MakeHealthPickUp(Transform* parent) {
+  GameObject& heart = GameObject::Create("HealthPickUp", parent);
+  heart.setTag(HealthPickUp::kTag);
+  heart.AddComponent<HealthPickUp>();
+  const Color red = Color::FromRGBA8(240, 50, 70, 255);
+  Mesh("Left", &heart.transform(), "Sphere", red, {1.4f, 1.4f, 1.0f}, {0, 0.4f, -0.55f});
+  Mesh("Right", &heart.transform(), "Sphere", red, {1.4f, 1.4f, 1.0f}, {0, 0.4f, 0.55f});
+  Mesh("Tip", &heart.transform(), "Cone", red, {1.0f, 1.4f, 1.8f}, {0, -0.6f, 0})
+      .transform()
+      .setLocalEulerAngles({180, 0, 0});
+  Trigger(heart, 1.8f);
+  return heart;
+}
+
 GameObject& BreachBuilder::MakeKey(Transform* parent) {
   GameObject& key = GameObject::Create("CollectableKey", parent);
   Trigger(key, 3);
@@ -452,7 +488,10 @@ void BreachBuilder::Build(engine::Scene& scene, const Setup& setup) {
 
   GameObject& player = MakePlayer(managerObj, clock);
   auto& controller = *player.GetComponent<PlayerControllerFA>();
-  BuildCamera(player.transform());
+  GameObject& cam = BuildCamera(player.transform());
+  if (Transform* bubbles = cam.transform().Find("Bubbles"))
+    controller.bubbleEffect = bubbles->gameObject().handle<GameObject>();
+  controller.cameraShake = cam.GetComponent<CameraShake>()->handle<CameraShake>();
 
   FloatingJoystick& stick = BuildJoystick(hud);
   controller.fj = stick.handle<FloatingJoystick>();

@@ -23,7 +23,8 @@ class BreachBuilder {
     int gameDuration = 30;
     int botAmount = 2;
     int birds = 8, clocks = 3, jellies = 4;
-    int shoalFish = 60;  // fish a shoal brings
+    int healthPickUps = 2;  // hearts at fixed spots of the deep (at most 2)
+    int shoalFish = 60;     // fish a shoal brings
   };
 
   static void Build(engine::Scene& scene, const Setup& setup);
@@ -35,6 +36,7 @@ class BreachBuilder {
   static engine::GameObject& MakeBird(engine::Transform* parent);
   static engine::GameObject& MakeClock(engine::Transform* parent);
   static engine::GameObject& MakeJelly(engine::Transform* parent);
+  static engine::GameObject& MakeHealthPickUp(engine::Transform* parent);
   static engine::GameObject& MakeKey(engine::Transform* parent);
   // The sea with its floor, surface and walls; the side-on camera following the shark; the
   // floating joystick over a HUD. Shared by both rounds' scenes.

@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "src/modes/arena/breach/CameraShake.h"
 #include "src/modes/arena/breach/GameConstants.h"
 #include "src/modes/arena/breach/PlayerControllerFA.h"
 #include "src/modes/arena/breach/screens/PlayerUI.h"
 
 namespace Reefgulp {
+
+namespace {
+const engine::Color kGreen = engine::Color::FromRGBA8(80, 230, 90, 255);
+}  // namespace
 
 PlayerControllerFA* Player::controller() const {
   return gameObject().GetComponent<PlayerControllerFA>();
@@ -24,6 +30,7 @@ void Player::TakeDamage() {
   if (auto* c = controller())
     if (auto* ui = c->ui()) ui->DamageUI();
   DecreaseHealth(1);
+  if (auto* c = controller()) c->Shake(3, 4, 0, 1);
   StartCoroutine(HitFlash());
 }
 
@@ -37,6 +44,7 @@ void Player::DecreaseHealth(int damage) {
   PlayerControllerFA* c = controller();
   if (currentHealth <= 0 && c && !c->isDead) {
     c->Die();
+    if (auto* shake = c->cameraShake.get()) shake->setEnabled(false);
     if (auto* ui = c->ui()) {
       ui->UpdateKillFeed(killer_, "You");
       ui->HideProgress();
@@ -48,6 +56,18 @@ void Player::DecreaseHealth(int damage) {
 void Player::IncreaseHealth(int health) {
   currentHealth = std::min(maxHealth, currentHealth + health);
   Redraw();
+}
+
+void Player::HealthPickUp(engine::GameObject& other) {
+  if (!other.activeSelf()) return;
+  for (auto* collider : other.GetComponents<engine::Collider>()) collider->setEnabled(false);
+  other.SetActive(false);
+  PlayerControllerFA* c = controller();
+  if (c) c->Attack();
+  IncreaseHealth(1);
+  if (c) c->Shake(2, 2, 0, 0.25f);
+  if (c)
+    if (auto* ui = c->ui()) ui->PopScoreText(other.transform().position(), "Health +1", kGreen);
 }
 
 void Player::UpdateHealth() {

@@ -5,6 +5,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace Reefgulp {
 
 class PlayerControllerFA;
@@ -25,6 +29,8 @@ class Player : public engine::Behaviour {
   void TakeDamage();
   void DecreaseHealth(int damage);
   void IncreaseHealth(int health);
+  // A heart picked up in the sea: it goes out at once and gives one point (up to `maxHealth`).
+  void HealthPickUp(engine::GameObject& other);
   // One more heart while below the highest maximum.
   void UpdateHealth();
   // The last bot to bite, for the kill feed at the player's death.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "src/modes/arena/breach/GameManagerFA.h"
+#include "src/modes/arena/breach/HealthPickUp.h"
 #include "src/modes/arena/breach/Player.h"
 #include "src/modes/arena/breach/PlayerControllerFA.h"
 #include "src/modes/arena/breach/PlayerInfo.h"
@@ -18,6 +19,13 @@ void PlayerCollision::OnTriggerEnter(engine::Collider& other) {
   GameManagerFA* manager = GameManagerFA::Instance();
   if (!manager || !manager->running()) return;
   engine::GameObject& obj = other.gameObject();
+  if (obj.CompareTag(HealthPickUp::kTag)) {
+    auto* controller = gameObject().GetComponent<PlayerControllerFA>();
+    if (auto* player = gameObject().GetComponent<Player>();
+        player && controller && !controller->isDead)
+      player->HealthPickUp(obj);
+    return;
+  }
   if (!obj.CompareTag("Bot")) return;
   auto* bot = obj.GetComponentInParent<SharkMove>();
   auto* controller = gameObject().GetComponent<PlayerControllerFA>();

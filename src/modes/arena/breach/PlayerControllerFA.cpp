@@ -15,6 +15,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
 #include "src/modes/arena/breach/CameraFollowZ.h"
+#include "src/modes/arena/breach/CameraShake.h"
 #include "src/modes/arena/breach/GameManagerFA.h"
 #include "src/modes/arena/breach/Player.h"
 #include "src/modes/arena/breach/PlayerInfo.h"
@@ -197,7 +198,19 @@ void PlayerControllerFA::Clamp() {
   t.setPosition(p);
 }
 
+void PlayerControllerFA::Shake(float magnitude, float roughness, float fadeIn, float fadeOut) {
+  if (auto* shake = cameraShake.get()) shake->ShakeOnce(magnitude, roughness, fadeIn, fadeOut);
+}
+
+void PlayerControllerFA::OnTriggerExit(engine::Collider& other) {
+  if (other.gameObject().CompareTag(kNoBubbleTag))
+    if (auto* bubbles = bubbleEffect.get()) bubbles->SetActive(true);
+}
+
 void PlayerControllerFA::OnTriggerEnter(engine::Collider& other) {
+  // The bubbles go out of the water with the shark, round or no round.
+  if (other.gameObject().CompareTag(kNoBubbleTag))
+    if (auto* bubbles = bubbleEffect.get()) bubbles->SetActive(false);
   GameManagerFA* manager = Manager();
   if (!manager || !manager->running() || isDead) return;
   GameObject& obj = other.gameObject();
@@ -205,6 +218,7 @@ void PlayerControllerFA::OnTriggerEnter(engine::Collider& other) {
   if (obj.CompareTag("Jelly")) {
     Electricuted();
     Attack();
+    Shake(2, 3, 0, 0.5f);
     GameObject::Destroy(obj);
   } else if (obj.CompareTag("SmallFish")) {
     EatFish(obj);

@@ -19,6 +19,7 @@ class Transform;
 
 namespace Reefgulp {
 
+class CameraShake;
 class FloatingJoystick;
 class Player;
 class PlayerUI;
@@ -34,6 +35,7 @@ class PlayerControllerFA : public engine::Behaviour {
  public:
   static constexpr float kMaxDragDistance = 150.0f;
   static constexpr int kForms = 5;
+  static constexpr const char* kNoBubbleTag = "DisableBubble";
   static constexpr float kMinY = -45, kMaxY = 28, kMaxZ = 149;
   static constexpr float kShockSpeed = 0.2f, kShockSeconds = 2.0f;
   static constexpr float kFinalWinDelay = 5.0f;
@@ -66,6 +68,10 @@ class PlayerControllerFA : public engine::Behaviour {
   float jumpUpLimit = 42, jumpDownLimit = 27;
   int FoodCount = 0;  // fish eaten
   engine::Handle<TimeCounter> timeCounter;
+  // The bubbles drifting before the main camera, hidden while the shark is in a "DisableBubble"
+  // volume (out of the water).
+  engine::Handle<engine::GameObject> bubbleEffect;
+  engine::Handle<CameraShake> cameraShake;  // on the main camera
   // Raised with FoodCount after each fish.
   std::vector<std::function<void(int)>> onScoreUpdate;
   int numberOfFishToEvolve = 30;
@@ -73,6 +79,9 @@ class PlayerControllerFA : public engine::Behaviour {
   void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+  // A shake of the main camera (magnitude, roughness, fade-in and fade-out seconds).
+  void Shake(float magnitude, float roughness, float fadeIn, float fadeOut);
 
   // The bite: the current form's bite animation.
   void Attack();

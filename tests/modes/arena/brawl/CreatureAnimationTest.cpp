@@ -5,10 +5,10 @@
 #include "engine/render/Animator.h"
 #include "modes/arena/brawl/ArenaRun.h"
 #include "src/modes/arena/brawl/BotManager.h"
-#include "src/modes/arena/brawl/BotShark.h"
 #include "src/modes/arena/brawl/CreatureFactory.h"
-#include "src/modes/arena/brawl/FastSwimAnim.h"
 #include "src/modes/arena/brawl/NPC.h"
+#include "src/modes/arena/shared/BotShark.h"
+#include "src/modes/arena/shared/FastSwimAnim.h"
 
 namespace Tidebrawl {
 

@@ -10,8 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "modes/arena/brawl/ArenaRun.h"
-#include "src/modes/arena/brawl/Panic.h"
-#include "src/modes/arena/brawl/beach/BackNForth.h"
+#include "src/modes/arena/shared/BackNForth.h"
+#include "src/modes/arena/shared/Panic.h"
 
 namespace Tidebrawl {
 

@@ -84,7 +84,7 @@ class BreachRun : public ::testing::Test {
   static BreachBuilder::Setup Quiet() {
     BreachBuilder::Setup s;
     s.botAmount = 0;
-    s.birds = s.clocks = s.jellies = 0;
+    s.birds = s.clocks = s.jellies = s.healthPickUps = 0;
     s.shoalFish = 0;
     return s;
   }

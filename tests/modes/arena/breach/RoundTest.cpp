@@ -5,11 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
+#include "src/modes/arena/breach/BreachBuilder.h"
+#include "src/modes/arena/breach/CameraShake.h"
 #include "src/modes/arena/breach/Player.h"
 #include "src/modes/arena/breach/Shark.h"
 #include "src/modes/arena/breach/SpawnManager.h"
@@ -24,6 +27,12 @@ using breachtest::kFrame;
 using engine::PlayerPrefs;
 
 class BreachRound : public BreachRun {};
+
+// Degrees between two rotations.
+float TurnBetween(const engine::Quaternion& a, const engine::Quaternion& b) {
+  const float dot = std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
+  return 2 * std::acos(std::min(1.0f, dot)) * 57.29578f;
+}
 
 TEST_F(BreachRound, TheFirstTouchStartsTheClockWhichEndsTheRoundAsAWin) {
   StartRound(Quiet());
@@ -153,6 +162,70 @@ TEST_F(BreachRound, ABiteDuringTheHitFlashCostsNothing) {
   Advance(0.5f);
   hp.TakeDamage();
   EXPECT_EQ(hp.currentHealth, 2);
+}
+
+// A heart in the sea gives a bitten shark one heart back, goes out at once, and fills no heart
+// beyond the maximum. The scene lays two of them in the deep.
+TEST_F(BreachRound, AHeartPickedUpGivesOneHeartUpToTheMaximum) {
+  StartRound();
+  int hearts = 0;
+  for (engine::Transform* t : engine::GameObject::Find("PickUps")->transform().children())
+    hearts += t->gameObject().CompareTag("HealthPickUp") ? 1 : 0;
+  EXPECT_EQ(hearts, 2);
+  engine::Process::End();
+  StartRound(Quiet());
+  Touch();
+  Reefgulp::Player& hp = *Player().health();
+  hp.currentHealth = 2;
+  engine::GameObject& heart = BreachBuilder::MakeHealthPickUp(nullptr);
+  heart.transform().setPosition(Player().transform().position());
+  Step();
+  EXPECT_EQ(hp.currentHealth, 3);
+  EXPECT_FALSE(heart.activeSelf());
+  Step(3);
+  EXPECT_EQ(hp.currentHealth, 3);  // taken once
+  Feed(&BreachBuilder::MakeHealthPickUp, 2);
+  EXPECT_EQ(hp.currentHealth, 4);
+  EXPECT_EQ(hp.maxHealth, 4);
+}
+
+// The camera's bubbles go out while the shark is above the surface, before the first touch as
+// in the round, and come back when it is under water again.
+TEST_F(BreachRound, TheCameraBubblesHideOutOfTheWaterOnly) {
+  StartRound(Quiet());
+  engine::GameObject* bubbles = Player().bubbleEffect.get();
+  ASSERT_NE(bubbles, nullptr);
+  EXPECT_TRUE(bubbles->activeSelf());
+  const engine::Vector3 under = Player().transform().position();
+  Player().transform().setPosition({0, BreachBuilder::kSeaTop + 6, under.z});
+  Step(2);
+  EXPECT_FALSE(bubbles->activeSelf());
+  Player().transform().setPosition(under);
+  Step(2);
+  EXPECT_TRUE(bubbles->activeSelf());
+}
+
+// A jellyfish and a bite rock the camera and it comes back to rest exactly; the shark's death
+// switches the shakes off at once.
+TEST_F(BreachRound, TheCameraShakesAtAJellyfishAndABiteAndRestsAfter) {
+  StartRound(Quiet());
+  Touch();
+  CameraShake& shake = *Player().cameraShake.get();
+  engine::Transform& cam = shake.transform();
+  const engine::Quaternion rest = cam.localRotation();
+  Feed(&BreachBuilder::MakeJelly);
+  Step(3);
+  EXPECT_TRUE(shake.shaking());
+  EXPECT_GT(TurnBetween(cam.localRotation(), rest), 0.1f);
+  Advance(0.6f);  // fade-out 0.5 s
+  EXPECT_FALSE(shake.shaking());
+  EXPECT_LT(TurnBetween(cam.localRotation(), rest), 1e-3f);
+  Reefgulp::Player& hp = *Player().health();
+  hp.currentHealth = 1;
+  hp.TakeDamage();  // the killing bite
+  EXPECT_FALSE(shake.isActiveAndEnabled());
+  EXPECT_FALSE(shake.shaking());
+  EXPECT_LT(TurnBetween(cam.localRotation(), rest), 1e-3f);
 }
 
 TEST_F(BreachRound, AJellyfishSlowsTheSharkAndGivesBackItsSpeed) {

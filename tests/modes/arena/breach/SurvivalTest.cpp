@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "src/modes/arena/breach/QF_BotHealthBar.h"
 #include "src/modes/arena/breach/SharkMove.h"
@@ -16,6 +17,9 @@
 #include "src/modes/arena/breach/survival/QF_ScoreManager.h"
 #include "src/modes/arena/breach/survival/SurvivalBuilder.h"
 #include "src/modes/arena/breach/survival/botBehave.h"
+#include "src/modes/arena/shared/BackNForth.h"
+#include "src/modes/arena/shared/FastSwimAnim.h"
+#include "src/modes/arena/shared/Panic.h"
 #include "tests/modes/arena/breach/BreachRun.h"
 
 namespace Maulfin2 {
@@ -37,7 +41,7 @@ class BreachSurvival : public Reefgulp::breachtest::BreachRun {
     SurvivalBuilder::Setup s;
     s.botAmount = 0;
     s.shoalFish = 0;
-    s.victims = s.birds = s.jellies = 0;
+    s.victims = s.walkers = s.birds = s.jellies = 0;
     s.fishGroups = false;
     return s;
   }
@@ -155,6 +159,59 @@ TEST_F(BreachSurvival, AVictimPanicsOnceAtTheSharksApproachAndIsEatenByItsMouth)
   Shark().transform().setPosition(victim->transform().position());
   Step(2);
   EXPECT_EQ(engine::GameObject::Find("smallFish/Victim"), nullptr);
+}
+
+TEST_F(BreachSurvival, ASwimmerStrokesTwiceAsFastOnlyWhileItPanics) {
+  SurvivalBuilder::Setup setup = Empty();
+  setup.victims = 3;  // the third is a swimmer without a ball
+  StartSurvival(setup);
+  Begin();
+  engine::Transform& prey = engine::GameObject::Find("smallFish")->transform();
+  Reefgulp::NPC* swimmer = nullptr;
+  for (engine::Transform* child : prey.children())
+    if (auto* npc = child->gameObject().GetComponent<Reefgulp::NPC>();
+        npc && npc->type == Reefgulp::NPC::VictimType::Swimmer_Female)
+      swimmer = npc;
+  ASSERT_NE(swimmer, nullptr);
+  ASSERT_NE(swimmer->fastSwimAnim.get(), nullptr);
+  engine::Animator& stroke = *swimmer->fastSwimAnim->anim;
+  Step();
+  EXPECT_FLOAT_EQ(stroke.speed(), 1);
+  Shark().transform().setPosition(swimmer->transform().position() + engine::Vector3(0, -7, 0));
+  Step(2);
+  ASSERT_TRUE(swimmer->isPanicked);
+  EXPECT_FLOAT_EQ(stroke.speed(), 2);
+  Shark().transform().setPosition({0, -40, 0});
+  Advance(2.6f);
+  EXPECT_FALSE(swimmer->isPanicked);
+  EXPECT_FLOAT_EQ(stroke.speed(), 1);
+}
+
+// A bather walks its legs in the shallows; the shark's approach ends the walk and sends it
+// running back along its way at 20 u/s, with its fear icon up, until the beach's wall.
+TEST_F(BreachSurvival, AWalkingBatherRunsBackFromTheSharkToTheWall) {
+  SurvivalBuilder::Setup setup = Empty();
+  setup.walkers = 1;
+  StartSurvival(setup);
+  Begin();
+  engine::GameObject& walker = *engine::GameObject::Find("smallFish/WalkingSwimmer");
+  auto& fright =
+      *engine::GameObject::Find("smallFish/WalkingSwimmer/Fear")->GetComponent<Tidebrawl::Panic>();
+  Advance(1.5f);  // about half way along its first leg, walking towards -z
+  const float z = walker.transform().position().z;
+  EXPECT_NEAR(z, -10 - 12, 2.0f);  // the walk began with the scene
+  EXPECT_FALSE(fright.flee);
+  Shark().transform().setPosition(walker.transform().position() + engine::Vector3(0, -6, 0));
+  Step(2);
+  EXPECT_TRUE(fright.flee);
+  EXPECT_EQ(walker.GetComponent<Reefgulp::BackNForth>(), nullptr);
+  Shark().transform().setPosition({0, -40, 0});
+  const float before = walker.transform().position().z;
+  Advance(1.0f);
+  EXPECT_NEAR(std::abs(walker.transform().position().z - before), 20, 1.5f);
+  EXPECT_TRUE(fright.fearEmo->activeSelf());
+  Advance(8);  // long enough to reach either wall
+  EXPECT_LE(std::abs(walker.transform().position().z), 140.01f);
 }
 
 TEST_F(BreachSurvival, FishGroupsComeEveryThreeSecondsWhileTheRoundRuns) {

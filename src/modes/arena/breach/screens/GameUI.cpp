@@ -7,7 +7,6 @@
 #include "src/modes/arena/breach/GameManagerFA.h"
 #include "src/modes/arena/breach/PlayerControllerFA.h"
 #include "src/modes/arena/breach/screens/FA_PanelLevelFailed.h"
-#include "src/shell/format/ShellUi.h"
 #include "src/shop/reward/LevelCompleteGlobal.h"
 
 namespace Maulfin2 {
@@ -39,11 +38,7 @@ void GameUI::FinriseGameOver(Reefgulp::ResultType resultType) {
     Reefgulp::FA_PanelLevelFailed::Build(panelGameEndCanvas.get(), reward);
     return;
   }
-  // Built out of sight and then shown, so that the panel wakes with its parts in place.
-  engine::GameObject& holder = ShellUi::Fill("Victory", panelGameEndCanvas1080_1920.get());
-  holder.SetActive(false);
-  engine::GameObject& panel = LevelCompleteGlobal::Build(&holder.transform());
-  holder.SetActive(true);
+  engine::GameObject& panel = LevelCompleteGlobal::Build(panelGameEndCanvas1080_1920.get());
   panel.GetComponent<LevelCompleteGlobal>()->InitRewardAmount(reward);
   spdlog::info("[breach] victory panel: {} coins", reward);
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Animator.h"
 #include "engine/time/Clock.h"
+#include "src/modes/arena/shared/FastSwimAnim.h"
 
 namespace Reefgulp {
 
@@ -99,6 +100,7 @@ engine::Routine NPC::PanicTime() {
 
 void NPC::ShowPanic(bool show) {
   if (auto* icon = PanicUI.get()) icon->SetActive(show);
+  if (auto* stroke = fastSwimAnim.get()) stroke->startPanic = show;
   if (type == VictimType::Idle)
     if (auto* a = anim.get()) a->SetBool("Help", show);
   if (!show && type != VictimType::Swimmer_Fleeing) isPanicked = false;

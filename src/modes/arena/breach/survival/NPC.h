@@ -8,6 +8,10 @@ class Animator;
 class GameObject;
 }  // namespace engine
 
+namespace Tidebrawl {
+class FastSwimAnim;
+}
+
 namespace Reefgulp {
 
 // A victim of the Breach seas: a surfer, swimmer, idle bather, dog, police boat or fish. It goes
@@ -39,6 +43,8 @@ class NPC : public engine::Behaviour {
   bool flipped = false, isPanicked = false, flee = false, isDead = false;
   engine::Handle<engine::GameObject> PanicUI, ball;
   engine::Handle<engine::Animator> anim;
+  // A swimmer's stroke, quickened while it panics (optional).
+  engine::Handle<Tidebrawl::FastSwimAnim> fastSwimAnim;
 
   void Start() override;
   void Update() override;

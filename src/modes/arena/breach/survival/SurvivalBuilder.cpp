@@ -1,11 +1,14 @@
 #include "src/modes/arena/breach/survival/SurvivalBuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Animator.h"
 #include "engine/render/MeshView.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -24,6 +27,9 @@
 #include "src/modes/arena/breach/survival/QF_HealthBar.h"
 #include "src/modes/arena/breach/survival/QF_ScoreManager.h"
 #include "src/modes/arena/breach/survival/botBehave.h"
+#include "src/modes/arena/shared/BackNForth.h"
+#include "src/modes/arena/shared/FastSwimAnim.h"
+#include "src/modes/arena/shared/Panic.h"
 #include "src/shell/format/ShellUi.h"
 
 namespace Maulfin2 {
@@ -35,6 +41,9 @@ using engine::Vector3;
 using Reefgulp::BreachBuilder;
 
 namespace {
+
+// Half the length of the beach between its two walls.
+constexpr float kWalkBound = 140.0f;
 
 GameObject& Mesh(const std::string& name, Transform* parent, const std::string& shape, Color color,
                  Vector3 scale, Vector3 local = {}) {
@@ -90,7 +99,8 @@ void MakeVictims(Transform* parent, int count) {
     victim.transform().setPosition(
         {0, BreachBuilder::kSeaTop - 0.5f, random.Range(-130.0f, 130.0f)});
     victim.transform().setEulerAngles({0, random.Range(0, 2) ? 0.0f : 180.0f, 0});
-    Mesh("Body", &victim.transform(), k == 4 ? "Fish" : "Cylinder", colours[k], {1.2f, 1.8f, 1.2f});
+    GameObject& body = Mesh("Body", &victim.transform(), k == 4 ? "Fish" : "Cylinder", colours[k],
+                            {1.2f, 1.8f, 1.2f});
     Mesh("Head", &victim.transform(), "Sphere", Color::FromRGBA8(245, 200, 170, 255), {1, 1, 1},
          {0, 1.4f, 0});
     GameObject& icon = Mesh("PanicUI", &victim.transform(), "Cone",
@@ -101,6 +111,14 @@ void MakeVictims(Transform* parent, int count) {
     npc.type = kinds[k];
     npc.normalSpeed = random.Range(2.0f, 4.0f);
     npc.PanicUI = icon.handle<GameObject>();
+    if (kinds[k] == T::Swimmer_Male || kinds[k] == T::Swimmer_Female) {
+      // A swimmer strokes twice as fast while it panics.
+      auto& anim = body.AddComponent<engine::Animator>();
+      anim.SetBool("swim", true);
+      auto& stroke = victim.AddComponent<Tidebrawl::FastSwimAnim>();
+      stroke.anim = anim.handle<engine::Animator>();
+      npc.fastSwimAnim = stroke.handle<Tidebrawl::FastSwimAnim>();
+    }
     if (i == 1)
       npc.ball = Mesh("Ball", &victim.transform(), "Sphere", Color::FromRGBA8(250, 60, 60, 255),
                       {1, 1, 1}, {0, 0.4f, 1.4f})
@@ -109,10 +127,44 @@ void MakeVictims(Transform* parent, int count) {
   for (float side : {-1.0f, 1.0f}) {
     GameObject& wall = GameObject::Create("Wall", parent);
     wall.setTag("Wall");
-    wall.transform().setPosition({0, BreachBuilder::kSeaTop, side * 140});
+    wall.transform().setPosition({0, BreachBuilder::kSeaTop, side * kWalkBound});
     auto& box = wall.AddComponent<engine::BoxCollider>();
     box.setSize({40, 10, 4});
     box.setIsTrigger(true);
+  }
+}
+
+// Bathers walking up and down in the shallows; the shark coming close sends them running back
+// along their way.
+void MakeWalkers(Transform* parent, int count) {
+  constexpr float kLeg = 24.0f;
+  const float starts[] = {-10, 70};
+  const Color colours[] = {Color::FromRGBA8(120, 200, 240, 255),
+                           Color::FromRGBA8(250, 210, 90, 255)};
+  for (int i = 0; i < std::min(count, 2); ++i) {
+    const Vector3 a{0, BreachBuilder::kSeaTop - 0.5f, starts[i]};
+    GameObject& walker = GameObject::Create("WalkingSwimmer", parent);
+    walker.transform().setPosition(a);
+    walker.transform().setEulerAngles({0, 180, 0});  // facing its first leg (along -z)
+    auto& rb = walker.AddComponent<engine::Rigidbody>();
+    rb.setIsKinematic(true);
+    rb.setUseGravity(false);
+    walker.AddComponent<Reefgulp::BackNForth>().pointB = a - Vector3(0, 0, kLeg);
+    GameObject& model =
+        Mesh("Model", &walker.transform(), "Cylinder", colours[i], {1.1f, 1.8f, 1.1f});
+    Mesh("Head", &model.transform(), "Sphere", Color::FromRGBA8(245, 200, 170, 255),
+         {0.9f, 0.55f, 0.9f}, {0, 0.75f, 0});
+    GameObject& emo = Mesh("fearEmo", &walker.transform(), "Cone",
+                           Color::FromRGBA8(255, 40, 40, 255), {0.7f, 1.1f, 0.7f}, {0, 3.2f, 0});
+    emo.SetActive(false);
+    GameObject& fear = GameObject::Create("Fear", &walker.transform());
+    auto& box = fear.AddComponent<engine::BoxCollider>();
+    box.setSize({3, 3, 3});
+    box.setIsTrigger(true);
+    auto& panic = fear.AddComponent<Tidebrawl::Panic>();
+    panic.child = model.handle<GameObject>();
+    panic.fearEmo = emo.handle<GameObject>();
+    panic.bound = kWalkBound;
   }
 }
 
@@ -186,6 +238,7 @@ void SurvivalBuilder::Build(engine::Scene& scene, const Setup& setup) {
         .transform()
         .setPosition({0, random.Range(-35.0f, 20.0f), random.Range(-130.0f, 130.0f)});
   MakeVictims(&prey.transform(), setup.victims);
+  MakeWalkers(&prey.transform(), setup.walkers);
   if (setup.fishGroups) {
     // More fish keep coming in small groups for as long as the shark lasts.
     auto& groups = prey.AddComponent<fishSpawner>();

@@ -18,6 +18,7 @@ class SurvivalBuilder {
     int botAmount = 2;
     int shoalFish = 60;
     int victims = 6;
+    int walkers = 2;  // bathers walking in the shallows (at most 2)
     int birds = 8, jellies = 4;
     float hunger = 60;  // the bar's start, of 100
     bool fishGroups = true;

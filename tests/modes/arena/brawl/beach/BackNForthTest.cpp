@@ -8,7 +8,7 @@
 
 #include "engine/physics/SphereCollider.h"
 #include "modes/arena/brawl/ArenaRun.h"
-#include "src/modes/arena/brawl/beach/BackNForth.h"
+#include "src/modes/arena/shared/BackNForth.h"
 
 namespace Tidebrawl {
 

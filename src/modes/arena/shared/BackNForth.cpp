@@ -1,4 +1,4 @@
-#include "src/modes/arena/brawl/beach/BackNForth.h"
+#include "src/modes/arena/shared/BackNForth.h"
 
 #include <algorithm>
 

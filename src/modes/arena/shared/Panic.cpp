@@ -1,4 +1,4 @@
-#include "src/modes/arena/brawl/Panic.h"
+#include "src/modes/arena/shared/Panic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TransformTweens.h"
-#include "src/modes/arena/brawl/beach/BackNForth.h"
+#include "src/modes/arena/shared/BackNForth.h"
 
 namespace Tidebrawl {
 

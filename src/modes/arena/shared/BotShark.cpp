@@ -1,4 +1,4 @@
-#include "src/modes/arena/brawl/BotShark.h"
+#include "src/modes/arena/shared/BotShark.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"

@@ -1,4 +1,4 @@
-#include "src/modes/arena/brawl/FastSwimAnim.h"
+#include "src/modes/arena/shared/FastSwimAnim.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
