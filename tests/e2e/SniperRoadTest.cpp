@@ -4,6 +4,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/prefs/PrefStore.h"
@@ -40,6 +41,30 @@ TEST(SniperRoad, AWholeMissionIsWonPaidAndLeadsHome) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("LoadSnipe", 0), 2);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("StarCountKey", 0), 2);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentSniperLevel", 1), 2);
+  reader.End();
+}
+
+// The same win with the mission-complete panel: the hunted-creature list opened and closed from it,
+// Next pays the plain reward after the interstitial and leads home.
+TEST(SniperRoad, TheMissionCompletePanelListsTheHuntAndPaysOnce) {
+  testsupport::TempDir dir{"deepfin-e2e-sniper-complete"};
+  const auto shots = e2e::ShotDir(dir, "sniper-mission-complete");
+  const auto data = dir.path() / "data";
+  std::filesystem::create_directories(data);
+  std::FILE* remote = std::fopen((data / "remote-config.json").string().c_str(), "w");
+  ASSERT_NE(remote, nullptr);
+  std::fputs(R"({"GameOverPanelSniper2": 0})", remote);
+  std::fclose(remote);
+  ASSERT_EQ(e2e::PlayScript(Script("sniper-mission-complete.txt"), data, shots), 0)
+      << "a command of the script could not be carried out (see the log)";
+  EXPECT_TRUE(std::filesystem::exists(shots / "02-hunted.png"));
+  EXPECT_EQ(Coins(data), 1800 + 15);
+
+  e2e::GameRun reader(data);
+  reader.Start();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("LSLevel", 0), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("LoadSnipe", 0), 2);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("StarCountKey", 0), 0) << "stars are the victory panel's";
   reader.End();
 }
 
