@@ -128,19 +128,17 @@ TEST_F(SniperPlay, AHoldOnATargetFiresAndTheSlowShotWinsTheFirstMission) {
   EXPECT_EQ(Game().totalbullet(), 2);
 
   Animal* target = Targets(true).front();
-  auto targetRef = target->handle<Animal>();
   ASSERT_NO_FATAL_FAILURE(AimAt(target->transform().position()));
   ASSERT_NO_FATAL_FAILURE(ScopeIn());
   ASSERT_NO_FATAL_FAILURE(HoldOn(*target, 1.1f));
   EXPECT_TRUE(Player().shotInFlight()) << "the release after a 1 s hold did not hit";
   EXPECT_FLOAT_EQ(engine::Process::Current().clock().timeScale(), 0.2f);
   game_.Advance(5.0f);  // 1 s of game time at a fifth of the speed: still flying
-  ASSERT_TRUE(targetRef);
-  EXPECT_FALSE(targetRef->isDied());
-  game_.Advance(1.0f);
+  EXPECT_EQ(Targets(false).size(), 2u);
+  EXPECT_EQ(Game().killCount(), 0);
+  ASSERT_TRUE(game_.WaitUntil([] { return Game().killCount() == 1; }, 1.0f)) << "no kill";
   EXPECT_FLOAT_EQ(engine::Process::Current().clock().timeScale(), 1.0f);
-  ASSERT_TRUE(targetRef);
-  EXPECT_TRUE(targetRef->isDied());
+  EXPECT_EQ(Targets(false).size(), 1u) << "the shot killed nothing";
   EXPECT_EQ(Game().killCount(), 1);
   EXPECT_TRUE(Game().isGameOver());
   EXPECT_FALSE(Game().isLevelFailed());
@@ -149,7 +147,10 @@ TEST_F(SniperPlay, AHoldOnATargetFiresAndTheSlowShotWinsTheFirstMission) {
   game_.Step(2);
   EXPECT_TRUE(Game().playVictoryCinematics());
 
-  game_.Advance(5.6f);
+  game_.Advance(5.3f);
+  EXPECT_FALSE(game_.Has("VictoryPanel")) << "the victory panel came before the 5.5 s";
+  game_.Advance(0.2f);
+  EXPECT_TRUE(game_.Has("VictoryPanel")) << "the victory panel did not open 5.5 s after the kill";
   EXPECT_TRUE(LevelManager::Instance()->allAnimal.empty()) << "the stage was not cleared";
   EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentSniperLevel", 1), 2);
   const auto events = game_.AnalyticsEvents();
@@ -193,8 +194,10 @@ TEST_F(SniperPlay, TwoMissesTurnTheTargetsHostileAndTheirHitsFailTheAttempt) {
   EXPECT_TRUE(Game().isGameOver());
   game_.Advance(2.8f);
   EXPECT_FALSE(LevelManager::Instance()->allAnimal.empty()) << "cleared before the 3 s";
+  EXPECT_FALSE(game_.Has("PanelLevelFailed"));
   game_.Advance(0.4f);
   EXPECT_TRUE(LevelManager::Instance()->allAnimal.empty());
+  EXPECT_TRUE(game_.Has("PanelLevelFailed")) << "no failure panel 3 s after the fatal hit";
   EXPECT_FLOAT_EQ(Player().health(), 3.0f);
 }
 

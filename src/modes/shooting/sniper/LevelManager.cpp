@@ -8,6 +8,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshView.h"
 #include "engine/tween/TransformTweens.h"
 #include "src/core/AppDelegate.h"
 #include "src/core/ProcessSingleton.h"
@@ -27,9 +28,27 @@
 namespace Longsight {
 
 namespace {
-constexpr float kCreatureScale = 6;
+constexpr float kCreatureScale = 12;
 constexpr float kBodyRadius = 0.7f;  // in the creature's own units
 constexpr float kHeadRadius = 0.3f;
+
+// The marker over the first mission's targets: a red arrow pointing down at the creature.
+LevelManager::ObjectRef MakeArrow(engine::Transform* parent) {
+  engine::GameObject& arrow = engine::GameObject::Create("ArrowContainer", parent);
+  arrow.transform().setLocalPosition({0, 0.9f, 0});
+  engine::GameObject& head = engine::GameObject::Create("Arrow", &arrow.transform());
+  head.transform().setLocalEulerAngles({180, 0, 0});
+  head.transform().setLocalScale({0.5f, 0.6f, 0.5f});
+  head.AddComponent<engine::MeshView>("Cone", engine::Color::FromRGBA8(255, 50, 40, 255))
+      .followsPose = false;
+  engine::GameObject& shaft = engine::GameObject::Create("Shaft", &arrow.transform());
+  shaft.transform().setLocalPosition({0, 0.55f, 0});
+  shaft.transform().setLocalScale({0.18f, 0.5f, 0.18f});
+  shaft.AddComponent<engine::MeshView>("Cylinder", engine::Color::FromRGBA8(255, 50, 40, 255))
+      .followsPose = false;
+  engine::DOLocalMoveY(arrow.transform(), 1.2f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+  return arrow.handle<engine::GameObject>();
+}
 
 std::optional<int> StoredLevel() {
   if (!engine::PlayerPrefs::HasKey(Constants::LSLevel)) return std::nullopt;
@@ -93,7 +112,12 @@ void LevelManager::LoadLevel() {
   engine::Random& random = SniperContext::Current().random();
   const SpawnPlan plan = LevelSetup::PlanSpawns(level, random);
   const int targetId = DBProductInfo::GetProductInfo(level.selectedAnimalId)->productid;
-  for (int i = 0; i < plan.targets; ++i) InitAnimal(targetId, SpawnCreature(targetId));
+  for (int i = 0; i < plan.targets; ++i) {
+    engine::GameObject& target = SpawnCreature(targetId);
+    if (plan.arrows && target.transform().childCount() > 0)
+      g = MakeArrow(target.transform().GetChild(0));
+    InitAnimal(targetId, target);
+  }
   const std::vector<std::string> pool = GetRandomAnimal(targetId);
   for (int i = 0; i < plan.others && !pool.empty(); ++i) {
     const auto& name =

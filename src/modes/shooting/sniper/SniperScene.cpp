@@ -28,7 +28,7 @@ namespace {
 // Where the creatures wander: the container's origin in the world, ahead of and below the lookout,
 // among the environments' mines.
 const Vector3 kStageCentre{-65, -175, 700};
-const Vector3 kLookout{-65, -150, 480};
+const Vector3 kLookout{-65, -150, 570};
 
 GameObject& Mesh(const std::string& name, engine::Transform* parent, const std::string& shape,
                  Color color, Vector3 scale, Vector3 local) {

@@ -110,6 +110,7 @@ GameObject& WeaponUI::Build() {
   ui.btnScope = scopeButton.handle<engine::Button>();
   GameObject& hand = ShellUi::Rect("imgHand", &root.transform(), {330, -820}, {80, 80});
   ShellUi::AddImage(hand, Color::FromRGBA8(255, 230, 200, 255));
+  hand.SetActive(false);  // the hint text says it
   ui.imgHand = hand.handle<GameObject>();
   ui.txtTapToZoom =
       ShellUi::Label("txtTapToZoom", &root.transform(), {330, -480}, {420, 80}, "Tap To Zoom", 44)
