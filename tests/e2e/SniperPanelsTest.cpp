@@ -23,6 +23,7 @@
 #include "src/modes/shooting/sniper/screens/PanelGame.h"
 #include "src/modes/shooting/sniper/screens/UIManager.h"
 #include "src/modes/shooting/sniper/screens/VictoryPanel.h"
+#include "src/services/ads/MobileAdsManager.h"
 #include "src/services/standins/ads/LocalAdMediation.h"
 #include "src/shell/home/HomeScene.h"
 #include "src/shop/pass/PanelFreePass.h"
@@ -126,6 +127,29 @@ TEST_F(SniperScreens, BriefingPlayStartsTheMissionItNames) {
   game_.End();
   const auto events = game_.AnalyticsEvents();
   EXPECT_EQ(std::count(events.begin(), events.end(), "LongviewPlay"), 1);
+}
+
+// The banner comes with Play from the remote "IsBannerEnabled"-th Sniper level on; never with 0.
+TEST(SniperBriefing, PlayShowsTheBannerFromItsLevelOn) {
+  struct Case {
+    int bannerFrom, currentSniperLevel;
+    bool shown;
+  } cases[] = {{0, 5, false}, {3, 2, false}, {3, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bannerFrom) + " at " + std::to_string(c.currentSniperLevel));
+    testsupport::TempDir dir{"deepfin-e2e-sniper-banner"};
+    e2e::GameRun game(dir.path() / "data");
+    game.WriteRemoteConfig(R"({"IsBannerEnabled": )" + std::to_string(c.bannerFrom) + "}");
+    game.Start();
+    ASSERT_TRUE(game.WaitFor(kPlay, 10.0f)) << game.lastError();
+    engine::PlayerPrefs::SetInt("CurrentSniperLevel", c.currentSniperLevel);
+    // The banner loaded, as the ad service has it once its video sequence has run.
+    Tovrik::MobileAdsManager::GetInstance().LoadBanner();
+    game.Advance(0.5f);
+    ASSERT_TRUE(game.Tap(kPlay));
+    game.Advance(0.5f);
+    EXPECT_EQ(game.ads()->bannerVisible(), c.shown);
+  }
 }
 
 // The HUD tells the health in fifths, hides the bar at 0 and shows it again for the next mission;

@@ -9,6 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "src/modes/shooting/sniper/MasterManager.h"
 #include "src/modes/shooting/sniper/PrefabName.h"
+#include "src/modes/shooting/sniper/WeaponUI.h"
+#include "src/modes/shooting/sniper/screens/PanelGame.h"
 #include "src/modes/shooting/sniper/screens/UIManager.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/home/PanelTable.h"
@@ -140,6 +142,11 @@ void ScreenTour::Sniper() {
     if (panel.afterPlay) {
       shooter_.host().Tap("PanelObjective/btnPlay");
       shooter_.Advance(1.0f);
+      // As the mission's end leaves it: the scope HUD and the mission HUD hidden.
+      if (Longsight::MasterManager* hub = Longsight::MasterManager::Instance()) {
+        if (Longsight::WeaponUI* weapon = hub->weaponUI.get()) weapon->WeaponUISetActive(false);
+        if (auto* hud = hub->panelGame.get()) hud->gameObject().SetActive(false);
+      }
     }
     // Two creatures hunted in this run, for the list.
     Longsight::MasterManager::myProductList().StoreProductId(2808);

@@ -33,7 +33,7 @@ const engine::Vector3 kModelDropFrom{0, 15, 20};
 const engine::Vector3 kModelAt{0, 2.2f, 20};
 const engine::Vector3 kModelTurn{10, -115, 0};
 const engine::Vector3 kModelTurnTo{10, 65, 0};
-constexpr float kModelScale = 1.0f;
+constexpr float kModelScale = 7.0f;
 constexpr float kModelDropSeconds = 0.8f;
 constexpr float kModelTurnSeconds = 3.0f;
 
