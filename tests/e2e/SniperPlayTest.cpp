@@ -140,6 +140,10 @@ TEST_F(SniperPlay, AHoldOnATargetFiresAndTheSlowShotWinsTheFirstMission) {
   ASSERT_TRUE(game_.WaitUntil([] { return Game().killCount() == 1; }, 1.0f)) << "no kill";
   EXPECT_FLOAT_EQ(engine::Process::Current().clock().timeScale(), 1.0f);
   EXPECT_EQ(Targets(false).size(), 1u) << "the shot killed nothing";
+  // The dead creature lies there for 10 s; a second hit on it (a shot, a blast) counts nothing.
+  for (auto& creature : LevelManager::Instance()->allAnimal)
+    if (Animal* a = creature ? creature->GetComponent<Animal>() : nullptr; a && a->isDied())
+      a->TakeDamage(10);
   EXPECT_EQ(Game().killCount(), 1);
   EXPECT_TRUE(Game().isGameOver());
   EXPECT_FALSE(Game().isLevelFailed());

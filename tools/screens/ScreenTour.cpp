@@ -232,6 +232,10 @@ void ScreenTour::Sniper() {
   }
   shooter_.Advance(2.0f);
   shooter_.Take("sniper-hud.png", "Sniper: the mission HUD", "Sniper");
+  if (host.Tap("WeaponUI/weaponUI/btnScope")) {
+    shooter_.Advance(1.0f);
+    shooter_.Take("sniper-scope.png", "Sniper: through the scope", "Sniper");
+  }
   for (const Panel& panel : panels) {
     shooter_.NewRun(kStartUp);
     engine::Process::Current().scenes().LoadScene(scene);

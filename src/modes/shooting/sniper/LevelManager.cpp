@@ -28,25 +28,25 @@
 namespace Longsight {
 
 namespace {
-constexpr float kCreatureScale = 16;
+constexpr float kCreatureScale = 20;
 constexpr float kBodyRadius = 0.7f;  // in the creature's own units
 constexpr float kHeadRadius = 0.3f;
 
 // The marker over the first mission's targets: a red arrow pointing down at the creature.
 LevelManager::ObjectRef MakeArrow(engine::Transform* parent) {
   engine::GameObject& arrow = engine::GameObject::Create("ArrowContainer", parent);
-  arrow.transform().setLocalPosition({0, 0.9f, 0});
+  arrow.transform().setLocalPosition({0, 0.55f, 0});
   engine::GameObject& head = engine::GameObject::Create("Arrow", &arrow.transform());
   head.transform().setLocalEulerAngles({180, 0, 0});
-  head.transform().setLocalScale({0.5f, 0.6f, 0.5f});
+  head.transform().setLocalScale({0.3f, 0.35f, 0.3f});
   head.AddComponent<engine::MeshView>("Cone", engine::Color::FromRGBA8(255, 50, 40, 255))
       .followsPose = false;
   engine::GameObject& shaft = engine::GameObject::Create("Shaft", &arrow.transform());
-  shaft.transform().setLocalPosition({0, 0.55f, 0});
-  shaft.transform().setLocalScale({0.18f, 0.5f, 0.18f});
+  shaft.transform().setLocalPosition({0, 0.3f, 0});
+  shaft.transform().setLocalScale({0.1f, 0.3f, 0.1f});
   shaft.AddComponent<engine::MeshView>("Cylinder", engine::Color::FromRGBA8(255, 50, 40, 255))
       .followsPose = false;
-  engine::DOLocalMoveY(arrow.transform(), 1.2f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+  engine::DOLocalMoveY(arrow.transform(), 0.75f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
   return arrow.handle<engine::GameObject>();
 }
 

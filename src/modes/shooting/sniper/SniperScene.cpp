@@ -45,7 +45,7 @@ void MakeReef(GameObject& env, int index) {
                         Color::FromRGBA8(120, 150, 120, 255)};
   const Color rock[] = {Color::FromRGBA8(110, 100, 95, 255), Color::FromRGBA8(80, 85, 100, 255),
                         Color::FromRGBA8(95, 80, 70, 255)};
-  Mesh("Floor", &env.transform(), "Disc", sand[index], {420, 1, 420}, {0, -12, 40});
+  Mesh("Floor", &env.transform(), "Disc", sand[index], {760, 1, 760}, {0, -12, 40});
   for (int i = 0; i < 9; ++i) {
     const float x = -150.0f + 37.5f * static_cast<float>(i) + (index * 13 % 20);
     const float z = 110.0f + 25.0f * static_cast<float>((i * 7 + index) % 4);
