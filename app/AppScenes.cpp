@@ -7,6 +7,7 @@
 #include "src/modes/arena/brawl/BrawlSetup.h"
 #include "src/modes/arena/brawl/ServiceBrawlServices.h"
 #include "src/modes/arena/brawl/screens/BrawlScreens.h"
+#include "src/modes/shooting/carchase/ChaseSetup.h"
 #include "src/modes/shooting/sharkdefense/DefenseSetup.h"
 #include "src/modes/shooting/submarine/SubmarineSetup.h"
 #include "src/services/ServiceRegistry.h"
@@ -49,6 +50,7 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
                                   std::make_shared<Tidebrawl::ServiceBrawlServices>());
   Dunetrail::SubmarineSetup::Register(scenes, modeServices);
   wall_keep::DefenseSetup::Register(scenes, modeServices);
+  Roadrush::ChaseSetup::Register(scenes);
   VillageSetup::Register(scenes);
   Tidebrawl::RegisterBrawlScreens();
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);

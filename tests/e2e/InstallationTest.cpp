@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "engine/core/Process.h"
+#include "engine/scene/SceneManager.h"
 #include "src/data/products/ProductHooks.h"
 #include "src/data/resources/WalletHooks.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
+#include "src/modes/shooting/carchase/ChaseSetup.h"
 #include "src/modes/shooting/sharkdefense/DefenseContext.h"
 #include "src/modes/shooting/submarine/SubmarineContext.h"
 #include "src/services/loader/LoaderSteps.h"
@@ -110,6 +112,8 @@ std::map<std::string, bool> Installed() {
       {"DefenseContext.services",
        wall_keep::DefenseContext::Current().HasServices() &&
            typeid(wall_keep::DefenseContext::Current().services()) == typeid(GameModeServices)},
+      {"Roadrush scenes",
+       engine::Process::Current().scenes().HasScene(Roadrush::ChaseSetup::kMenuScene)},
   };
 }
 

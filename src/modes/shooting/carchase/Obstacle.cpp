@@ -1,0 +1,25 @@
+#include "src/modes/shooting/carchase/Obstacle.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "src/modes/shooting/carchase/Car.h"
+
+namespace Roadrush {
+
+void Obstacle::Start() {
+  const float turn = engine::Process::Current().random().Range(-randomRotation, randomRotation);
+  transform().Rotate({0, turn, 0}, true);
+}
+
+void Obstacle::OnTriggerStay(engine::Collider& other) {
+  Car* car = other.gameObject().GetComponentInParent<Car>();
+  if (!car || car->dead()) return;
+  car->ChangeHealth(-damage);
+  if (auto* fx = hitEffect.get()) fx->SetActive(true);
+  if (removeOnHit) engine::GameObject::Destroy(gameObject());
+}
+
+}  // namespace Roadrush
