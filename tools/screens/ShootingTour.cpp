@@ -1,8 +1,11 @@
 #include "tools/screens/ShootingTour.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "src/modes/shooting/carchase/ChaseSetup.h"
+#include "src/modes/shooting/carchase/GameManager.h"
 #include "src/modes/shooting/sharkdefense/DefenseSetup.h"
 #include "src/modes/shooting/sharkdefense/GameManager_def.h"
 #include "src/modes/shooting/sharkdefense/UiManagerDefence.h"
@@ -69,6 +72,27 @@ void ShootingTour::SharkDefense() {
   }
   shooter_.Advance(0.5f);
   shooter_.Take("mode-SharkDefense-lost.png", "SharkDefense: the fail panel", "Modes");
+}
+
+void ShootingTour::CarChase() {
+  if (!Open(Roadrush::ChaseSetup::kMenuScene, "Car chase menu")) return;
+  shooter_.Take("mode-CarChase-menu.png", "Car chase: its menu (deepfin --scene StartMenu)",
+                "Modes");
+  if (!Open(Roadrush::ChaseSetup::kChaseScene, "Car chase")) return;
+  shooter_.Take("mode-CarChase-ready.png", "Car chase: the road before the start", "Modes");
+  auto* manager = Roadrush::GameManager::Instance();
+  if (!manager) return;
+  manager->StartGame();
+  if (auto* start = engine::GameObject::Find("ChaseCanvas/StartCanvas")) start->SetActive(false);
+  shooter_.Advance(4.0f);
+  shooter_.Take("mode-CarChase-chase.png", "Car chase: the chase", "Modes");
+  manager->Pause(true);
+  shooter_.Advance(0.2f);
+  shooter_.Take("mode-CarChase-paused.png", "Car chase: the pause menu", "Modes");
+  manager->Unpause();
+  manager->GameOver(Roadrush::GameManager::kGameOverDelay);
+  shooter_.Advance(1.5f);
+  shooter_.Take("mode-CarChase-over.png", "Car chase: the end screen", "Modes");
 }
 
 }  // namespace screens

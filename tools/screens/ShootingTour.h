@@ -4,13 +4,14 @@
 
 namespace screens {
 
-// The Submarine chase and the SharkDefense battle in play and with each of their end panels.
+// The Submarine chase, the SharkDefense battle and the car chase in play and with their panels.
 class ShootingTour {
  public:
   explicit ShootingTour(ScreenShooter& shooter) : shooter_(shooter) {}
 
   void Submarine();
   void SharkDefense();
+  void CarChase();
 
  private:
   // A new run with the scene loaded; false (and a missing picture) when the build has none.

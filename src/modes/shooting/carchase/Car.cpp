@@ -175,6 +175,8 @@ void Car::ChangeHealth(float changeValue) {
   if (dead_) return;
   health = std::min(healthMax, health + changeValue);
   const bool player = IsPlayer();
+  if (player)
+    if (GameManager* manager = GameManager::Instance()) manager->ShowHealth(health, healthMax);
   if (health > 0) return;
   // The car dies once: contacts in the same step after its death change nothing (and the player's
   // car sends its game over once, so the score is paid once).

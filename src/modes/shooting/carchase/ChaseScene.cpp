@@ -218,6 +218,16 @@ void ChaseScene::BuildChase(engine::Scene& scene) {
       .onClick.AddListener([m = manager.handle<GameManager>()] {
         if (GameManager* g = m.get()) g->Pause(true);
       });
+  GameObject& barBack = ShellUi::Rect("HealthBar", &game.transform(), {0, 770}, {500, 44});
+  ShellUi::AddImage(barBack, Color::FromRGBA8(20, 20, 30, 200));
+  GameObject& barFill = ShellUi::Rect("Full", &barBack.transform(), {0, 0}, {490, 34});
+  engine::Image& fill = ShellUi::AddImage(barFill, Color::FromRGBA8(90, 220, 110));
+  fill.setType(engine::Image::Type::Filled);
+  fill.setFillMethod(engine::Image::FillMethod::Horizontal);
+  manager.healthFill = fill.handle<engine::Image>();
+  engine::Text& hp = ShellUi::Label("Text", &barBack.transform(), {0, 0}, {200, 44}, "10", 34);
+  hp.setColor(Color::white());
+  manager.healthText = hp.handle<engine::Text>();
   manager.gameCanvas = game.handle<GameObject>();
 
   GameObject& pause = ShellUi::Fill("PauseCanvas", root);

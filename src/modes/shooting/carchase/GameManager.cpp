@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/core/ProcessSingleton.h"
 #include "src/modes/shooting/carchase/Car.h"
@@ -105,6 +107,12 @@ engine::Routine GameManager::TimerRoutine() {
 void GameManager::ChangeScore(int changeValue) {
   score += changeValue;
   if (auto* t = scoreText.get()) t->setText(std::to_string(score));
+}
+
+void GameManager::ShowHealth(float health, float healthMax) {
+  if (auto* fill = healthFill.get())
+    fill->setFillAmount(healthMax > 0 ? engine::Mathf::Clamp(health / healthMax, 0.0f, 1.0f) : 0);
+  if (auto* t = healthText.get()) t->setText(std::to_string(std::max(0, static_cast<int>(health))));
 }
 
 void GameManager::GameOver(float delay) {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 class Transform;
 }  // namespace engine
@@ -34,7 +35,8 @@ class GameManager : public engine::Behaviour {
   engine::Handle<Car> playerObject;
   engine::Handle<engine::Transform> cameraHolder, groundObject;
   engine::Handle<engine::GameObject> gameCanvas, pauseCanvas, gameOverCanvas;
-  engine::Handle<engine::Text> scoreText, timerText, finalScoreText;
+  engine::Handle<engine::Text> scoreText, timerText, finalScoreText, healthText;
+  engine::Handle<engine::Image> healthFill;
   std::uint32_t groundLayer = 0;
   // The size of the road's repeating pattern.
   float groundTile = 6;
@@ -50,6 +52,8 @@ class GameManager : public engine::Behaviour {
 
   void StartGame();
   void ChangeScore(int changeValue);
+  // The player's car's health on the health bar.
+  void ShowHealth(float health, float healthMax);
   // Reached once from the player's car at its destruction: the score goes into "Money" after
   // `delay` seconds of game time.
   void GameOver(float delay);
