@@ -166,8 +166,7 @@ void Car::OnTriggerStay(engine::Collider& other) {
   if (!car || car == this || dead_) return;
   if (hurtDelayCount > 0) return;
   hurtDelayCount = hurtDelay;
-  if (health - static_cast<float>(damage) > 0)
-    if (auto* fx = hitEffect.get()) fx->SetActive(true);
+  if (health - static_cast<float>(damage) > 0) MakeEffect(hitEffect, transform().position());
   car->ChangeHealth(-static_cast<float>(damage));
 }
 
@@ -193,6 +192,11 @@ void Car::ChangeHealth(float changeValue) {
   }
 }
 
+void Car::MakeEffect(const std::function<engine::GameObject&()>& effect,
+                     const engine::Vector3& at) {
+  if (effect) effect().transform().setPosition(at);
+}
+
 void Car::DelayedDie() {
   targetPosition = transform().forward() * -10.0f;
   auto& rng = engine::Process::Current().random();
@@ -207,10 +211,7 @@ engine::Routine Car::DieLater(float delay) {
 }
 
 void Car::Die() {
-  if (auto* fx = deathEffect.get()) {
-    fx->transform().SetParent(nullptr, true);
-    fx->SetActive(true);
-  }
+  MakeEffect(deathEffect, transform().position());
   engine::GameObject::Destroy(gameObject());
 }
 

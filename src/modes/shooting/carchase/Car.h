@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -36,7 +37,8 @@ class Car : public engine::Behaviour {
   bool avoidObstacles = true;
   float detectAngle = 2, detectDistance = 3;
   engine::Vector3 targetPosition{};
-  engine::Handle<engine::GameObject> hitEffect, deathEffect;
+  // Effect templates, made at the place of a hit and of the car's death.
+  std::function<engine::GameObject&()> hitEffect, deathEffect;
   engine::Handle<engine::Transform> visual, chassis;
   std::vector<engine::Handle<engine::Transform>> wheels;
 
@@ -53,6 +55,9 @@ class Car : public engine::Behaviour {
   static int ChaseAngle(const engine::Vector3& forward, const engine::Vector3& targetDirection,
                         const engine::Vector3& up);
   void DetectGround();
+  // Makes an effect template's object at a place (nothing without a template).
+  static void MakeEffect(const std::function<engine::GameObject&()>& effect,
+                         const engine::Vector3& at);
 
   void Start() override;
   void Update() override;

@@ -20,7 +20,9 @@
 #include "engine/ui/UiFactory.h"
 #include "src/modes/shooting/carchase/Car.h"
 #include "src/modes/shooting/carchase/ChaseSetup.h"
+#include "src/modes/shooting/carchase/Deactivator.h"
 #include "src/modes/shooting/carchase/GameManager.h"
+#include "src/modes/shooting/carchase/LevelManager.h"
 #include "src/modes/shooting/carchase/Obstacle.h"
 #include "src/modes/shooting/carchase/SpawnManager.h"
 #include "src/shell/format/ShellUi.h"
@@ -43,9 +45,11 @@ GameObject& Mesh(const std::string& name, Transform* parent, const std::string& 
   return obj;
 }
 
-GameObject& Puff(const std::string& name, Transform* parent, Color color, float size) {
-  GameObject& fx = Mesh(name, parent, "Burst", color, {size, size, size}, {0, 0.6f, 0});
-  fx.SetActive(false);
+// An effect that clears itself after a second.
+GameObject& Puff(const std::string& name, Color color, float size) {
+  GameObject& fx = GameObject::Create(name);
+  Mesh("Burst", &fx.transform(), "Burst", color, {size, size, size}, {0, 0.6f, 0});
+  fx.AddComponent<Deactivator>().removeAfterTime = 1;
   return fx;
 }
 
@@ -75,10 +79,10 @@ GameObject& MakeCar(const std::string& name, Color body, float speed, float heal
     tyre.transform().setLocalEulerAngles({0, 0, 90});
     c.wheels.push_back(wheel.transform().handle<Transform>());
   }
-  c.hitEffect =
-      Puff("Hit", &car.transform(), Color::FromRGBA8(255, 220, 120), 1.2f).handle<GameObject>();
-  c.deathEffect = Puff("Explosion", &car.transform(), Color::FromRGBA8(255, 110, 30), 3.0f)
-                      .handle<GameObject>();
+  c.hitEffect = []() -> GameObject& { return Puff("Hit", Color::FromRGBA8(255, 220, 120), 1.2f); };
+  c.deathEffect = []() -> GameObject& {
+    return Puff("Explosion", Color::FromRGBA8(255, 110, 30), 3.0f);
+  };
   auto& box = car.AddComponent<engine::BoxCollider>();
   box.setSize({1.1f, 1.0f, 2.0f});
   box.setCenter({0, 0.5f, 0});
@@ -92,11 +96,6 @@ GameObject& MakeCar(const std::string& name, Color body, float speed, float heal
 engine::Button& MenuButton(Transform* root, const std::string& name, engine::Vector2 at,
                            const std::string& caption) {
   return ShellUi::CaptionButton(name, root, at, {420, 130}, caption);
-}
-
-void LoadScene(const std::string& name) {
-  engine::Process::Current().clock().setTimeScale(1);
-  engine::Process::Current().scenes().LoadScene(name);
 }
 
 }  // namespace
@@ -145,9 +144,11 @@ void ChaseScene::BuildMenu(engine::Scene& scene) {
   ShellUi::Label("Title", root, {0, 600}, {900, 160}, "Roadrush", 110).setColor(Color::white());
   ShellUi::Label("Hint", root, {0, 470}, {900, 90}, "Outrun the chasers for 30 seconds", 44)
       .setColor(Color::FromRGBA8(200, 210, 230));
-  MenuButton(root, "btnPlay", {0, -520}, "Play").onClick.AddListener([] {
-    LoadScene(ChaseSetup::kChaseScene);
-  });
+  auto& play =
+      MenuButton(root, "btnPlay", {0, -520}, "Play").gameObject().AddComponent<LevelManager>();
+  play.levelName = ChaseSetup::kChaseScene;
+  play.loadDelay = 0.5f;
+  play.loadOnClick = true;
 }
 
 void ChaseScene::BuildChase(engine::Scene& scene) {

@@ -18,7 +18,9 @@ void Obstacle::OnTriggerStay(engine::Collider& other) {
   Car* car = other.gameObject().GetComponentInParent<Car>();
   if (!car || car->dead()) return;
   car->ChangeHealth(-damage);
-  if (auto* fx = hitEffect.get()) fx->SetActive(true);
+  // The car's own hit effect while it survives the obstacle, and the obstacle's, at the obstacle.
+  if (car->health > damage) Car::MakeEffect(car->hitEffect, transform().position());
+  Car::MakeEffect(hitEffect, transform().position());
   if (removeOnHit) engine::GameObject::Destroy(gameObject());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -15,7 +17,7 @@ class Obstacle : public engine::Behaviour {
   float damage = 1;
   bool removeOnHit = false;
   float randomRotation = 360;
-  engine::Handle<engine::GameObject> hitEffect;
+  std::function<engine::GameObject&()> hitEffect;
 
   void Start() override;
   void OnTriggerStay(engine::Collider& other) override;

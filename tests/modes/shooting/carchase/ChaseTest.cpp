@@ -17,6 +17,7 @@
 #include "src/modes/shooting/carchase/ChaseScene.h"
 #include "src/modes/shooting/carchase/ChaseSetup.h"
 #include "src/modes/shooting/carchase/GameManager.h"
+#include "src/modes/shooting/carchase/LevelManager.h"
 #include "src/modes/shooting/carchase/SpawnManager.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
@@ -121,6 +122,33 @@ TEST_F(ChaseRun, TouchingCarsHurtEachOtherOncePerDelayAndBlink) {
   EXPECT_FLOAT_EQ(player.health, 9) << "no second hit inside the 2 s";
   game.Advance(0.5f);
   EXPECT_FLOAT_EQ(player.health, 8);
+}
+
+TEST_F(ChaseRun, ABarrelHitLeavesAnEffectThatClearsItself) {
+  Car& car = StartQuiet();
+  engine::GameObject& block = ChaseScene::RoadBlock();
+  block.transform().setPosition(car.transform().position());
+  game.Step(3);
+  EXPECT_FLOAT_EQ(car.health, 8) << "a barrel that removes itself costs its damage once";
+  EXPECT_NE(engine::GameObject::Find("Hit"), nullptr);
+  game.Advance(1.2f);
+  EXPECT_EQ(engine::GameObject::Find("Hit"), nullptr);
+}
+
+TEST_F(ChaseRun, TheMenusPlayOpensTheRoadAfterItsDelayAndAMissingSceneIsNotLoaded) {
+  auto& scenes = engine::Process::Current().scenes();
+  scenes.LoadScene(ChaseSetup::kMenuScene);
+  game.Step(2);
+  ASSERT_TRUE(game.Tap("MenuCanvas/btnPlay")) << game.lastError();
+  game.Step(2);
+  EXPECT_EQ(scenes.activeScene().name(), ChaseSetup::kMenuScene);
+  game.Advance(0.6f);
+  EXPECT_EQ(scenes.activeScene().name(), ChaseSetup::kChaseScene);
+  auto& loader = engine::GameObject::Create("Loader").AddComponent<LevelManager>();
+  loader.levelName = "NoSuchScene";
+  loader.LoadLevel();
+  game.Advance(1.2f);
+  EXPECT_EQ(scenes.activeScene().name(), ChaseSetup::kChaseScene);
 }
 
 TEST_F(ChaseRun, TheSteeringTurnsTheCarAndPlaysSkidOrMove) {
