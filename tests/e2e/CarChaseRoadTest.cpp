@@ -1,6 +1,6 @@
 // One car chase in the game's binary, opened as a player opens it (`--scene StartMenu`, since
 // nothing in the game loads it): the menu, the road, the steering, the pause menu, the end screen
-// and back to the menu. With seed 7 the car outlasts the 30 seconds, so nothing is paid.
+// a new road and back to the menu. With seed 7 the car outlasts the 30 seconds, so nothing is paid.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,7 +29,7 @@ TEST(CarChaseRoad, FromItsMenuToTheEndAndBackWithoutPayOnATimeOut) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "a command of the script could not be carried out";
   for (const char* shot : {"01-menu.png", "02-road.png", "03-chase.png", "04-paused.png",
-                           "05-game-over.png", "06-menu-again.png"})
+                           "05-game-over.png", "06-road-again.png", "07-menu-again.png"})
     EXPECT_TRUE(fs::exists(shots / shot)) << shot;
 
   e2e::GameRun reader(data);
