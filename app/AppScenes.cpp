@@ -7,6 +7,7 @@
 #include "src/modes/arena/brawl/BrawlSetup.h"
 #include "src/modes/arena/brawl/ServiceBrawlServices.h"
 #include "src/modes/arena/brawl/screens/BrawlScreens.h"
+#include "src/modes/shooting/brawlshoot/BrawlShootSetup.h"
 #include "src/modes/shooting/carchase/ChaseSetup.h"
 #include "src/modes/shooting/sharkdefense/DefenseSetup.h"
 #include "src/modes/shooting/submarine/SubmarineSetup.h"
@@ -51,6 +52,7 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   Dunetrail::SubmarineSetup::Register(scenes, modeServices);
   wall_keep::DefenseSetup::Register(scenes, modeServices);
   Roadrush::ChaseSetup::Register(scenes);
+  Stillfire::BrawlShootSetup::Register(scenes, modeServices);
   VillageSetup::Register(scenes);
   Tidebrawl::RegisterBrawlScreens();
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);
