@@ -13,6 +13,7 @@
 #include "src/data/products/ProductHooks.h"
 #include "src/data/resources/WalletHooks.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
+#include "src/modes/shooting/brawlshoot/BrawlShootContext.h"
 #include "src/modes/shooting/carchase/ChaseSetup.h"
 #include "src/modes/shooting/sharkdefense/DefenseContext.h"
 #include "src/modes/shooting/submarine/SubmarineContext.h"
@@ -112,6 +113,9 @@ std::map<std::string, bool> Installed() {
       {"DefenseContext.services",
        wall_keep::DefenseContext::Current().HasServices() &&
            typeid(wall_keep::DefenseContext::Current().services()) == typeid(GameModeServices)},
+      {"BrawlShootContext.services",
+       Stillfire::BrawlShootContext::Current().HasServices() &&
+           typeid(Stillfire::BrawlShootContext::Current().services()) == typeid(GameModeServices)},
       {"Roadrush scenes",
        engine::Process::Current().scenes().HasScene(Roadrush::ChaseSetup::kMenuScene)},
   };

@@ -4,6 +4,9 @@
 #include "engine/core/Process.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "src/modes/shooting/brawlshoot/BrawlShootSetup.h"
+#include "src/modes/shooting/brawlshoot/GameManagerIdle.h"
+#include "src/modes/shooting/brawlshoot/UIManagerIdle.h"
 #include "src/modes/shooting/carchase/ChaseSetup.h"
 #include "src/modes/shooting/carchase/GameManager.h"
 #include "src/modes/shooting/sharkdefense/DefenseSetup.h"
@@ -93,6 +96,23 @@ void ShootingTour::CarChase() {
   manager->GameOver(Roadrush::GameManager::kGameOverDelay);
   shooter_.Advance(1.5f);
   shooter_.Take("mode-CarChase-over.png", "Car chase: the end screen", "Modes");
+}
+
+void ShootingTour::BrawlShoot() {
+  if (!Open(Stillfire::BrawlShootSetup::kScene, "BrawlShoot")) return;
+  shooter_.Take("mode-BrawlShoot-waiting.png", "BrawlShoot: the waiting screen", "Modes");
+  In().InjectPointerDown(0, {540, 700});
+  shooter_.Advance(0.2f);
+  In().InjectPointerUp(0, {540, 700});
+  shooter_.Advance(4.0f);
+  shooter_.Take("mode-BrawlShoot-match.png", "BrawlShoot: the match, auto-fire", "Modes");
+  if (auto* ui = Stillfire::UIManagerIdle::instance()) ui->ShowEnd(true);
+  shooter_.Advance(0.5f);
+  shooter_.Take("mode-BrawlShoot-won.png", "BrawlShoot: the victory panel", "Modes");
+  if (!Open(Stillfire::BrawlShootSetup::kScene, "BrawlShoot lost")) return;
+  if (auto* ui = Stillfire::UIManagerIdle::instance()) ui->ShowEnd(false);
+  shooter_.Advance(0.5f);
+  shooter_.Take("mode-BrawlShoot-lost.png", "BrawlShoot: the failure panel", "Modes");
 }
 
 }  // namespace screens

@@ -4,7 +4,8 @@
 
 namespace screens {
 
-// The Submarine chase, the SharkDefense battle and the car chase in play and with their panels.
+// The Submarine chase, the SharkDefense battle, the car chase and the BrawlShoot match in play and
+// with their panels.
 class ShootingTour {
  public:
   explicit ShootingTour(ScreenShooter& shooter) : shooter_(shooter) {}
@@ -12,6 +13,7 @@ class ShootingTour {
   void Submarine();
   void SharkDefense();
   void CarChase();
+  void BrawlShoot();
 
  private:
   // A new run with the scene loaded; false (and a missing picture) when the build has none.

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   if (only.empty() || only == "brawl") tour.Brawl();
   screens::ShootingTour shooting(shooter);
   if (only.empty() || only == "shooting")
-    shooting.Submarine(), shooting.SharkDefense(), shooting.CarChase();
+    shooting.Submarine(), shooting.SharkDefense(), shooting.CarChase(), shooting.BrawlShoot();
   if (only.empty() || only == "creatures") tour.Creatures();
   shooter.NewRun(0);  // ends the last run before the sheet is written
   const auto sheet = options.outDir / "index.html";

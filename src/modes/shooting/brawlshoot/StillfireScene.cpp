@@ -131,8 +131,8 @@ void StillfireScene::Build(engine::Scene& scene) {
   GameObject& waiting = ShellUi::Fill("mainMenu", root);
   ShellUi::Label("Title", &waiting.transform(), {0, 600}, {900, 140}, "BrawlShoot", 96)
       .setColor(Color::white());
-  ShellUi::Label("Hint", &waiting.transform(), {0, -450}, {1000, 160},
-                 "Drag to move: your shark fires on its own", 48)
+  ShellUi::Label("Hint", &waiting.transform(), {0, -800}, {1000, 120},
+                 "Drag to move: you fire on your own", 48)
       .setColor(Color::white());
   ui.mainMenu = waiting.handle<GameObject>();
   engine::Button& home = ShellUi::CaptionButton("btnHome", root, {-400, 860}, {220, 100}, "Home");

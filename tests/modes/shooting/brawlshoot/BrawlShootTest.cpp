@@ -113,6 +113,7 @@ TEST_F(BrawlShootRun, TheTimeOutWinsAndPaysTenPerKillOnce) {
   const long long coins = game.ResourceAmount(kCoins).value_or(-1);
   const int games = engine::PlayerPrefs::GetInt(GameManagerIdle::kTotalGameCountKey, 1);
   Start();
+  Player().reach = 0;  // only the two kills below
   Kill(*Bots()[0]);
   Kill(*Bots()[1]);
   game.Advance(20);
