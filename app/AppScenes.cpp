@@ -11,6 +11,8 @@
 #include "src/modes/arena/breach/ServiceBreachServices.h"
 #include "src/modes/runner/fishrun/FishRunSetup.h"
 #include "src/modes/runner/fishrun/ServiceFishRunServices.h"
+#include "src/modes/shooting/brawlshoot/BrawlShootSetup.h"
+#include "src/modes/shooting/carchase/ChaseSetup.h"
 #include "src/modes/shooting/sharkdefense/DefenseSetup.h"
 #include "src/modes/shooting/sniper/ServiceSniperServices.h"
 #include "src/modes/shooting/sniper/SniperSetup.h"
@@ -61,6 +63,8 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
                                       std::make_shared<Quakestride::ServiceFishRunServices>());
   Longsight::SniperSetup::Register(scenes, modeServices,
                                    std::make_shared<Longsight::ServiceSniperServices>());
+  Roadrush::ChaseSetup::Register(scenes);
+  Stillfire::BrawlShootSetup::Register(scenes, modeServices);
   VillageSetup::Register(scenes);
   Tidebrawl::RegisterBrawlScreens();
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);

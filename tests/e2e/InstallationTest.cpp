@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "engine/core/Process.h"
+#include "engine/scene/SceneManager.h"
 #include "src/data/products/ProductHooks.h"
 #include "src/data/resources/WalletHooks.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/breach/BreachContext.h"
 #include "src/modes/runner/fishrun/RunnerContext.h"
+#include "src/modes/shooting/brawlshoot/BrawlShootContext.h"
+#include "src/modes/shooting/carchase/ChaseSetup.h"
 #include "src/modes/shooting/sharkdefense/DefenseContext.h"
 #include "src/modes/shooting/sniper/ServiceSniperServices.h"
 #include "src/modes/shooting/sniper/SniperContext.h"
@@ -127,6 +130,11 @@ std::map<std::string, bool> Installed() {
       {"SniperContext.sniperServices",
        sniper.HasServices() &&
            typeid(sniper.sniperServices()) == typeid(Longsight::ServiceSniperServices)},
+      {"BrawlShootContext.services",
+       Stillfire::BrawlShootContext::Current().HasServices() &&
+           typeid(Stillfire::BrawlShootContext::Current().services()) == typeid(GameModeServices)},
+      {"Roadrush scenes",
+       engine::Process::Current().scenes().HasScene(Roadrush::ChaseSetup::kMenuScene)},
   };
 }
 

@@ -1,8 +1,14 @@
 #include "tools/screens/ShootingTour.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "src/modes/shooting/brawlshoot/BrawlShootSetup.h"
+#include "src/modes/shooting/brawlshoot/GameManagerIdle.h"
+#include "src/modes/shooting/brawlshoot/UIManagerIdle.h"
+#include "src/modes/shooting/carchase/ChaseSetup.h"
+#include "src/modes/shooting/carchase/GameManager.h"
 #include "src/modes/shooting/sharkdefense/DefenseSetup.h"
 #include "src/modes/shooting/sharkdefense/GameManager_def.h"
 #include "src/modes/shooting/sharkdefense/UiManagerDefence.h"
@@ -69,6 +75,44 @@ void ShootingTour::SharkDefense() {
   }
   shooter_.Advance(0.5f);
   shooter_.Take("mode-SharkDefense-lost.png", "SharkDefense: the fail panel", "Modes");
+}
+
+void ShootingTour::CarChase() {
+  if (!Open(Roadrush::ChaseSetup::kMenuScene, "Car chase menu")) return;
+  shooter_.Take("mode-CarChase-menu.png", "Car chase: its menu (deepfin --scene StartMenu)",
+                "Modes");
+  if (!Open(Roadrush::ChaseSetup::kChaseScene, "Car chase")) return;
+  shooter_.Take("mode-CarChase-ready.png", "Car chase: the road before the start", "Modes");
+  auto* manager = Roadrush::GameManager::Instance();
+  if (!manager) return;
+  manager->StartGame();
+  if (auto* start = engine::GameObject::Find("ChaseCanvas/StartCanvas")) start->SetActive(false);
+  shooter_.Advance(4.0f);
+  shooter_.Take("mode-CarChase-chase.png", "Car chase: the chase", "Modes");
+  manager->Pause(true);
+  shooter_.Advance(0.2f);
+  shooter_.Take("mode-CarChase-paused.png", "Car chase: the pause menu", "Modes");
+  manager->Unpause();
+  manager->GameOver(Roadrush::GameManager::kGameOverDelay);
+  shooter_.Advance(1.5f);
+  shooter_.Take("mode-CarChase-over.png", "Car chase: the end screen", "Modes");
+}
+
+void ShootingTour::BrawlShoot() {
+  if (!Open(Stillfire::BrawlShootSetup::kScene, "BrawlShoot")) return;
+  shooter_.Take("mode-BrawlShoot-waiting.png", "BrawlShoot: the waiting screen", "Modes");
+  In().InjectPointerDown(0, {540, 700});
+  shooter_.Advance(0.2f);
+  In().InjectPointerUp(0, {540, 700});
+  shooter_.Advance(4.0f);
+  shooter_.Take("mode-BrawlShoot-match.png", "BrawlShoot: the match, auto-fire", "Modes");
+  if (auto* ui = Stillfire::UIManagerIdle::instance()) ui->ShowEnd(true);
+  shooter_.Advance(0.5f);
+  shooter_.Take("mode-BrawlShoot-won.png", "BrawlShoot: the victory panel", "Modes");
+  if (!Open(Stillfire::BrawlShootSetup::kScene, "BrawlShoot lost")) return;
+  if (auto* ui = Stillfire::UIManagerIdle::instance()) ui->ShowEnd(false);
+  shooter_.Advance(0.5f);
+  shooter_.Take("mode-BrawlShoot-lost.png", "BrawlShoot: the failure panel", "Modes");
 }
 
 }  // namespace screens

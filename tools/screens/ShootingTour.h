@@ -4,13 +4,16 @@
 
 namespace screens {
 
-// The Submarine chase and the SharkDefense battle in play and with each of their end panels.
+// The Submarine chase, the SharkDefense battle, the car chase and the BrawlShoot match in play and
+// with their panels.
 class ShootingTour {
  public:
   explicit ShootingTour(ScreenShooter& shooter) : shooter_(shooter) {}
 
   void Submarine();
   void SharkDefense();
+  void CarChase();
+  void BrawlShoot();
 
  private:
   // A new run with the scene loaded; false (and a missing picture) when the build has none.

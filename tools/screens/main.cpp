@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
   if (only.empty() || only == "modes") tour.Modes();
   if (only.empty() || only == "brawl") tour.Brawl();
   screens::ShootingTour shooting(shooter);
-  if (only.empty() || only == "shooting") shooting.Submarine(), shooting.SharkDefense();
+  if (only.empty() || only == "shooting")
+    shooting.Submarine(), shooting.SharkDefense(), shooting.CarChase(), shooting.BrawlShoot();
   if (only.empty() || only == "breach") tour.Breach();
   if (only.empty() || only == "runner") tour.Runner();
   if (only.empty() || only == "sniper") tour.Sniper();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace Stillfire {
+
+// The BrawlShoot match: counts the enemies, ends the match once (won by time or by clearing the
+// arena, lost at the player's death), reports the end and opens the victory or failure panel.
+class GameManagerIdle : public engine::Behaviour {
+ public:
+  static constexpr const char* kLevelKey = "current_Level_Stillfire";
+  static constexpr const char* kTotalGameCountKey = "TotalGameCount";
+  static constexpr int kReportedGames = 15;
+  static constexpr int kProgressionLevels = 5;
+  static constexpr float kPanelDelay = 2.0f;  // the camera's wait and shake before the panel
+
+  static GameManagerIdle* Instance();
+
+  bool started = false, gameOver = false;
+  int BotCount = 0, BotCountMax = 0;
+  std::vector<engine::Vector3> waypoints;
+  engine::Handle<engine::GameObject> playerGameObject;
+  // The outcome that ended the match: set once.
+  bool outcomeSet() const { return outcomeSet_; }
+  bool won() const { return won_; }
+
+  void win();
+  void loose();
+  void updateZombieCountBar();
+  static void sendGameEndData(bool win);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void End(bool win);
+  bool PlayerDead() const;
+  void SendPlayerProgressionData();
+  engine::Routine GameOver(bool win);
+
+  bool outcomeSet_ = false;
+  bool won_ = false;
+};
+
+}  // namespace Stillfire
