@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "src/data/products/DBProductInfo.h"
 #include "src/modes/shooting/sniper/Animal.h"
 #include "src/modes/shooting/sniper/GameManager.h"
 #include "src/modes/shooting/sniper/LevelManager.h"
@@ -253,6 +254,21 @@ TEST_F(SniperPlay, AShotMineGoesOffAndEveryMineOfTheAttemptIsCleared) {
   game_.Step(2);
   EXPECT_TRUE(mines.empty()) << "mines outlived the attempt or came after it";
   EXPECT_EQ(engine::GameObject::Find("Mine"), nullptr);
+}
+
+// The first session's jump comes without a creature picked at home: the lookout stands the
+// player's stored creature there, and the stored selection stays as it was (never "none").
+TEST_F(SniperPlay, TheFirstSessionKeepsThePlayersSelectedCreature) {
+  game_.Start();
+  game_.Advance(3.0f);
+  const int before = engine::PlayerPrefs::GetInt("SelectedProdcutId", -1);
+  ASSERT_TRUE(game_.WaitGone("LoadingOverlay", 3.0f));
+  ASSERT_TRUE(game_.WaitFor(kBriefingPlay, 1.0f));
+  game_.Step(2);
+  EXPECT_NE(engine::PlayerPrefs::GetInt("SelectedProdcutId", -1), 0);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("SelectedProdcutId", -1), before);
+  ASSERT_NE(Player().productInfo, nullptr);
+  EXPECT_NE(Player().productInfo->productid, 0);
 }
 
 }  // namespace

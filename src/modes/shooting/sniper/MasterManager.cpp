@@ -36,8 +36,10 @@ void MasterManager::OnDestroy() {
 void MasterManager::OnApplicationQuit() {
   engine::PlayerPrefs::SetInt(Constants::tryingsharkBool, 0);
   engine::PlayerPrefs::SetInt(Constants::trythissharkCount, 0);
-  engine::PlayerPrefs::SetInt(::Constants::SelectedProductId,
-                              AppDelegate::sharedManager().selectedSharkId);
+  // The player's own creature back in the selection, when this run knows it (a trial keeps it
+  // there); otherwise the stored selection is already the player's.
+  if (const int own = AppDelegate::sharedManager().selectedSharkId; own != 0)
+    engine::PlayerPrefs::SetInt(::Constants::SelectedProductId, own);
 }
 
 void MasterManager::OnPlayerMiss() {

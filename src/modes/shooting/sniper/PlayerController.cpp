@@ -126,9 +126,12 @@ int PlayerController::TakeLoadedCreatureId(bool& trialLoad) {
     engine::PlayerPrefs::SetInt(Constants::trythissharkCount, count);
     return engine::PlayerPrefs::GetInt(Constants::trythissharkID, 0);
   }
-  const int own = AppDelegate::sharedManager().selectedSharkId;
-  engine::PlayerPrefs::SetInt(::Constants::SelectedProductId, own);
-  return own;
+  // The creature picked at home this run; without a pick (the first session's jump) the stored
+  // selection stays the player's own, never overwritten with "none".
+  const int picked = AppDelegate::sharedManager().selectedSharkId;
+  if (picked == 0) return engine::PlayerPrefs::GetInt(::Constants::SelectedProductId, 0);
+  engine::PlayerPrefs::SetInt(::Constants::SelectedProductId, picked);
+  return picked;
 }
 
 void PlayerController::LoadPlayer() {
