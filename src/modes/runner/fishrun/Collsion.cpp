@@ -11,9 +11,11 @@
 #include "engine/tween/Tween.h"
 #include "src/modes/runner/fishrun/Boss.h"
 #include "src/modes/runner/fishrun/Controller.h"
+#include "src/modes/runner/fishrun/Enemy.h"
 #include "src/modes/runner/fishrun/GameManager.h"
 #include "src/modes/runner/fishrun/Gate.h"
 #include "src/modes/runner/fishrun/GunGate.h"
+#include "src/modes/runner/fishrun/GunManager.h"
 #include "src/modes/runner/fishrun/HelasthBar.h"
 #include "src/modes/runner/fishrun/Human.h"
 #include "src/modes/runner/fishrun/Mine.h"
@@ -54,6 +56,15 @@ void Collsion::Start() {
   if (!c)
     if (auto* steering = gameObject().GetComponent<Controller>())
       c = steering->handle<Controller>();
+  if (!_gunManager)
+    if (auto* guns = gameObject().GetComponentInChildren<GunManager>(true))
+      _gunManager = guns->handle<GunManager>();
+}
+
+void Collsion::EnableGun(int index) {
+  if (!_gunManager) return;
+  _gunManager->ReturnActivatedGun(index);
+  _gunManager->transform().setLocalPosition({0, 0.3f, 0});
 }
 
 void Collsion::PopUp(const std::string& text) {
@@ -332,7 +343,10 @@ void Collsion::OnTriggerEnter(engine::Collider& other) {
   if (!m) return;
   engine::GameObject& obj = other.gameObject();
   if (obj.CompareTag("Ball")) obj.SetActive(false);
-  if (obj.CompareTag("Enemy")) SwitchOff(other);
+  if (obj.CompareTag("Enemy")) {
+    SwitchOff(other);
+    if (auto* enemy = obj.GetComponentInChildren<Enemy>(true)) enemy->Death();
+  }
   if (obj.GetComponent<WallSolo>()) DeathCall();
   if (auto* mine = obj.GetComponent<Mine>()) {
     PopUp("-3");
@@ -360,6 +374,7 @@ void Collsion::OnTriggerEnter(engine::Collider& other) {
     if (gun->DisablePart) gun->DisablePart->SetActive(false);
     SwitchOff(other);
     hasGun = true;
+    EnableGun(static_cast<int>(gun->gateType));
     if (gun->gateType == GunGate::eGunType::Jetpack) JetpackGate();
   }
   if (obj.CompareTag("Trap")) {

@@ -15,6 +15,7 @@
 #include "engine/ui/UiFactory.h"
 #include "src/modes/runner/fishrun/BigBoss.h"
 #include "src/modes/runner/fishrun/Boss.h"
+#include "src/modes/runner/fishrun/Enemy.h"
 #include "src/modes/runner/fishrun/Gate.h"
 #include "src/modes/runner/fishrun/Gem.h"
 #include "src/modes/runner/fishrun/GunGate.h"
@@ -83,7 +84,8 @@ LevelLayout FirstLevel() {
              {Kind::Gem, 47, 0},          {Kind::Human, 55, 0},        {Kind::PlusGate, 66, -3.3f},
              {Kind::MinusGate, 66, 3.3f}, {Kind::Mine, 76, 3.5f},      {Kind::Ramp, 86, 0},
              {Kind::Jetpack, 98, 0},      {Kind::WallSolo, 110, 4.5f}, {Kind::Gem, 120, 0},
-             {Kind::Gem, 122.5f, 0},      {Kind::Spike, 126, -4},      {Kind::PlusGate, 132, 0}};
+             {Kind::Gem, 122.5f, 0},      {Kind::Spike, 126, -4},      {Kind::PlusGate, 132, 0},
+             {Kind::Enemy, 50.5f, 0},     {Kind::GunGate, 93, 0},      {Kind::Enemy, 104, 0}};
   return l;
 }
 
@@ -125,6 +127,7 @@ LevelLayout GeneratedLevel(int id) {
         break;
       case 5:
         l.items.push_back({Kind::Ramp, d, 0});
+        l.items.push_back({Kind::GunGate, d + 6, 0});
         break;
       case 6:
         l.items.push_back({Kind::WallSolo, d, side > 0 ? 4.5f : -4.5f});
@@ -134,6 +137,7 @@ LevelLayout GeneratedLevel(int id) {
         break;
       default:
         l.items.push_back({Kind::PlusGate, d, 0});
+        l.items.push_back({Kind::Enemy, d + 6, 0});
         break;
     }
   }
@@ -172,6 +176,31 @@ void BuildItem(const RoadItem& item, Transform* level) {
       auto& gun = g.AddComponent<GunGate>();
       gun.gateType = GunGate::eGunType::Jetpack;
       gun.DisablePart = g.transform().Find("DisablePart")->gameObject().handle<GameObject>();
+      made = &g;
+      break;
+    }
+    case Kind::GunGate: {
+      GameObject& g = GameObject::Create("GunGate", level);
+      Gate3D(g, Color::FromRGBA8(180, 120, 255), "GUN", item.side == 0 ? 6.0f : 5.0f);
+      auto& gun = g.AddComponent<GunGate>();
+      gun.gateType = GunGate::eGunType::MachineGun;
+      gun.DisablePart = g.transform().Find("DisablePart")->gameObject().handle<GameObject>();
+      made = &g;
+      break;
+    }
+    case Kind::Enemy: {
+      // The body the creature eats (tagged "Enemy") and, below it, the wider trigger that
+      // makes the enemy lunge.
+      GameObject& g = GameObject::Create("Enemy", level);
+      g.setTag("Enemy");
+      Trigger(g, {1.8f, 2, 1.8f});
+      GameObject& model = Mesh("Model", &g.transform(), "Shark", Color::FromRGBA8(120, 40, 50),
+                               {1.4f, 1.4f, 1.4f}, {0, 0.8f, 0});
+      model.transform().setLocalEulerAngles({0, 180, 0});
+      GameObject& sense = GameObject::Create("Lunge", &g.transform());
+      sense.transform().setLocalPosition({0, 0, -4});
+      Trigger(sense, {3, 2, 4});
+      sense.AddComponent<Enemy>()._anim = model.handle<GameObject>();
       made = &g;
       break;
     }

@@ -19,6 +19,8 @@ struct RoadItem {
     Mine,
     Ramp,
     Jetpack,
+    GunGate,
+    Enemy,
     Boost,
     Spike,
     Trap,
