@@ -17,6 +17,7 @@
 #include "src/modes/runner/fishrun/Boss.h"
 #include "src/modes/runner/fishrun/Enemy.h"
 #include "src/modes/runner/fishrun/Gate.h"
+#include "src/modes/runner/fishrun/GateTrigger.h"
 #include "src/modes/runner/fishrun/Gem.h"
 #include "src/modes/runner/fishrun/GunGate.h"
 #include "src/modes/runner/fishrun/Human.h"
@@ -85,7 +86,8 @@ LevelLayout FirstLevel() {
              {Kind::MinusGate, 66, 3.3f}, {Kind::Mine, 76, 3.5f},      {Kind::Ramp, 86, 0},
              {Kind::Jetpack, 98, 0},      {Kind::WallSolo, 110, 4.5f}, {Kind::Gem, 120, 0},
              {Kind::Gem, 122.5f, 0},      {Kind::Spike, 126, -4},      {Kind::PlusGate, 132, 0},
-             {Kind::Enemy, 50.5f, 0},     {Kind::GunGate, 93, 0},      {Kind::Enemy, 104, 0}};
+             {Kind::Enemy, 50.5f, 0},     {Kind::GunGate, 93, 0},      {Kind::Enemy, 104, 0},
+             {Kind::SwitchGate, 113, 0}};
   return l;
 }
 
@@ -114,6 +116,7 @@ LevelLayout GeneratedLevel(int id) {
       case 1:
         for (int i = 0; i < 3; ++i)
           l.items.push_back({Kind::Good, d + 2.5f * static_cast<float>(i), side});
+        l.items.push_back({static_cast<int>(d) % 2 == 0 ? Kind::SwitchGate : Kind::SwitchBridge, d, 0});
         break;
       case 2:
         for (int i = 0; i < 3; ++i)
@@ -154,6 +157,40 @@ void Gate3D(GameObject& gate, Color color, const std::string& text, float width)
   Trigger(gate, {width, 4, 1});
 }
 
+// A floor switch and, `kSwitchReach` units ahead, the closed gate or raised bridge it opens;
+// until the switch is pressed a solid barrier stands there.
+constexpr float kSwitchReach = 8;
+
+GameObject& SwitchAndBarrier(Transform* level, bool doors) {
+  GameObject& root = GameObject::Create(doors ? "SwitchGate" : "SwitchBridge", level);
+  Mesh("Button", &root.transform(), "Cylinder", Color::FromRGBA8(230, 60, 60), {2.4f, 0.15f, 2.4f},
+       {0, 0.1f, 0});
+  Trigger(root, {4, 2, 2});
+  auto& trigger = root.AddComponent<GateTrigger>();
+  trigger.IsGate = doors;
+  const Color wood = Color::FromRGBA8(150, 100, 60);
+  if (doors) {
+    for (float s : {-1.0f, 1.0f}) {
+      GameObject& hinge = GameObject::Create(s < 0 ? "gate1" : "gate2", &root.transform());
+      hinge.transform().setLocalPosition({s * 3, 0, kSwitchReach});
+      Mesh("Door", &hinge.transform(), "Box", wood, {3, 3.5f, 0.3f}, {-s * 1.5f, 1.75f, 0});
+      (s < 0 ? trigger.gate1 : trigger.gate2) = hinge.handle<GameObject>();
+    }
+  } else {
+    GameObject& bridge = GameObject::Create("Bridges", &root.transform());
+    bridge.transform().setLocalPosition({0, 0, kSwitchReach - 3});
+    bridge.transform().setLocalEulerAngles({-70, 0, 0});
+    Mesh("Plank", &bridge.transform(), "Box", wood, {6, 0.3f, 6}, {0, 0, 3});
+    trigger.Bridges = bridge.handle<GameObject>();
+  }
+  GameObject& barrier = GameObject::Create("Bridge_Collider", &root.transform());
+  barrier.transform().setLocalPosition({0, 1, kSwitchReach});
+  barrier.AddComponent<WallSolo>();
+  Trigger(barrier, {6, 4, 1});
+  trigger.Bridge_Collider = barrier.handle<GameObject>();
+  return root;
+}
+
 void BuildItem(const RoadItem& item, Transform* level) {
   GameObject* made = nullptr;
   switch (item.kind) {
@@ -188,6 +225,10 @@ void BuildItem(const RoadItem& item, Transform* level) {
       made = &g;
       break;
     }
+    case Kind::SwitchGate:
+    case Kind::SwitchBridge:
+      made = &SwitchAndBarrier(level, item.kind == Kind::SwitchGate);
+      break;
     case Kind::Enemy: {
       // The body the creature eats (tagged "Enemy") and, below it, the wider trigger that
       // makes the enemy lunge.

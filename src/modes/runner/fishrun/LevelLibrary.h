@@ -21,6 +21,8 @@ struct RoadItem {
     Jetpack,
     GunGate,
     Enemy,
+    SwitchGate,
+    SwitchBridge,
     Boost,
     Spike,
     Trap,

@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/PathCreator.h"
 #include "src/modes/runner/fishrun/Controller.h"
 #include "src/modes/runner/fishrun/Enemy.h"
+#include "src/modes/runner/fishrun/GateTrigger.h"
 #include "src/modes/runner/fishrun/Gun.h"
 #include "src/modes/runner/fishrun/GunManager.h"
 #include "src/modes/runner/fishrun/LevelLibrary.h"
@@ -109,6 +111,9 @@ TEST_F(RunnerRun, TheFirstLevelPlayedDownTheMiddleReachesTheFinale) {
       },
       80));
   EXPECT_TRUE(armedWithMachineGun);
+  auto* floorSwitch = Manager().currentLvlPrefab->GetComponentInChildren<GateTrigger>(true);
+  ASSERT_NE(floorSwitch, nullptr);
+  EXPECT_FALSE(floorSwitch->Bridge_Collider->activeSelf()) << "the switch opened the gate";
   EXPECT_FALSE(guns.guns[1]->activeSelf()) << "the jetpack replaces the gun";
   EXPECT_FALSE(guns.guns[1]->GetComponent<Gun>()->canShoot) << "the fight silences the guns";
   EXPECT_TRUE(enemies[0]->dead() && enemies[1]->dead()) << "one eaten, one shot";
@@ -123,6 +128,17 @@ TEST_F(RunnerRun, TheFirstLevelPlayedDownTheMiddleReachesTheFinale) {
   EXPECT_EQ(eaten, 1);
   EXPECT_FALSE(Follower().enabled());
   EXPECT_FALSE(Manager().levelFailed());
+}
+
+TEST_F(RunnerRun, AClosedGateKillsWhenItsFloorSwitchIsNotPressed) {
+  LoadRunner();
+  auto* floorSwitch = Manager().currentLvlPrefab->GetComponentInChildren<GateTrigger>(true);
+  ASSERT_NE(floorSwitch, nullptr);
+  floorSwitch->gameObject().GetComponent<engine::Collider>()->setEnabled(false);
+  Manager().StartIt();
+  ASSERT_TRUE(RunUntil([&] { return Manager().levelFailed() || Manager().IsFightScene; }, 80));
+  EXPECT_TRUE(Manager().levelFailed());
+  EXPECT_TRUE(floorSwitch->Bridge_Collider->activeSelf());
 }
 
 TEST_F(RunnerRun, ASolidWallFailsTheLevelOnceAndNothingEndsItAfter) {
