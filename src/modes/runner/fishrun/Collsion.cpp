@@ -20,6 +20,7 @@
 #include "src/modes/runner/fishrun/Human.h"
 #include "src/modes/runner/fishrun/Mine.h"
 #include "src/modes/runner/fishrun/PathFollower.h"
+#include "src/modes/runner/fishrun/PolceBoat.h"
 #include "src/modes/runner/fishrun/WallSolo.h"
 #include "src/modes/runner/fishrun/screens/UiManager.h"
 
@@ -343,6 +344,9 @@ void Collsion::OnTriggerEnter(engine::Collider& other) {
   if (!m) return;
   engine::GameObject& obj = other.gameObject();
   if (obj.CompareTag("Ball")) obj.SetActive(false);
+  if (obj.CompareTag("Copy") && m->currentLvlPrefab)
+    if (auto* police = m->currentLvlPrefab->GetComponentInChildren<PolceBoat>())
+      if (police->played) police->DisapearBoat();
   if (obj.CompareTag("Enemy")) {
     SwitchOff(other);
     if (auto* enemy = obj.GetComponentInChildren<Enemy>(true)) enemy->Death();
@@ -356,6 +360,7 @@ void Collsion::OnTriggerEnter(engine::Collider& other) {
   }
   if (auto* human = obj.GetComponent<Human>()) {
     if (!human->exploded) {
+      engine::DOKill(obj.transform());
       m->EatHuman();
       Gain();
       human->Explode();

@@ -12,7 +12,7 @@ class Enemy : public engine::Behaviour {
  public:
   // The object that lunges and sinks (the enemy's model).
   engine::Handle<engine::GameObject> _anim;
-  float _moveTime = 0.5f;
+  float _moveTime = 2;
 
   void OnTriggerEnter(engine::Collider& other) override;
   void Death();

@@ -24,6 +24,8 @@
 #include "src/modes/runner/fishrun/LevelDetails.h"
 #include "src/modes/runner/fishrun/LevelPrefabManager.h"
 #include "src/modes/runner/fishrun/Mine.h"
+#include "src/modes/runner/fishrun/PolceBoat.h"
+#include "src/modes/runner/fishrun/Trigger.h"
 #include "src/modes/runner/fishrun/Wall.h"
 #include "src/modes/runner/fishrun/WallSolo.h"
 
@@ -80,14 +82,15 @@ std::vector<Vector3> RoadPath(float swing, float wave) {
 LevelLayout FirstLevel() {
   LevelLayout l;
   l.path = RoadPath(6, 40);
-  l.items = {{Kind::PlusGate, 20, 0},     {Kind::Good, 30, 0},         {Kind::Good, 32.5f, 0},
-             {Kind::Good, 35, 0},         {Kind::Gem, 42, 0},          {Kind::Gem, 44.5f, 0},
-             {Kind::Gem, 47, 0},          {Kind::Human, 55, 0},        {Kind::PlusGate, 66, -3.3f},
-             {Kind::MinusGate, 66, 3.3f}, {Kind::Mine, 76, 3.5f},      {Kind::Ramp, 86, 0},
-             {Kind::Jetpack, 98, 0},      {Kind::WallSolo, 110, 4.5f}, {Kind::Gem, 120, 0},
-             {Kind::Gem, 122.5f, 0},      {Kind::Spike, 126, -4},      {Kind::PlusGate, 132, 0},
-             {Kind::Enemy, 50.5f, 0},     {Kind::GunGate, 93, 0},      {Kind::Enemy, 104, 0},
-             {Kind::SwitchGate, 113, 0}};
+  l.items = {
+      {Kind::PlusGate, 20, 0},     {Kind::Good, 30, 0},          {Kind::Good, 32.5f, 0},
+      {Kind::Good, 35, 0},         {Kind::Gem, 42, 0},           {Kind::Gem, 44.5f, 0},
+      {Kind::Gem, 47, 0},          {Kind::Human, 55, 0},         {Kind::PlusGate, 66, -3.3f},
+      {Kind::MinusGate, 66, 3.3f}, {Kind::Mine, 76, 3.5f},       {Kind::Ramp, 86, 0},
+      {Kind::Jetpack, 98, 0},      {Kind::WallSolo, 110, 4.5f},  {Kind::Gem, 120, 0},
+      {Kind::Gem, 122.5f, 0},      {Kind::Spike, 126, -4},       {Kind::PlusGate, 132, 0},
+      {Kind::Enemy, 50.5f, 0},     {Kind::GunGate, 93, 0},       {Kind::Enemy, 104, 0},
+      {Kind::SwitchGate, 113, 0},  {Kind::PoliceBoat, 66, 6.5f}, {Kind::PoliceMarker, 88, 0}};
   return l;
 }
 
@@ -106,6 +109,7 @@ LevelLayout GeneratedLevel(int id) {
   l.path = RoadPath(static_cast<float>(3 + draw.Next(6)), static_cast<float>(30 + draw.Next(20)));
   l.sky = draw.Next(8);
   l.fogColor = draw.Next(6);
+  bool police = false;
   for (float d = 18; d < LevelLibrary::kRoadLength - LevelLibrary::kFinishBefore - 8; d += 11) {
     const float side = draw.Next(2) == 0 ? -3.3f : 3.3f;
     switch (draw.Next(9)) {
@@ -116,7 +120,8 @@ LevelLayout GeneratedLevel(int id) {
       case 1:
         for (int i = 0; i < 3; ++i)
           l.items.push_back({Kind::Good, d + 2.5f * static_cast<float>(i), side});
-        l.items.push_back({static_cast<int>(d) % 2 == 0 ? Kind::SwitchGate : Kind::SwitchBridge, d, 0});
+        l.items.push_back(
+            {static_cast<int>(d) % 2 == 0 ? Kind::SwitchGate : Kind::SwitchBridge, d, 0});
         break;
       case 2:
         for (int i = 0; i < 3; ++i)
@@ -124,6 +129,12 @@ LevelLayout GeneratedLevel(int id) {
         break;
       case 3:
         l.items.push_back({Kind::Human, d, side});
+        if (!police) {
+          // One police boat a level, called by the first bite.
+          police = true;
+          l.items.push_back({Kind::PoliceBoat, d + 8, side > 0 ? 6.5f : -6.5f});
+          l.items.push_back({Kind::PoliceMarker, d + 30, 0});
+        }
         break;
       case 4:
         l.items.push_back({Kind::Mine, d, side});
@@ -229,6 +240,26 @@ void BuildItem(const RoadItem& item, Transform* level) {
     case Kind::SwitchBridge:
       made = &SwitchAndBarrier(level, item.kind == Kind::SwitchGate);
       break;
+    case Kind::PoliceBoat: {
+      // The boat waits off the road's side and races in to this spot at the first bite.
+      GameObject& dock = GameObject::Create("PoliceDock", level);
+      GameObject& boat = GameObject::Create("PolceBoat", &dock.transform());
+      boat.transform().setLocalPosition({30, 0, 0});
+      GameObject& hull = Mesh("Hull", &boat.transform(), "Box", Color::FromRGBA8(40, 60, 160),
+                              {2.2f, 1, 4.5f}, {0, 0.3f, 0});
+      Mesh("Siren", &hull.transform(), "Box", Color::FromRGBA8(255, 50, 50), {0.3f, 0.3f, 0.15f},
+           {0, 0.7f, 0});
+      boat.AddComponent<PolceBoat>();
+      made = &dock;
+      break;
+    }
+    case Kind::PoliceMarker: {
+      GameObject& g = GameObject::Create("Copy", level);
+      g.setTag("Copy");
+      Trigger(g, {16, 3, 1});
+      made = &g;
+      break;
+    }
     case Kind::Enemy: {
       // The body the creature eats (tagged "Enemy") and, below it, the wider trigger that
       // makes the enemy lunge.
@@ -271,6 +302,13 @@ void BuildItem(const RoadItem& item, Transform* level) {
            {0, 0.6f, 0});
       Trigger(g, {2, 3, 2});
       g.AddComponent<Human>();
+      GameObject& panic = GameObject::Create("Panic", &g.transform());
+      panic.transform().setLocalPosition({0, 0, -5});
+      Trigger(panic, {4, 3, 4});
+      GameObject& trail = Mesh("PanicTrail", &g.transform(), "Sphere",
+                               Color{0.85f, 0.95f, 1.0f, 0.6f}, {0.5f, 0.3f, 1.6f}, {0, 0.4f, 1});
+      trail.SetActive(false);
+      panic.AddComponent<Quakestride::Trigger>()._panicTrail = trail.handle<GameObject>();
       made = &g;
       break;
     }

@@ -23,6 +23,8 @@ struct RoadItem {
     Enemy,
     SwitchGate,
     SwitchBridge,
+    PoliceBoat,
+    PoliceMarker,
     Boost,
     Spike,
     Trap,

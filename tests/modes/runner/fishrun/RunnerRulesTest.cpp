@@ -14,6 +14,7 @@
 #include "src/modes/runner/fishrun/Gun.h"
 #include "src/modes/runner/fishrun/GunManager.h"
 #include "src/modes/runner/fishrun/LevelLibrary.h"
+#include "src/modes/runner/fishrun/PolceBoat.h"
 #include "src/modes/runner/fishrun/screens/UiManager.h"
 #include "tests/modes/runner/fishrun/RunnerRun.h"
 
@@ -99,18 +100,25 @@ TEST_F(RunnerRun, TheFirstLevelPlayedDownTheMiddleReachesTheFinale) {
                      : enemies[1];
   const float aheadZ = ahead->transform().parent()->position().z;
   float creatureZAtShot = -1;
+  // The first bite calls the police boat in from the side; at the police marker it turns away.
+  auto* police = Manager().currentLvlPrefab->GetComponentInChildren<PolceBoat>();
+  ASSERT_NE(police, nullptr);
+  bool policeArrived = false;
   bool armedWithMachineGun = false;
   ASSERT_TRUE(RunUntil(
       [&] {
         highestCeiling = std::max(highestCeiling, Follower().MaxSpeed);
         armedWithMachineGun = armedWithMachineGun || guns.guns[1]->activeSelf();
         if (speedAtJetpack < 0 && guns.guns[3]->activeSelf()) speedAtJetpack = Follower().speed;
+        policeArrived = policeArrived || police->transform().localPosition().magnitude() < 0.1f;
         if (creatureZAtShot < 0 && ahead->dead())
           creatureZAtShot = Manager().PlayerGameObject()->transform().position().z;
         return Manager().IsFightScene;
       },
       80));
   EXPECT_TRUE(armedWithMachineGun);
+  EXPECT_TRUE(policeArrived);
+  EXPECT_FALSE(police->gameObject().activeSelf()) << "the boat left at the marker";
   auto* floorSwitch = Manager().currentLvlPrefab->GetComponentInChildren<GateTrigger>(true);
   ASSERT_NE(floorSwitch, nullptr);
   EXPECT_FALSE(floorSwitch->Bridge_Collider->activeSelf()) << "the switch opened the gate";
