@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/PathCreator.h"
@@ -117,6 +119,12 @@ TEST_F(RunnerRun, TheFirstLevelPlayedDownTheMiddleReachesTheFinale) {
       },
       80));
   EXPECT_TRUE(armedWithMachineGun);
+  // What the road sounds like: every piece met plays its own effect.
+  auto* audio = engine::Process::Current().Get<engine::AudioSystem>().nullBackend();
+  ASSERT_NE(audio, nullptr);
+  for (const char* clip : {"PlusGlass", "FruitCollect", "DiamondCollect", "HumanBite", "Kill",
+                           "Evolve", "Jump", "Gungate", "ButtonSFX", "GateOpenSFX"})
+    EXPECT_GT(audio->PlayCount(clip), 0) << clip;
   EXPECT_TRUE(policeArrived);
   EXPECT_FALSE(police->gameObject().activeSelf()) << "the boat left at the marker";
   auto* floorSwitch = Manager().currentLvlPrefab->GetComponentInChildren<GateTrigger>(true);
