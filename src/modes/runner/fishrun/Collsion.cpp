@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Process.h"
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -11,13 +12,17 @@
 #include "engine/tween/Tween.h"
 #include "src/modes/runner/fishrun/Boss.h"
 #include "src/modes/runner/fishrun/Controller.h"
+#include "src/modes/runner/fishrun/Enemy.h"
 #include "src/modes/runner/fishrun/GameManager.h"
 #include "src/modes/runner/fishrun/Gate.h"
 #include "src/modes/runner/fishrun/GunGate.h"
+#include "src/modes/runner/fishrun/GunManager.h"
 #include "src/modes/runner/fishrun/HelasthBar.h"
 #include "src/modes/runner/fishrun/Human.h"
 #include "src/modes/runner/fishrun/Mine.h"
 #include "src/modes/runner/fishrun/PathFollower.h"
+#include "src/modes/runner/fishrun/PolceBoat.h"
+#include "src/modes/runner/fishrun/SoundManager.h"
 #include "src/modes/runner/fishrun/WallSolo.h"
 #include "src/modes/runner/fishrun/screens/UiManager.h"
 
@@ -54,6 +59,15 @@ void Collsion::Start() {
   if (!c)
     if (auto* steering = gameObject().GetComponent<Controller>())
       c = steering->handle<Controller>();
+  if (!_gunManager)
+    if (auto* guns = gameObject().GetComponentInChildren<GunManager>(true))
+      _gunManager = guns->handle<GunManager>();
+}
+
+void Collsion::EnableGun(int index) {
+  if (!_gunManager) return;
+  _gunManager->ReturnActivatedGun(index);
+  _gunManager->transform().setLocalPosition({0, 0.3f, 0});
 }
 
 void Collsion::PopUp(const std::string& text) {
@@ -87,6 +101,7 @@ void Collsion::EvolveSystem() {
     return;
   }
   if (m->Level % _collectToUpgrade != 0) return;
+  SoundManager::Play(&SoundManager::Evolve);
   if (UiManager* ui = UiManager::Instance()) ui->ResetFillLater();
   const int last = std::max(0, static_cast<int>(EvolveModels.size()) - 1);
   Index = std::min(Index + 1, last);
@@ -99,6 +114,7 @@ void Collsion::DEvolveSystem() {
   if (!m) return;
   Fill(0.333f);
   if (m->Level % _collectToUpgrade != 0) return;
+  SoundManager::Play(&SoundManager::Evolve);
   if (UiManager* ui = UiManager::Instance()) ui->ResetFillLater();
   Index = std::max(Index - 1, 0);
   if (PathFollower* f = Follower()) f->MaxSpeed += _speedIncreaseAmmount;
@@ -120,6 +136,7 @@ void Collsion::PlusGate() {
   GameManager* m = Manager();
   if (!m) return;
   PopUp("+3");
+  SoundManager::Play(&SoundManager::PlusGlass);
   if (m->Level % 3 == 0)
     m->Level += 3;
   else if (m->Level % 2 != 0)
@@ -141,12 +158,17 @@ void Collsion::MinusHit() {
 void Collsion::MinusGate() {
   Shake();
   PopUp("-3");
+  SoundManager::Play(&SoundManager::MinusGate);
   MinusHit();
 }
 
 void Collsion::Gain() {
   GameManager* m = Manager();
   if (!m) return;
+  // The bite: a scream now and then, the bite always.
+  if (engine::Process::Current().random().Range(0, 3) == 1)
+    SoundManager::Play(&SoundManager::HumanScream);
+  SoundManager::Play(&SoundManager::HumanBite);
   PopUp("+2");
   m->Level += 1;
   EvolveSystem();
@@ -156,6 +178,7 @@ void Collsion::Gain() {
 void Collsion::GoodFood() {
   GameManager* m = Manager();
   if (!m) return;
+  SoundManager::Play(&SoundManager::FruitCollect);
   m->Level += 1;
   EvolveSystem();
   Fill(0.33f);
@@ -177,6 +200,7 @@ void Collsion::SpikeHit() {
   Shake();
   Fill(-0.333f);
   m->Level -= 1;
+  SoundManager::Play(&SoundManager::ObsticleHit);
 }
 
 void Collsion::Boost() {
@@ -189,6 +213,7 @@ void Collsion::JetpackGate() {
 }
 
 void Collsion::Ramp() {
+  SoundManager::Play(&SoundManager::Jump);
   PathFollower* f = Follower();
   if (!f) return;
   auto* own = gameObject().GetComponentInChildren<engine::Collider>(true);
@@ -282,6 +307,7 @@ void Collsion::BossGrab(engine::Collider& grip) {
   GameManager* m = Manager();
   if (!m || !m->Boss || grabbed_) return;
   grabbed_ = true;
+  SoundManager::Play(&SoundManager::Attack);
   SetTimeScale(1);
   grip.setEnabled(false);
   if (UiManager* ui = UiManager::Instance()) ui->SetTapFast(false);
@@ -303,6 +329,7 @@ void Collsion::Attack() {
   GameManager* m = Manager();
   UiManager* ui = UiManager::Instance();
   if (!m || !ui) return;
+  SoundManager::Play(hasGun ? &SoundManager::GunShot : &SoundManager::Attack);
   if (engine::Camera* camera = engine::Camera::main())
     engine::DOShakePosition(camera->transform(), 1.0f, 2, 10, 90);
   ui->EnableTextRoutine();
@@ -331,8 +358,18 @@ void Collsion::OnTriggerEnter(engine::Collider& other) {
   GameManager* m = Manager();
   if (!m) return;
   engine::GameObject& obj = other.gameObject();
-  if (obj.CompareTag("Ball")) obj.SetActive(false);
-  if (obj.CompareTag("Enemy")) SwitchOff(other);
+  if (obj.CompareTag("Ball")) {
+    obj.SetActive(false);
+    SoundManager::Play(&SoundManager::FruitCollect);
+  }
+  if (obj.CompareTag("Copy") && m->currentLvlPrefab)
+    if (auto* police = m->currentLvlPrefab->GetComponentInChildren<PolceBoat>())
+      if (police->played) police->DisapearBoat();
+  if (obj.CompareTag("Enemy")) {
+    SwitchOff(other);
+    if (auto* enemy = obj.GetComponentInChildren<Enemy>(true)) enemy->Death();
+    SoundManager::Play(&SoundManager::Kill);
+  }
   if (obj.GetComponent<WallSolo>()) DeathCall();
   if (auto* mine = obj.GetComponent<Mine>()) {
     PopUp("-3");
@@ -342,6 +379,7 @@ void Collsion::OnTriggerEnter(engine::Collider& other) {
   }
   if (auto* human = obj.GetComponent<Human>()) {
     if (!human->exploded) {
+      engine::DOKill(obj.transform());
       m->EatHuman();
       Gain();
       human->Explode();
@@ -360,13 +398,17 @@ void Collsion::OnTriggerEnter(engine::Collider& other) {
     if (gun->DisablePart) gun->DisablePart->SetActive(false);
     SwitchOff(other);
     hasGun = true;
+    SoundManager::Play(&SoundManager::Gungate);
+    EnableGun(static_cast<int>(gun->gateType));
     if (gun->gateType == GunGate::eGunType::Jetpack) JetpackGate();
   }
   if (obj.CompareTag("Trap")) {
     Shake();
     PopUp("-3");
     SwitchOff(other);
+    SoundManager::Play(&SoundManager::MinusGate);
     MinusHit();
+    SoundManager::Play(&SoundManager::ObsticleHit);
   }
   if (obj.CompareTag("Boost")) {
     Boost();

@@ -14,6 +14,7 @@ class Collider;
 namespace Quakestride {
 
 class Controller;
+class GunManager;
 class GameManager;
 class PathFollower;
 
@@ -37,6 +38,7 @@ class Collsion : public engine::Behaviour {
   int Index = 0;
   std::vector<engine::Handle<engine::GameObject>> EvolveModels;
   engine::Handle<Controller> c;
+  engine::Handle<GunManager> _gunManager;
   engine::Handle<engine::GameObject> Laser;
   float ScaleAmoount = 0.3f;
   float timer = 0;
@@ -61,6 +63,8 @@ class Collsion : public engine::Behaviour {
   void Boost();
   void Ramp();
   void JetpackGate();
+  // Arms the creature with the gun of a gun gate's type (no gun manager: nothing to arm).
+  void EnableGun(int index);
   void EvolveSystem();
   void DEvolveSystem();
   void InstantEvolve(int index);

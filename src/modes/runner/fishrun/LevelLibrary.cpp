@@ -15,13 +15,17 @@
 #include "engine/ui/UiFactory.h"
 #include "src/modes/runner/fishrun/BigBoss.h"
 #include "src/modes/runner/fishrun/Boss.h"
+#include "src/modes/runner/fishrun/Enemy.h"
 #include "src/modes/runner/fishrun/Gate.h"
+#include "src/modes/runner/fishrun/GateTrigger.h"
 #include "src/modes/runner/fishrun/Gem.h"
 #include "src/modes/runner/fishrun/GunGate.h"
 #include "src/modes/runner/fishrun/Human.h"
 #include "src/modes/runner/fishrun/LevelDetails.h"
 #include "src/modes/runner/fishrun/LevelPrefabManager.h"
 #include "src/modes/runner/fishrun/Mine.h"
+#include "src/modes/runner/fishrun/PolceBoat.h"
+#include "src/modes/runner/fishrun/Trigger.h"
 #include "src/modes/runner/fishrun/Wall.h"
 #include "src/modes/runner/fishrun/WallSolo.h"
 
@@ -78,12 +82,15 @@ std::vector<Vector3> RoadPath(float swing, float wave) {
 LevelLayout FirstLevel() {
   LevelLayout l;
   l.path = RoadPath(6, 40);
-  l.items = {{Kind::PlusGate, 20, 0},     {Kind::Good, 30, 0},         {Kind::Good, 32.5f, 0},
-             {Kind::Good, 35, 0},         {Kind::Gem, 42, 0},          {Kind::Gem, 44.5f, 0},
-             {Kind::Gem, 47, 0},          {Kind::Human, 55, 0},        {Kind::PlusGate, 66, -3.3f},
-             {Kind::MinusGate, 66, 3.3f}, {Kind::Mine, 76, 3.5f},      {Kind::Ramp, 86, 0},
-             {Kind::Jetpack, 98, 0},      {Kind::WallSolo, 110, 4.5f}, {Kind::Gem, 120, 0},
-             {Kind::Gem, 122.5f, 0},      {Kind::Spike, 126, -4},      {Kind::PlusGate, 132, 0}};
+  l.items = {
+      {Kind::PlusGate, 20, 0},     {Kind::Good, 30, 0},          {Kind::Good, 32.5f, 0},
+      {Kind::Good, 35, 0},         {Kind::Gem, 42, 0},           {Kind::Gem, 44.5f, 0},
+      {Kind::Gem, 47, 0},          {Kind::Human, 55, 0},         {Kind::PlusGate, 66, -3.3f},
+      {Kind::MinusGate, 66, 3.3f}, {Kind::Mine, 76, 3.5f},       {Kind::Ramp, 86, 0},
+      {Kind::Jetpack, 98, 0},      {Kind::WallSolo, 110, 4.5f},  {Kind::Gem, 120, 0},
+      {Kind::Gem, 122.5f, 0},      {Kind::Spike, 126, -4},       {Kind::PlusGate, 132, 0},
+      {Kind::Enemy, 50.5f, 0},     {Kind::GunGate, 93, 0},       {Kind::Enemy, 104, 0},
+      {Kind::SwitchGate, 113, 0},  {Kind::PoliceBoat, 66, 6.5f}, {Kind::PoliceMarker, 88, 0}};
   return l;
 }
 
@@ -102,6 +109,7 @@ LevelLayout GeneratedLevel(int id) {
   l.path = RoadPath(static_cast<float>(3 + draw.Next(6)), static_cast<float>(30 + draw.Next(20)));
   l.sky = draw.Next(8);
   l.fogColor = draw.Next(6);
+  bool police = false;
   for (float d = 18; d < LevelLibrary::kRoadLength - LevelLibrary::kFinishBefore - 8; d += 11) {
     const float side = draw.Next(2) == 0 ? -3.3f : 3.3f;
     switch (draw.Next(9)) {
@@ -112,6 +120,8 @@ LevelLayout GeneratedLevel(int id) {
       case 1:
         for (int i = 0; i < 3; ++i)
           l.items.push_back({Kind::Good, d + 2.5f * static_cast<float>(i), side});
+        l.items.push_back(
+            {static_cast<int>(d) % 2 == 0 ? Kind::SwitchGate : Kind::SwitchBridge, d, 0});
         break;
       case 2:
         for (int i = 0; i < 3; ++i)
@@ -119,12 +129,19 @@ LevelLayout GeneratedLevel(int id) {
         break;
       case 3:
         l.items.push_back({Kind::Human, d, side});
+        if (!police) {
+          // One police boat a level, called by the first bite.
+          police = true;
+          l.items.push_back({Kind::PoliceBoat, d + 8, side > 0 ? 6.5f : -6.5f});
+          l.items.push_back({Kind::PoliceMarker, d + 30, 0});
+        }
         break;
       case 4:
         l.items.push_back({Kind::Mine, d, side});
         break;
       case 5:
         l.items.push_back({Kind::Ramp, d, 0});
+        l.items.push_back({Kind::GunGate, d + 6, 0});
         break;
       case 6:
         l.items.push_back({Kind::WallSolo, d, side > 0 ? 4.5f : -4.5f});
@@ -134,6 +151,7 @@ LevelLayout GeneratedLevel(int id) {
         break;
       default:
         l.items.push_back({Kind::PlusGate, d, 0});
+        l.items.push_back({Kind::Enemy, d + 6, 0});
         break;
     }
   }
@@ -148,6 +166,40 @@ void Gate3D(GameObject& gate, Color color, const std::string& text, float width)
            {width, 3.6f, 0.15f}, {0, 1.9f, 0});
   Label(pane.transform(), text, Color::white(), 0.4f);
   Trigger(gate, {width, 4, 1});
+}
+
+// A floor switch and, `kSwitchReach` units ahead, the closed gate or raised bridge it opens;
+// until the switch is pressed a solid barrier stands there.
+constexpr float kSwitchReach = 8;
+
+GameObject& SwitchAndBarrier(Transform* level, bool doors) {
+  GameObject& root = GameObject::Create(doors ? "SwitchGate" : "SwitchBridge", level);
+  Mesh("Button", &root.transform(), "Cylinder", Color::FromRGBA8(230, 60, 60), {2.4f, 0.15f, 2.4f},
+       {0, 0.1f, 0});
+  Trigger(root, {4, 2, 2});
+  auto& trigger = root.AddComponent<GateTrigger>();
+  trigger.IsGate = doors;
+  const Color wood = Color::FromRGBA8(150, 100, 60);
+  if (doors) {
+    for (float s : {-1.0f, 1.0f}) {
+      GameObject& hinge = GameObject::Create(s < 0 ? "gate1" : "gate2", &root.transform());
+      hinge.transform().setLocalPosition({s * 3, 0, kSwitchReach});
+      Mesh("Door", &hinge.transform(), "Box", wood, {3, 3.5f, 0.3f}, {-s * 1.5f, 1.75f, 0});
+      (s < 0 ? trigger.gate1 : trigger.gate2) = hinge.handle<GameObject>();
+    }
+  } else {
+    GameObject& bridge = GameObject::Create("Bridges", &root.transform());
+    bridge.transform().setLocalPosition({0, 0, kSwitchReach - 3});
+    bridge.transform().setLocalEulerAngles({-70, 0, 0});
+    Mesh("Plank", &bridge.transform(), "Box", wood, {6, 0.3f, 6}, {0, 0, 3});
+    trigger.Bridges = bridge.handle<GameObject>();
+  }
+  GameObject& barrier = GameObject::Create("Bridge_Collider", &root.transform());
+  barrier.transform().setLocalPosition({0, 1, kSwitchReach});
+  barrier.AddComponent<WallSolo>();
+  Trigger(barrier, {6, 4, 1});
+  trigger.Bridge_Collider = barrier.handle<GameObject>();
+  return root;
 }
 
 void BuildItem(const RoadItem& item, Transform* level) {
@@ -172,6 +224,55 @@ void BuildItem(const RoadItem& item, Transform* level) {
       auto& gun = g.AddComponent<GunGate>();
       gun.gateType = GunGate::eGunType::Jetpack;
       gun.DisablePart = g.transform().Find("DisablePart")->gameObject().handle<GameObject>();
+      made = &g;
+      break;
+    }
+    case Kind::GunGate: {
+      GameObject& g = GameObject::Create("GunGate", level);
+      Gate3D(g, Color::FromRGBA8(180, 120, 255), "GUN", item.side == 0 ? 6.0f : 5.0f);
+      auto& gun = g.AddComponent<GunGate>();
+      gun.gateType = GunGate::eGunType::MachineGun;
+      gun.DisablePart = g.transform().Find("DisablePart")->gameObject().handle<GameObject>();
+      made = &g;
+      break;
+    }
+    case Kind::SwitchGate:
+    case Kind::SwitchBridge:
+      made = &SwitchAndBarrier(level, item.kind == Kind::SwitchGate);
+      break;
+    case Kind::PoliceBoat: {
+      // The boat waits off the road's side and races in to this spot at the first bite.
+      GameObject& dock = GameObject::Create("PoliceDock", level);
+      GameObject& boat = GameObject::Create("PolceBoat", &dock.transform());
+      boat.transform().setLocalPosition({30, 0, 0});
+      GameObject& hull = Mesh("Hull", &boat.transform(), "Box", Color::FromRGBA8(40, 60, 160),
+                              {2.2f, 1, 4.5f}, {0, 0.3f, 0});
+      Mesh("Siren", &hull.transform(), "Box", Color::FromRGBA8(255, 50, 50), {0.3f, 0.3f, 0.15f},
+           {0, 0.7f, 0});
+      boat.AddComponent<PolceBoat>();
+      made = &dock;
+      break;
+    }
+    case Kind::PoliceMarker: {
+      GameObject& g = GameObject::Create("Copy", level);
+      g.setTag("Copy");
+      Trigger(g, {16, 3, 1});
+      made = &g;
+      break;
+    }
+    case Kind::Enemy: {
+      // The body the creature eats (tagged "Enemy") and, below it, the wider trigger that
+      // makes the enemy lunge.
+      GameObject& g = GameObject::Create("Enemy", level);
+      g.setTag("Enemy");
+      Trigger(g, {1.8f, 2, 1.8f});
+      GameObject& model = Mesh("Model", &g.transform(), "Shark", Color::FromRGBA8(120, 40, 50),
+                               {1.4f, 1.4f, 1.4f}, {0, 0.8f, 0});
+      model.transform().setLocalEulerAngles({0, 180, 0});
+      GameObject& sense = GameObject::Create("Lunge", &g.transform());
+      sense.transform().setLocalPosition({0, 0, -4});
+      Trigger(sense, {3, 2, 4});
+      sense.AddComponent<Enemy>()._anim = model.handle<GameObject>();
       made = &g;
       break;
     }
@@ -201,6 +302,13 @@ void BuildItem(const RoadItem& item, Transform* level) {
            {0, 0.6f, 0});
       Trigger(g, {2, 3, 2});
       g.AddComponent<Human>();
+      GameObject& panic = GameObject::Create("Panic", &g.transform());
+      panic.transform().setLocalPosition({0, 0, -5});
+      Trigger(panic, {4, 3, 4});
+      GameObject& trail = Mesh("PanicTrail", &g.transform(), "Sphere",
+                               Color{0.85f, 0.95f, 1.0f, 0.6f}, {0.5f, 0.3f, 1.6f}, {0, 0.4f, 1});
+      trail.SetActive(false);
+      panic.AddComponent<Quakestride::Trigger>()._panicTrail = trail.handle<GameObject>();
       made = &g;
       break;
     }

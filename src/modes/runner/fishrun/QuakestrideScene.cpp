@@ -12,6 +12,7 @@
 #include "src/modes/runner/fishrun/LevelLibrary.h"
 #include "src/modes/runner/fishrun/PathFollower.h"
 #include "src/modes/runner/fishrun/RunnerCreature.h"
+#include "src/modes/runner/fishrun/SoundManager.h"
 #include "src/modes/runner/fishrun/StorageManager.h"
 #include "src/modes/runner/fishrun/screens/FightCompleteUi.h"
 #include "src/modes/runner/fishrun/screens/LevelFailUI.h"
@@ -38,6 +39,7 @@ GameObject& Pose(const std::string& name, engine::Transform* parent, engine::Vec
 void QuakestrideScene::Build(engine::Scene& scene) {
   engine::Scene::BuildScope building(scene);
   GameObject::Create("StorageManager").AddComponent<StorageManager>();
+  SoundManager::Build();
 
   GameObject& carrier = GameObject::Create("PathFollower");
   auto& follower = carrier.AddComponent<PathFollower>();

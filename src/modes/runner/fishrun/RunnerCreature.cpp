@@ -8,6 +8,8 @@
 #include "engine/render/MeshView.h"
 #include "src/modes/runner/fishrun/Collsion.h"
 #include "src/modes/runner/fishrun/Controller.h"
+#include "src/modes/runner/fishrun/Gun.h"
+#include "src/modes/runner/fishrun/GunManager.h"
 #include "src/modes/runner/fishrun/ShopDataManager.h"
 
 namespace Quakestride {
@@ -19,6 +21,27 @@ using engine::GameObject;
 
 constexpr std::array<const char*, RunnerCreature::kModels> kChain{"Fish", "Billfish", "Shark",
                                                                   "Hammerhead", "Mosasaur"};
+
+// The gun set under the creature's visual, one entry per gun gate type: three guns with their
+// own rate of fire, and the jetpack, which does not shoot.
+void BuildGuns(engine::Transform& visual) {
+  GameObject& set = GameObject::Create("GunManager", &visual);
+  set.transform().setLocalPosition({0, 0.3f, 0});
+  auto& manager = set.AddComponent<GunManager>();
+  constexpr std::array<float, 3> kDelays{0.6f, 0.15f, 0.3f};
+  const std::array<Color, 4> colors{Color::FromRGBA8(90, 110, 90), Color::FromRGBA8(70, 70, 80),
+                                    Color::FromRGBA8(230, 80, 200), Color::FromRGBA8(250, 190, 40)};
+  for (std::size_t i = 0; i < colors.size(); ++i) {
+    GameObject& gun = GameObject::Create("Gun" + std::to_string(i), &set.transform());
+    gun.transform().setLocalPosition({1.1f, 0.9f, 0});
+    GameObject& look = GameObject::Create("Mesh", &gun.transform());
+    look.transform().setLocalScale({0.9f, 0.25f, 0.25f});
+    look.AddComponent<engine::MeshView>("Box", colors[i]);
+    if (i < kDelays.size()) gun.AddComponent<Gun>()._delay = kDelays[i];
+    gun.SetActive(false);
+    manager.guns.push_back(gun.handle<GameObject>());
+  }
+}
 
 }  // namespace
 
@@ -75,6 +98,7 @@ GameObject& RunnerCreature::Build(int itemId, engine::Transform* parent) {
     model.SetActive(i == 0);
     rules.EvolveModels.push_back(model.handle<GameObject>());
   }
+  BuildGuns(visual.transform());
   auto& steering = root.AddComponent<Controller>();
   steering._playerChild = child.transform().handle<engine::Transform>();
   steering._playerVisual = visual.transform().handle<engine::Transform>();

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "src/modes/runner/fishrun/GameManager.h"
 #include "src/modes/runner/fishrun/RunnerContext.h"
+#include "src/modes/runner/fishrun/SoundManager.h"
 
 namespace Quakestride {
 
@@ -30,9 +31,12 @@ void Wall::Start() {
 void Wall::EnableRb() {
   if (broken_) return;
   broken_ = true;
+  SoundManager::Play(&SoundManager::WallHit);
   if (IsKeyWall()) {
-    if (GameManager::GetCurrentLevel() > 0 && RunnerContext::Current().HasServices())
+    if (GameManager::GetCurrentLevel() > 0 && RunnerContext::Current().HasServices()) {
       RunnerContext::Current().fishRunServices().CollectKey();
+      SoundManager::Play(&SoundManager::KeyCollect);
+    }
     SetChildActive(transform(), 1, false);
   }
   SetChildActive(transform(), 0, false);

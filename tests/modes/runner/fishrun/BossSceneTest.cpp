@@ -3,6 +3,8 @@
 // next level.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshView.h"
 #include "src/modes/runner/fishrun/BigBoss.h"
@@ -76,6 +78,9 @@ TEST_F(RunnerRun, WithoutTapsTheBossDuelIsLostAtTheFifthStrike) {
   EXPECT_TRUE(game().Has("EndUi/Card/btnRetry"));
   game().Advance(10);
   EXPECT_FLOAT_EQ(player.Current, 0) << "nothing lands after the end";
+  auto* audio = engine::Process::Current().Get<engine::AudioSystem>().nullBackend();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_EQ(audio->PlayCount("HitByEnemySFX"), 5) << "one blow sound a strike";
   EXPECT_FALSE(game().Has("CompleteUI/Card"));
   // Retry starts the duel afresh.
   ASSERT_TRUE(game().Tap("EndUi/Card/btnRetry")) << game().lastError();

@@ -5,10 +5,18 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/PathCreator.h"
 #include "src/modes/runner/fishrun/Controller.h"
+#include "src/modes/runner/fishrun/Enemy.h"
+#include "src/modes/runner/fishrun/GateTrigger.h"
+#include "src/modes/runner/fishrun/Gun.h"
+#include "src/modes/runner/fishrun/GunManager.h"
 #include "src/modes/runner/fishrun/LevelLibrary.h"
+#include "src/modes/runner/fishrun/PolceBoat.h"
 #include "src/modes/runner/fishrun/screens/UiManager.h"
 #include "tests/modes/runner/fishrun/RunnerRun.h"
 
@@ -82,15 +90,51 @@ TEST_F(RunnerRun, TheFirstLevelPlayedDownTheMiddleReachesTheFinale) {
   const float startCeiling = Follower().MaxSpeed;
   Manager().StartIt();
   // Before the jetpack the speed climbs towards the ceiling; at the jetpack gate it is set to 5.
+  // The machine-gun gate arms the creature before the jetpack; its shots kill the enemy ahead
+  // before the creature reaches it, and the guns stop when the fight begins.
   float speedAtJetpack = -1;
   float highestCeiling = startCeiling;
+  GunManager& guns = *Rules()._gunManager;
+  std::vector<Enemy*> enemies = Manager().currentLvlPrefab->GetComponentsInChildren<Enemy>(true);
+  ASSERT_EQ(enemies.size(), 2u);
+  Enemy* ahead = enemies[0]->transform().position().z > enemies[1]->transform().position().z
+                     ? enemies[0]
+                     : enemies[1];
+  const float aheadZ = ahead->transform().parent()->position().z;
+  float creatureZAtShot = -1;
+  // The first bite calls the police boat in from the side; at the police marker it turns away.
+  auto* police = Manager().currentLvlPrefab->GetComponentInChildren<PolceBoat>();
+  ASSERT_NE(police, nullptr);
+  bool policeArrived = false;
+  bool armedWithMachineGun = false;
   ASSERT_TRUE(RunUntil(
       [&] {
         highestCeiling = std::max(highestCeiling, Follower().MaxSpeed);
-        if (speedAtJetpack < 0 && Rules().hasGun) speedAtJetpack = Follower().speed;
+        armedWithMachineGun = armedWithMachineGun || guns.guns[1]->activeSelf();
+        if (speedAtJetpack < 0 && guns.guns[3]->activeSelf()) speedAtJetpack = Follower().speed;
+        policeArrived = policeArrived || police->transform().localPosition().magnitude() < 0.1f;
+        if (creatureZAtShot < 0 && ahead->dead())
+          creatureZAtShot = Manager().PlayerGameObject()->transform().position().z;
         return Manager().IsFightScene;
       },
       80));
+  EXPECT_TRUE(armedWithMachineGun);
+  // What the road sounds like: every piece met plays its own effect.
+  auto* audio = engine::Process::Current().Get<engine::AudioSystem>().nullBackend();
+  ASSERT_NE(audio, nullptr);
+  for (const char* clip : {"PlusGlass", "FruitCollect", "DiamondCollect", "HumanBite", "Kill",
+                           "Evolve", "Jump", "Gungate", "ButtonSFX", "GateOpenSFX"})
+    EXPECT_GT(audio->PlayCount(clip), 0) << clip;
+  EXPECT_TRUE(policeArrived);
+  EXPECT_FALSE(police->gameObject().activeSelf()) << "the boat left at the marker";
+  auto* floorSwitch = Manager().currentLvlPrefab->GetComponentInChildren<GateTrigger>(true);
+  ASSERT_NE(floorSwitch, nullptr);
+  EXPECT_FALSE(floorSwitch->Bridge_Collider->activeSelf()) << "the switch opened the gate";
+  EXPECT_FALSE(guns.guns[1]->activeSelf()) << "the jetpack replaces the gun";
+  EXPECT_FALSE(guns.guns[1]->GetComponent<Gun>()->canShoot) << "the fight silences the guns";
+  EXPECT_TRUE(enemies[0]->dead() && enemies[1]->dead()) << "one eaten, one shot";
+  ASSERT_GT(creatureZAtShot, 0);
+  EXPECT_LT(creatureZAtShot, aheadZ - 5) << "shot from a distance, not eaten";
   EXPECT_EQ(Manager().Level, 9);
   EXPECT_EQ(Rules().Index, 2);
   EXPECT_NEAR(Follower().MaxSpeed, startCeiling + 0.8f, 1e-3);
@@ -100,6 +144,17 @@ TEST_F(RunnerRun, TheFirstLevelPlayedDownTheMiddleReachesTheFinale) {
   EXPECT_EQ(eaten, 1);
   EXPECT_FALSE(Follower().enabled());
   EXPECT_FALSE(Manager().levelFailed());
+}
+
+TEST_F(RunnerRun, AClosedGateKillsWhenItsFloorSwitchIsNotPressed) {
+  LoadRunner();
+  auto* floorSwitch = Manager().currentLvlPrefab->GetComponentInChildren<GateTrigger>(true);
+  ASSERT_NE(floorSwitch, nullptr);
+  floorSwitch->gameObject().GetComponent<engine::Collider>()->setEnabled(false);
+  Manager().StartIt();
+  ASSERT_TRUE(RunUntil([&] { return Manager().levelFailed() || Manager().IsFightScene; }, 80));
+  EXPECT_TRUE(Manager().levelFailed());
+  EXPECT_TRUE(floorSwitch->Bridge_Collider->activeSelf());
 }
 
 TEST_F(RunnerRun, ASolidWallFailsTheLevelOnceAndNothingEndsItAfter) {

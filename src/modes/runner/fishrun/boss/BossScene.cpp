@@ -19,6 +19,7 @@
 #include "src/modes/runner/fishrun/RunnerContext.h"
 #include "src/modes/runner/fishrun/RunnerCreature.h"
 #include "src/modes/runner/fishrun/ShopDataManager.h"
+#include "src/modes/runner/fishrun/SoundManager.h"
 #include "src/modes/runner/fishrun/boss/BossUi.h"
 #include "src/modes/runner/fishrun/boss/FightManager.h"
 #include "src/modes/runner/fishrun/boss/Fighter.h"
@@ -51,6 +52,7 @@ GameObject& EndScreen(const std::string& name, engine::Transform* canvas, const 
 
 void BossScene::Build(engine::Scene& scene) {
   engine::Scene::BuildScope building(scene);
+  SoundManager::Build();
   GameObject& cam = GameObject::Create("Main Camera");
   cam.setTag("MainCamera");
   auto& camera = cam.AddComponent<engine::Camera>();

@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "src/modes/runner/fishrun/HelasthBar.h"
+#include "src/modes/runner/fishrun/SoundManager.h"
 #include "src/modes/runner/fishrun/boss/FightManager.h"
 #include "src/modes/runner/fishrun/boss/FighterBoss.h"
 #include "src/modes/runner/fishrun/screens/UiManager.h"
@@ -25,6 +26,7 @@ bool Fighter::Press() {
   FightManager* fight = FightManager::Instance();
   if (!fight || !canClick || fight->IsGameOver || !fight->startGame) return false;
   canClick = false;
+  SoundManager::Play(&SoundManager::GunShot);
   UiManager* ui = UiManager::Instance();
   if (!ui || !ui->EnemyHealthBar) return true;
   ui->EnableTextRoutine();

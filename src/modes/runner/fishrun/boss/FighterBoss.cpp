@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "src/modes/runner/fishrun/HelasthBar.h"
+#include "src/modes/runner/fishrun/SoundManager.h"
 #include "src/modes/runner/fishrun/boss/FightManager.h"
 #include "src/modes/runner/fishrun/boss/Fighter.h"
 #include "src/modes/runner/fishrun/screens/UiManager.h"
@@ -18,6 +19,7 @@ void FighterBoss::Update() {
   timer += engine::Process::Current().clock().deltaTime();
   if (timer < AttackDelay) return;
   timer = 0;
+  SoundManager::Play(&SoundManager::HitByEnemySFX);
   if (fight->Player)
     StartCoroutine([](engine::Handle<Fighter> player) -> engine::Routine {
       co_await engine::WaitForSeconds(0.15f);
