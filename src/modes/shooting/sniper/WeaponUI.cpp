@@ -26,6 +26,7 @@ using engine::RectTransform;
 namespace {
 constexpr int kCanvasOrder = 20;
 constexpr float kCancelShownX = -330, kCancelHiddenX = -760;
+constexpr float kCancelY = 590;  // below the HUD's health bar
 const Color kScopeDark = Color::FromRGBA8(5, 12, 20, 235);
 const Color kScopeButton = Color::FromRGBA8(240, 200, 80, 255);
 
@@ -116,7 +117,7 @@ GameObject& WeaponUI::Build() {
       ShellUi::Label("txtTapToZoom", &root.transform(), {330, -480}, {420, 80}, "Tap To Zoom", 44)
           .handle<engine::Text>();
   engine::Button& cancel = ShellUi::CaptionButton("btnCancelFire", &root.transform(),
-                                                  {kCancelHiddenX, 700}, {200, 110}, "Cancel");
+                                                  {kCancelHiddenX, kCancelY}, {200, 110}, "Cancel");
   cancel.onClick.AddListener([h = ui.handle<WeaponUI>()] {
     if (h) h->OnPointerUpAnim();
   });
@@ -188,13 +189,13 @@ void WeaponUI::ScopedInCallBack() {
   Show(imgCrossHair, false);
   Show(imgBlurBG, true);
   if (auto* cancel = btnCancelFire.get())
-    RectTransform::Of(cancel->gameObject()).setAnchoredPosition({kCancelShownX, 700});
+    RectTransform::Of(cancel->gameObject()).setAnchoredPosition({kCancelShownX, kCancelY});
 }
 
 void WeaponUI::ScopedOut(bool isFire) {
   if (auto* sound = Sound()) sound->PlaySFX(sound->ScopeOff);
   if (auto* cancel = btnCancelFire.get())
-    RectTransform::Of(cancel->gameObject()).setAnchoredPosition({kCancelHiddenX, 700});
+    RectTransform::Of(cancel->gameObject()).setAnchoredPosition({kCancelHiddenX, kCancelY});
   ShowOf(btnShoot, false);
   ShowOf(btnScope, !isFire);
   if (!isFire) StartPulse();

@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kUiRootOrder = 10;
 constexpr int kResourceBarOrder = 20;  // the coins stay visible over the panels
+constexpr int kHudOrder = 25;          // the mission's HUD stays readable over the scope
 // Far from the hunting grounds: the UI camera sees only the briefing's creature.
 const engine::Vector3 kUiCameraAt{0, -5000, 0};
 
@@ -73,7 +74,8 @@ void SniperScreens::Build(engine::Scene& scene, MasterManager& hub) {
   auto& ui = canvas.gameObject().AddComponent<UIManager>();
   hub.uiManager = ui.handle<UIManager>();
   if (WeaponUI* weapon = hub.weaponUI.get()) ui.weaponUI = weapon->weaponUI;
-  engine::GameObject& hud = PanelGame::Build(&canvas.transform());
+  engine::Canvas& hudCanvas = engine::UiFactory::CreateCanvas("SniperHudCanvas", kHudOrder);
+  engine::GameObject& hud = PanelGame::Build(&hudCanvas.transform());
   hub.panelGame = hud.GetComponent<PanelGame>()->handle<PanelGame>();
   BuildResourceBar(hub, ui);
   BuildUiCamera(hub);
