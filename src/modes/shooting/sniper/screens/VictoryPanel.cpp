@@ -50,7 +50,7 @@ engine::GameObject& VictoryPanel::Build(engine::Transform* parent) {
   panel.imgRewardBg = ShellUi::AddImage(ShellUi::Rect("imgRewardBg", r, {0, 280}, {760, 420}),
                                         engine::Color::FromRGBA8(255, 255, 255, 40))
                           .handle<engine::Image>();
-  panel.imgRay = ShellUi::AddImage(ShellUi::Rect("imgRay", r, {0, 560}, {900, 260}),
+  panel.imgRay = ShellUi::AddImage(ShellUi::Rect("imgRay", r, {0, 640}, {900, 260}),
                                    engine::Color::FromRGBA8(255, 230, 120, 60))
                      .handle<engine::Image>();
   panel.imgRay->setRaycastTarget(false);
