@@ -39,6 +39,10 @@ engine::TestHost& ScreenShooter::NewRun(float seconds) {
   host_ = std::make_unique<engine::TestHost>(std::move(o));
   host_->Start();
   host_->Advance(seconds);
+  // A fresh folder's first session lands on the Sniper's briefing: its cross goes home, where the
+  // pictures start.
+  constexpr const char* kFirstSniperCross = "PanelObjective/btnCross";
+  if (host_->Find(kFirstSniperCross) && host_->Tap(kFirstSniperCross)) host_->Advance(1.0f);
   return *host_;
 }
 
