@@ -20,9 +20,18 @@ int StoredLevel() {
 }  // namespace
 
 int MissionReward::CountVictoryOpening() {
-  int count = engine::PlayerPrefs::GetInt(VictoryPanelRules::kVictoryPanelCountKey, 0) + 1;
-  const bool kept = db::PlayerStep::Run("the victory panel's stars were not saved in", [count] {
+  const int stored = engine::PlayerPrefs::GetInt(VictoryPanelRules::kVictoryPanelCountKey, 0);
+  const int level = StoredLevel();
+  if (engine::PlayerPrefs::HasKey(kCountedLevelKey) &&
+      engine::PlayerPrefs::GetInt(kCountedLevelKey, 0) == level) {
+    spdlog::warn("[sniper] the victory panel of level {} was counted before; no stars again",
+                 level);
+    return stored;
+  }
+  const int count = stored + 1;
+  const bool kept = db::PlayerStep::Run("the victory panel's stars were not saved in", [&] {
     engine::PlayerPrefs::SetInt(VictoryPanelRules::kVictoryPanelCountKey, count);
+    engine::PlayerPrefs::SetInt(kCountedLevelKey, level);
     PanelFreePass::AddStars(VictoryPanelRules::kStarsPerOpening);
     return true;
   });
@@ -59,6 +68,7 @@ bool MissionReward::ContinueAfterWin(const std::function<void()>& levelUp) {
   return db::PlayerStep::Run("the mission's level-up was not saved in", [&] {
     if (levelUp) levelUp();
     engine::PlayerPrefs::DeleteKey(kPaidLevelKey);
+    engine::PlayerPrefs::DeleteKey(kCountedLevelKey);
     return true;
   });
 }

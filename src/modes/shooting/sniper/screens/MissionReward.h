@@ -19,11 +19,14 @@ namespace Longsight {
 class MissionReward {
  public:
   static constexpr const char* kPaidLevelKey = "SnipeRewardPaidLevel";
+  // The level whose victory panel was counted (its stars given); it goes with the level-up too.
+  static constexpr const char* kCountedLevelKey = "SnipeVictoryCountedLevel";
 
   enum class Payment { Paid, PaidBefore, NotSaved };
 
-  // A victory panel opened: "VictoryPanelCount" + 1 and two free-pass stars, kept together.
-  // Returns the new count.
+  // A victory panel opened: "VictoryPanelCount" + 1 and two free-pass stars, kept together, once
+  // per won level (a panel opened again for the same win, after the game stopped, gives nothing
+  // more). Returns the count of this win.
   static int CountVictoryOpening();
   // Credits `coins` for the win of the level stored now, unless that win was paid already.
   static Payment Pay(Tovrik::ModeServices& services, int coins);

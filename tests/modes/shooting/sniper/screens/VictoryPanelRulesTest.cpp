@@ -83,8 +83,15 @@ TEST_F(MissionRewardTest, AWalletThatWasNotSavedLeavesTheWinUnpaid) {
   EXPECT_EQ(services.credits, std::vector<int>{15});
 }
 
-TEST_F(MissionRewardTest, EachOpeningCountsAndAddsTwoStars) {
+// Each won level's panel counts once and adds two stars; the same win's panel opened again (the
+// game stopped before the player continued) keeps its count and gives no more stars.
+TEST_F(MissionRewardTest, EachWinsOpeningCountsOnceAndAddsTwoStars) {
+  engine::PlayerPrefs::SetInt("LSLevel", 3);
   EXPECT_EQ(MissionReward::CountVictoryOpening(), 1);
+  EXPECT_EQ(MissionReward::CountVictoryOpening(), 1);
+  EXPECT_EQ(PanelFreePass::StarCount(), 2);
+  ASSERT_TRUE(
+      MissionReward::ContinueAfterWin([] { engine::PlayerPrefs::SetInt("LSLevel", Level() + 1); }));
   EXPECT_EQ(MissionReward::CountVictoryOpening(), 2);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("VictoryPanelCount", 0), 2);
   EXPECT_EQ(PanelFreePass::StarCount(), 4);
