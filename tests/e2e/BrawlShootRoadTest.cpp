@@ -21,15 +21,8 @@ TEST(BrawlShootRoad, AMatchFromTheListIsWonPaidOnceAndEndsAtHome) {
   testsupport::TempDir dir{"deepfin-e2e-brawlshoot"};
   const std::filesystem::path shots = e2e::ShotDir(dir, "brawl-shoot");
   const std::filesystem::path data = dir.path() / "data";
-  long long coinsBefore = -1;
-  {
-    // The coins of a new player, read on a folder of its own (the match's folder stays new).
-    e2e::GameRun first(dir.path() / "fresh");
-    first.Start();
-    first.Step();
-    first.End();
-    coinsBefore = first.ResourceAmount(kCoins).value_or(-1);
-  }
+  // The coins of a new player, read on a folder of its own.
+  const long long coinsBefore = e2e::NewPlayerCoins(dir.path() / "fresh");
   ASSERT_GE(coinsBefore, 0);
   const int code = e2e::PlayScript(script, data, shots);
   EXPECT_EQ(code, 0) << "a command of the script could not be carried out (see the log)";

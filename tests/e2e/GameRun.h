@@ -3,6 +3,8 @@
 // The game as the binary installs it, for scene-level and end-to-end tests.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/game/GameRun.h"
 
 namespace e2e {
@@ -14,6 +16,17 @@ inline void LeaveFirstSniper(GameRun& game) {
   if (!game.Has("PanelObjective/btnCross")) return;
   ASSERT_TRUE(game.Tap("PanelObjective/btnCross")) << game.lastError();
   game.Step(2);
+}
+
+// The coins a new player starts with, read on a data folder of its own at `folder` (so the folder a
+// road plays on stays new).
+inline long long NewPlayerCoins(const std::filesystem::path& folder) {
+  constexpr int kCoins = 1;
+  GameRun fresh(folder);
+  fresh.Start();
+  fresh.Step();
+  fresh.End();
+  return fresh.ResourceAmount(kCoins).value_or(-1);
 }
 
 // A started game taken past the start-up overlay to a usable home hub, as a player would: the

@@ -28,14 +28,7 @@ TEST(ShootingLossRoads, ALostChaseOrBattleRestartsGoesHomeAndPaysNothing) {
              "01-fail-panel.png"}}) {
     SCOPED_TRACE(road.script);
     testsupport::TempDir dir{std::string("deepfin-e2e-") + road.script};
-    long long coinsBefore = -1;
-    {
-      e2e::GameRun fresh(dir.path() / "fresh");
-      fresh.Start();
-      fresh.Step();
-      fresh.End();
-      coinsBefore = fresh.ResourceAmount(kCoins).value_or(-1);
-    }
+    const long long coinsBefore = e2e::NewPlayerCoins(dir.path() / "fresh");
     const std::filesystem::path shots = e2e::ShotDir(dir, road.script);
     const std::filesystem::path data = dir.path() / "data";
     const int code = e2e::PlayScript(std::filesystem::path(DEEPFIN_SOURCE_DIR) / "tests/e2e" /
