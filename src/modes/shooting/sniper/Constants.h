@@ -8,9 +8,6 @@ struct Constants {
   static constexpr const char* SubmarineLevel = "SubmarineLevel";
   static constexpr const char* animal = "Animal/";
   static constexpr const char* animalIcon = "Animal/Icon/";
-  static constexpr const char* trythissharkCount = "trythissharkCount";
-  static constexpr const char* trythissharkID = "trythissharkID";
-  static constexpr const char* tryingsharkBool = "tryingsharkBool";
   static constexpr const char* loadSnipeScene = "LoadSnipe";
   static constexpr int LevelStartNo = 109399;
 };

@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
-#include "src/core/AppDelegate.h"
-#include "src/core/Constants.h"
 #include "src/core/ProcessSingleton.h"
-#include "src/modes/shooting/sniper/Constants.h"
 #include "src/modes/shooting/sniper/LevelManager.h"
 #include "src/modes/shooting/sniper/PlayerController.h"
+#include "src/shop/trial/CreatureTrial.h"
 
 namespace Longsight {
 
@@ -34,12 +31,7 @@ void MasterManager::OnDestroy() {
 }
 
 void MasterManager::OnApplicationQuit() {
-  engine::PlayerPrefs::SetInt(Constants::tryingsharkBool, 0);
-  engine::PlayerPrefs::SetInt(Constants::trythissharkCount, 0);
-  // The player's own creature back in the selection, when this run knows it (a trial keeps it
-  // there); otherwise the stored selection is already the player's.
-  if (const int own = AppDelegate::sharedManager().selectedSharkId; own != 0)
-    engine::PlayerPrefs::SetInt(::Constants::SelectedProductId, own);
+  CreatureTrial::End();
 }
 
 void MasterManager::OnPlayerMiss() {

@@ -36,6 +36,7 @@
 #include "src/modes/shooting/sniper/screens/UIManager.h"
 #include "src/shell/localization/LocalizationManager.h"
 #include "src/shell/models/AnimPreFabsList.h"
+#include "src/shop/trial/CreatureTrial.h"
 
 namespace Longsight {
 
@@ -113,32 +114,11 @@ engine::Camera* PlayerController::camera() const {
   return mainCamera ? mainCamera->GetComponent<engine::Camera>() : nullptr;
 }
 
-int PlayerController::TakeLoadedCreatureId(bool& trialLoad) {
-  trialLoad = engine::PlayerPrefs::GetInt(Constants::tryingsharkBool, 0) == 1;
-  if (trialLoad) {
-    int count = engine::PlayerPrefs::GetInt(Constants::trythissharkCount, 0);
-    if (count == 1) {
-      engine::PlayerPrefs::SetInt(Constants::tryingsharkBool, 0);
-      count = 0;
-    } else {
-      ++count;
-    }
-    engine::PlayerPrefs::SetInt(Constants::trythissharkCount, count);
-    return engine::PlayerPrefs::GetInt(Constants::trythissharkID, 0);
-  }
-  // The creature picked at home this run; without a pick (the first session's jump) the stored
-  // selection stays the player's own, never overwritten with "none".
-  const int picked = AppDelegate::sharedManager().selectedSharkId;
-  if (picked == 0) return engine::PlayerPrefs::GetInt(::Constants::SelectedProductId, 0);
-  engine::PlayerPrefs::SetInt(::Constants::SelectedProductId, picked);
-  return picked;
-}
-
 void PlayerController::LoadPlayer() {
   if (playerGameobject) engine::GameObject::Destroy(*playerGameobject);
-  bool trialLoad = false;
-  const int id = TakeLoadedCreatureId(trialLoad);
-  productInfo = DBProductInfo::GetProductInfo(id);
+  const CreatureTrial::Load load = CreatureTrial::TakeLoadedCreature();
+  const bool trialLoad = load.trial;
+  productInfo = DBProductInfo::GetProductInfo(load.creatureId);
   AnimPreFabsList& models = AnimPreFabsList::Ensure();
   // A trial's model is the trial creature itself (the stored trial id), never the selection.
   engine::GameObject* model = trialLoad

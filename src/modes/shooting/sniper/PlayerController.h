@@ -52,8 +52,6 @@ class PlayerController : public engine::Behaviour {
 
   // Puts the player's creature at the lookout (a trial creature for a trial's two loads).
   void LoadPlayer();
-  // The creature the next load stands at the lookout, and the trial keys it moves on.
-  static int TakeLoadedCreatureId(bool& trialLoad);
   void Shoot();
   void ZoomIn(float value);
   void TakeDamage(float damageAmount);
