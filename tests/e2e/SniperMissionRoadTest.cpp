@@ -24,14 +24,16 @@ long long Coins(const std::filesystem::path& data) {
 }
 
 // Briefing, Play, the aim dragged through the scope onto a shark, the slow shot and the kill, the
-// cinematic, the victory panel under the key-chest board, the double reward for the ad, home.
+// cinematic, the victory panel under the key-chest board, the double reward for the ad, the
+// starter-pack offer's Next, home.
 TEST(SniperMissionRoad, AWholeMissionIsWonPaidAndLeadsHome) {
   testsupport::TempDir dir{"deepfin-e2e-sniper-mission"};
   const auto shots = e2e::ShotDir(dir, "sniper-mission");
   const auto data = dir.path() / "data";
   ASSERT_EQ(e2e::PlayScript(Script("sniper-mission.txt"), data, shots), 0)
       << "a command of the script could not be carried out (see the log)";
-  for (const char* shot : {"05-cinematic.png", "07-victory.png", "09-coins.png", "10-home.png"})
+  for (const char* shot :
+       {"05-cinematic.png", "07-victory.png", "09-coins.png", "10-offer.png", "11-home.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
   EXPECT_EQ(Coins(data), 1800 + 2 * 15);  // a new player's coins and mission 1's reward, doubled
 

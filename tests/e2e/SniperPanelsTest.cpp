@@ -51,6 +51,7 @@ constexpr const char* kFailed = "PanelLevelFailed";
 constexpr const char* kRestart = "PanelLevelFailed/btnRestart";
 constexpr const char* kSkip = "PanelLevelFailed/btnSkipMission";
 constexpr const char* kLevelComplete = "PanelLevelComplete";
+constexpr const char* kOfferNext = "PanelVictoryIAP/btnNext";
 // The claim without the meter, and no interstitial due after the first missions.
 constexpr const char* kPlainClaim =
     R"({"SpinMeterEnabled": 0, "SnipeInterestitialAdModifier": "9,9"})";
@@ -267,7 +268,9 @@ TEST(SniperVictory, EachPaymentPathCreditsOnce) {
     EXPECT_TRUE(game.Has(kVictory)) << "handed over too early";
     game.Advance(0.5f);
     EXPECT_FALSE(game.Has(kVictory));
-    game.Advance(2.0f);
+    // The starter-pack offer follows; its Next goes on.
+    ASSERT_TRUE(game.TapWhenShown(kOfferNext, 1.0f)) << game.lastError();
+    game.Advance(1.5f);
     EXPECT_EQ(game.ResourceAmount(kCoins).value_or(-1), coins + c.multiplier * reward);
     // The first mission won: the level rises and the back-home rule ("1,0") sends the player home.
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LSLevel", 0), 1);
@@ -323,7 +326,8 @@ TEST_F(SniperScreens, AKilledGameNeverPaysAWinTwice) {
   Open(PrefabName::Victory);
   ASSERT_TRUE(game_.Tap(kCross));
   CloseInterstitialIfShown();
-  game_.Advance(3.0f);
+  ASSERT_TRUE(game_.TapWhenShown(kOfferNext, 3.0f)) << game_.lastError();
+  game_.Advance(1.0f);
   EXPECT_EQ(Coins(), coins + 15);
   EXPECT_EQ(Pref("LSLevel"), 1);
   // The next mission's win pays again.

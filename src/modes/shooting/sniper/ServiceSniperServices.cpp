@@ -1,8 +1,12 @@
 #include "src/modes/shooting/sniper/ServiceSniperServices.h"
 
+#include "src/core/AppDelegate.h"
 #include "src/data/quests/QuestData.h"
+#include "src/services/purchases/IAPManager.h"
 #include "src/shell/ports/ShellPorts.h"
 #include "src/shop/board/PGBoard.h"
+#include "src/shop/catalogue/InAppGrant.h"
+#include "src/shop/catalogue/InAppUnit.h"
 #include "src/shop/keys/KeyManagerUI.h"
 
 namespace Longsight {
@@ -30,6 +34,35 @@ int ServiceSniperServices::CollectKey() {
 
 int ServiceSniperServices::UnlockedKeys() {
   return PGBoard::getUnlockedKeysAmount();
+}
+
+bool ServiceSniperServices::StarterPackOffered() {
+  return !AppDelegate::sharedManager().IsChineseVersion();
+}
+
+std::shared_ptr<const InAppUnit> ServiceSniperServices::LoadInAppUnit(const std::string& key) {
+  return InAppUnit::LoadInAppForIdentifier(key);
+}
+
+std::string ServiceSniperServices::LocalizedPrice(const std::string& identifier) {
+  if (!Tovrik::IAPManager::IsInitialized()) return "";
+  return Tovrik::IAPManager::GetInstance().GetLocalizedPriceString(identifier);
+}
+
+bool ServiceSniperServices::PurchaseChest(const InAppUnit& unit,
+                                          std::function<void(bool bought)> done) {
+  if (unit.identifier.empty() || !Tovrik::IAPManager::IsInitialized()) return false;
+  // The starter pack gives a chest's bucks too, also when it is granted at the next start.
+  return Tovrik::IAPManager::GetInstance().PurchaseProduct(
+      unit.identifier,
+      [done = std::move(done)](const std::string&, Tovrik::PurchaseCompletionStatus status) {
+        if (done) done(status == Tovrik::PurchaseCompletionStatus::Success);
+      },
+      InAppGrant::WithBucks(unit));
+}
+
+bool ServiceSniperServices::ClaimChest(const std::string& identifier) {
+  return Tovrik::IAPManager::GetInstance().ClaimPurchase(identifier).has_value();
 }
 
 }  // namespace Longsight

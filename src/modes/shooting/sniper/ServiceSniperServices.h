@@ -5,7 +5,7 @@
 namespace Longsight {
 
 // The Sniper's own services over the game's real ones: the quest data, the home's start-up loader
-// and the key-chest board with the scene's key bar.
+// the key-chest board with the scene's key bar, and the store's purchase service.
 class ServiceSniperServices : public SniperServices {
  public:
   void CheckQuestCompletion(int questType, int amount) override;
@@ -13,6 +13,11 @@ class ServiceSniperServices : public SniperServices {
   void KeyBarSetActive(bool active) override;
   int CollectKey() override;
   int UnlockedKeys() override;
+  bool StarterPackOffered() override;
+  std::shared_ptr<const InAppUnit> LoadInAppUnit(const std::string& key) override;
+  std::string LocalizedPrice(const std::string& identifier) override;
+  bool PurchaseChest(const InAppUnit& unit, std::function<void(bool bought)> done) override;
+  bool ClaimChest(const std::string& identifier) override;
 };
 
 }  // namespace Longsight

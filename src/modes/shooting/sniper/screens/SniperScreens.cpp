@@ -17,6 +17,7 @@
 #include "src/modes/shooting/sniper/screens/PanelMyAnimal.h"
 #include "src/modes/shooting/sniper/screens/PanelObjective.h"
 #include "src/modes/shooting/sniper/screens/PanelStart.h"
+#include "src/modes/shooting/sniper/screens/PanelVictoryIAP.h"
 #include "src/modes/shooting/sniper/screens/SniperUi.h"
 #include "src/modes/shooting/sniper/screens/UIManager.h"
 #include "src/modes/shooting/sniper/screens/VictoryPanel.h"
@@ -89,6 +90,7 @@ void SniperScreens::RegisterPanels(MasterManager& hub) {
   hub.prefabsList.SetPrefab(PrefabName::Victory, &VictoryPanel::Build);
   hub.prefabsList.SetPrefab(PrefabName::LevelComplete, &PanelLevelComplete::Build);
   hub.prefabsList.SetPrefab(PrefabName::LevelFailed, &PanelLevelFailed::Build);
+  hub.prefabsList.SetPrefab(PrefabName::VictoryIAP, &PanelVictoryIAP::Build);
 }
 
 }  // namespace Longsight
