@@ -16,6 +16,7 @@
 #include "src/core/Constants.h"
 #include "src/data/products/DBProductInfo.h"
 #include "src/data/products/ProductData.h"
+#include "src/modes/shooting/sniper/GameManager.h"
 #include "src/modes/shooting/sniper/MasterManager.h"
 #include "src/modes/shooting/sniper/PlayerController.h"
 #include "src/modes/shooting/sniper/PrefabName.h"
@@ -65,6 +66,7 @@ class SniperOffers : public ::testing::Test {
   void WinToOffer() {
     ASSERT_TRUE(game_.Tap(kPlay)) << game_.lastError();
     game_.Step(2);
+    ASSERT_TRUE(Longsight::GameManager::Instance()->isGameStarted()) << "Play did not start";
     ASSERT_NE(Longsight::UIManager::Instance()->OpenPanel(Longsight::PrefabName::Victory), nullptr);
     game_.Step(2);
     // From the second mission on, the hourly spin wheel opens over the panel.
@@ -201,6 +203,7 @@ TEST_F(SniperOffers, APurchaseAtTheLastMissionKeepsTheLevel) {
   const int last = AppDelegate::sharedManager().maxLevel;
   engine::PlayerPrefs::SetInt("LSLevel", last);
   engine::Process::Current().scenes().LoadScene("Longsight");
+  game_.Step(2);  // the scene changes at the end of the frame
   ASSERT_TRUE(game_.WaitFor(kPlay, 2.0f));
   ASSERT_NO_FATAL_FAILURE(WinToOffer());
   EXPECT_EQ(Offer().getinappunits().size(), 10u);
@@ -234,6 +237,7 @@ TEST_F(SniperOffers, ATrialLendsTheCreatureForTwoMissions) {
 
   // The second mission's offer: the trial this time.
   engine::Process::Current().scenes().LoadScene("Longsight");
+  game_.Step(2);  // the scene changes at the end of the frame
   ASSERT_TRUE(game_.WaitFor(kPlay, 2.0f));
   ASSERT_NO_FATAL_FAILURE(WinToOffer());
   const int lent2 = Offer().trythisshark->SharkId;
@@ -269,6 +273,7 @@ TEST_F(SniperOffers, OwningTheLentCreatureTakesItsAdsInARow) {
           "adcountbystar": 2, "ForcedCrossPromoIndices": "999"})"));
   engine::PlayerPrefs::SetInt("LSLevel", 3);  // a mission that stays in the Sniper
   engine::Process::Current().scenes().LoadScene("Longsight");
+  game_.Step(2);  // the scene changes at the end of the frame
   ASSERT_TRUE(game_.WaitFor(kPlay, 2.0f));
   ASSERT_NO_FATAL_FAILURE(WinToOffer());
   const int lent = Offer().trythisshark->SharkId;
@@ -328,6 +333,7 @@ TEST_F(SniperOffers, LargeButtonsAndAnOfferWithNothingToLend) {
     ASSERT_NE(ProductData::CreateProductInDatabase(id, false, 1, ""), nullptr) << id;
   ASSERT_TRUE(CreatureTrial::Candidates(chests).empty());
   engine::Process::Current().scenes().LoadScene("Longsight");
+  game_.Step(2);  // the scene changes at the end of the frame
   ASSERT_TRUE(game_.WaitFor(kPlay, 2.0f));
   ASSERT_NO_FATAL_FAILURE(WinToOffer());
   EXPECT_FALSE(game_.Has("PanelVictoryIAP/TryThisShark"));

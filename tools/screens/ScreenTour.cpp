@@ -16,12 +16,14 @@
 #include "src/modes/shooting/sniper/PrefabName.h"
 #include "src/modes/shooting/sniper/WeaponUI.h"
 #include "src/modes/shooting/sniper/screens/PanelGame.h"
+#include "src/modes/shooting/sniper/screens/PanelLoseSF.h"
 #include "src/modes/shooting/sniper/screens/UIManager.h"
 #include "src/shell/home/PanelRegistry.h"
 #include "src/shell/home/PanelTable.h"
 #include "src/shell/home/UIManager.h"
 #include "src/shell/hub/StartPanelFight.h"
 #include "src/shell/minigames/GameName.h"
+#include "src/shop/trial/CreatureTrial.h"
 #include "tools/screens/CreatureGallery.h"
 
 namespace screens {
@@ -217,6 +219,8 @@ void ScreenTour::Sniper() {
       {PrefabName::LevelFailed, "sniper-level-failed.png", "Sniper: mission failed", true},
       {PrefabName::AllMyAnimal, "sniper-hunted.png", "Sniper: the hunted creatures", false},
       {PrefabName::Start, "sniper-start.png", "Sniper: the start menu", false},
+      {PrefabName::VictoryIAP, "sniper-starter-pack.png",
+       "Sniper: the starter pack and the creature trial", true},
   };
   engine::TestHost& host = shooter_.NewRun(kStartUp);
   if (!engine::Process::Current().scenes().HasScene(scene)) {
@@ -259,6 +263,53 @@ void ScreenTour::Sniper() {
     }
     shooter_.Advance(2.5f);
     shooter_.Take(panel.file, panel.caption, "Sniper");
+  }
+  SniperOffers(scene);
+}
+
+void ScreenTour::SniperOffers(const std::string& scene) {
+  using Longsight::PrefabName;
+  // The starter pack bought on the test store: the purchase-complete panel.
+  auto openOffer = [&](bool duringTrial) {
+    shooter_.NewRun(kStartUp);
+    if (duringTrial) {
+      engine::PlayerPrefs::SetInt(CreatureTrial::tryingsharkBool, 1);
+      engine::PlayerPrefs::SetInt(CreatureTrial::trythissharkID, 2864);
+    }
+    engine::Process::Current().scenes().LoadScene(scene);
+    shooter_.Advance(1.0f);
+    shooter_.host().Tap("PanelObjective/btnPlay");
+    shooter_.Advance(1.0f);
+    // As the mission's end leaves it: the scope HUD and the mission HUD hidden.
+    if (Longsight::MasterManager* hub = Longsight::MasterManager::Instance()) {
+      if (Longsight::WeaponUI* weapon = hub->weaponUI.get()) weapon->WeaponUISetActive(false);
+      if (auto* hud = hub->panelGame.get()) hud->gameObject().SetActive(false);
+    }
+    Longsight::UIManager* ui = Longsight::UIManager::Instance();
+    return ui && ui->OpenPanel(PrefabName::VictoryIAP);
+  };
+  if (openOffer(false)) {
+    shooter_.Advance(1.0f);
+    if (shooter_.host().Tap("PanelVictoryIAP/starterPackItem/btnIAP")) {
+      shooter_.Advance(0.3f);
+      shooter_.host().Tap("StoreDialog/BuyButton");
+      shooter_.Advance(0.8f);
+      shooter_.Take("sniper-purchase-complete.png", "Sniper: the starter pack bought", "Sniper");
+    }
+  }
+  // During a trial the offer asks to own the lent creature.
+  if (openOffer(true)) {
+    shooter_.Advance(1.5f);
+    shooter_.Take("sniper-own-it.png", "Sniper: owning the tried creature", "Sniper");
+  }
+  // The failure panel of a submarine fight (no mission of the table opens it).
+  shooter_.NewRun(kStartUp);
+  engine::Process::Current().scenes().LoadScene(scene);
+  shooter_.Advance(1.0f);
+  if (Longsight::UIManager* ui = Longsight::UIManager::Instance()) {
+    Longsight::PanelLoseSF::Build(&ui->transform());
+    shooter_.Advance(1.0f);
+    shooter_.Take("sniper-lose-submarine.png", "Sniper: the submarine fight failed", "Sniper");
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "tools/screens/ScreenShooter.h"
 
 namespace screens {
@@ -22,6 +24,8 @@ class ScreenTour {
   void Creatures();
 
  private:
+  // The offers after a win: bought, owning a tried creature; the submarine fight failed.
+  void SniperOffers(const std::string& scene);
   ScreenShooter& shooter_;
 };
 

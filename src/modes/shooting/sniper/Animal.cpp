@@ -4,6 +4,7 @@
 #include "engine/core/Process.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Animator.h"
 #include "engine/render/MeshView.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TransformTweens.h"
@@ -42,6 +43,7 @@ void Animal::EnsureState() {
 void Animal::Start() {
   EnsureState();
   state_->Start();
+  state_->setHealth(health);
   if (pendingShootWait_ > 0) state_->setShootWaitTime(pendingShootWait_);
   if (MasterManager* hub = MasterManager::Instance()) {
     if (engine::GameObject* label =
@@ -60,6 +62,10 @@ void Animal::Update() {
   if (!state_) return;
   const float dt = engine::Process::Current().clock().deltaTime();
   state_->Update(dt);
+  if (state_->isAttacking()) {
+    Charge(dt);
+    return;
+  }
   if (!state_->Walks()) return;
   const WalkStep step = TargetWalker::Step(transform().position(), transform().rotation(),
                                            destination, state_->movementSpeed(),
@@ -70,6 +76,29 @@ void Animal::Update() {
     reachedDestination = true;
     SetDestination();
   }
+}
+
+void Animal::Charge(float deltaTime) {
+  MasterManager* hub = MasterManager::Instance();
+  engine::GameObject* lookout = hub ? hub->player.get() : nullptr;
+  if (!lookout) return;
+  const engine::Vector3 target = lookout->transform().position();
+  const float distance = (target - transform().position()).magnitude();
+  if (state_->StrikesAt(distance)) {
+    // At the lookout: it bites for as long as the attempt lasts.
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->isGameStarted() || game->isGameOver()) return;
+    if (auto* animator = gameObject().GetComponentInChildren<engine::Animator>())
+      animator->SetTrigger("Attack");
+    if (PlayerController* player = hub->playerController())
+      player->TakeDamage(AnimalState::kChargeStrike);
+    return;
+  }
+  const WalkStep step = TargetWalker::Step(transform().position(), transform().rotation(), target,
+                                           state_->movementSpeed(), state_->rotationSpeed(),
+                                           AnimalState::kChargeReach, deltaTime);
+  transform().setPosition(step.position);
+  transform().setRotation(step.rotation);
 }
 
 void Animal::SetDestination() {
@@ -126,6 +155,12 @@ void Animal::TakeDamage(float damageAmount) {
   const AnimalState::Hit hit = state_->TakeDamage(damageAmount);
   health = state_->health();
   if (AnimalCanvas* canvas = animalCanvas.get()) canvas->UpadateHealthBar(health);
+  if (hit == AnimalState::Hit::Wounded) {
+    // It shudders, then charges the lookout.
+    engine::DOShakePosition(transform(), 1, 1, 10, 90);
+    engine::DOShakeScale(transform(), 0.1f);
+    return;
+  }
   if (hit != AnimalState::Hit::Died) return;
   if (!isMineEffect)
     for (auto* view : gameObject().GetComponentsInChildren<engine::MeshView>())

@@ -19,7 +19,9 @@ class AnimalCanvas;
 
 // A creature of a Sniper mission, hunted or not: it wanders between the environment's waypoints,
 // grows wary and then hostile with the player's misses (AnimalState), shoots back once hostile,
-// and dies of one hit or of a mine's blast. The hunted kill that reaches the quota wins.
+// and dies of one hit or of a mine's blast. The hunted kill that reaches the quota wins. A target
+// given health above 0 survives a hit wounded and charges the lookout, biting the player within
+// reach while the attempt lasts.
 class Animal : public AnimalData, public TargetReactions {
  public:
   static constexpr float kDestroyAfterDeath = 10;
@@ -61,6 +63,7 @@ class Animal : public AnimalData, public TargetReactions {
 
  private:
   void EnsureState();
+  void Charge(float deltaTime);
   void Die();
   void CountKill();
 

@@ -32,7 +32,13 @@ void AnimalState::PlayerMissed() {
 AnimalState::Hit AnimalState::TakeDamage(float damageAmount) {
   if (isDied_) return Hit::Ignored;
   health_ -= damageAmount;
-  if (health_ > 0) return Hit::Wounded;
+  if (health_ > 0) {
+    // Every wound drives it on harder.
+    isAttacking_ = true;
+    movementSpeed_ += static_cast<float>(random_.Range(kChargeSpeedMin, kChargeSpeedMax));
+    rotationSpeed_ += static_cast<float>(random_.Range(kChargeTurnMin, kChargeTurnMax));
+    return Hit::Wounded;
+  }
   isDied_ = true;
   movementSpeed_ = 0;
   rotationSpeed_ = 0;

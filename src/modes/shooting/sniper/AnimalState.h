@@ -25,6 +25,12 @@ class AnimalState {
   static constexpr float kAttackTurnSeconds = 0.25f;
   static constexpr float kEnemyBulletSeconds = 1.1f;  // flight of a target's bullet to the lookout
   static constexpr float kEnemyBulletDamage = 1;
+  // A wounded target charges the lookout: faster by these (whole numbers drawn, upper bound out),
+  // and within the reach it strikes the player every frame.
+  static constexpr int kChargeSpeedMin = 20, kChargeSpeedMax = 25;
+  static constexpr int kChargeTurnMin = 250, kChargeTurnMax = 300;
+  static constexpr float kChargeReach = 3.5f;
+  static constexpr float kChargeStrike = 0.05f;
 
   // How a hit ended.
   enum class Hit {
@@ -42,7 +48,10 @@ class AnimalState {
   // The player missed; the level manager has set shootWaitTime first. A dead target takes no
   // notice.
   void PlayerMissed();
+  // A hit. One that leaves health above 0 wounds the target, which then charges the lookout.
   Hit TakeDamage(float damageAmount);
+  // The target's health before its first hit (none for the targets of the level set-up).
+  void setHealth(float health) { health_ = health; }
   // A shot hit this target: it stops walking and turning.
   void StopMovement();
 
@@ -53,6 +62,12 @@ class AnimalState {
   bool alert() const { return alert_; }
   bool shoot() const { return shoot_; }
   bool isDied() const { return isDied_; }
+  // Wounded and running at the lookout.
+  bool isAttacking() const { return isAttacking_ && !isDied_; }
+  // A charging target this frame strikes the player when within the reach of the lookout.
+  bool StrikesAt(float distanceToLookout) const {
+    return isAttacking() && distanceToLookout <= kChargeReach;
+  }
   float health() const { return health_; }
   float movementSpeed() const { return movementSpeed_; }
   float rotationSpeed() const { return rotationSpeed_; }
@@ -96,6 +111,7 @@ class AnimalState {
   bool alert_ = false;
   bool shoot_ = false;
   bool isDied_ = false;
+  bool isAttacking_ = false;
   AlertRoutine alertRoutine_;
   AttackRoutine attack_;
 };

@@ -10,6 +10,7 @@
 #include "engine/render/MeshView.h"
 #include "engine/tween/TransformTweens.h"
 #include "src/modes/shooting/sniper/Animal.h"
+#include "src/modes/shooting/sniper/DamageReceiver.h"
 #include "src/modes/shooting/sniper/FXManager.h"
 
 namespace Longsight {
@@ -49,6 +50,7 @@ void Explosion::Explode() {
     if (causeDamage && collider->gameObject().tag() == "Player")
       if (Animal* animal = collider->gameObject().GetComponentInParent<Animal>())
         targets.push_back(animal->handle<Animal>());
+    if (causeDamage && shooterAISupport) SendDamage(collider->gameObject(), centre);
     if (engine::Rigidbody* body = collider->attachedRigidbody();
         body && std::find(bodies.begin(), bodies.end(), body) == bodies.end())
       bodies.push_back(body);
@@ -61,6 +63,15 @@ void Explosion::Explode() {
   }
   for (engine::Rigidbody* body : bodies)
     body->AddExplosionForce(explosionForce, centre, explosionRadius, 1);
+}
+
+void Explosion::SendDamage(engine::GameObject& reached, const engine::Vector3& centre) {
+  // Weaker with distance; a collider at the very centre takes the damage itself.
+  const float distance = (reached.transform().position() - centre).magnitude();
+  const float amount = distance > 0 ? damage / distance : damage;
+  for (engine::Transform* at = &reached.transform(); at; at = at->parent())
+    for (DamageReceiver* receiver : at->gameObject().GetComponents<DamageReceiver>())
+      receiver->Damage(amount);
 }
 
 }  // namespace Longsight

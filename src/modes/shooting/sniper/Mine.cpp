@@ -49,6 +49,11 @@ GameObject& Mine::Build(engine::Transform* parent) {
   light.transform().setLocalPosition({0, 0.62f, 0});
   light.transform().setLocalScale(engine::Vector3::one() * 0.16f);
   light.AddComponent<engine::MeshView>("Sphere", Color::FromRGBA8(255, 40, 40, 255));
+  // The blast's reach on the sea floor round the mine, shown by EnableRadius.
+  GameObject& reach = GameObject::Create("Radius", &root.transform());
+  reach.AddComponent<engine::MeshView>("Disc", Color::FromRGBA8(255, 70, 40, 110));
+  reach.SetActive(false);
+  mine.radius = reach.handle<GameObject>();
   mine.Model = model.handle<GameObject>();
   mine.explosionPrefab = {[](engine::Transform* p) -> GameObject& { return Explosion::Build(p); }};
   return root;
@@ -91,7 +96,13 @@ void Mine::Blast() {
 }
 
 void Mine::EnableRadius() {
-  if (auto* marker = radius.get()) marker->SetActive(true);
+  auto* marker = radius.get();
+  if (!marker) return;
+  // As wide as the blast reaches, whatever the mine's own scale.
+  const float scale = transform().lossyScale().x;
+  const float across = 2 * Explosion::kDefaultRadius / (scale > 0 ? scale : 1);
+  marker->transform().setLocalScale({across, 1, across});
+  marker->SetActive(true);
 }
 
 void Mine::Done() {

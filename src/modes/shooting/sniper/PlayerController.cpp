@@ -99,8 +99,15 @@ void PlayerController::Start() {
       });
     subscribed_ = true;
   }
+  if (!NVeffect)
+    if (WeaponUI* ui = weaponUI.get()) NVeffect = ui->NVeffect;
+  SetNightVision(false);
   LoadPlayer();
   BombRewardSetActive(true);
+}
+
+void PlayerController::SetNightVision(bool on) {
+  if (auto* effect = NVeffect.get(); effect && nvIsOnSettings) effect->SetActive(on);
 }
 
 void PlayerController::OnDestroy() {
@@ -243,6 +250,8 @@ void PlayerController::ScopedIn() {
   ShowModel(false);
   TweenFov(scopedInFOV, false);
   Show(playerCamera, false);
+  const MasterManager* hub = MasterManager::Instance();
+  if (hub && hub->isNightModeEnable) SetNightVision(true);
 }
 
 void PlayerController::CancelFire() {
@@ -262,6 +271,7 @@ void PlayerController::ZoomIn(float value) {
 }
 
 void PlayerController::ScopedOut() {
+  SetNightVision(false);
   ShowModel(true);
   TweenFov(normalFOV, true);
   GameManager* game = Game();

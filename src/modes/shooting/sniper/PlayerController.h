@@ -44,6 +44,7 @@ class PlayerController : public engine::Behaviour {
   engine::Handle<engine::Transform> firePoint;
   engine::Handle<WeaponUI> weaponUI;
   std::shared_ptr<DBProductInfo> productInfo;
+  ObjectRef NVeffect;  // the night-vision tint through the scope, on night missions
   bool nvIsOnSettings = true;
 
   void Start() override;
@@ -74,6 +75,8 @@ class PlayerController : public engine::Behaviour {
   void ApplyAim();
   void UpdateAimLabel();
   void ScopedOut();
+  // The night-vision tint on or off (only while the setting allows it).
+  void SetNightVision(bool on);
   void Fire();
   void Miss();
   void SlowMotionShot(const engine::Vector3& point, Animal* animal, Mine* mine, bool headShot);

@@ -28,6 +28,7 @@ constexpr int kCanvasOrder = 20;
 constexpr float kCancelShownX = -330, kCancelHiddenX = -760;
 constexpr float kCancelY = 590;  // below the HUD's health bar
 const Color kScopeDark = Color::FromRGBA8(5, 12, 20, 235);
+const Color kNightVision = Color::FromRGBA8(60, 255, 90, 70);
 const Color kScopeButton = Color::FromRGBA8(240, 200, 80, 255);
 
 // Parts that only show: a press through them reaches the lookout.
@@ -86,6 +87,11 @@ GameObject& WeaponUI::Build() {
   ShellUi::AddImage(blur, Color::FromRGBA8(10, 30, 50, 0));
   blur.SetActive(false);
   ui.imgBlurBG = blur.handle<GameObject>();
+  // The night-vision tint over the scope's window; the lookout switches it at night.
+  GameObject& nightVision = ShellUi::Fill("NVeffect", &root.transform());
+  ShellUi::AddImage(nightVision, kNightVision).setRaycastTarget(false);
+  nightVision.SetActive(false);
+  ui.NVeffect = nightVision.handle<GameObject>();
   GameObject& scope = MakeScope(&root.transform());
   scope.SetActive(false);
   ui.imgScope = scope.handle<GameObject>();

@@ -29,6 +29,7 @@ class WeaponUI : public engine::Behaviour {
   std::vector<std::function<void()>> ScopedInaction, cancelFireAction;
   ObjectRef weaponUI;  // the HUD's root
   ObjectRef imgScope, imgCrossHair, imgBlurBG, imgHand, damageMarker, imgInvisible;
+  ObjectRef NVeffect;  // the night-vision tint, the lookout switches it
   engine::Handle<engine::Button> btnScope, btnShoot, btnCancelFire;
   engine::Handle<engine::Slider> zoomSlider;
   engine::Handle<engine::Text> txtTapToZoom;

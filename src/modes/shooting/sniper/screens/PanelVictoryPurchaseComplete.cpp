@@ -22,7 +22,7 @@ namespace Longsight {
 
 namespace {
 
-const engine::Vector3 kRayAt{0, 2.5f, 24};
+const engine::Vector3 kRayAt{3.0f, 5.0f, 26};
 const engine::Vector3 kCreatureAt{0, 3.0f, 20};
 const engine::Vector3 kCreatureTurn{20, -120, 0};
 
