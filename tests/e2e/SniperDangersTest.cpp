@@ -129,7 +129,8 @@ TEST_F(SniperDangers, AWoundedTargetChargesTheLookoutUntilTheAttemptFails) {
 }
 
 // What a blast's message reaches: every receiver on or above a collider within its radius, with
-// the damage over the distance; none without the option, none beyond the radius.
+// the damage over the distance (the damage itself at the centre); none without the option, none
+// beyond the radius.
 class Receiver : public engine::Behaviour, public Longsight::DamageReceiver {
  public:
   void Damage(float amount) override { taken.push_back(amount); }
@@ -150,6 +151,7 @@ TEST_F(SniperDangers, ABlastSendsItsDamageToReceiversWithinReach) {
   Receiver& above = holder.AddComponent<Receiver>();
   place("Child", {0, 5, 0}).transform().SetParent(&holder.transform(), true);
   Receiver& far = place("Far", {30, 0, 0}).AddComponent<Receiver>();
+  Receiver& centre = place("Centre", {0, 0, 0}).AddComponent<Receiver>();
 
   for (const bool option : {false, true}) {
     SCOPED_TRACE(option);
@@ -163,6 +165,8 @@ TEST_F(SniperDangers, ABlastSendsItsDamageToReceiversWithinReach) {
   ASSERT_EQ(above.taken.size(), 1u);
   EXPECT_NEAR(above.taken[0], 10.0f / 5, 0.01f);
   EXPECT_TRUE(far.taken.empty());
+  ASSERT_EQ(centre.taken.size(), 1u);
+  EXPECT_EQ(centre.taken[0], 10.0f) << "at the very centre: the damage itself, not infinity";
 }
 
 // The mine's marker shows the blast's reach on the floor, as wide as the blast whatever the mine's

@@ -214,6 +214,21 @@ TEST_F(SniperOffers, APurchaseAtTheLastMissionKeepsTheLevel) {
   EXPECT_EQ(Pref("LSLevel"), last);
 }
 
+// The edition for China sells no starter pack: no chest on offer and none left out of the trial's
+// candidates; the trial and Next work as elsewhere.
+TEST_F(SniperOffers, TheEditionForChinaOffersNoStarterPack) {
+  ASSERT_NO_FATAL_FAILURE(StartAtBriefing());
+  engine::PlayerPrefs::SetInt("IsChineseVersion", 1);
+  ASSERT_NO_FATAL_FAILURE(WinToOffer());
+  EXPECT_FALSE(game_.Has("PanelVictoryIAP/starterPackItem"));
+  EXPECT_TRUE(Offer().getinappunits().empty());
+  EXPECT_EQ(Offer().offeredUnit(), nullptr);
+  EXPECT_TRUE(game_.Has(kTrialAd));
+  ASSERT_TRUE(game_.Tap(kNext));
+  game_.Advance(1.0f);
+  EXPECT_EQ(Pref("LSLevel"), 1);
+}
+
 // One ad lends a creature the player does not own (never a chest's) for the next two missions; the
 // third is the player's own again, and the selection holds the player's own creature throughout.
 TEST_F(SniperOffers, ATrialLendsTheCreatureForTwoMissions) {
