@@ -157,6 +157,30 @@ TEST(AnimalStateTest, RoutinesRunOnScaledTime) {
   EXPECT_TRUE(run.target.Walks());
 }
 
+// A target with health to spare survives a hit: each wound drives it on harder (20 to 24 faster,
+// 250 to 299 degrees a second more), it strikes only within reach of the lookout, and the hit that
+// takes the last of its health kills it and ends the charge.
+TEST(AnimalStateTest, AWoundedTargetChargesHarderWithEveryWound) {
+  TargetRun run;
+  run.target.setHealth(3);
+  const float walk = run.target.movementSpeed(), turn = run.target.rotationSpeed();
+  EXPECT_FALSE(run.target.isAttacking());
+  EXPECT_EQ(run.target.TakeDamage(1), AnimalState::Hit::Wounded);
+  EXPECT_TRUE(run.target.isAttacking());
+  const float once = run.target.movementSpeed();
+  EXPECT_GE(once - walk, 20);
+  EXPECT_LT(once - walk, 25);
+  EXPECT_GE(run.target.rotationSpeed() - turn, 250);
+  EXPECT_LT(run.target.rotationSpeed() - turn, 300);
+  EXPECT_TRUE(run.target.StrikesAt(AnimalState::kChargeReach));
+  EXPECT_FALSE(run.target.StrikesAt(AnimalState::kChargeReach + 0.1f));
+  EXPECT_EQ(run.target.TakeDamage(1), AnimalState::Hit::Wounded);
+  EXPECT_GE(run.target.movementSpeed() - once, 20);
+  EXPECT_EQ(run.target.TakeDamage(1), AnimalState::Hit::Died);
+  EXPECT_FALSE(run.target.isAttacking());
+  EXPECT_FALSE(run.target.StrikesAt(0));
+}
+
 // A dead target stays dead: another shot or a second entry of the same blast does nothing, it
 // takes no notice of misses, and a target killed while it aims does not fire.
 TEST(AnimalStateTest, DeadTargetIgnoresHitsMissesAndStopsFiring) {
