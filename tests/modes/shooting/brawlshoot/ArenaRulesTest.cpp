@@ -326,3 +326,40 @@ TEST_F(BrawlShootRun, AWonMatchReportsItsStartAndEndInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Stillfire;
+using brawlshoot_test::BrawlShootRun;
+
+// An enemy that walks into the arena's wall stays inside and heads away from it, five units into
+// the arena; two enemies that meet turn away from each other.
+TEST_F(BrawlShootRun, AnEnemyBumpingAWallOrAnotherHeadsAwayFromIt) {
+  Start();
+  Player().reachRadius = 0;
+  auto bots = Bots();
+  for (std::size_t i = 0; i < bots.size(); ++i)  // out of the way, apart
+    bots[i]->transform().setPosition({-5 + 3.0f * static_cast<float>(i), 0, -8});
+  BotControllerStillfire& bot = *bots[0];
+  bot.transform().setPosition({6.4f, 0, 0});
+  bot.transform().setEulerAngles({0, 90, 0});
+  bot.destination = {20, 0, 0};  // through the wall
+  bot.moveTimer = 10;
+  bots[1]->transform().setPosition({-5, 0, 8});
+  game.Advance(0.3f);
+  EXPECT_LE(bot.transform().position().x, bot.arenaHalfWidth);
+  EXPECT_NEAR(bot.destination.x, bot.transform().position().x - 5, 0.3f) << "away from the wall";
+  EXPECT_NEAR(bot.destination.z, 0, 0.3f);
+  EXPECT_LE(bot.moveTimer, 3);
+
+  BotControllerStillfire& a = *bots[2];
+  BotControllerStillfire& b = *bots[3];
+  a.transform().setPosition({0, 0, 4});
+  b.transform().setPosition({1, 0, 4});
+  a.destination = b.destination = {0.5f, 0, 4};
+  game.Step();
+  EXPECT_LT(a.destination.x, a.transform().position().x);
+  EXPECT_GT(b.destination.x, b.transform().position().x);
+}
+
+}  // namespace
