@@ -41,9 +41,12 @@ engine::GameObject& GameLeaderBoardIdle::Build(engine::Transform* parent) {
     engine::GameObject& row =
         ShellUi::Rect("Row" + std::to_string(i), &panel.transform(), {0, 0}, {400, 50});
     ShellUi::AddImage(row, kRowColor).setRaycastTarget(false);
-    ShellUi::Label("txtPlayerIndex", &row.transform(), {-170, 0}, {50, 50}, "", 32);
-    ShellUi::Label("txtPlayerName", &row.transform(), {-20, 0}, {240, 50}, "", 32);
-    ShellUi::Label("txtPlayerScore", &row.transform(), {155, 0}, {90, 50}, "0", 32);
+    // The board only shows: a press on it still moves the creature.
+    for (engine::Text* t :
+         {&ShellUi::Label("txtPlayerIndex", &row.transform(), {-170, 0}, {50, 50}, "", 32),
+          &ShellUi::Label("txtPlayerName", &row.transform(), {-20, 0}, {240, 50}, "", 32),
+          &ShellUi::Label("txtPlayerScore", &row.transform(), {155, 0}, {90, 50}, "0", 32)})
+      t->setRaycastTarget(false);
     board.arrLeaderBoardEntry.push_back(row.handle<engine::GameObject>());
     board.UpdateLeaderBoardIndex(i);
   }
