@@ -6,6 +6,9 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
 #include "src/modes/shooting/brawlshoot/GameLeaderBoardIdle.h"
@@ -15,6 +18,7 @@
 #include "src/modes/shooting/brawlshoot/StillfireScene.h"
 #include "src/services/networking/ITelemetryClient.h"
 #include "src/services/networking/Networking.h"
+#include "src/shell/models/AnimPreFabsList.h"
 #include "tests/modes/shooting/brawlshoot/BrawlShootRun.h"
 
 namespace {
@@ -360,6 +364,57 @@ TEST_F(BrawlShootRun, AnEnemyBumpingAWallOrAnotherHeadsAwayFromIt) {
   game.Step();
   EXPECT_LT(a.destination.x, a.transform().position().x);
   EXPECT_GT(b.destination.x, b.transform().position().x);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Stillfire;
+using brawlshoot_test::BrawlShootRun;
+
+engine::NullAudioBackend& Audio() {
+  return *engine::Process::Current().Get<engine::AudioSystem>().nullBackend();
+}
+
+// The last six seconds pop once a second, the time-up sounds once; shots and hits have their
+// sounds; the end zooms the camera in to 50 degrees.
+TEST_F(BrawlShootRun, TheMatchSoundsItsLastSecondsShotsAndEndAndTheCameraZoomsIn) {
+  Start();
+  Ui().timeRemaining = 7;
+  auto bots = Bots();
+  bots[0]->speed = 0;
+  bots[0]->transform().setPosition(Player().transform().position() + engine::Vector3{0, 0, 3});
+  Audio().ClearRecords();
+  game.Advance(4.5f);
+  EXPECT_EQ(Audio().PlayCount("BrawlShootTimerPop"), 4) << "at 6, 5, 4 and 3 s left";
+  EXPECT_EQ(Audio().PlayCount("BrawlShootTimeUp"), 0);
+  game.Advance(3.5f);
+  EXPECT_EQ(Audio().PlayCount("BrawlShootTimeUp"), 1);
+  EXPECT_LE(Audio().PlayCount("BrawlShootTimerPop"), 7);
+  int shots = 0, hits = 0;
+  for (const char* clip : {"BrawlShootShot1", "BrawlShootShot2", "BrawlShootShot3"})
+    shots += Audio().PlayCount(clip);
+  for (const char* clip : {"BrawlShootBotDamage1", "BrawlShootBotDamage2"})
+    hits += Audio().PlayCount(clip);
+  EXPECT_GE(shots, 6) << "the player's auto-fire";
+  EXPECT_EQ(hits, 6) << "each hit on the enemy until it falls";
+  EXPECT_EQ(Audio().PlayCount("BrawlShootBotDie"), 1);
+  EXPECT_NEAR(engine::Camera::main()->fieldOfView, GameManagerIdle::kZoomFov, 0.01f);
+}
+
+// The enemies are drawn from the catalogue's creatures, never the first one (every player's
+// starting creature).
+TEST_F(BrawlShootRun, EnemiesAreCatalogueCreaturesOtherThanTheFirst) {
+  AnimPreFabsList& models = AnimPreFabsList::Ensure();
+  ASSERT_GT(models.animPrefabs.size(), 1u);
+  const std::string first = models.animPrefabs.front().name;
+  for (auto* bot : Bots()) {
+    engine::GameObject* model = bot->visual.get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_NE(model->name(), "Visual") << "the scene's stand-in body was replaced";
+    EXPECT_NE(model->name(), first);
+  }
 }
 
 }  // namespace
