@@ -12,8 +12,10 @@
 #include "engine/math/Mathf.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/DOTween.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "src/modes/shooting/carchase/Car.h"
@@ -229,6 +231,7 @@ TEST_F(ChaseRun, TheBestScoreIsShownAndRaisedOnlyAboveIt) {
   Manager().score = 9;
   Audio().ClearRecords();
   car.ChangeHealth(-20);
+  EXPECT_TRUE(engine::DOTween::IsTweening(engine::Camera::main()->transform())) << "the hit shakes";
   game.Advance(2.5f);
   EXPECT_EQ(engine::PlayerPrefs::GetInt(key, 0), 15) << "9 is below the best";
   EXPECT_EQ(Audio().PlayCount("RoadrushGameOver"), 1);
