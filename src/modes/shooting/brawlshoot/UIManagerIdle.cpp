@@ -39,7 +39,7 @@ void UIManagerIdle::Start() {
   if (auto* t = timerText.get()) defFontSize = static_cast<float>(t->fontSize());
   // The banner's cross goes home (build index 0).
   if (auto* cross = btnCross.get())
-    cross->onClick.AddListener([] { engine::Process::Current().scenes().LoadScene(0); });
+    cross->onClick.AddListener([] { BrawlShootContext::Current().services().GoHome(); });
   if (auto* next = btnContinue.get())
     next->onClick.AddListener([u = handle<UIManagerIdle>()] {
       if (UIManagerIdle* m = u.get()) m->Continue();
