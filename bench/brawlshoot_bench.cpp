@@ -11,12 +11,14 @@
 
 #include "engine/core/Process.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/EventSystem.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/modes/shooting/brawlshoot/BrawlShootSetup.h"
 #include "src/modes/shooting/brawlshoot/GameManagerIdle.h"
+#include "src/modes/shooting/brawlshoot/UIManagerIdle.h"
 #include "src/services/networking/TelemetrySettings.h"
 #include "src/shop/modes/GameModeServices.h"
 
@@ -42,6 +44,8 @@ void BM_BrawlShootMatch(benchmark::State& state) {
     process.Get<engine::EventSystem>();
     Tovrik::TelemetrySettings::Current().host.clear();
     ResourcesData::sharedManager().AmountOfResources(1);  // the player database, opened
+    // Not a player's first match: no tutorial holds it.
+    engine::PlayerPrefs::SetInt(Stillfire::UIManagerIdle::kTut2ShowCountKey, 1);
     Stillfire::BrawlShootSetup::Register(process.scenes(), std::make_shared<GameModeServices>());
     process.scenes().LoadSceneNow(Stillfire::BrawlShootSetup::kScene);
     process.loop().Step(kFrameSeconds);

@@ -63,7 +63,8 @@ void BM_CarChase(benchmark::State& state) {
       if (process.clock().time() >= nextSwitch) {
         right = !right;
         input.InjectPointerUp(0);
-        input.InjectPointerDown(0, {right ? 900.0f : 180.0f, 900});
+        // The ends of the steering wheel's slider at the bottom of the screen.
+        input.InjectPointerDown(0, {right ? 900.0f : 180.0f, 200});
         nextSwitch += 2;
       }
       process.loop().Step(kFrameSeconds);

@@ -35,6 +35,7 @@ TEST(CarChaseRoad, FromItsMenuToTheEndAndBackWithoutPayOnATimeOut) {
   e2e::GameRun reader(data);
   reader.Start();
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Money", 0), 0);
+  EXPECT_GE(engine::PlayerPrefs::GetInt("RoadrushHighScore", 0), 30) << "the timed-out score kept";
   reader.End();
 }
 

@@ -104,8 +104,13 @@ void ShootingTour::BrawlShoot() {
   In().InjectPointerDown(0, {540, 700});
   shooter_.Advance(0.2f);
   In().InjectPointerUp(0, {540, 700});
-  shooter_.Advance(4.0f);
-  shooter_.Take("mode-BrawlShoot-match.png", "BrawlShoot: the match, auto-fire", "Modes");
+  shooter_.Advance(1.6f);
+  shooter_.Take("mode-BrawlShoot-tutorial.png", "BrawlShoot: a first match's pick-up tutorial",
+                "Modes");
+  if (auto* ui = Stillfire::UIManagerIdle::instance()) ui->Continue();
+  shooter_.Advance(2.6f);
+  shooter_.Take("mode-BrawlShoot-match.png", "BrawlShoot: the match, auto-fire, the live board",
+                "Modes");
   if (auto* ui = Stillfire::UIManagerIdle::instance()) ui->ShowEnd(true);
   shooter_.Advance(0.5f);
   shooter_.Take("mode-BrawlShoot-won.png", "BrawlShoot: the victory panel", "Modes");

@@ -7,9 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "src/core/ProcessSingleton.h"
+#include "src/modes/shooting/brawlshoot/BotControllerStillfire.h"
 #include "src/modes/shooting/brawlshoot/BrawlShootContext.h"
+#include "src/modes/shooting/brawlshoot/GameLeaderBoardIdle.h"
+#include "src/modes/shooting/brawlshoot/LeaderBoardScore.h"
 #include "src/modes/shooting/brawlshoot/UIManagerIdle.h"
 #include "src/modes/shooting/brawlshoot/playerControllerStillfire.h"
 
@@ -31,7 +37,32 @@ GameManagerIdle* GameManagerIdle::Instance() {
 }
 
 void GameManagerIdle::Awake() {
+  GetCurrentEnvironment();
   core::SceneInstance<GameManagerIdle>::SetFirst(*this);
+}
+
+void GameManagerIdle::GetCurrentEnvironment() {
+  const int count = static_cast<int>(environmentObjects.size());
+  if (count == 0) return;
+  int i = engine::PlayerPrefs::GetInt(mapCountKey, 0);
+  // A stored index past the list (or below it) starts the round again.
+  if (i < 0 || i >= count) i = 0;
+  if (auto* environment = environmentObjects[static_cast<std::size_t>(i)].get())
+    environment->SetActive(true);
+  mapCount = i + 1;
+  engine::PlayerPrefs::SetInt(mapCountKey, mapCount);
+}
+
+std::vector<engine::GameObject*> GameManagerIdle::MatchEnemies() const {
+  std::vector<engine::GameObject*> list;
+  engine::GameObject* enemies = engine::GameObject::Find("Enemies");
+  for (int i = 0; enemies && i < enemies->transform().childCount(); ++i) {
+    engine::GameObject& child = enemies->transform().GetChild(i)->gameObject();
+    auto* bot = child.GetComponent<BotControllerStillfire>();
+    if (bot && !bot->PlaysIn(isBossMode)) continue;
+    list.push_back(&child);
+  }
+  return list;
 }
 
 void GameManagerIdle::OnDestroy() {
@@ -44,8 +75,17 @@ void GameManagerIdle::Start() {
     BrawlShootContext::Current().services().SendProgressionOnce(
         n == 1 ? std::string("FirstOpen_Brawl_Shooter")
                : "Brawl_Shooter_Start_" + std::to_string(n));
-  if (engine::GameObject* enemies = engine::GameObject::Find("Enemies"))
-    BotCount = BotCountMax = static_cast<int>(enemies->transform().childCount());
+  // Only the enemies that stay count: a regular enemy leaves a boss match, a boss a normal one.
+  const std::vector<engine::GameObject*> enemies = MatchEnemies();
+  BotCount = BotCountMax = static_cast<int>(enemies.size());
+  if (auto* board =
+          gameLeaderBoard.get() ? gameLeaderBoard->GetComponent<GameLeaderBoardIdle>() : nullptr) {
+    std::vector<LeaderBoardScore*> scores;
+    for (engine::GameObject* e : enemies) scores.push_back(e->GetComponent<LeaderBoardScore>());
+    engine::GameObject* player = playerGameObject.get();
+    board->InitPlayersList(scores, player ? player->GetComponent<LeaderBoardScore>() : nullptr);
+    board->startRefresh();
+  }
 }
 
 void GameManagerIdle::Update() {
@@ -103,7 +143,22 @@ void GameManagerIdle::sendGameEndData(bool win) {
 }
 
 engine::Routine GameManagerIdle::GameOver(bool win) {
-  co_await engine::WaitForSeconds(kPanelDelay);
+  if (auto* board = gameLeaderBoard.get()) board->SetActive(false);
+  if (auto* music = backgroundAudio.get()) music->SetActive(false);
+  engine::Camera* camera = engine::Camera::main();
+  if (camera) {
+    engine::Handle<engine::Camera> cam = camera->handle<engine::Camera>();
+    engine::DOTween::To([cam] { return cam ? cam->fieldOfView : kZoomFov; },
+                        [cam](float fov) {
+                          if (engine::Camera* c = cam.get()) c->fieldOfView = fov;
+                        },
+                        kZoomFov, kZoomSeconds)
+        .SetTarget(*camera);
+  }
+  co_await engine::WaitForSeconds(kShakeWait);
+  if ((camera = engine::Camera::main()))
+    engine::DOShakePosition(camera->transform(), kShakeSeconds, 0.1f, 5, 90, true);
+  co_await engine::WaitForSeconds(kShakeSeconds);
   if (UIManagerIdle* ui = UIManagerIdle::instance()) ui->ShowEnd(win);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -20,14 +21,22 @@ class GameManagerIdle : public engine::Behaviour {
   static constexpr const char* kTotalGameCountKey = "TotalGameCount";
   static constexpr int kReportedGames = 15;
   static constexpr int kProgressionLevels = 5;
-  static constexpr float kPanelDelay = 2.0f;  // the camera's wait and shake before the panel
+  static constexpr float kZoomFov = 50, kZoomSeconds = 0.5f;
+  static constexpr float kShakeWait = 1, kShakeSeconds = 1;  // then the panel
+  static constexpr const char* kMapCountKey = "gameCountkeyIdle";
 
   static GameManagerIdle* Instance();
 
+  bool isBossMode = false;
   bool started = false, gameOver = false;
   int BotCount = 0, BotCountMax = 0;
   std::vector<engine::Vector3> waypoints;
-  engine::Handle<engine::GameObject> playerGameObject;
+  engine::Handle<engine::GameObject> playerGameObject, gameLeaderBoard;
+  // Alternative decorations of the arena, inactive in the scene: one is shown per visit, in turn.
+  std::vector<engine::Handle<engine::GameObject>> environmentObjects;
+  std::string mapCountKey = kMapCountKey;
+  int mapCount = 0;
+  engine::Handle<engine::GameObject> backgroundAudio;
   // The outcome that ended the match: set once.
   bool outcomeSet() const { return outcomeSet_; }
   bool won() const { return won_; }
@@ -35,6 +44,10 @@ class GameManagerIdle : public engine::Behaviour {
   void win();
   void loose();
   void updateZombieCountBar();
+  // Shows this visit's environment and stores the next visit's.
+  void GetCurrentEnvironment();
+  // The enemies under "Enemies" that play this match (a boss match keeps only its bosses).
+  std::vector<engine::GameObject*> MatchEnemies() const;
   static void sendGameEndData(bool win);
 
   void Awake() override;

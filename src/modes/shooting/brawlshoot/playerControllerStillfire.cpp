@@ -7,13 +7,17 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/MeshView.h"
 #include "engine/time/Clock.h"
-#include "engine/ui/Image.h"
 #include "src/modes/shooting/brawlshoot/BotControllerStillfire.h"
+#include "src/modes/shooting/brawlshoot/DamageFlash.h"
+#include "src/modes/shooting/brawlshoot/FighterHealthBar.h"
 #include "src/modes/shooting/brawlshoot/GameManagerIdle.h"
 #include "src/modes/shooting/brawlshoot/PlayerBullet.h"
+#include "src/modes/shooting/brawlshoot/SoundManagerShooter.h"
 #include "src/modes/shooting/brawlshoot/UIManagerIdle.h"
 #include "src/shell/format/Helper.h"
+#include "src/shell/models/AnimPreFabsList.h"
 
 namespace Stillfire {
 
@@ -25,6 +29,26 @@ bool MatchRuns() {
 }
 
 }  // namespace
+
+void playerControllerStillfire::Start() {
+  LoadPlayer();
+  health = maxhealth;
+  healthBarUpdate();
+}
+
+void playerControllerStillfire::LoadPlayer() {
+  // The player's own selected creature; without one the scene's body stays.
+  engine::GameObject* holder = playerHolder.get();
+  if (!holder) return;
+  engine::GameObject* model = AnimPreFabsList::Ensure().GetRunningAnimObject(false);
+  if (!model) return;
+  model->transform().SetParent(&holder->transform(), false);
+  model->transform().setLocalPosition({});
+  model->transform().setLocalEulerAngles({});
+  model->transform().setLocalScale({kModelScale, kModelScale, kModelScale});
+  if (auto* old = visual.get()) engine::GameObject::Destroy(*old);
+  visual = model->handle<engine::GameObject>();
+}
 
 void playerControllerStillfire::Update() {
   HandlePlayerInput();
@@ -72,14 +96,15 @@ void playerControllerStillfire::UpdateTargets() {
   const engine::Vector3 at = transform().position();
   std::erase_if(enemies_, [&](const engine::Handle<BotControllerStillfire>& h) {
     BotControllerStillfire* bot = h.get();
-    return !bot || bot->dead || engine::Vector3::Distance(bot->transform().position(), at) > reach;
+    return !bot || bot->dead ||
+           engine::Vector3::Distance(bot->transform().position(), at) > reach();
   });
   engine::GameObject* parent = engine::GameObject::Find("Enemies");
   if (parent)
     for (int i = 0; i < parent->transform().childCount(); ++i) {
       auto* bot =
           parent->transform().GetChild(i)->gameObject().GetComponent<BotControllerStillfire>();
-      if (!bot || bot->dead || engine::Vector3::Distance(bot->transform().position(), at) > reach)
+      if (!bot || bot->dead || engine::Vector3::Distance(bot->transform().position(), at) > reach())
         continue;
       const bool listed = std::any_of(enemies_.begin(), enemies_.end(),
                                       [bot](const auto& h) { return h.get() == bot; });
@@ -114,6 +139,7 @@ void playerControllerStillfire::AutoShoot() {
   shootDelay += engine::Process::Current().clock().fixedDeltaTime();
   if (shootDelay < shootDelayMax || !bullet) return;
   shootDelay = 0;
+  if (auto* sound = SoundManagerShooter::Instance()) sound->randomShoot();
   engine::GameObject& shot = bullet();
   shot.transform().setPosition(transform().position() + engine::Vector3{0, 0.6f, 0});
   if (auto* b = shot.GetComponent<PlayerBullet>())
@@ -123,18 +149,55 @@ void playerControllerStillfire::AutoShoot() {
 void playerControllerStillfire::takeDamage() {
   if (dead) return;
   if (Shield > 0) {
-    --Shield;
+    if (--Shield == 0)
+      if (auto* s = ShieldObj.get()) s->SetActive(false);
+    SoundManagerShooter::Play(&SoundManagerShooter::shieldDamage);
     return;
   }
+  if (auto* sound = SoundManagerShooter::Instance()) sound->randomPlayerDamage();
   --health;
-  if (auto* bar = healthbar.get())
-    bar->setFillAmount(static_cast<float>(std::max(0, health)) / static_cast<float>(maxhealth));
+  healthBarUpdate();
+  if (auto* flash = gameObject().GetComponent<DamageFlash>(); flash && visual.get())
+    flash->Flash(*visual.get(), 0.25f);
   if (health <= 0) Die();
 }
 
+void playerControllerStillfire::healthBarUpdate() {
+  if (auto* bar = healthbar.get())
+    bar->SetFill(static_cast<float>(std::max(0, health)) / static_cast<float>(maxhealth));
+}
+
+void playerControllerStillfire::powerUpPoper(const std::string& text) {
+  if (!powerUpPop) return;
+  engine::GameObject& pop = powerUpPop(text);
+  StartCoroutine(RemoveLater(pop.handle<engine::GameObject>(), 1.5f));
+}
+
+void playerControllerStillfire::PlayPowerUpParticle() {
+  if (auto* ring = rangeParticle.get())
+    ring->transform().setLocalScale({2 * rangeRingRadius, 1, 2 * rangeRingRadius});
+  if (auto* glow = PowerUpParticle.get()) {
+    glow->SetActive(true);
+    StartCoroutine(HideGlowLater());
+  }
+}
+
+engine::Routine playerControllerStillfire::HideGlowLater() {
+  co_await engine::WaitForSeconds(1);
+  if (auto* glow = PowerUpParticle.get()) glow->SetActive(false);
+}
+
+engine::Routine playerControllerStillfire::RemoveLater(engine::Handle<engine::GameObject> obj,
+                                                       float seconds) {
+  co_await engine::WaitForSeconds(seconds);
+  if (auto* o = obj.get()) engine::GameObject::Destroy(*o);
+}
+
 void playerControllerStillfire::Die() {
+  SoundManagerShooter::Play(&SoundManagerShooter::botDieSFX);
   dead = true;
   move = false;
+  if (auto* bar = healthbar.get()) bar->gameObject().SetActive(false);
   gameObject().setTag("dead");
   if (UIManagerIdle* ui = UIManagerIdle::instance()) ui->endTimerActive = false;
   if (auto* v = visual.get()) v->SetActive(false);

@@ -10,8 +10,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/TransformTweens.h"
 #include "src/modes/shooting/carchase/GameManager.h"
 #include "src/modes/shooting/carchase/Obstacle.h"
 
@@ -176,6 +179,12 @@ void Car::ChangeHealth(float changeValue) {
   const bool player = IsPlayer();
   if (player)
     if (GameManager* manager = GameManager::Instance()) manager->ShowHealth(health, healthMax);
+  // A hit on the player's car shakes the camera (in its holder, which follows the car).
+  if (player && changeValue < 0)
+    if (engine::Camera* camera = engine::Camera::main();
+        camera && !engine::DOTween::IsTweening(camera->transform()))
+      engine::DOShakePosition(camera->transform(), kHitShakeSeconds, kHitShakeStrength, 10, 90,
+                              true);
   if (health > 0) return;
   // The car dies once: contacts in the same step after its death change nothing (and the player's
   // car sends its game over once, so the score is paid once).

@@ -24,6 +24,7 @@ class GameManager;
 // contact with other cars (once per hurt delay, blinking meanwhile) and obstacles, and die at 0.
 class Car : public engine::Behaviour {
  public:
+  static constexpr float kHitShakeSeconds = 0.3f, kHitShakeStrength = 0.35f;
   static constexpr float kBlinkSteps = 10.0f;
 
   float health = 10, healthMax = 10;

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -16,13 +19,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "src/modes/shooting/carchase/AudioPlayer.h"
 #include "src/modes/shooting/carchase/Car.h"
 #include "src/modes/shooting/carchase/ChaseSetup.h"
 #include "src/modes/shooting/carchase/Deactivator.h"
 #include "src/modes/shooting/carchase/GameManager.h"
 #include "src/modes/shooting/carchase/LevelManager.h"
+#include "src/modes/shooting/carchase/MiniMapView.h"
 #include "src/modes/shooting/carchase/Obstacle.h"
 #include "src/modes/shooting/carchase/SpawnManager.h"
 #include "src/shell/format/ShellUi.h"
@@ -45,11 +52,29 @@ GameObject& Mesh(const std::string& name, Transform* parent, const std::string& 
   return obj;
 }
 
-// An effect that clears itself after a second.
-GameObject& Puff(const std::string& name, Color color, float size) {
+// Plays `clip` (a placeholder tone when the game has no such sound file) on the scene's sound
+// source: when its object starts, or at each click of its button.
+AudioPlayer& Sound(GameObject& obj, const std::string& clip, bool onClick) {
+  auto& player = obj.AddComponent<AudioPlayer>();
+  player.sound = engine::AudioClip::Load(clip);
+  player.playOnStart = !onClick;
+  player.playOnClick = onClick;
+  return player;
+}
+
+// The scene's sound source, found by the sound players through its tag.
+void SoundSource(const char* tag) {
+  GameObject& obj = GameObject::Create(std::string("SoundSource") + tag);
+  obj.setTag(tag);
+  obj.AddComponent<engine::AudioSource>();
+}
+
+// An effect that clears itself after a second, with its sound.
+GameObject& Puff(const std::string& name, Color color, float size, const std::string& clip) {
   GameObject& fx = GameObject::Create(name);
   Mesh("Burst", &fx.transform(), "Burst", color, {size, size, size}, {0, 0.6f, 0});
   fx.AddComponent<Deactivator>().removeAfterTime = 1;
+  Sound(fx, clip, false);
   return fx;
 }
 
@@ -79,9 +104,11 @@ GameObject& MakeCar(const std::string& name, Color body, float speed, float heal
     tyre.transform().setLocalEulerAngles({0, 0, 90});
     c.wheels.push_back(wheel.transform().handle<Transform>());
   }
-  c.hitEffect = []() -> GameObject& { return Puff("Hit", Color::FromRGBA8(255, 220, 120), 1.2f); };
+  c.hitEffect = []() -> GameObject& {
+    return Puff("Hit", Color::FromRGBA8(255, 220, 120), 1.2f, "RoadrushHit");
+  };
   c.deathEffect = []() -> GameObject& {
-    return Puff("Explosion", Color::FromRGBA8(255, 110, 30), 3.0f);
+    return Puff("Explosion", Color::FromRGBA8(255, 110, 30), 3.0f, "RoadrushCrash");
   };
   auto& box = car.AddComponent<engine::BoxCollider>();
   box.setSize({1.1f, 1.0f, 2.0f});
@@ -95,7 +122,30 @@ GameObject& MakeCar(const std::string& name, Color body, float speed, float heal
 
 engine::Button& MenuButton(Transform* root, const std::string& name, engine::Vector2 at,
                            const std::string& caption) {
-  return ShellUi::CaptionButton(name, root, at, {420, 130}, caption);
+  engine::Button& button = ShellUi::CaptionButton(name, root, at, {420, 130}, caption);
+  Sound(button.gameObject(), "RoadrushClick", true);
+  return button;
+}
+
+// The steering wheel at the bottom of the screen: a slider from -1 (left) to 1 (right) with the
+// drawn wheel "Wheel" over its middle.
+engine::Slider& SteeringWheel(Transform* root) {
+  GameObject& track = ShellUi::Rect("SteeringWheel", root, {0, -760}, {800, 90});
+  ShellUi::AddImage(track, Color::FromRGBA8(20, 24, 34, 170));
+  GameObject& handle = ShellUi::Rect("Handle", &track.transform(), {0, 0}, {90, 90});
+  ShellUi::AddImage(handle, Color::FromRGBA8(255, 220, 90, 220), "circle").setRaycastTarget(false);
+  auto& slider = track.AddComponent<engine::Slider>();
+  slider.setMinValue(-1);
+  slider.setMaxValue(1);
+  slider.setHandleRect(&engine::RectTransform::Of(handle));
+  slider.SetValueWithoutNotify(0);
+  GameObject& wheel = ShellUi::Rect("Wheel", &track.transform(), {0, 150}, {170, 170});
+  ShellUi::AddImage(wheel, Color::FromRGBA8(40, 44, 56, 230), "circle").setRaycastTarget(false);
+  GameObject& spoke = ShellUi::Rect("Spoke", &wheel.transform(), {0, 0}, {150, 22});
+  ShellUi::AddImage(spoke, Color::FromRGBA8(200, 200, 210)).setRaycastTarget(false);
+  GameObject& top = ShellUi::Rect("Top", &wheel.transform(), {0, 55}, {22, 60});
+  ShellUi::AddImage(top, Color::FromRGBA8(255, 220, 90)).setRaycastTarget(false);
+  return slider;
 }
 
 }  // namespace
@@ -149,6 +199,11 @@ void ChaseScene::BuildMenu(engine::Scene& scene) {
   play.levelName = ChaseSetup::kChaseScene;
   play.loadDelay = 0.5f;
   play.loadOnClick = true;
+  SoundSource("Sound");
+  const int best = engine::PlayerPrefs::GetInt(
+      std::string(ChaseSetup::kChaseScene) + GameManager::kHighScoreSuffix, 0);
+  ShellUi::Label("txtBest", root, {0, 380}, {900, 80}, "Best " + std::to_string(best), 48)
+      .setColor(Color::FromRGBA8(255, 220, 90));
 }
 
 void ChaseScene::BuildChase(engine::Scene& scene) {
@@ -183,6 +238,11 @@ void ChaseScene::BuildChase(engine::Scene& scene) {
   manager.groundLayer = 1u << kGroundLayer;
   manager.cameraHolder = holder.transform().handle<Transform>();
   manager.groundObject = ground.transform().handle<Transform>();
+  GameObject& mapCentre = GameObject::Create("MiniMapCentre");
+  manager.miniMap = mapCentre.transform().handle<Transform>();
+  manager.soundGameOver = engine::AudioClip::Load("RoadrushGameOver");
+  SoundSource("Sound");
+  SoundSource("GameController");
   auto& spawner = managers.AddComponent<SpawnManager>();
   SpawnGroup chasers;
   chasers.spawnObjects = {[]() -> GameObject& { return ChaserCar(); }};
@@ -198,8 +258,12 @@ void ChaseScene::BuildChase(engine::Scene& scene) {
   Transform* root = &canvas.transform();
   GameObject& start = ShellUi::Fill("StartCanvas", root);
   ShellUi::Label("Hint", &start.transform(), {0, 300}, {900, 200},
-                 "Touch the left or right half to steer", 50)
+                 "Slide the wheel left or right to steer", 50)
       .setColor(Color::white());
+  engine::Text& best =
+      ShellUi::Label("txtBest", &start.transform(), {0, 150}, {900, 90}, "Best 0", 52);
+  best.setColor(Color::FromRGBA8(255, 220, 90));
+  manager.highScoreText = best.handle<engine::Text>();
   MenuButton(&start.transform(), "btnStart", {0, -520}, "Start")
       .onClick.AddListener([m = manager.handle<GameManager>(), s = start.handle<GameObject>()] {
         if (GameManager* g = m.get()) g->StartGame();
@@ -229,7 +293,10 @@ void ChaseScene::BuildChase(engine::Scene& scene) {
   engine::Text& hp = ShellUi::Label("Text", &barBack.transform(), {0, 0}, {200, 44}, "10", 34);
   hp.setColor(Color::white());
   manager.healthText = hp.handle<engine::Text>();
+  MiniMapView::Build(&game.transform(), 360, 620).center =
+      mapCentre.transform().handle<Transform>();
   manager.gameCanvas = game.handle<GameObject>();
+  manager.steeringWheel = SteeringWheel(root).handle<engine::Slider>();
 
   GameObject& pause = ShellUi::Fill("PauseCanvas", root);
   ShellUi::AddImage(pause, Color::FromRGBA8(10, 10, 20, 200));

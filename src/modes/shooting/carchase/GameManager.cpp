@@ -6,17 +6,20 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "src/core/ProcessSingleton.h"
 #include "src/modes/shooting/carchase/Car.h"
@@ -60,6 +63,25 @@ void GameManager::Start() {
   Show(gameCanvas, false);
   const std::string scene = engine::Process::Current().scenes().activeScene().name();
   highScore = engine::PlayerPrefs::GetInt(scene + kHighScoreSuffix, 0);
+  ShowHighScore();
+  if (!soundSourceTag.empty())
+    if (engine::GameObject* holder = engine::GameObject::FindWithTag(soundSourceTag))
+      if (auto* source = holder->GetComponent<engine::AudioSource>())
+        soundSource = source->handle<engine::AudioSource>();
+  if (auto* wheel = steeringWheel.get()) wheel->gameObject().SetActive(false);
+}
+
+void GameManager::ShowHighScore() {
+  if (auto* t = highScoreText.get()) t->setText("Best " + std::to_string(highScore));
+}
+
+void GameManager::KeepHighScore() {
+  if (score <= highScore) return;
+  highScore = score;
+  const std::string scene = engine::Process::Current().scenes().activeScene().name();
+  engine::PlayerPrefs::SetInt(scene + kHighScoreSuffix, highScore);
+  engine::PlayerPrefs::Save();
+  ShowHighScore();
 }
 
 void GameManager::StartGame() {
@@ -73,6 +95,8 @@ void GameManager::StartGame() {
     spawner->spawnAroundObject = car.transform().handle<engine::Transform>();
   }
   Show(gameCanvas, true);
+  // The wheel comes with the road's controls.
+  if (auto* wheel = steeringWheel.get()) wheel->gameObject().SetActive(true);
   gameStarted = true;
   if (scorePerSecond > 0) StartCoroutine(ScorePerSecond());
   StartCoroutine(TimerRoutine());
@@ -96,6 +120,7 @@ engine::Routine GameManager::TimerRoutine() {
       if (auto* t = timerText.get()) t->gameObject().SetActive(false);
       isGameOver = true;
       if (auto* t = finalScoreText.get()) t->setText("Time up");
+      KeepHighScore();
       Show(gameCanvas, false);
       Show(gameOverCanvas, true);
       co_return;
@@ -133,6 +158,11 @@ engine::Routine GameManager::GameOverRoutine(float delay) {
     engine::PlayerPrefs::Save();
   }
   if (auto* t = finalScoreText.get()) t->setText("+" + std::to_string(score));
+  KeepHighScore();
+  if (auto* source = soundSource.get(); source && soundGameOver && gameOverCanvas.get()) {
+    source->pitch = 1;
+    source->PlayOneShot(soundGameOver);
+  }
   Show(gameOverCanvas, true);
 }
 
@@ -196,7 +226,16 @@ void GameManager::Steer() {
     playerDirection = input.GetAxis("Horizontal");
     return;
   }
-  if (input.GetMouseButton(0)) {
+  if (engine::Slider* wheel = steeringWheel.get()) {
+    if (input.GetMouseButton(0)) {
+      playerDirection = wheel->value();
+    } else {
+      playerDirection = 0;
+      wheel->SetValueWithoutNotify(0);
+    }
+    if (engine::Transform* drawn = wheel->transform().Find("Wheel"))
+      drawn->setLocalEulerAngles({0, 0, playerDirection * -100});
+  } else if (input.GetMouseButton(0)) {
     const float half = engine::Process::Current().Get<engine::Screen>().width() * 0.5f;
     playerDirection = input.mousePosition2D().x > half ? 1.0f : -1.0f;
   } else {
@@ -210,7 +249,16 @@ void GameManager::LateUpdate() {
   Car* car = playerObject.get();
   if (!car || !car->gameObject().activeSelf()) return;
   const engine::Vector3 at = car->transform().position();
-  if (auto* holder = cameraHolder.get()) holder->setPosition(at);
+  if (auto* holder = cameraHolder.get()) {
+    holder->setPosition(at);
+    if (cameraRotate > 0) {
+      const float from = holder->eulerAngles().y;
+      const float yaw = from + engine::Mathf::DeltaAngle(from, car->transform().eulerAngles().y) *
+                                   engine::Mathf::Clamp01(Clock().deltaTime() * cameraRotate);
+      holder->setEulerAngles({0, yaw, 0});
+    }
+  }
+  if (auto* map = miniMap.get()) map->setPosition(at);
   // The road moves with the car in whole tiles, so its markings stay put under the car.
   if (auto* ground = groundObject.get())
     ground->setPosition({std::round(at.x / groundTile) * groundTile, ground->position().y,

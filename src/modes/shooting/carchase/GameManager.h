@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -9,7 +10,10 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class AudioClip;
+class AudioSource;
 class GameObject;
+class Slider;
 class Image;
 class Text;
 class Transform;
@@ -33,9 +37,16 @@ class GameManager : public engine::Behaviour {
   // Makes the player's car (the manager tags it "Player").
   std::function<engine::GameObject&()> playerTemplate;
   engine::Handle<Car> playerObject;
-  engine::Handle<engine::Transform> cameraHolder, groundObject;
+  engine::Handle<engine::Transform> cameraHolder, groundObject, miniMap;
+  // The camera holder's turning speed toward the car's heading (0: it keeps its heading).
+  float cameraRotate = 0;
+  // The on-screen steering wheel: while it is set, it alone steers (its child "Wheel" turns).
+  engine::Handle<engine::Slider> steeringWheel;
+  std::shared_ptr<engine::AudioClip> soundGameOver;
+  std::string soundSourceTag = "GameController";
+  engine::Handle<engine::AudioSource> soundSource;
   engine::Handle<engine::GameObject> gameCanvas, pauseCanvas, gameOverCanvas;
-  engine::Handle<engine::Text> scoreText, timerText, finalScoreText, healthText;
+  engine::Handle<engine::Text> scoreText, timerText, finalScoreText, healthText, highScoreText;
   engine::Handle<engine::Image> healthFill;
   std::uint32_t groundLayer = 0;
   // The size of the road's repeating pattern.
@@ -75,6 +86,9 @@ class GameManager : public engine::Behaviour {
   engine::Routine TimerRoutine();
   engine::Routine GameOverRoutine(float delay);
   void Steer();
+  // The best score of this road: shown, and raised when a chase ends above it.
+  void ShowHighScore();
+  void KeepHighScore();
 
   bool gameOverRequested_ = false;
   bool moneyPaid_ = false;

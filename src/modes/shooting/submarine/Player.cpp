@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SplineFollower.h"
 #include "engine/tween/DOTween.h"
@@ -56,13 +57,21 @@ void Player::Start() {
         .Append(engine::DOLocalMoveY(*model, 0.0f, 0.1f))
         .SetTarget(*model);
   }
+  if (auto* hum = playerAudio.get()) hum->Play();
   if (GameManager* manager = Manager()) manager->Vibrate(50);
+}
+
+void Player::StopAudio() {
+  if (auto* hum = playerAudio.get()) hum->Stop();
+  if (auto* siren = sirenSource.get()) siren->Stop();
 }
 
 void Player::Update() {
   GameManager* manager = Manager();
   if (!manager || !manager->isGameStarted || manager->isGameOver || isRaceStarted_) return;
   isRaceStarted_ = true;
+  if (auto* hum = playerAudio.get()) hum->Play();
+  if (auto* siren = sirenSource.get()) siren->Play();
   if (isHuman())
     if (CameraController* camera = cameraController.get())
       camera->ToggleCamera(CameraDirection::BACK_TO_RIGHT);
@@ -168,6 +177,7 @@ void Player::Die() {
     if (!p) return;
     if (engine::Transform* m = p->visualRoot()) m->gameObject().SetActive(false);
     if (auto* follower = p->splineFollower.get()) follower->Stop();
+    p->StopAudio();
     GameManager* manager = p->Manager();
     Player* human = manager ? manager->player.get() : nullptr;
     if (human)
@@ -199,6 +209,7 @@ void Player::Dead() {
   if (isDead) return;
   isDead = true;
   if (auto* follower = splineFollower.get()) follower->Stop();
+  StopAudio();
   StopAllCoroutines();
   if (GameManager* manager = Manager())
     manager->GameOver(isHuman() ? ResultType::FAILED : ResultType::SUCCEED);

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+class AudioSource;
 class GameObject;
 class SplineFollower;
 }  // namespace engine
@@ -33,6 +34,9 @@ class Player : public engine::Behaviour {
   // The collider on the enemy's model, off while it rams.
   engine::Handle<engine::GameObject> modelCollider;
   engine::Handle<engine::GameObject> explosionFx, hitFX, smokePuffFX;
+  // The vehicle's engine hum (from its start until it is wrecked) and its siren (the chase; a
+  // vehicle may have none).
+  engine::Handle<engine::AudioSource> playerAudio, sirenSource;
 
   bool isHuman() const { return playerType == PlayerType::Human; }
   int totalHealth() const { return totalHealth_; }
@@ -49,6 +53,7 @@ class Player : public engine::Behaviour {
   void CrumbleRandomParts();
   // The vehicle is finished: the chase ends with its outcome.
   void Dead();
+  void StopAudio();
 
   void Awake() override;
   void Start() override;

@@ -82,6 +82,16 @@ std::shared_ptr<const engine::SplinePath> Lane(float x) {
       {x, SubmarineScene::kDepth, 0}, {x, SubmarineScene::kDepth, SubmarineScene::kTrackLength}});
 }
 
+// A looping sound of a vehicle on a source of its own under it.
+engine::Handle<engine::AudioSource> Loop(GameObject& vehicle, const std::string& name,
+                                         const std::string& clip) {
+  GameObject& obj = GameObject::Create(name, &vehicle.transform());
+  auto& source = obj.AddComponent<engine::AudioSource>();
+  source.setClip(engine::AudioClip::Load(clip));
+  source.loop = true;
+  return source.handle<engine::AudioSource>();
+}
+
 // A vehicle: the root rides its lane; its first child is the model.
 Player& Vehicle(const std::string& name, float laneX, Player::PlayerType type) {
   GameObject& root = GameObject::Create(name);
@@ -96,6 +106,7 @@ Player& Vehicle(const std::string& name, float laneX, Player::PlayerType type) {
   auto& player = root.AddComponent<Player>();
   player.playerType = type;
   player.splineFollower = follower.handle<engine::SplineFollower>();
+  player.playerAudio = Loop(root, "Hum", "SubmarineHum");
   return player;
 }
 
@@ -118,6 +129,7 @@ Transform& Hull(Transform* model, Color hull, Color trim) {
 Player& BuildPlayer(Shooter*& gunOut) {
   Player& player = Vehicle("PlayerSubmarine", 0, Player::PlayerType::Human);
   player.playerName = "You";
+  player.sirenSource = Loop(player.gameObject(), "Siren", "SubmarineSiren");
   Transform* model = player.transform().GetChild(0);
   Hull(model, Color::FromRGBA8(250, 200, 40), Color::FromRGBA8(60, 60, 70));
   auto& motion = player.gameObject().AddComponent<Car>();
@@ -441,8 +453,12 @@ void BuildSounds() {
   sounds.menuBackgroundSFX = engine::AudioClip::Load("SubmarineMenuMusic");
   sounds.backgroundSFX = engine::AudioClip::Load("SubmarineMusic");
   GameObject& music = GameObject::Create("Music", &obj.transform());
-  sounds.backgroundAudioSource =
-      music.AddComponent<engine::AudioSource>().handle<engine::AudioSource>();
+  auto& musicSource = music.AddComponent<engine::AudioSource>();
+  // The chase's music runs from the scene's start.
+  musicSource.setClip(sounds.backgroundSFX);
+  musicSource.loop = true;
+  musicSource.playOnAwake = true;
+  sounds.backgroundAudioSource = musicSource.handle<engine::AudioSource>();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // hurt delay and blink, the car wraps around the play area, and chasers turn toward their target.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/core/Transform.h"
@@ -10,14 +12,18 @@
 #include "engine/math/Mathf.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/DOTween.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "src/modes/shooting/carchase/Car.h"
 #include "src/modes/shooting/carchase/ChaseScene.h"
 #include "src/modes/shooting/carchase/ChaseSetup.h"
 #include "src/modes/shooting/carchase/GameManager.h"
 #include "src/modes/shooting/carchase/LevelManager.h"
+#include "src/modes/shooting/carchase/MiniMapView.h"
 #include "src/modes/shooting/carchase/SpawnManager.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
@@ -46,6 +52,11 @@ class ChaseRun : public ::testing::Test {
     return *Manager().playerObject.get();
   }
   std::string TimerText() { return Manager().timerText.get()->text(); }
+  static engine::NullAudioBackend& Audio() {
+    return *engine::Process::Current().Get<engine::AudioSystem>().nullBackend();
+  }
+  // A point on the steering wheel's track: the left end steers -1, the right end +1.
+  static constexpr engine::Vector2 kWheelRight{900, 200}, kWheelLeft{180, 200};
 
   testsupport::TempDir dir{"deepfin-chase"};
   e2e::GameRun game{dir.path() / "data"};
@@ -156,7 +167,7 @@ TEST_F(ChaseRun, TheSteeringTurnsTheCarAndPlaysSkidOrMove) {
   auto& input = engine::Process::Current().Get<engine::Input>();
   game.Advance(1.1f);  // no steering during the start delay
   const float yaw = car.transform().eulerAngles().y;
-  input.InjectPointerDown(0, {900, 900});
+  input.InjectPointerDown(0, kWheelRight);
   game.Advance(0.25f);
   EXPECT_GT(engine::Mathf::DeltaAngle(yaw, car.transform().eulerAngles().y), 20.0f);
   auto* animator = car.gameObject().GetComponentInChildren<engine::Animator>();
@@ -166,6 +177,96 @@ TEST_F(ChaseRun, TheSteeringTurnsTheCarAndPlaysSkidOrMove) {
   game.Step(2);
   EXPECT_TRUE(animator->GetBool("Move"));
   EXPECT_FALSE(animator->GetBool("Skid"));
+}
+
+// The wheel alone steers while it is on the road: its value while pressed, 0 (and the slider back
+// to the middle) once released; the drawn wheel turns by -100 degrees per unit. Without a wheel
+// the screen halves steer.
+TEST_F(ChaseRun, TheWheelSteersByItsValueAndTheHalvesOnlyWithoutIt) {
+  engine::Slider* wheel = Manager().steeringWheel.get();
+  ASSERT_NE(wheel, nullptr);
+  EXPECT_FALSE(wheel->gameObject().activeSelf()) << "hidden until the start";
+  StartQuiet();
+  EXPECT_TRUE(wheel->gameObject().activeSelf());
+  game.Advance(1.1f);
+  auto& input = engine::Process::Current().Get<engine::Input>();
+  struct Case {
+    engine::Vector2 press;
+    bool withWheel;
+    float direction;  // sign expected
+  };
+  const Case cases[] = {{kWheelRight, true, 1},
+                        {kWheelLeft, true, -1},
+                        {{900, 900}, true, 0},
+                        {{900, 900}, false, 1},
+                        {{180, 900}, false, -1}};
+  for (const Case& c : cases) {
+    if (!c.withWheel) Manager().steeringWheel = {};
+    input.InjectPointerDown(0, c.press);
+    game.Step(2);
+    const float d = Manager().playerDirection;
+    EXPECT_EQ((d > 0.5f) - (d < -0.5f), static_cast<int>(c.direction))
+        << c.press.x << "," << c.press.y << (c.withWheel ? " on the wheel's road" : " no wheel");
+    if (c.withWheel) {
+      engine::Transform* drawn = wheel->transform().Find("Wheel");
+      EXPECT_NEAR(engine::Mathf::DeltaAngle(0, drawn->localEulerAngles().z), d * -100, 0.5f);
+    }
+    input.InjectPointerUp(0);
+    game.Step(2);
+    EXPECT_EQ(Manager().playerDirection, 0);
+    if (c.withWheel) EXPECT_EQ(wheel->value(), 0);
+  }
+}
+
+// The road's best score: shown at the start, raised when a chase ends above it (destroyed or
+// timed out), kept when it ends below; the game-over sound plays once on the manager's source.
+TEST_F(ChaseRun, TheBestScoreIsShownAndRaisedOnlyAboveIt) {
+  const std::string key = std::string(ChaseSetup::kChaseScene) + GameManager::kHighScoreSuffix;
+  engine::PlayerPrefs::SetInt(key, 15);
+  engine::Process::Current().scenes().LoadScene(ChaseSetup::kChaseScene);
+  game.Step(2);
+  EXPECT_EQ(Manager().highScoreText.get()->text(), "Best 15");
+  Manager().scorePerSecond = 0;
+  Car& car = StartQuiet();
+  Manager().score = 9;
+  Audio().ClearRecords();
+  car.ChangeHealth(-20);
+  EXPECT_TRUE(engine::DOTween::IsTweening(engine::Camera::main()->transform())) << "the hit shakes";
+  game.Advance(2.5f);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(key, 0), 15) << "9 is below the best";
+  EXPECT_EQ(Audio().PlayCount("RoadrushGameOver"), 1);
+  EXPECT_GE(Audio().PlayCount("RoadrushCrash"), 1) << "the wreck's effect has its sound";
+
+  engine::Process::Current().scenes().LoadScene(ChaseSetup::kChaseScene);
+  game.Step(2);
+  Manager().scorePerSecond = 0;
+  StartQuiet();
+  Manager().score = 40;
+  game.Advance(31.5f);  // the time runs out
+  ASSERT_TRUE(Manager().isGameOver);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(key, 0), 40);
+  EXPECT_EQ(Manager().highScoreText.get()->text(), "Best 40");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(GameManager::kMoneyKey, 0), 9)
+      << "the time-out pays nothing";
+}
+
+// The mini-map follows the player's car and shows a blip for it and for each car and barrel within
+// its range, none for one beyond.
+TEST_F(ChaseRun, TheMiniMapShowsWhatIsAroundThePlayersCar) {
+  Car& car = StartQuiet();
+  game.Step(2);
+  auto* map = engine::GameObject::Find("MiniMap")->GetComponent<MiniMapView>();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->shownBlips(), 1) << "the player's car alone";
+  engine::GameObject& near = ChaseScene::ChaserCar();
+  near.transform().setPosition(car.transform().position() + engine::Vector3{5, 0, 5});
+  engine::GameObject& block = ChaseScene::RoadBlock();
+  block.transform().setPosition(car.transform().position() + engine::Vector3{-8, 0, 0});
+  engine::GameObject& far = ChaseScene::ChaserCar();
+  far.transform().setPosition(car.transform().position() + engine::Vector3{0, 0, map->range + 5});
+  game.Step(1);
+  EXPECT_EQ(map->shownBlips(), 3);
+  EXPECT_EQ(Manager().miniMap.get()->position().x, car.transform().position().x);
 }
 
 TEST_F(ChaseRun, CancelPausesAndResumes) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
@@ -82,9 +83,15 @@ TEST_F(SubmarineRun, HeldFireKillsTheEnemyAtTheNinthHitAndPaysFifteenOnce) {
 // is fatal and the chase ends FAILED 2.25 s after it; nothing is paid and no counter moves.
 TEST_F(SubmarineRun, TheThirdRamKillsThePlayerAndTheChaseIsLost) {
   Open();
+  // The engines hum from the start; the siren comes with the chase.
+  EXPECT_TRUE(Human().playerAudio->isPlaying());
+  EXPECT_TRUE(Enemy().playerAudio->isPlaying());
+  EXPECT_FALSE(Human().sirenSource->isPlaying());
   Press();
   game.Step();
   Release();
+  game.Step();
+  EXPECT_TRUE(Human().sirenSource->isPlaying());
   ASSERT_EQ(Human().health, 3);
   std::vector<int> healthSeen;
   int frames = 0;
@@ -97,6 +104,9 @@ TEST_F(SubmarineRun, TheThirdRamKillsThePlayerAndTheChaseIsLost) {
   EXPECT_FALSE(Manager().isGameOver);
   game.Advance(2.2f);
   EXPECT_FALSE(Manager().isGameOver);
+  EXPECT_FALSE(Human().playerAudio->isPlaying()) << "the wreck is silent";
+  EXPECT_FALSE(Human().sirenSource->isPlaying());
+  EXPECT_TRUE(Enemy().playerAudio->isPlaying());
   game.Advance(0.1f);
   EXPECT_TRUE(Manager().isGameOver);
   EXPECT_EQ(Manager().resultType, ResultType::FAILED);
