@@ -40,8 +40,12 @@ void CameraControllerRig::LateUpdate() {
     const float dt = engine::Process::Current().clock().deltaTime();
     followOffset.x += (kSideOffset - followOffset.x) * std::clamp(dt * 10, 0.0f, 1.0f);
   }
-  if (engine::Transform* target = followTarget.get())
-    transform().setPosition(target->position() + followOffset);
+  // The offset is held in the camera's heading, so that a turn swings the camera round the
+  // crowd rather than away from it.
+  if (engine::Transform* target = followTarget.get()) {
+    const engine::Quaternion heading = engine::Quaternion::Euler(0, transform().eulerAngles().y, 0);
+    transform().setPosition(target->position() + heading * followOffset);
+  }
 }
 
 void CameraControllerRig::Rotate() {

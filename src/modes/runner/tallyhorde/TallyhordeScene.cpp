@@ -38,6 +38,8 @@ using engine::Transform;
 using engine::Vector3;
 using Kind = TallyhordeLevels::Piece::Kind;
 
+constexpr float kTile = 1.0f;
+
 void Mesh(Transform& parent, const char* name, const char* shape, Vector3 at, Vector3 scale,
           Color color) {
   GameObject& obj = GameObject::Create(name, &parent);
@@ -59,9 +61,9 @@ engine::Text& Label(const char* name, Transform& parent, Vector3 at, Color plate
   engine::Canvas& canvas = engine::UiFactory::CreateCanvas(name, 5, &parent);
   canvas.setRenderMode(engine::RenderMode::WorldSpace);
   canvas.transform().setLocalPosition(at);
-  engine::RectTransform::Of(canvas.gameObject()).setSizeDelta({220, 110});
+  engine::RectTransform::Of(canvas.gameObject()).setSizeDelta({180, 90});
   engine::Image& back = engine::UiFactory::CreateImage("Plate", &canvas.transform(), plate);
-  engine::RectTransform::Of(back.gameObject()).setSizeDelta({200, 100});
+  engine::RectTransform::Of(back.gameObject()).setSizeDelta({170, 84});
   back.setRaycastTarget(false);
   engine::Text& text =
       engine::UiFactory::CreateText("Text", &canvas.transform(), "", fontSize, {220, 110});
@@ -91,7 +93,7 @@ void GateOf(Transform& pair, const char* name, float x, TallyhordeLevels::Gate v
   manager.multiply = value.multiply;
   manager.GateNo =
       Label("Label", gate.transform(), {0, 1.4f, -0.1f},
-            value.multiply ? Color::FromRGBA8(10, 80, 160) : Color::FromRGBA8(20, 110, 40), 84)
+            value.multiply ? Color::FromRGBA8(10, 80, 160) : Color::FromRGBA8(20, 110, 40), 70)
           .handle<engine::Text>();
 }
 
@@ -103,7 +105,7 @@ GameObject& TallyhordeScene::EnemyGroup(Transform& track, float z, int members, 
   TriggerBox(enemy, {TallyhordeScene::kRoadWidth + 2, 2.5f, 0.6f}, 1.25f);
   // Child 0: the group's banner; child 1: the holder of its members.
   engine::Text& count = Label("Banner", enemy.transform(), {0, endOfLine ? 4.2f : 2.2f, 2.0f},
-                              Color::FromRGBA8(170, 20, 30), 84);
+                              Color::FromRGBA8(170, 20, 30), 70);
   GameObject& holder = GameObject::Create("Holder", &enemy.transform());
   holder.transform().setLocalPosition({0, 0.6f, 2.0f});
   auto& group = holder.AddComponent<enemyManager>();
@@ -146,7 +148,7 @@ void PieceAt(Transform& track, const TallyhordeLevels::Piece& piece) {
       GameObject& pad = At("JumpPad", track, piece.x, piece.z);
       pad.setTag("jump");
       TriggerBox(pad, {piece.width, 0.6f, 1.0f}, 0.3f);
-      Mesh(pad.transform(), "Pad", "Box", {0, 0.06f, 0}, {piece.width, 0.12f, 1.0f},
+      Mesh(pad.transform(), "Pad", "Box", {0, 0.02f, 0}, {piece.width, 0.04f, 1.0f},
            Color::FromRGBA8(255, 200, 30));
       break;
     }
@@ -183,12 +185,17 @@ Transform& BuildRoad(const TallyhordeLevels::Level& level) {
   track.transform().setLocalEulerAngles({0, 180, 0});
   Transform& t = track.transform();
   const float length = level.roadLength;
-  Mesh(t, "Floor", "Box", {0, -0.05f, length / 2 - 5}, {TallyhordeScene::kRoadWidth, 0.1f, length},
-       Color::FromRGBA8(200, 215, 230));
-  Mesh(t, "RailLeft", "Box", {-TallyhordeScene::kRoadWidth / 2 - 0.1f, 0.1f, length / 2 - 5},
-       {0.2f, 0.3f, length}, Color::FromRGBA8(250, 140, 40));
-  Mesh(t, "RailRight", "Box", {TallyhordeScene::kRoadWidth / 2 + 0.1f, 0.1f, length / 2 - 5},
-       {0.2f, 0.3f, length}, Color::FromRGBA8(250, 140, 40));
+  // Short tiles, so that every figure on the road is drawn over the stretch it stands on.
+  for (float z = -6; z < length; z += kTile) {
+    const float mid = z + kTile / 2;
+    const Color floor = static_cast<int>(z / 2) % 2 ? Color::FromRGBA8(200, 215, 230)
+                                                    : Color::FromRGBA8(188, 204, 222);
+    Mesh(t, "Floor", "Box", {0, -0.05f, mid}, {TallyhordeScene::kRoadWidth, 0.1f, kTile}, floor);
+    Mesh(t, "RailLeft", "Box", {-TallyhordeScene::kRoadWidth / 2 - 0.1f, 0.1f, mid},
+         {0.2f, 0.3f, kTile}, Color::FromRGBA8(250, 140, 40));
+    Mesh(t, "RailRight", "Box", {TallyhordeScene::kRoadWidth / 2 + 0.1f, 0.1f, mid},
+         {0.2f, 0.3f, kTile}, Color::FromRGBA8(250, 140, 40));
+  }
   for (const auto& piece : level.pieces) PieceAt(t, piece);
   return road.transform();
 }
@@ -206,7 +213,7 @@ PlayerManager& BuildCrowd(Transform& road) {
   sphere.setIsTrigger(true);
   // Child 0: the banner with the crowd's count.
   engine::Text& count =
-      Label("Banner", crowdObject.transform(), {0, 1.5f, 0}, Color::FromRGBA8(20, 80, 200), 84);
+      Label("Banner", crowdObject.transform(), {0, 1.5f, 0}, Color::FromRGBA8(20, 80, 200), 70);
   auto& crowd = crowdObject.AddComponent<PlayerManager>();
   crowd.CounterTxt = count.handle<engine::Text>();
   crowd.stickMan = &CrowdFigures::Member;

@@ -59,7 +59,12 @@ void enemyManager::FormatStickMan() {
 }
 
 void enemyManager::ShowCount(int count) {
-  if (engine::Text* text = CounterTxt.get()) text->setText(std::to_string(std::max(count, 0)));
+  engine::Text* text = CounterTxt.get();
+  if (!text) return;
+  text->setText(std::to_string(std::max(count, 0)));
+  // A group counted out during its fight shows no banner over the fighting crowd.
+  if (count <= 0 && attack && transform().parent() && transform().parent()->childCount() > 0)
+    transform().parent()->GetChild(0)->gameObject().SetActive(false);
 }
 
 int enemyManager::FightersLeft() const {
@@ -111,10 +116,19 @@ void enemyManager::Update() {
   const auto members = crowdManager->Members();
   if (members.empty()) return;
   const engine::Vector3 target = members.front()->position();
+  const engine::Vector3 crowdAt = crowd->position();
   const float f = std::clamp(2 * dt, 0.0f, 1.0f);
   for (engine::Transform* c : transform().children()) {
     if (!Fighter(*c, b)) continue;
-    const engine::Vector3 p = c->position();
-    if ((p - target).magnitude() < PlayerManager::kReach) c->setPosition(p + (target - p) * f);
+    engine::Vector3 p = c->position();
+    if ((p - target).magnitude() < PlayerManager::kReach) {
+      c->setPosition(p + (target - p) * f);
+      continue;
+    }
+    // Farther away the member runs at the crowd, keeping its height.
+    engine::Vector3 run{crowdAt.x - p.x, 0, crowdAt.z - p.z};
+    const float distance = run.magnitude();
+    if (distance > 1e-4f) p = p + run * (std::min(kRunSpeed * dt, distance) / distance);
+    c->setPosition(p);
   }
 }

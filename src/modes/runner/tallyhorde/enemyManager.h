@@ -17,6 +17,8 @@ class Transform;
 class enemyManager : public engine::Behaviour {
  public:
   static constexpr float kFormationHeight = -0.6f;
+  // How fast the members run at the crowd during a fight.
+  static constexpr float kRunSpeed = 2.0f;
 
   bool _isEol = false;
   int spawnAmmount = 3;

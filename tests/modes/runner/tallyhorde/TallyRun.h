@@ -44,7 +44,9 @@ class TallyRun : public ::testing::Test {
   void LoadEmptyRoad() {
     Load();
     for (engine::Transform* piece : Track().children())
-      if (piece->gameObject().name() != "Floor") piece->gameObject().SetActive(false);
+      if (piece->gameObject().name().rfind("Floor", 0) != 0 &&
+          piece->gameObject().name().rfind("Rail", 0) != 0)
+        piece->gameObject().SetActive(false);
   }
   void StartRun() {
     engine::GameObject::Find(MenuManager::kName)->GetComponent<MenuManager>()->StartTheGame();

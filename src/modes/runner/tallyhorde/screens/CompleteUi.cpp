@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
-#include "engine/render/SpriteIcons.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/DOTween.h"
@@ -16,13 +15,13 @@
 #include "src/shop/reward/LevelCompleteGlobal.h"
 
 CompleteUi& CompleteUi::Build(engine::Transform& parent) {
-  engine::GameObject& root = ShellUi::Rect(kName, &parent, {0, 830}, {1080, 200});
+  engine::GameObject& root = ShellUi::Rect(kName, &parent, {0, -840}, {1080, 200});
   ShellUi::AddImage(root, engine::Color::FromRGBA8(20, 60, 110, 235));
   auto& ui = root.AddComponent<CompleteUi>();
-  engine::GameObject& coin = ShellUi::Rect("imgWallet", &root.transform(), {-420, 0}, {90, 90});
-  ShellUi::AddImage(coin, engine::Color::white(), engine::SpriteIcons::kCoins);
+  ShellUi::Label("txtWallet", &root.transform(), {-260, 40}, {480, 70}, "Runner coins", 44)
+      .setColor(engine::Color::FromRGBA8(200, 225, 255));
   engine::Text& text =
-      ShellUi::Label("txtCurrency", &root.transform(), {-190, 0}, {340, 110}, "0", 64);
+      ShellUi::Label("txtCurrency", &root.transform(), {-260, -35}, {480, 90}, "0", 68);
   text.setColor(engine::Color::white());
   ui._currencyText = text.handle<engine::Text>();
   engine::Button& next =
