@@ -46,8 +46,7 @@ TEST_F(CrowdLevel, TheFirstLevelReachesTheBossAndPaysItsPointsOnce) {
   PlayFirstLevel();
   EXPECT_TRUE(Panel().gameObject().activeSelf());
   const int points = Points();
-  // Three of the group and four of the end of the line before a member reached the boss.
-  EXPECT_EQ(points, 3 + 4);
+  EXPECT_EQ(points, 3 + 5) << "three of the group and five of the boss's group";
   EXPECT_EQ(Panel().rewardAmount, points);
   EXPECT_TRUE(game().Has("TallyEndCanvas/CompleteUi/btnNextLevel"));
   EXPECT_EQ(game().TextOf("TallyEndCanvas/CompleteUi/txtCurrency"), std::to_string(points));
@@ -135,7 +134,7 @@ TEST_F(CrowdLevel, KilledAtThePaymentTheLevelIsPaidOnceOrNotAtAll) {
   ASSERT_TRUE(WIFSIGNALED(status));
   StartGame();
   const int paid = Coins() - coins;
-  EXPECT_TRUE(paid == 7 || paid == 0) << paid;
+  EXPECT_TRUE(paid == 8 || paid == 0) << paid;
   EXPECT_EQ(Wallet(), paid);
   EXPECT_EQ(Level(), paid ? 1 : 0);
   EndGame();

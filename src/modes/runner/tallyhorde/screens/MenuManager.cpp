@@ -57,6 +57,14 @@ MenuManager& MenuManager::Build(engine::Transform& parent) {
   return menu;
 }
 
+void MenuManager::Start() {
+  // At the level's end the points move to the level-complete screens.
+  if (GameMangerCount* hub = GameMangerCount::Instance())
+    hub->OnLevelEndEvent.AddListener([self = handle<MenuManager>()] {
+      if (MenuManager* m = self.get()) m->gameObject().SetActive(false);
+    });
+}
+
 void MenuManager::StartTheGame() {
   if (started_) return;
   started_ = true;

@@ -21,6 +21,7 @@ class MenuManager : public engine::Behaviour {
   // The menu under parent: "StartMenu/btnStart", "btnHome", "PointText".
   static MenuManager& Build(engine::Transform& parent);
 
+  void Start() override;
   void StartTheGame();
   void home();
 
