@@ -18,6 +18,7 @@
 #include "src/modes/runner/tallyhorde/GameMangerCount.h"
 #include "src/modes/runner/tallyhorde/GateManager.h"
 #include "src/modes/runner/tallyhorde/enemyManager.h"
+#include "src/modes/runner/tallyhorde/stickManManager.h"
 
 namespace {
 
@@ -85,17 +86,29 @@ engine::Vector3 PlayerManager::FormationPlace(int i) const {
 void PlayerManager::FormatStickMan() {
   const auto members = Members();
   for (std::size_t k = 0; k < members.size(); ++k) {
-    engine::DOKill(*members[k]);
-    engine::DOLocalMove(*members[k], FormationPlace(static_cast<int>(k) + 1), kFormationSeconds)
-        .SetEase(engine::Ease::OutBack);
+    auto* member = members[k]->gameObject().GetComponent<stickManManager>();
+    // A member in the air takes its place when it lands.
+    if (member && !member->jumping())
+      member->MoveTo(FormationPlace(static_cast<int>(k) + 1), kFormationSeconds);
   }
+}
+
+void PlayerManager::SetRunning(bool run) {
+  running_ = run;
+  for (engine::Transform* m : Members())
+    if (auto* animator = m->gameObject().GetComponent<engine::Animator>())
+      animator->SetBool(kRunParameter, run);
 }
 
 void PlayerManager::MakeStickMan(int number) {
   number = std::min(number, kMaxMembers);
   numberOfStickmans = MemberCount();
   if (stickMan)
-    for (int i = numberOfStickmans; i < number; ++i) stickMan(transform());
+    for (int i = numberOfStickmans; i < number; ++i) {
+      engine::GameObject& member = stickMan(transform());
+      if (auto* animator = member.GetComponent<engine::Animator>(); animator && running_)
+        animator->SetBool(kRunParameter, true);
+    }
   numberOfStickmans = MemberCount();
   ShowCount(dummy);
   FormatStickMan();
@@ -136,10 +149,10 @@ void PlayerManager::Update() {
   if (gameState) {
     if (engine::Transform* r = road.get())
       r->setPosition(r->position() + r->forward() * (dt * roadSpeed));
-    for (engine::Transform* m : Members())
-      if (auto* animator = m->gameObject().GetComponent<engine::Animator>())
-        animator->SetBool("run", true);
+    // Every member runs while the level runs (members made later start running when made).
+    if (!running_) SetRunning(true);
   }
+
   if (attack) FightFrame(dt);
   if (counting_) CountFrame();
   if (gameState && gameObject().activeSelf() && Members().empty()) Lose();

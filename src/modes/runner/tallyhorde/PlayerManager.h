@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Animator.h"
 
 namespace engine {
 class GameObject;
@@ -27,6 +28,7 @@ class PlayerManager : public engine::Behaviour {
   static constexpr float kFightSpeed = 0.5f;
   static constexpr float kAfterFightSpeed = 2.0f;
   static constexpr float kReach = 1.5f;
+  static constexpr int kRunParameter = engine::Animator::StringToHash("run");
 
   static PlayerManager* PlayerManagerInstance();
 
@@ -80,10 +82,12 @@ class PlayerManager : public engine::Behaviour {
   void Regroup();
   void ShowCount(int count);
   void ResetMemberRotations();
+  void SetRunning(bool run);
   enemyManager* Group() const;
 
   bool counting_ = false;
   bool countStarted_ = false;
   bool regroupPending_ = false;
   bool formationRequested_ = false;
+  bool running_ = false;
 };

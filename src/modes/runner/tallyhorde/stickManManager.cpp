@@ -49,31 +49,37 @@ void stickManManager::Die() {
   gone_ = true;
   for (engine::Collider* c : gameObject().GetComponents<engine::Collider>()) c->setEnabled(false);
   if (blood) blood(transform().position());
-  engine::DOKill(transform());
+  move_.Kill();
+  jump_.Kill();
   engine::GameObject::Destroy(gameObject());
+}
+
+void stickManManager::MoveTo(const engine::Vector3& place, float seconds) {
+  move_.Kill();
+  move_ = engine::DOLocalMove(transform(), place, seconds).SetEase(engine::Ease::OutBack);
 }
 
 void stickManManager::Jump() {
   if (jumping_) return;
   jumping_ = true;
   engine::Transform& t = transform();
-  engine::DOKill(t);
+  move_.Kill();
   const engine::Vector3 from = t.localPosition();
   auto self = handle<stickManManager>();
-  engine::DOValue(0, 1, kJumpSeconds,
-                  [self, from](float s) {
-                    if (stickManManager* m = self.get()) {
-                      engine::Vector3 p = m->transform().localPosition();
-                      p.y = from.y + 4 * kJumpHeight * s * (1 - s);
-                      m->transform().setLocalPosition(p);
-                    }
-                  })
-      .SetTarget(t)
-      .OnComplete([self] {
-        stickManManager* m = self.get();
-        if (!m) return;
-        m->jumping_ = false;
-        if (PlayerManager* crowd = PlayerManager::PlayerManagerInstance())
-          crowd->RequestFormation();
-      });
+  jump_ = engine::DOValue(0, 1, kJumpSeconds,
+                          [self, from](float s) {
+                            if (stickManManager* m = self.get()) {
+                              engine::Vector3 p = m->transform().localPosition();
+                              p.y = from.y + 4 * kJumpHeight * s * (1 - s);
+                              m->transform().setLocalPosition(p);
+                            }
+                          })
+              .SetTarget(t)
+              .OnComplete([self] {
+                stickManManager* m = self.get();
+                if (!m) return;
+                m->jumping_ = false;
+                if (PlayerManager* crowd = PlayerManager::PlayerManagerInstance())
+                  crowd->RequestFormation();
+              });
 }
