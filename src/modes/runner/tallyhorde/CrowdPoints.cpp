@@ -6,6 +6,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "src/core/ProcessSingleton.h"
+#include "src/modes/runner/tallyhorde/GameMangerCount.h"
 
 CrowdPoints* CrowdPoints::Instance() {
   return core::SceneInstance<CrowdPoints>::Get();
@@ -20,6 +21,8 @@ void CrowdPoints::OnDestroy() {
 }
 
 void CrowdPoints::IncreasePoints(int count) {
+  // The reward is what the level had when it ended: a fight still going on adds nothing.
+  if (GameMangerCount* hub = GameMangerCount::Instance(); hub && hub->levelOver()) return;
   RewardValue += count;
   if (engine::Text* text = PointText.get()) text->setText(std::to_string(RewardValue));
 }

@@ -50,13 +50,13 @@ TEST_F(CrowdLevel, TheFirstLevelReachesTheBossAndPaysItsPointsOnce) {
   EXPECT_EQ(Panel().rewardAmount, points);
   EXPECT_TRUE(game().Has("TallyEndCanvas/CompleteUi/btnNextLevel"));
   EXPECT_EQ(game().TextOf("TallyEndCanvas/CompleteUi/txtCurrency"), std::to_string(points));
-  // Another contact with the boss or the end trigger, or a failure, changes nothing.
+  // Another kill, contact with the boss or the end trigger, or a failure, changes nothing.
   CrowdPoints::Instance()->IncreasePoints(5);
   Hub().LevelEnd();
   Hub().Failed();
+  EXPECT_EQ(Points(), points);
   EXPECT_EQ(Panel().rewardAmount, points);
   EXPECT_FALSE(game().Has("TallyEndCanvas/FailPanel"));
-  CrowdPoints::Instance()->RewardValue = points;
 
   ASSERT_TRUE(game().Tap("TallyEndCanvas/LevelCompletePanel/SpinMeter/NextButton"))
       << game().lastError();
