@@ -56,4 +56,24 @@ TEST(TallyRoad, TheNextLevelButtonPaysOnTheWayAndALostLevelKeepsTheReward) {
   ExpectPaidOnce(data, coinsBefore);
 }
 
+TEST(TallyRoad, ACrowdLostOnTheSpikesLeavesThroughTheFailPanelWithNothingPaid) {
+  const std::filesystem::path script =
+      std::filesystem::path(DEEPFIN_SOURCE_DIR) / "tests/e2e/tally-fail.txt";
+  testsupport::TempDir dir{"deepfin-e2e-tally-fail"};
+  const std::filesystem::path shots = e2e::ShotDir(dir, "tally-fail");
+  const std::filesystem::path data = dir.path() / "data";
+  const long long coinsBefore = e2e::NewPlayerCoins(dir.path() / "fresh");
+  ASSERT_GE(coinsBefore, 0);
+  EXPECT_EQ(e2e::PlayScript(script, data, shots), 0)
+      << "a command of the script could not be carried out (see the log)";
+  for (const char* shot : {"03-level-failed.png", "04-home-again.png"})
+    EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+  e2e::GameRun reader(data);
+  reader.Start();
+  EXPECT_EQ(reader.ResourceAmount(kCoins).value_or(-1), coinsBefore);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("current_Level_Tallyhorde", 0), 0);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("LifeTimeScore", 0), 0);
+  reader.End();
+}
+
 }  // namespace
