@@ -11,6 +11,7 @@
 #include "src/modes/arena/breach/ServiceBreachServices.h"
 #include "src/modes/runner/fishrun/FishRunSetup.h"
 #include "src/modes/runner/fishrun/ServiceFishRunServices.h"
+#include "src/modes/runner/tallyhorde/TallyhordeSetup.h"
 #include "src/modes/shooting/brawlshoot/BrawlShootSetup.h"
 #include "src/modes/shooting/carchase/ChaseSetup.h"
 #include "src/modes/shooting/sharkdefense/DefenseSetup.h"
@@ -61,6 +62,7 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
                                   std::make_shared<Reefgulp::ServiceBreachServices>());
   Quakestride::FishRunSetup::Register(scenes, modeServices,
                                       std::make_shared<Quakestride::ServiceFishRunServices>());
+  TallyhordeSetup::Register(scenes, modeServices);
   Longsight::SniperSetup::Register(scenes, modeServices,
                                    std::make_shared<Longsight::ServiceSniperServices>());
   Roadrush::ChaseSetup::Register(scenes);

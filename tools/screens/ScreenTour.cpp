@@ -204,6 +204,40 @@ void ScreenTour::Runner() {
   shooter_.Take("runner-boss-won.png", "Runner: the \"Boss\" scene won", "Runner");
 }
 
+void ScreenTour::Crowd() {
+  auto level = [this](const std::string& scene, float steerX) -> engine::TestHost& {
+    engine::TestHost& host = shooter_.NewRun(kStartUp);
+    engine::Process::Current().scenes().LoadScene(scene);
+    shooter_.Advance(1.0f);
+    if (engine::GameObject* crowd = host.Find("CrowdController/Crowd"))
+      crowd->transform().setLocalPosition({steerX, 0, 0});
+    return host;
+  };
+  for (const char* scene : {"Tallyhorde1", "Tallyhorde2"}) {
+    level(scene, 0);
+    shooter_.Take(std::string("crowd-") + scene + "-start.png",
+                  std::string("Crowd runner: \"") + scene + "\" at its start", "Crowd");
+  }
+  engine::TestHost& run = level("Tallyhorde", -1.45f);
+  shooter_.Take("crowd-start.png", "Crowd runner: the start menu", "Crowd");
+  if (run.Tap("btnStart")) {
+    shooter_.Advance(3.5f);
+    shooter_.Take("crowd-gates.png", "Crowd runner: a multiplying gate taken", "Crowd");
+    shooter_.Advance(4.2f);
+    shooter_.Take("crowd-fight.png", "Crowd runner: a fight one for one", "Crowd");
+    shooter_.Advance(17.3f);
+    shooter_.Take("crowd-finish.png", "Crowd runner: the finish line and the boss", "Crowd");
+    shooter_.Advance(5.0f);
+    shooter_.Take("crowd-victory.png", "Crowd runner: the boss reached, the victory panel",
+                  "Crowd");
+  }
+  engine::TestHost& lost = level("Tallyhorde1", 1.45f);
+  if (lost.Tap("btnStart")) {
+    shooter_.Advance(9.0f);
+    shooter_.Take("crowd-failed.png", "Crowd runner: the crowd beaten, the fail panel", "Crowd");
+  }
+}
+
 void ScreenTour::Sniper() {
   using Longsight::PrefabName;
   const std::string scene = StartPanelFight::kSniperScene;

@@ -19,6 +19,8 @@ class ScreenTour {
   void Brawl();
   void Breach();
   void Runner();
+  // The crowd runner: its three levels, gates, a fight, the finish, the victory and the fail panel.
+  void Crowd();
   // The Sniper scene: the briefing, the mission HUD and every panel of the mode.
   void Sniper();
   void Creatures();

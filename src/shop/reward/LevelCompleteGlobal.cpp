@@ -125,6 +125,8 @@ void LevelCompleteGlobal::GiveRewardAndClose(int amount) {
   rewardAmount = amount;
   if (auto* meter = spinMeterLevelComplete.get()) meter->DeActiveButtons();
   // The credit and the stars: kept together before anything is shown.
+  // The credit, the stars and what the modes keep on the close (their level counters): kept
+  // together before anything is shown, so a stop anywhere keeps all of it or nothing.
   const bool kept = db::PlayerStep::Run("the level's reward was not saved in", [amount] {
     if (!ResourcesData::sharedManager().AddResource(kCoins, amount, true)) return false;
     if (const auto& addStars = HubServices::Current().addFreePassStars)
@@ -132,12 +134,12 @@ void LevelCompleteGlobal::GiveRewardAndClose(int amount) {
     else
       engine::PlayerPrefs::SetInt(kStarCountKey,
                                   engine::PlayerPrefs::GetInt(kStarCountKey, 0) + kStarsPerLevel);
+    const auto handlers = onCloseLevelComplete();
+    for (const auto& fn : handlers) fn();
     return true;
   });
   if (!kept) return;
   spdlog::info("[reward] level complete: {} coins, {} stars", amount, kStarsPerLevel);
-  const auto handlers = onCloseLevelComplete();
-  for (const auto& fn : handlers) fn();
   // The counter shows the balance the wallet holds now; the icons fly into it.
   ShowAmounts();
   SoundManager::PlayShared(&SoundManager::CoinFlyFX);
@@ -159,5 +161,6 @@ void LevelCompleteGlobal::GiveRewardAndClose(int amount) {
 }
 
 void LevelCompleteGlobal::LoadHome() {
-  engine::Process::Current().scenes().LoadScene(HomeScene::kName);
+  engine::Process::Current().scenes().LoadScene(nextScene.empty() ? std::string(HomeScene::kName)
+                                                                  : nextScene);
 }

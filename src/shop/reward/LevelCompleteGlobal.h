@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -28,8 +29,8 @@ class LevelCompleteGlobal : public engine::Behaviour {
   // The free pass's star count (its store key).
   static constexpr const char* kStarCountKey = "StarCountKey";
 
-  // Raised once the reward is granted, before the scene changes (the modes advance their own level
-  // counters on it). Held by the run.
+  // Raised once the reward is granted, in the grant's own transaction and before the scene changes
+  // (the modes advance their own level counters on it). Held by the run.
   static std::vector<std::function<void()>>& onCloseLevelComplete();
   // The panel template: "LevelCompletePanel" with "txtReward", "txtCoins" and the meter.
   static engine::GameObject& Build(engine::Transform* parent);
@@ -38,6 +39,9 @@ class LevelCompleteGlobal : public engine::Behaviour {
   engine::Handle<SpinMeterLevelComplete> spinMeterLevelComplete;
   engine::Handle<engine::Text> rewardAmountText, resCountText;
   engine::Handle<engine::RectTransform> coinFlyFromTr, coinFlyToTr;
+  // Where the panel goes once the reward is paid: the home scene unless the mode sends the player
+  // on to its next level.
+  std::string nextScene;
 
   // Called by the mode after it shows the panel.
   void InitRewardAmount(int value);

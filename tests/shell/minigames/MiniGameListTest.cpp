@@ -145,7 +145,7 @@ TEST_F(HubRun, TileLaunchesByMode) {
 TEST_F(HubRun, TilesOfMissingModesLeaveTheHome) {
   WithStandInScenes({});
   HomeWith(2);
-  for (GameName mode : {GameName::Sniper, GameName::FishCount}) {
+  for (GameName mode : {GameName::Sniper}) {
     SCOPED_TRACE(static_cast<int>(mode));
     TileOf(mode)->MiniGameCallBack();
     Advance(2.5f);

@@ -227,3 +227,42 @@ TEST_F(LevelComplete, TheCoinsAndStarsOfALevelGoTogether) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a mode keeps on the close (its level counter) goes with the coins, wherever the step stops.
+TEST_F(LevelComplete, AModesCounterWrittenOnTheCloseGoesWithTheCoins) {
+  const int base = coinsBefore;
+  const testsupport::SweepRuns runs{
+      dir_.path() / "data", dir_.path(),
+      [this] {
+        Start();
+        LevelCompleteGlobal::onCloseLevelComplete().push_back([] {
+          engine::PlayerPrefs::SetInt("ModeLevel", engine::PlayerPrefs::GetInt("ModeLevel", 0) + 1);
+        });
+      },
+      [] { engine::Process::End(); }};
+  testsupport::SweepWrites(
+      runs, [] { Meter().btnNext->Press(); },
+      [&](int failAt) {
+        const bool paid = Coins() == base + 20;
+        if (failAt == 0) ASSERT_TRUE(paid);
+        if (!paid) EXPECT_EQ(Coins(), base);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("ModeLevel", 0), paid ? 1 : 0);
+      });
+}
+
+// A mode may send the player on to its next level instead of home once the reward is paid.
+TEST_F(LevelComplete, APaidPanelGoesToTheSceneTheModeNames) {
+  int nextLoads = 0;
+  engine::Process::Current().scenes().Register("NextMode", 6,
+                                               [&nextLoads](engine::Scene&) { ++nextLoads; });
+  Panel().nextScene = "NextMode";
+  Meter().btnNext->Press();
+  Step(90);
+  EXPECT_EQ(nextLoads, 1);
+  EXPECT_EQ(homeLoads, 0);
+  EXPECT_EQ(Coins(), coinsBefore + 20);
+}
+
+}  // namespace
