@@ -20,11 +20,11 @@
 #include "src/modes/runner/fishrun/HelasthBar.h"
 #include "src/modes/runner/fishrun/Human.h"
 #include "src/modes/runner/fishrun/Mine.h"
-#include "src/modes/runner/fishrun/PathFollower.h"
 #include "src/modes/runner/fishrun/PolceBoat.h"
 #include "src/modes/runner/fishrun/SoundManager.h"
 #include "src/modes/runner/fishrun/WallSolo.h"
 #include "src/modes/runner/fishrun/screens/UiManager.h"
+#include "src/modes/runner/shared/PathFollower.h"
 
 namespace Quakestride {
 

@@ -215,8 +215,8 @@ TEST_F(RunnerRun, TheFollowerRampsItsSpeedToTheCeilingAndStopsWithoutARun) {
   EXPECT_FLOAT_EQ(f.distanceTravelled, d);
   EXPECT_EQ(f.speed, 0);
   EXPECT_FLOAT_EQ(carrier.transform().position().z, z);
-  // A scene without a run state (no runner game manager): no crash and no motion.
-  f.runState = nullptr;
+  // Bound to the runner's manager once that is gone (or to nothing): no crash and no motion.
+  f.runState = &GameManager::FollowerState;
   engine::GameObject::Destroy(Manager().gameObject());
   game().Step(1);
   ASSERT_EQ(GameManager::Instance(), nullptr);
