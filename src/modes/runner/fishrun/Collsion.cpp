@@ -11,7 +11,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "src/modes/runner/fishrun/Boss.h"
-#include "src/modes/runner/fishrun/Controller.h"
 #include "src/modes/runner/fishrun/Enemy.h"
 #include "src/modes/runner/fishrun/GameManager.h"
 #include "src/modes/runner/fishrun/Gate.h"
@@ -24,6 +23,7 @@
 #include "src/modes/runner/fishrun/SoundManager.h"
 #include "src/modes/runner/fishrun/WallSolo.h"
 #include "src/modes/runner/fishrun/screens/UiManager.h"
+#include "src/modes/runner/shared/Controller.h"
 #include "src/modes/runner/shared/PathFollower.h"
 
 namespace Quakestride {

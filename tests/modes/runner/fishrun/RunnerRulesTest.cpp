@@ -10,7 +10,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/PathCreator.h"
-#include "src/modes/runner/fishrun/Controller.h"
 #include "src/modes/runner/fishrun/Enemy.h"
 #include "src/modes/runner/fishrun/GateTrigger.h"
 #include "src/modes/runner/fishrun/Gun.h"
@@ -18,6 +17,7 @@
 #include "src/modes/runner/fishrun/LevelLibrary.h"
 #include "src/modes/runner/fishrun/PolceBoat.h"
 #include "src/modes/runner/fishrun/screens/UiManager.h"
+#include "src/modes/runner/shared/Controller.h"
 #include "tests/modes/runner/fishrun/RunnerRun.h"
 
 namespace Quakestride::runnertest {
