@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "src/modes/runner/fishrun/GameManager.h"
-#include "src/modes/runner/fishrun/LabelProjection.h"
 #include "src/modes/runner/fishrun/LevelLibrary.h"
 #include "src/modes/runner/fishrun/RunnerCreature.h"
 #include "src/modes/runner/fishrun/SoundManager.h"
@@ -16,6 +15,7 @@
 #include "src/modes/runner/fishrun/screens/FightCompleteUi.h"
 #include "src/modes/runner/fishrun/screens/LevelFailUI.h"
 #include "src/modes/runner/fishrun/screens/UiManager.h"
+#include "src/modes/runner/shared/LabelProjection.h"
 #include "src/modes/runner/shared/PathFollower.h"
 #include "src/shop/keys/KeyManagerUI.h"
 
