@@ -17,6 +17,7 @@ class ScreenTour {
   void Brawl();
   void Breach();
   void Runner();
+  void Swap();
   // The Sniper scene: the briefing, the mission HUD and every panel of the mode.
   void Sniper();
   void Creatures();

@@ -120,6 +120,8 @@ void EndDetector::EnemyDestroyRoutine(engine::GameObject& enemy) {
     engine::Transform& t = obj->transform();
     if (t.childCount() > 0) t.children()[0]->gameObject().SetActive(false);
     if (t.childCount() > 1) t.children()[1]->gameObject().SetActive(true);
+    // A beaten chopper's level goes with it, as a beaten tank's does.
+    if (t.childCount() > 2) t.children()[2]->gameObject().SetActive(false);
   }(enemy.handle<engine::GameObject>()));
 }
 

@@ -268,9 +268,9 @@ void HatchSwitchScene::Build(engine::Scene& scene) {
   for (int i = 0; i < kCharacters; ++i) {
     GameObject& pair = GameObject::Create("Character" + std::to_string(i), &choice.transform());
     const auto idx = static_cast<std::size_t>(i);
-    Mesh("Dragon", &pair.transform(), kDragons[idx].shape, kDragons[idx].color, {2, 2, 2},
+    Mesh("Dragon", &pair.transform(), kDragons[idx].shape, kDragons[idx].color, {2.6f, 2.6f, 2.6f},
          {-1.7f, 0.8f, 0}, {0, 200, 0});
-    Mesh("Dino", &pair.transform(), kDinos[idx].shape, kDinos[idx].color, {2, 2, 2},
+    Mesh("Dino", &pair.transform(), kDinos[idx].shape, kDinos[idx].color, {2.6f, 2.6f, 2.6f},
          {1.7f, 0.8f, 0}, {0, 160, 0});
     pair.SetActive(false);
     selection.characters.push_back(pair.handle<GameObject>());

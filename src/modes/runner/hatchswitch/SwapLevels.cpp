@@ -263,7 +263,7 @@ GameObject& SwapLevels::MakeEnemy(eEnemyType type, int level, Transform* parent)
       Mesh("Barrel", &model.transform(), "Cylinder", Color::FromRGBA8(70, 80, 40),
            {0.25f, 0.9f, 0.25f}, {0, 1.3f, 1.1f}, {90, 0, 0});
       GameObject& wreck = Mesh("Wreck", &enemy.transform(), "Box", Color::FromRGBA8(50, 45, 40),
-                               {1.8f, 0.3f, 2.0f}, {0, 0.15f, 0}, {0, 20, 4});
+                               {1.2f, 0.2f, 1.4f}, {0, 0.1f, 0}, {0, 20, 4});
       wreck.SetActive(false);
       rules.LevelText = Label(enemy.transform(), "LevelLabel", std::to_string(level),
                               Color::FromRGBA8(255, 90, 90), 2.8f)
@@ -294,7 +294,7 @@ GameObject& SwapLevels::MakeEnemy(eEnemyType type, int level, Transform* parent)
       Mesh("Skids", &model.transform(), "Box", Color::FromRGBA8(60, 60, 60), {1.4f, 0.1f, 1.8f},
            {0, 1.3f, 0});
       GameObject& wreck = Mesh("Wreck", &enemy.transform(), "Sphere", Color::FromRGBA8(60, 55, 50),
-                               {1.2f, 0.3f, 1.5f}, {0, 0.15f, 0});
+                               {0.9f, 0.2f, 1.1f}, {0, 0.1f, 0});
       wreck.SetActive(false);
       break;
     }
