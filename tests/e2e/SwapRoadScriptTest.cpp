@@ -1,7 +1,7 @@
 // The creature-swap game's roads as the binary plays them, started in its scene as
 // `deepfin --scene "Hatch Switch"` does (no menu loads it): a level to its paid result and home
-// (swap-road.txt), and a level paid twice by a watched ad, the next level started and left home
-// (swap-next.txt).
+// (swap-road.txt), a level paid twice by a watched ad, the next level started and left home
+// (swap-next.txt), and the pair chosen by the arrows, a death and the level again (swap-pick.txt).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,6 +44,22 @@ TEST(SwapRoadScript, AWatchedAdDoublesTheRewardAndNextPlaysTheNextLevel) {
   EXPECT_EQ(wallet % 24, 0) << "twice twelve gems times the walls: " << wallet;
   EXPECT_EQ(prefs.GetInt("TotalCoinsCount", 0), 0) << "the doubled road leaves the running sum";
   EXPECT_EQ(prefs.GetInt("current_scene", 0), 1);
+}
+
+TEST(SwapRoadScript, TheArrowsChooseAPairAndASpikeStartsTheLevelAgain) {
+  testsupport::TempDir dir{"deepfin-e2e-swap-pick"};
+  const std::filesystem::path shots = e2e::ShotDir(dir, "swap-pick");
+  const std::filesystem::path data = dir.path() / "data";
+  // Two more pairs unlocked by the transform runner's progress.
+  const auto unlocked = [](engine::Process&) { engine::PlayerPrefs::SetInt("nextPackIndex", 2); };
+  const int code =
+      e2e::PlayScript(kScripts / "swap-pick.txt", data, shots, unlocked, "Hatch Switch");
+  EXPECT_EQ(code, 0) << "a command of the script could not be carried out (see the log)";
+  EXPECT_TRUE(std::filesystem::exists(shots / "05-again.png"));
+  engine::PrefStore prefs(data / "prefs.sqlite");
+  EXPECT_EQ(prefs.GetInt("selectedCharacter", -1), 1) << "the second pair played";
+  EXPECT_EQ(prefs.GetInt("current_scene", 0), 0) << "a death plays the same level again";
+  EXPECT_EQ(prefs.GetInt("LifeTimeScore", 0), 0);
 }
 
 }  // namespace
