@@ -12,6 +12,7 @@
 #include "src/modes/runner/hatchswitch/CollsionDetector.h"
 #include "src/modes/runner/hatchswitch/EndDetector.h"
 #include "src/modes/runner/hatchswitch/LoadPlayer.h"
+#include "src/modes/runner/hatchswitch/LookTowards.h"
 #include "src/modes/runner/hatchswitch/SwapContext.h"
 #include "src/modes/runner/hatchswitch/screens/UI.h"
 
@@ -41,9 +42,16 @@ void GM::Start() {
   if (p) p->setEnabled(true);
   LoadLvlPrefab();
   FindPath();
-  if (Collsion* rules = Collsion::Instance())
+  if (Collsion* rules = Collsion::Instance()) {
     if (engine::GameObject* boss = engine::GameObject::FindWithTag("Boss"))
       rules->Boss1 = boss->handle<engine::GameObject>();
+    // The muzzles aim at the spot where the final shot gathers.
+    if (engine::GameObject* gather = engine::GameObject::Find("FinalPos"))
+      for (const auto& muzzle : {rules->ShootPos, rules->ShootPos1})
+        if (muzzle)
+          muzzle->gameObject().AddComponent<LookTowards>().Target =
+              gather->transform().handle<engine::Transform>();
+  }
   LogFirstLaunchEventForThisSession();
 }
 

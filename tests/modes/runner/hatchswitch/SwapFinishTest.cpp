@@ -51,6 +51,29 @@ TEST_F(SwapRun, TapsChargeTheShotBelowOnePlusAStepAndTheChargeDrainsBySecondsNot
   }
 }
 
+TEST_F(SwapRun, TheTapsBeforeTheShotSetHowFarTheBossFliesAndHowManyWallsItBreaks) {
+  struct Case {
+    int taps;
+    float beforeEnd;
+    const char* word;
+    float z;
+    int walls;
+  } cases[] = {{0, 0.5f, "ok", -1.21f, 0},
+               {2, 0.2f, "good", 5.86f, 1},
+               {4, 0.5f, "nice", 13.33f, 3},
+               {12, 1.2f, "perfect", 28.72f, 6}};
+  for (const Case& c : cases) {
+    Open();
+    PlayToResult(c.taps, c.beforeEnd);
+    SCOPED_TRACE(c.taps);
+    EXPECT_EQ(Rules().lastWord, c.word) << "charge " << Screens().timerInitvalue;
+    EXPECT_NEAR(TheBoss().transform().localPosition().z, c.z, 1e-3);
+    EXPECT_EQ(TheBoss().TileCount, c.walls);
+    EXPECT_EQ(Screens().RewardValue, 12 * c.walls);
+    Close();
+  }
+}
+
 TEST_F(SwapRun, NoTapPushesTheBossBackAShortWayAndTheLevelPaysNothing) {
   Open();
   PlayToResult(0);

@@ -51,12 +51,12 @@ class SwapRun : public ::testing::Test {
     return game_->WaitUntil(done, seconds);
   }
   // Plays the stored level from its start to the result screen: no steering, `taps` quick taps
-  // just before the tap phase ends.
-  void PlayToResult(int taps) {
+  // `beforeEnd` seconds before the tap phase ends.
+  void PlayToResult(int taps, float beforeEnd = 0.5f) {
     LoadSwap();
     StartRun();
     ASSERT_TRUE(RunUntil([] { return Rules().finished(); }, 40)) << "the finish was not reached";
-    game_->Advance(Collsion::kTapSeconds - 0.5f);
+    game_->Advance(Collsion::kTapSeconds - beforeEnd);
     for (int i = 0; i < taps; ++i) {
       game_->host().TapAt({540, 960});
       game_->Step();
