@@ -12,6 +12,7 @@
 #include "src/modes/runner/fishrun/FishRunSetup.h"
 #include "src/modes/runner/fishrun/ServiceFishRunServices.h"
 #include "src/modes/runner/tallyhorde/TallyhordeSetup.h"
+#include "src/modes/runner/hatchswitch/HatchSwitchSetup.h"
 #include "src/modes/shooting/brawlshoot/BrawlShootSetup.h"
 #include "src/modes/shooting/carchase/ChaseSetup.h"
 #include "src/modes/shooting/sharkdefense/DefenseSetup.h"
@@ -67,6 +68,7 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
                                    std::make_shared<Longsight::ServiceSniperServices>());
   Roadrush::ChaseSetup::Register(scenes);
   Stillfire::BrawlShootSetup::Register(scenes, modeServices);
+  Beatlaw::HatchSwitchSetup::Register(scenes, modeServices);
   VillageSetup::Register(scenes);
   Tidebrawl::RegisterBrawlScreens();
   scenes.Register(kEngineTestScene, kEngineTestBuildIndex, BuildEngineTestScene);

@@ -16,6 +16,7 @@
 #include "src/modes/arena/breach/BreachContext.h"
 #include "src/modes/runner/fishrun/RunnerContext.h"
 #include "src/modes/runner/tallyhorde/TallyhordeContext.h"
+#include "src/modes/runner/hatchswitch/SwapContext.h"
 #include "src/modes/shooting/brawlshoot/BrawlShootContext.h"
 #include "src/modes/shooting/carchase/ChaseSetup.h"
 #include "src/modes/shooting/sharkdefense/DefenseContext.h"
@@ -115,6 +116,9 @@ std::map<std::string, bool> Installed() {
       {"TallyhordeContext.services",
        TallyhordeContext::Current().HasServices() &&
            typeid(TallyhordeContext::Current().services()) == typeid(GameModeServices)},
+      {"SwapContext.services",
+       Beatlaw::SwapContext::Current().HasServices() &&
+           typeid(Beatlaw::SwapContext::Current().services()) == typeid(GameModeServices)},
       {"ArenaContext.keyFactory", Filled(arena.keyFactory)},
       {"ArenaContext.hideKeyBar", Filled(arena.hideKeyBar)},
       {"ArenaContext.removeMiniCrossPromo", Filled(arena.removeMiniCrossPromo)},

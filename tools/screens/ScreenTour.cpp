@@ -12,6 +12,7 @@
 #include "src/modes/arena/breach/PlayerControllerFA.h"
 #include "src/modes/arena/breach/survival/QF_HealthBar.h"
 #include "src/modes/arena/breach/survival/SurvivalBuilder.h"
+#include "src/modes/runner/hatchswitch/Controller1.h"
 #include "src/modes/shooting/sniper/MasterManager.h"
 #include "src/modes/shooting/sniper/PrefabName.h"
 #include "src/modes/shooting/sniper/WeaponUI.h"
@@ -235,6 +236,53 @@ void ScreenTour::Crowd() {
   if (lost.Tap("btnStart")) {
     shooter_.Advance(9.0f);
     shooter_.Take("crowd-failed.png", "Crowd runner: the crowd beaten, the fail panel", "Crowd");
+  }
+}
+
+void ScreenTour::Swap() {
+  // The creature-swap game: no menu loads it, the tour opens it by name.
+  auto swap = [this](int unlocked) -> engine::TestHost& {
+    engine::TestHost& host = shooter_.NewRun(kStartUp);
+    engine::PlayerPrefs::SetInt("nextPackIndex", unlocked);
+    engine::Process::Current().scenes().LoadScene("Hatch Switch");
+    shooter_.Advance(1.0f);
+    return host;
+  };
+  engine::TestHost& pick = swap(2);
+  shooter_.Take("swap-start.png", "Hatch Switch: the start, a pair of heroes to choose", "Swap");
+  if (pick.Tap("StartUI/NextBtn")) {
+    shooter_.Advance(0.6f);
+    shooter_.Take("swap-next-pair.png", "Hatch Switch: the next pair", "Swap");
+  }
+  engine::TestHost& run = swap(0);
+  if (!run.Tap("StartUI/btnPlay")) return;
+  shooter_.Advance(6.0f);
+  shooter_.Take("swap-eating.png", "Hatch Switch: birds for the left hero, dinos for the right",
+                "Swap");
+  shooter_.Advance(9.5f);
+  shooter_.Take("swap-enemies.png", "Hatch Switch: a chopper, a tank and ice with their levels",
+                "Swap");
+  shooter_.Advance(8.0f);
+  for (int i = 0; i < 6; ++i) {
+    run.TapAt({540, 960});
+    shooter_.Advance(0.1f);
+  }
+  shooter_.Take("swap-tap-fast.png", "Hatch Switch: the final shot charged by taps", "Swap");
+  shooter_.Advance(3.5f);
+  shooter_.Take("swap-knock-back.png", "Hatch Switch: the boss knocked through the walls", "Swap");
+  shooter_.Advance(5.0f);
+  shooter_.Take("swap-result.png", "Hatch Switch: the result, gems times walls", "Swap");
+  engine::TestHost& death = swap(0);
+  if (engine::GameObject* steer = death.Find("Steer2")) {
+    if (death.Tap("StartUI/btnPlay")) {
+      // Off the lane into the lava at the road's edge.
+      steer->transform().setLocalPosition({0, 0, -3});
+      if (auto* c = steer->GetComponent<Beatlaw::Controller1>()) c->positionX = -3;
+      for (int i = 0; i < 300 && !death.Find("UI/FadeIn"); ++i) shooter_.Advance(0.1f);
+      shooter_.Advance(0.3f);
+      shooter_.Take("swap-death.png",
+                    "Hatch Switch: a hero in the lava, the fade before the level again", "Swap");
+    }
   }
 }
 

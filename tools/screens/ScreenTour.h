@@ -21,6 +21,7 @@ class ScreenTour {
   void Runner();
   // The crowd runner: its three levels, gates, a fight, the finish, the victory and the fail panel.
   void Crowd();
+  void Swap();
   // The Sniper scene: the briefing, the mission HUD and every panel of the mode.
   void Sniper();
   void Creatures();

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
   cli.add_option("--height", options.height, "picture height in pixels")->capture_default_str();
   cli.add_option(
       "--only", only,
-      "one part: home, panels, modes, brawl, breach, shooting, runner, crowd, sniper or creatures");
+      "one part: home, panels, modes, brawl, breach, shooting, runner, crowd, swap, sniper or "
+      "creatures");
   CLI11_PARSE(cli, argc, argv);
   engine::log::Setup(spdlog::level::warn);
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   if (only.empty() || only == "breach") tour.Breach();
   if (only.empty() || only == "runner") tour.Runner();
   if (only.empty() || only == "crowd") tour.Crowd();
+  if (only.empty() || only == "swap") tour.Swap();
   if (only.empty() || only == "sniper") tour.Sniper();
   if (only.empty() || only == "creatures") tour.Creatures();
   shooter.NewRun(0);  // ends the last run before the sheet is written

@@ -20,7 +20,8 @@ std::filesystem::path ShotDir(const testsupport::TempDir& dir, const std::string
 
 int PlayScript(const std::filesystem::path& script, const std::filesystem::path& dataDir,
                const std::filesystem::path& shots,
-               const std::function<void(engine::Process&)>& beforeHome) {
+               const std::function<void(engine::Process&)>& beforeHome,
+               const std::string& firstScene) {
   engine::HostOptions host;
   host.headless = true;
   host.screenshotDir = shots;
@@ -38,7 +39,7 @@ int PlayScript(const std::filesystem::path& script, const std::filesystem::path&
   engine::Process& process = engine::Process::Start(options);
   GameRun::InstallGame(process);
   if (beforeHome) beforeHome(process);
-  process.scenes().LoadSceneNow(app::StartScene());
+  process.scenes().LoadSceneNow(firstScene.empty() ? app::StartScene() : firstScene);
   int code = -1;
   {
     engine::Host h(std::move(host));

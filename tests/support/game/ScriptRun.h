@@ -19,10 +19,12 @@ std::filesystem::path ShotDir(const testsupport::TempDir& dir, const std::string
 // Plays an input script in a full headless run on a data folder, as
 // `deepfin --headless --seed 7 --data-dir D --input-script S --screenshot-dir O` does.
 // `beforeHome` runs once the game is installed, before the home scene loads (a test's A/B bucket,
-// say). The run's exit code; -1 (with a test failure) when the script does not load or the host
-// does not open.
+// say). `firstScene` starts the run in that scene instead of home, as `--scene NAME` does. The
+// run's exit code; -1 (with a test failure) when the script does not load or the host does not
+// open.
 int PlayScript(const std::filesystem::path& script, const std::filesystem::path& dataDir,
                const std::filesystem::path& shots,
-               const std::function<void(engine::Process&)>& beforeHome = {});
+               const std::function<void(engine::Process&)>& beforeHome = {},
+               const std::string& firstScene = {});
 
 }  // namespace e2e

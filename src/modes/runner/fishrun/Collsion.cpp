@@ -11,7 +11,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "src/modes/runner/fishrun/Boss.h"
-#include "src/modes/runner/fishrun/Controller.h"
 #include "src/modes/runner/fishrun/Enemy.h"
 #include "src/modes/runner/fishrun/GameManager.h"
 #include "src/modes/runner/fishrun/Gate.h"
@@ -20,11 +19,12 @@
 #include "src/modes/runner/fishrun/HelasthBar.h"
 #include "src/modes/runner/fishrun/Human.h"
 #include "src/modes/runner/fishrun/Mine.h"
-#include "src/modes/runner/fishrun/PathFollower.h"
 #include "src/modes/runner/fishrun/PolceBoat.h"
 #include "src/modes/runner/fishrun/SoundManager.h"
 #include "src/modes/runner/fishrun/WallSolo.h"
 #include "src/modes/runner/fishrun/screens/UiManager.h"
+#include "src/modes/runner/shared/Controller.h"
+#include "src/modes/runner/shared/PathFollower.h"
 
 namespace Quakestride {
 

@@ -13,10 +13,10 @@
 #include "src/modes/runner/fishrun/Collsion.h"
 #include "src/modes/runner/fishrun/LevelDetails.h"
 #include "src/modes/runner/fishrun/LevelPrefabManager.h"
-#include "src/modes/runner/fishrun/PathFollower.h"
 #include "src/modes/runner/fishrun/RunnerContext.h"
 #include "src/modes/runner/fishrun/ShopDataManager.h"
 #include "src/modes/runner/fishrun/screens/UiManager.h"
+#include "src/modes/runner/shared/PathFollower.h"
 
 namespace Quakestride {
 
@@ -47,6 +47,12 @@ engine::Color SkyColor(int sky) {
 
 GameManager* GameManager::Instance() {
   return core::SceneInstance<GameManager>::Get();
+}
+
+RunState GameManager::FollowerState() {
+  GameManager* manager = Instance();
+  if (!manager) return {};
+  return {manager->path.get(), manager->StartGame && !manager->GameOver};
 }
 
 int GameManager::NextLevelIndex(int current, int templates) {

@@ -9,14 +9,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "src/modes/runner/fishrun/RunnerEvent.h"
+#include "src/modes/runner/shared/PathFollower.h"
 
 namespace engine {
 class PathCreator;
 }  // namespace engine
 
 namespace Quakestride {
-
-class PathFollower;
 
 // A template of the runner scene: builds its object under a parent.
 using TemplateFactory = std::function<engine::GameObject&(engine::Transform* parent)>;
@@ -47,6 +46,9 @@ class GameManager : public engine::Behaviour {
   static constexpr int kLastCountedBattle = 30;
 
   static GameManager* Instance();
+  // The run state the runner's path follower goes by: this scene's road, on while started and not
+  // over; nothing (no motion) once the manager is gone.
+  static RunState FollowerState();
   // The stored level index ("current_scene", 0 by default).
   static int GetCurrentLevel();
   // The level index after `current` with `templates` level templates: the next one, or 2 after

@@ -8,15 +8,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "src/modes/runner/fishrun/GameManager.h"
-#include "src/modes/runner/fishrun/LabelProjection.h"
 #include "src/modes/runner/fishrun/LevelLibrary.h"
-#include "src/modes/runner/fishrun/PathFollower.h"
 #include "src/modes/runner/fishrun/RunnerCreature.h"
 #include "src/modes/runner/fishrun/SoundManager.h"
 #include "src/modes/runner/fishrun/StorageManager.h"
 #include "src/modes/runner/fishrun/screens/FightCompleteUi.h"
 #include "src/modes/runner/fishrun/screens/LevelFailUI.h"
 #include "src/modes/runner/fishrun/screens/UiManager.h"
+#include "src/modes/runner/shared/LabelProjection.h"
+#include "src/modes/runner/shared/PathFollower.h"
 #include "src/shop/keys/KeyManagerUI.h"
 
 namespace Quakestride {
@@ -43,6 +43,7 @@ void QuakestrideScene::Build(engine::Scene& scene) {
 
   GameObject& carrier = GameObject::Create("PathFollower");
   auto& follower = carrier.AddComponent<PathFollower>();
+  follower.runState = &GameManager::FollowerState;
   follower.speed = kStartSpeed;
   follower.MaxSpeed = kStartMaxSpeed;
   follower.setEnabled(false);

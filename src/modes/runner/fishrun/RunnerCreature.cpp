@@ -7,10 +7,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshView.h"
 #include "src/modes/runner/fishrun/Collsion.h"
-#include "src/modes/runner/fishrun/Controller.h"
 #include "src/modes/runner/fishrun/Gun.h"
 #include "src/modes/runner/fishrun/GunManager.h"
 #include "src/modes/runner/fishrun/ShopDataManager.h"
+#include "src/modes/runner/shared/Controller.h"
 
 namespace Quakestride {
 

@@ -10,7 +10,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/PathCreator.h"
-#include "src/modes/runner/fishrun/Controller.h"
 #include "src/modes/runner/fishrun/Enemy.h"
 #include "src/modes/runner/fishrun/GateTrigger.h"
 #include "src/modes/runner/fishrun/Gun.h"
@@ -18,6 +17,7 @@
 #include "src/modes/runner/fishrun/LevelLibrary.h"
 #include "src/modes/runner/fishrun/PolceBoat.h"
 #include "src/modes/runner/fishrun/screens/UiManager.h"
+#include "src/modes/runner/shared/Controller.h"
 #include "tests/modes/runner/fishrun/RunnerRun.h"
 
 namespace Quakestride::runnertest {
@@ -215,8 +215,8 @@ TEST_F(RunnerRun, TheFollowerRampsItsSpeedToTheCeilingAndStopsWithoutARun) {
   EXPECT_FLOAT_EQ(f.distanceTravelled, d);
   EXPECT_EQ(f.speed, 0);
   EXPECT_FLOAT_EQ(carrier.transform().position().z, z);
-  // A scene without a run state (no runner game manager): no crash and no motion.
-  f.runState = nullptr;
+  // Bound to the runner's manager once that is gone (or to nothing): no crash and no motion.
+  f.runState = &GameManager::FollowerState;
   engine::GameObject::Destroy(Manager().gameObject());
   game().Step(1);
   ASSERT_EQ(GameManager::Instance(), nullptr);

@@ -11,8 +11,8 @@
 #include "engine/scene/SceneManager.h"
 #include "src/modes/runner/fishrun/Collsion.h"
 #include "src/modes/runner/fishrun/GameManager.h"
-#include "src/modes/runner/fishrun/PathFollower.h"
 #include "src/modes/runner/fishrun/StorageManager.h"
+#include "src/modes/runner/shared/PathFollower.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/game/GameRun.h"
 

@@ -1,18 +1,15 @@
-#include "src/modes/runner/fishrun/PathFollower.h"
+#include "src/modes/runner/shared/PathFollower.h"
 
 #include "engine/core/Process.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/PathCreator.h"
 #include "engine/time/Clock.h"
-#include "src/modes/runner/fishrun/GameManager.h"
 
 namespace Quakestride {
 
 RunState PathFollower::CurrentState() const {
   if (runState) return runState();
-  GameManager* manager = GameManager::Instance();
-  if (!manager) return {};
-  return {manager->path.get(), manager->StartGame && !manager->GameOver};
+  return {};
 }
 
 void PathFollower::Start() {

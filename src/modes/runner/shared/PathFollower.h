@@ -11,8 +11,8 @@ class PathCreator;
 
 namespace Quakestride {
 
-// What a path follower runs by: the road to follow and whether the run is on. The runner scene's
-// game manager provides it by default; another scene binds its own.
+// What a path follower runs by: the road to follow and whether the run is on. Each scene binds
+// its own (the runner's game manager, the creature-swap game's manager).
 struct RunState {
   engine::PathCreator* path = nullptr;
   bool running = false;  // started and not over
@@ -20,7 +20,7 @@ struct RunState {
 
 // Carries its object along the road every physics step: the speed climbs towards a ceiling that
 // evolution raises, and the carrier takes the path's point and facing at the distance travelled.
-// With no run state (no game manager in the scene) it stops and does not move.
+// With no run state bound (no manager in the scene) it stops and does not move.
 class PathFollower : public engine::Behaviour {
  public:
   static constexpr float kStartDistance = 1.1f;
@@ -30,7 +30,7 @@ class PathFollower : public engine::Behaviour {
   float distanceTravelled = kStartDistance;
   float MaxSpeed = 3;
   float IncreazseMultiplier = 0.1f;
-  // Binds the follower to a scene's run state; the runner's game manager when unset.
+  // Binds the follower to a scene's run state; unbound, it neither moves nor fails.
   std::function<RunState()> runState;
 
   void Start() override;

@@ -1,4 +1,4 @@
-#include "src/modes/runner/fishrun/Controller.h"
+#include "src/modes/runner/shared/Controller.h"
 
 #include <algorithm>
 
