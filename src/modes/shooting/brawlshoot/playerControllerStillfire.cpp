@@ -18,6 +18,7 @@
 #include "src/modes/shooting/brawlshoot/UIManagerIdle.h"
 #include "src/shell/format/Helper.h"
 #include "src/shell/models/AnimPreFabsList.h"
+#include "src/shop/trial/CreatureTrial.h"
 
 namespace Stillfire {
 
@@ -37,10 +38,14 @@ void playerControllerStillfire::Start() {
 }
 
 void playerControllerStillfire::LoadPlayer() {
-  // The player's own selected creature; without one the scene's body stays.
+  // The lent creature while a trial runs (each match uses one of its loads), else the player's own
+  // selected creature; without one the scene's body stays.
   engine::GameObject* holder = playerHolder.get();
   if (!holder) return;
-  engine::GameObject* model = AnimPreFabsList::Ensure().GetRunningAnimObject(false);
+  const CreatureTrial::Load load = CreatureTrial::TakeLoadedCreature();
+  AnimPreFabsList& models = AnimPreFabsList::Ensure();
+  engine::GameObject* model = load.trial ? &models.GetAnimObject(load.creatureId, 1, false, nullptr)
+                                         : models.GetRunningAnimObject(false);
   if (!model) return;
   model->transform().SetParent(&holder->transform(), false);
   model->transform().setLocalPosition({});

@@ -2,6 +2,7 @@
 // match, a drag walks or runs the player's creature, its auto-fire kills enemies in reach, the
 // 35-second time-out wins and pays 10 coins per kill once, and a death loses a second later, never
 // with a win besides.
+#include "src/shop/trial/CreatureTrial.h"
 #include "tests/modes/shooting/brawlshoot/BrawlShootRun.h"
 
 namespace {
@@ -105,6 +106,24 @@ TEST_F(BrawlShootRun, AShieldTakesTheNextHitsAndTheNearestEnemyIsTargetedFirstLi
   EXPECT_EQ(player.GetClosestEnemy({bots[0], bots[1], bots[2]}), bots[2]);
   EXPECT_EQ(player.GetClosestEnemy({bots[1], bots[0]}), bots[1]);
   EXPECT_EQ(player.GetClosestEnemy({bots[0], bots[1]}), bots[0]);
+}
+
+TEST_F(BrawlShootRun, ALentCreatureFightsTwoMatchesThenThePlayersOwnComesBack) {
+  const std::vector<int> lendable = CreatureTrial::Candidates({});
+  ASSERT_FALSE(lendable.empty());
+  const std::string own = Player().visual.get()->name();
+  const std::string lent = std::to_string(lendable.front());
+  ASSERT_NE(own, lent);
+  CreatureTrial::Start(lendable.front());
+  auto matchModel = [this] {
+    engine::Process::Current().scenes().LoadScene(BrawlShootSetup::kScene);
+    game.Step(2);
+    return Player().visual.get()->name();
+  };
+  EXPECT_EQ(matchModel(), lent);
+  EXPECT_EQ(matchModel(), lent);
+  EXPECT_FALSE(CreatureTrial::Running());
+  EXPECT_EQ(matchModel(), own);
 }
 
 }  // namespace
