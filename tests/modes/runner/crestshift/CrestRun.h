@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "src/modes/runner/crestshift/QXCollsion.h"
 #include "src/modes/runner/crestshift/QXGameManager.h"
@@ -42,6 +43,9 @@ class CrestRun : public ::testing::Test {
   static QXStorageManager& Wallet() { return *QXStorageManager::Instance(); }
   static int Pref(const char* key, int fallback = 0) {
     return engine::PlayerPrefs::GetInt(key, fallback);
+  }
+  static std::string ActiveScene() {
+    return engine::Process::Current().scenes().activeScene().name();
   }
   bool RunUntil(const std::function<bool()>& done, float seconds) {
     return game_->WaitUntil(done, seconds);
