@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "src/modes/runner/fishrun/GameManager.h"
-#include "src/modes/runner/fishrun/LabelProjection.h"
+#include "src/modes/runner/shared/LabelProjection.h"
 #include "src/modes/runner/fishrun/LevelLibrary.h"
 #include "src/modes/runner/fishrun/PathFollower.h"
 #include "src/modes/runner/fishrun/RunnerCreature.h"

@@ -4,7 +4,7 @@
 
 namespace Quakestride {
 
-// Lets the numbers over the road's gates and hazards (world-space canvases) follow the runner's
+// Lets the words and numbers over a runner road's pieces (world-space canvases) follow the runner's
 // main camera: set for the scene on wake, cleared when it goes.
 class LabelProjection : public engine::Behaviour {
  public:

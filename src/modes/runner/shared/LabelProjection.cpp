@@ -1,4 +1,4 @@
-#include "src/modes/runner/fishrun/LabelProjection.h"
+#include "src/modes/runner/shared/LabelProjection.h"
 
 #include "engine/core/Process.h"
 #include "engine/render/Camera.h"
