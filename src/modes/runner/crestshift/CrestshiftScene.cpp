@@ -13,6 +13,7 @@
 #include "src/modes/runner/crestshift/QXSoundManager.h"
 #include "src/modes/runner/crestshift/QXStorageManager.h"
 #include "src/modes/runner/crestshift/screens/QXUiManager.h"
+#include "src/modes/runner/shared/LabelProjection.h"
 
 namespace Quakestride {
 
@@ -47,8 +48,10 @@ void CrestshiftScene::Build(engine::Scene& scene) {
   GameObject& cam = Pose("Main Camera", &camParent.transform(), {-9, 6, 0}, {22, 90, 0});
   cam.setTag("MainCamera");
   cam.AddComponent<engine::Camera>().fieldOfView = 60;
-  GameObject& finishPose = Pose("FinalCamPos", &camParent.transform(), {-3, 5, 8}, {24, 130, 0});
-  GameObject& closePose = Pose("FianlCamPos", &camParent.transform(), {-6, 3.5f, 3}, {12, 115, 0});
+  cam.AddComponent<LabelProjection>();
+  GameObject& finishPose = Pose("FinalCamPos", &camParent.transform(), {-8, 5, -3}, {22, 72, 0});
+  GameObject& closePose =
+      Pose("FianlCamPos", &camParent.transform(), {-6, 3.5f, -2.5f}, {14, 68, 0});
 
   GameObject& managerObject = GameObject::Create("QXGameManager");
   auto& manager = managerObject.AddComponent<QXGameManager>();

@@ -42,7 +42,11 @@ void QXBoss::ShootBossRoutine1() {
       wallet->MultiplyReward(kRewardFactor);
     co_await engine::WaitForSeconds(1);
     if (engine::Camera* camera = engine::Camera::main()) {
-      const engine::Vector3 a = camera->transform().localEulerAngles();
+      // The camera's pitch and roll as the finish pose set them (read back from the turned
+      // camera, the angles may come out in their other, upside-down form).
+      engine::Vector3 a = camera->transform().localEulerAngles();
+      if (manager && manager->FinalCamPos) a = manager->FinalCamPos->localEulerAngles();
+      if (a.z > 90 && a.z < 270) a = {180 - a.x, a.y + 180, a.z - 180};
       engine::DOLocalRotate(camera->transform(), {a.x, 76, a.z}, 0.3f);
     }
     co_await engine::WaitForSeconds(2);

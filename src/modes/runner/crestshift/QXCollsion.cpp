@@ -1,5 +1,7 @@
 #include "src/modes/runner/crestshift/QXCollsion.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 #include "engine/core/Process.h"
@@ -185,7 +187,8 @@ void QXCollsion::TakeForm(QXEType form, QXERoadType road) {
 }
 
 void QXCollsion::Gate(QXGates& gate) {
-  if (gate.isCollided) return;
+  // Both gates of a pair may be met in one step: the first one counts.
+  if (gate.PairTaken()) return;
   QXSoundManager::Play(&QXSoundManager::PlusGlass);
   index = gate.SelectedModelNo;
   EvolveSystem(gate.SelectedModelNo, gate.SelectedChildNo);
@@ -341,8 +344,11 @@ void QXCollsion::CheckTapPower() {
   QXGameManager* manager = Manager();
   QXUiManager* ui = QXUiManager::Instance();
   if (!manager || !manager->Boss || !ui) return;
-  if (auto* boss = manager->Boss->GetComponent<QXBoss>())
+  if (auto* boss = manager->Boss->GetComponent<QXBoss>()) {
     boss->countLimit = WallLimitFor(ui->TimerFill(), boss->countLimit);
+    spdlog::info("[crestshift] tap meter at {:.2f}: the boss falls at wall {}", ui->TimerFill(),
+                 boss->countLimit);
+  }
 }
 
 void QXCollsion::BossContact(engine::Collider& grip) {

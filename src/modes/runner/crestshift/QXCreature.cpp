@@ -9,6 +9,7 @@
 #include "engine/render/MeshView.h"
 #include "src/modes/runner/crestshift/QXCollsion.h"
 #include "src/modes/runner/crestshift/QXController.h"
+#include "src/modes/runner/crestshift/QXEType.h"
 #include "src/modes/runner/crestshift/QXEndDetector.h"
 
 namespace Quakestride {
@@ -84,6 +85,24 @@ GameObject& QXCreature::Model(int form, int look, engine::Transform* parent) {
   // The models face the creature's forward, its local +x.
   mesh.transform().setLocalEulerAngles({0, 90, 0});
   mesh.AddComponent<engine::MeshView>(l.mesh, FormColor(form, look));
+  const Color c = FormColor(form, look);
+  if (form == static_cast<int>(QXEType::Bird)) {
+    // A flyer keeps clear of the road.
+    mesh.transform().setLocalPosition({0, 1.1f, 0});
+  } else if (form == static_cast<int>(QXEType::Rock)) {
+    // A rock is a boulder with the creature's face in front.
+    GameObject& shell = GameObject::Create("Shell", &mesh.transform());
+    shell.transform().setLocalScale({0.42f, 0.34f, 0.5f});
+    shell.transform().setLocalPosition({0, 0.02f, -0.05f});
+    shell.AddComponent<engine::MeshView>("Sphere", Color{c.r * 0.8f, c.g * 0.75f, c.b * 0.7f, 1});
+  } else if (form == static_cast<int>(QXEType::Obsticle)) {
+    for (int i = 0; i < 4; ++i) {
+      GameObject& spike = GameObject::Create("Spike", &mesh.transform());
+      spike.transform().setLocalScale({0.08f, 0.22f, 0.08f});
+      spike.transform().setLocalPosition({0, 0.18f, -0.25f + 0.17f * static_cast<float>(i)});
+      spike.AddComponent<engine::MeshView>("Cone", Color::white());
+    }
+  }
   return mesh;
 }
 

@@ -18,6 +18,14 @@ void QXGates::Start() {
         i == SelectedChildNo);
 }
 
+bool QXGates::PairTaken() const {
+  if (isCollided) return true;
+  if (!pair) return false;
+  for (const QXGates* gate : {pair->Gate1.get(), pair->Gate2.get()})
+    if (gate && gate->isCollided) return true;
+  return false;
+}
+
 void QXGates::Collided() {
   isCollided = true;
   if (_collider) _collider->SetActive(false);

@@ -26,6 +26,8 @@ class QXGates : public engine::Behaviour {
 
   void Start() override;
   void Collided();
+  // Whether this gate or the other of its pair has been entered.
+  bool PairTaken() const;
   engine::GameObject* gateProperties() const { return _gateProperties.get(); }
   engine::GameObject* Collider() const { return _collider.get(); }
 };

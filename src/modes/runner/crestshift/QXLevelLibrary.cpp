@@ -34,6 +34,7 @@ using engine::Vector3;
 using Kind = QXRoadItem::Kind;
 
 constexpr float kTall = 10;
+constexpr float kTile = 4;
 
 Color Shade(Color c, float f) {
   return Color{c.r * f, c.g * f, c.b * f, c.a};
@@ -113,10 +114,13 @@ void PlaceGate(Transform& pair, QXEType form, QXERoadType road, float x, QXMainG
   // One display per form; the gate shows its own, in the look the creature will wear.
   for (int f = 0; f < QXCreature::kForms; ++f) {
     GameObject& display = GameObject::Create("Sprite" + std::to_string(f), &panel.transform());
-    display.transform().setLocalPosition({0, 1.2f, -0.4f});
-    display.transform().setLocalEulerAngles({0, -90, 0});
-    for (int look = 0; look < QXCreature::kLooks; ++look)
-      QXCreature::Model(f, look, &display.transform()).SetActive(false);
+    display.transform().setLocalPosition({0, 0.9f, -0.4f});
+    // Turned to the coming creature and tipped so its back shows.
+    for (int look = 0; look < QXCreature::kLooks; ++look) {
+      GameObject& m = QXCreature::Model(f, look, &display.transform());
+      m.transform().setLocalEulerAngles({35, 180, 0});
+      m.SetActive(false);
+    }
     display.SetActive(false);
     gate.EvolveModelSprites.push_back(display.handle<GameObject>());
   }
@@ -163,9 +167,9 @@ void PlaceFinish(const QXRoadItem& item, Transform& parent) {
     GameObject& wall = At("Wall" + std::to_string(i), parent, z, 0, "Wall");
     Box(wall, {QXLevelLibrary::kRoadWidth, kTall, 0.5f}, {0, kTall / 2, 0}, true);
     wall.AddComponent<QXWall>();
-    const float shade = 0.75f + 0.25f * static_cast<float>(i % 2);
-    Breakable(wall, Shade(Color::FromRGBA8(230, 200, 150), shade),
-              {QXLevelLibrary::kRoadWidth, 4, 0.5f}, 4, 2);
+    const float shade = 0.8f + 0.2f * static_cast<float>(i % 2);
+    Breakable(wall, Shade(Color::FromRGBA8(220, 90, 60), shade),
+              {QXLevelLibrary::kRoadWidth, 3, 0.5f}, 8, 3);
     if (i % 5 == 4) Label(wall.transform(), std::to_string(i + 1), Color::white(), 5, 70);
   }
 }
@@ -192,8 +196,11 @@ void QXLevelLibrary::Place(const QXRoadItem& item, Transform& parent) {
     case Kind::Water: {
       GameObject& pool = At("Water", parent, item.z + item.length / 2, 0, "Water");
       Box(pool, {kRoadWidth, 1, item.length}, {0, -0.5f, 0}, false);
-      Mesh("Surface", &pool.transform(), "Box", Color::FromRGBA8(40, 120, 230),
-           {kRoadWidth, 1, item.length}, {0, -0.52f, 0});
+      for (float z = 0; z < item.length; z += kTile) {
+        const float len = std::min(kTile, item.length - z);
+        Mesh("Surface", &pool.transform(), "Box", Color::FromRGBA8(40, 120, 230),
+             {kRoadWidth, 1, len}, {0, -0.52f, z + len / 2 - item.length / 2});
+      }
       break;
     }
     case Kind::WallSolo: {
@@ -310,8 +317,14 @@ GameObject& QXLevelLibrary::BuildLevel(const std::string& id, const QXLevelLayou
     if (b <= a) return;
     GameObject& g = At("Ground" + std::to_string(segment++), level.transform(), (a + b) / 2);
     Box(g, {kRoadWidth, 1, b - a}, {0, -0.5f, 0}, false);
-    Mesh("Look", &g.transform(), "Box", Color::FromRGBA8(226, 206, 150), {kRoadWidth, 1, b - a},
-         {0, -0.5f, 0});
+    // The look in short tiles, so what stands on the road is drawn over it.
+    for (float z = a; z < b; z += kTile) {
+      const float len = std::min(kTile, b - z);
+      const bool light = static_cast<int>(z / kTile) % 2 == 0;
+      Mesh("Tile", &g.transform(), "Box",
+           light ? Color::FromRGBA8(226, 206, 150) : Color::FromRGBA8(214, 192, 136),
+           {kRoadWidth, 1, len}, {0, -0.5f, z + len / 2 - (a + b) / 2});
+    }
   };
   for (const auto& [a, b] : pools) {
     ground(from, a);

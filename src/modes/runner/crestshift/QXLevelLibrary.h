@@ -52,8 +52,8 @@ class QXLevelLibrary {
   static constexpr float kRoadWidth = 8;
   static constexpr float kGateSide = 1.3f;
   static constexpr int kFinaleWalls = 20;
-  static constexpr float kBossAfterFinish = 7;
-  static constexpr float kWallsAfterFinish = 12;
+  static constexpr float kBossAfterFinish = 9;
+  static constexpr float kWallsAfterFinish = 14;
   static constexpr float kWallSpacing = 2.5f;
 
   static QXLevelLayout Layout(const std::string& id);

@@ -34,7 +34,7 @@ void QXWall::OnTriggerEnter(engine::Collider& other) {
 void QXWall::EnableRb() {
   if (broken_) return;
   broken_ = true;
-  Burst(transform(), Force * 0.5f);
+  Burst(transform(), Force * 0.25f);
   if (engine::Camera* camera = engine::Camera::main())
     engine::DOShakePosition(camera->transform(), 0.2f, 3, 10, 90);
   QXSoundManager::Play(&QXSoundManager::WallHit);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/math/Mathf.h"
 #include "engine/tween/TransformTweens.h"
@@ -31,7 +32,7 @@ int QXSpinMeterLevelComplete::MultiplierFor(float z, int last) {
 }
 
 engine::GameObject& QXSpinMeterLevelComplete::Build(engine::Transform* card) {
-  engine::GameObject& meter = ShellUi::Rect("SpinMeter", card, {0, -20}, {760, 420});
+  engine::GameObject& meter = ShellUi::Rect("SpinMeter", card, {0, 40}, {760, 420});
   // The bands, on an arc over the needle's foot.
   struct Band {
     const char* text;
@@ -52,26 +53,34 @@ engine::GameObject& QXSpinMeterLevelComplete::Build(engine::Transform* card) {
     ShellUi::Label("Text", &chip.transform(), {0, 0}, {130, 90}, bands[i].text, 56)
         .setRaycastTarget(false);
   }
-  engine::GameObject& needle = ShellUi::Rect("Needle", &meter.transform(), {0, -150}, {16, 250});
-  engine::RectTransform::Of(needle).setPivot({0.5f, 0});
-  ShellUi::AddImage(needle, Color::white()).setRaycastTarget(false);
+  // The needle turns about its foot; its hand is a row of dots laid along its angle.
+  engine::GameObject& needle = ShellUi::Rect("Needle", &meter.transform(), kNeedleFoot, {10, 10});
   needle.transform().setLocalEulerAngles({0, 0, kRestAngle});
+  std::vector<engine::Handle<engine::GameObject>> dots;
+  for (int i = 0; i < kHandDots; ++i) {
+    const float size = 34 - 3 * static_cast<float>(i);
+    engine::GameObject& dot =
+        ShellUi::Rect("Hand" + std::to_string(i), &meter.transform(), kNeedleFoot, {size, size});
+    ShellUi::AddImage(dot, i == 0 ? QXScreenParts::kGold : Color::white()).setRaycastTarget(false);
+    dots.push_back(dot.handle<engine::GameObject>());
+  }
   engine::Text& value =
-      ShellUi::Label("txtRewardValue", &meter.transform(), {0, -200}, {600, 90}, "0", 72);
+      ShellUi::Label("txtRewardValue", &meter.transform(), {0, -215}, {600, 80}, "0", 64);
   value.setColor(QXScreenParts::kGold);
   auto& spin = meter.AddComponent<QXSpinMeterLevelComplete>();
   spin.indicator = needle.handle<engine::GameObject>();
+  spin.hand = std::move(dots);
+  spin.PlaceHand();
   spin.txtRewardValue = value.handle<engine::Text>();
   engine::Button& ad =
-      ShellUi::CaptionButton("btnWatchAd", card, {0, -280}, {600, 130}, "CLAIM x2 (AD)");
+      ShellUi::CaptionButton("btnWatchAd", card, {0, -290}, {600, 120}, "CLAIM x2 (AD)");
   ad.onClick.AddListener([h = spin.handle<QXSpinMeterLevelComplete>()] {
     if (h) h->WatchAdCallBack();
   });
   spin.btnWatchAd = ad.gameObject().handle<engine::GameObject>();
   if (auto* caption = ad.gameObject().GetComponentInChildren<engine::Text>())
     spin.txtWatchAd = caption->handle<engine::Text>();
-  engine::Button& skip =
-      ShellUi::CaptionButton("btnNext", card, {220, -520}, {300, 90}, "NO THANKS");
+  engine::Button& skip = ShellUi::CaptionButton("btnNext", card, {0, -530}, {360, 70}, "NO THANKS");
   skip.onClick.AddListener([] {
     if (QXUiManager* ui = QXUiManager::Instance()) ui->NextBtnInterstitial();
   });
@@ -90,7 +99,19 @@ void QXSpinMeterLevelComplete::Awake() {
                     if (h) h->setLocalEulerAngles({0, 0, z});
                   })
       .SetTarget(needle)
+      .SetEase(engine::Ease::InOutSine)
       .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void QXSpinMeterLevelComplete::PlaceHand() {
+  if (!indicator) return;
+  const float a = indicator->transform().localEulerAngles().z * engine::Mathf::Deg2Rad;
+  for (std::size_t i = 0; i < hand.size(); ++i) {
+    if (!hand[i]) continue;
+    const float r = 40.0f * static_cast<float>(i);
+    engine::RectTransform::Of(*hand[i]).setAnchoredPosition(
+        {kNeedleFoot.x - std::sin(a) * r, kNeedleFoot.y + std::cos(a) * r});
+  }
 }
 
 int QXSpinMeterLevelComplete::GetCurrentMultiplier() {
@@ -100,7 +121,8 @@ int QXSpinMeterLevelComplete::GetCurrentMultiplier() {
   return _currentRewardMultiplier;
 }
 
-void QXSpinMeterLevelComplete::Update() {
+void QXSpinMeterLevelComplete::LateUpdate() {
+  PlaceHand();
   const int m = GetCurrentMultiplier();
   QXStorageManager* wallet = QXStorageManager::Instance();
   const int reward = wallet ? wallet->RewardValue : 0;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class Text;
@@ -16,6 +19,8 @@ namespace Quakestride {
 class QXSpinMeterLevelComplete : public engine::Behaviour {
  public:
   static constexpr float kRestAngle = 90;
+  static constexpr int kHandDots = 7;
+  static constexpr engine::Vector2 kNeedleFoot{0, -150};
 
   // The multiplier for a needle angle (degrees, any turn); angles between the bands keep `last`.
   static int MultiplierFor(float zDegrees, int last);
@@ -23,11 +28,14 @@ class QXSpinMeterLevelComplete : public engine::Behaviour {
 
   engine::Handle<engine::GameObject> rewardSystem2X, indicator, btnWatchAd, btnNext;
   engine::Handle<engine::Text> txtRewardValue, txtWatchAd;
+  std::vector<engine::Handle<engine::GameObject>> hand;
   int _currentRewardMultiplier = 2;
 
   void Awake() override;
-  void Update() override;
+  void LateUpdate() override;
   int GetCurrentMultiplier();
+  // Lays the hand's dots along the needle's angle.
+  void PlaceHand();
   void WatchAdCallBack();
 };
 

@@ -43,7 +43,7 @@ engine::GameObject& BuildCompletePanel(engine::Transform* r, QXUiManager& ui) {
   end.CoinText = coins.handle<engine::Text>();
   QXSpinMeterLevelComplete::Build(&card.transform());
   engine::Button& next =
-      ShellUi::CaptionButton("btnUnlock", &card.transform(), {0, -420}, {600, 130}, "NEXT");
+      ShellUi::CaptionButton("btnUnlock", &card.transform(), {0, -425}, {600, 120}, "NEXT");
   next.onClick.AddListener([] {
     if (QXUiManager* u = QXUiManager::Instance()) u->NextCallBack();
   });
@@ -110,15 +110,15 @@ engine::GameObject& QXUiManager::Build(engine::Transform* canvas) {
   tap.SetActive(false);
   ui.TapFastPanel = tap.handle<engine::GameObject>();
 
-  ui.CompleteUI = BuildCompletePanel(r, ui).handle<engine::GameObject>();
-  ui.UnlockPanel = QXUnlockItemWithPercentage::Build(r).handle<engine::GameObject>();
-  ui.EndUi = QXLevelFailUi::Build(r).handle<engine::GameObject>();
-
-  // The red screen of a death, over everything and never in the way of a tap.
+  // The red screen of a death, over the road, under the panels and never in the way of a tap.
   engine::GameObject& fade = ShellUi::Fill("FadeIn", r);
   ShellUi::AddImage(fade, Color::FromRGBA8(230, 30, 30, 0)).setRaycastTarget(false);
   fade.AddComponent<QXFadeScript>();
   ui.FadeIn = fade.handle<engine::GameObject>();
+  ui.CompleteUI = BuildCompletePanel(r, ui).handle<engine::GameObject>();
+  ui.UnlockPanel = QXUnlockItemWithPercentage::Build(r).handle<engine::GameObject>();
+  ui.EndUi = QXLevelFailUi::Build(r).handle<engine::GameObject>();
+
   return root;
 }
 
