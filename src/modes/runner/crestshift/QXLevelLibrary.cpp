@@ -412,7 +412,8 @@ QXLevelLayout QXLevelLibrary::Layout(const std::string& id) {
     if (next(3) == 0) l.items.push_back({Kind::Enemy, d + 19, 0});
     d += climbed ? 26 : 24;
   }
-  l.items.push_back({Kind::Finish, d + 4});
+  // The last level ends at an end line, without a boss.
+  l.items.push_back({id == "115" ? Kind::EndIt : Kind::Finish, d + 4});
   return l;
 }
 

@@ -181,3 +181,35 @@ TEST_F(CrestRun, TheTapMeterSetsTheWallTheBossFallsAt) {
 
 }  // namespace
 }  // namespace Quakestride::cresttest
+
+namespace Quakestride::cresttest {
+namespace {
+
+TEST_F(CrestRun, TheLastLevelEndsAtItsEndLineAndNothingAfterFailsIt) {
+  engine::PlayerPrefs::SetInt(QXProgression::kLevelKey, 14);
+  LoadCrest();
+  ASSERT_EQ(Manager().currentLvlPrefab->name(), "115");
+  EXPECT_FALSE(Manager().Boss) << "a level without a boss";
+  engine::GameObject* end = nullptr;
+  for (engine::Transform* piece : Manager().currentLvlPrefab->transform().children())
+    if (piece->gameObject().CompareTag("EndIt")) end = &piece->gameObject();
+  ASSERT_NE(end, nullptr);
+  Mover().transform().setPosition({0, 0, end->transform().position().z - 2});
+  Rules().TakeForm(F::Bird, QXERoadType::other);
+  Wallet().RewardValue = 6;
+  Manager().StartIt();
+  ASSERT_TRUE(RunUntil([] { return Manager().won(); }, 2));
+  EXPECT_TRUE(Manager().IsGameOver && Manager().GameEnd);
+  EXPECT_FALSE(Ui().CompleteUI->activeSelf()) << "the panel follows 0.7 s later";
+  // The creature runs on past the line; a hazard there does not fail the won level.
+  Rules().InstantFail();
+  Rules().DeathRoutine(0);
+  game().Advance(0.8f);
+  EXPECT_TRUE(Ui().CompleteUI->activeSelf());
+  EXPECT_FALSE(Manager().failed());
+  EXPECT_FALSE(game().Has("EndUi"));
+  EXPECT_EQ(Pref("LifeTimeScore"), 6) << "the end line pays the gems, unmultiplied";
+}
+
+}  // namespace
+}  // namespace Quakestride::cresttest

@@ -112,7 +112,7 @@ void QXBossScene::Build(engine::Scene& scene) {
   fight.Player = fighter.handle<QXFighter>();
   fight.Boss = boss.handle<QXFighterBoss>();
 
-  GameObject& intro = ShellUi::Rect("PanelUi", c, {0, 300}, {1000, 300});
+  GameObject& intro = ShellUi::Rect("PanelUi", c, {0, 460}, {1000, 300});
   QXScreenParts::Banner("Title", &intro.transform(), {0, 60}, "BOSS FIGHT!", 110,
                         Color::FromRGBA8(255, 90, 60));
   QXScreenParts::Banner("Hint", &intro.transform(), {0, -70}, "Tap to hit him", 60, Color::white());
@@ -129,7 +129,7 @@ void QXBossScene::Build(engine::Scene& scene) {
   panel.SetActive(false);
   fight.FightPanel = panel.handle<GameObject>();
   GameObject& tap =
-      QXScreenParts::Banner("TapFastPanel", c, {0, -620}, "TAP!", 120, QXScreenParts::kGold);
+      QXScreenParts::Banner("TapFastPanel", c, {0, -800}, "TAP!", 120, QXScreenParts::kGold);
   tap.SetActive(false);
   fight.TapFastPanel = tap.handle<GameObject>();
   GameObject& finish = QXScreenParts::Banner("FinishHim", c, {0, -200}, "FINISH HIM!", 110,
