@@ -408,7 +408,8 @@ QXLevelLayout QXLevelLibrary::Layout(const std::string& id) {
         break;
     }
     for (int g = 0; g < 3; ++g) l.items.push_back({Kind::Gem, d + 3 + 2.5f * g, gemX});
-    if (next(3) == 0) l.items.push_back({Kind::Trap, d + 18, next(2) ? 2.8f : -2.8f});
+    // A trap beside the wrong gate, so only the right lane is clear.
+    if (next(3) == 0) l.items.push_back({Kind::Trap, d + 5, gemX > 0 ? -2.8f : 2.8f});
     if (next(3) == 0) l.items.push_back({Kind::Enemy, d + 19, 0});
     d += climbed ? 26 : 24;
   }

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/time/Clock.h"
 #include "src/modes/runner/crestshift/QXBoss.h"
+#include "src/modes/runner/crestshift/QXController.h"
 #include "src/modes/runner/crestshift/QXGates.h"
 #include "src/modes/runner/crestshift/QXLevelLibrary.h"
 #include "src/modes/runner/crestshift/QXRock.h"
@@ -209,6 +210,78 @@ TEST_F(CrestRun, TheLastLevelEndsAtItsEndLineAndNothingAfterFailsIt) {
   EXPECT_FALSE(Manager().failed());
   EXPECT_FALSE(game().Has("EndUi"));
   EXPECT_EQ(Pref("LifeTimeScore"), 6) << "the end line pays the gems, unmultiplied";
+}
+
+}  // namespace
+}  // namespace Quakestride::cresttest
+
+namespace Quakestride::cresttest {
+namespace {
+
+// Whether a form gets through an obstacle (the level's pieces that need a form).
+bool Survives(F form, Kind obstacle) {
+  switch (obstacle) {
+    case Kind::Spike:
+      return form == F::Bird;
+    case Kind::Water:
+      return form == F::Aqua || form == F::Bird;
+    case Kind::WallSolo:
+    case Kind::Rock:
+      return form == F::Rock;
+    case Kind::Climb:
+      return form == F::climber;
+    default:
+      return true;
+  }
+}
+
+// A player who reads the road: at each gate pair the lane of the form that survives what follows,
+// and fast taps at the finish.
+TEST_F(CrestRun, EveryLevelCanBeWonWithTheRightForms) {
+  const auto& ids = QXLevelPrefabManager::Instance().levelIdList;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    SCOPED_TRACE(ids[i]);
+    const QXLevelLayout layout = QXLevelLibrary::Layout(ids[i]);
+    // The lane to hold from each distance on.
+    std::vector<std::pair<float, float>> lanes;
+    for (std::size_t k = 0; k < layout.items.size(); ++k) {
+      const QXRoadItem& gate = layout.items[k];
+      if (gate.kind == Kind::Gates) {
+        Kind next = Kind::Gem;
+        for (std::size_t j = k + 1; j < layout.items.size(); ++j)
+          if (layout.items[j].kind != Kind::Gem && layout.items[j].kind != Kind::Boost) {
+            next = layout.items[j].kind;
+            break;
+          }
+        const bool landSwimmer = gate.road == QXERoadType::Land;
+        const auto fine = [&](F f) { return Survives(f, next) && !(landSwimmer && f == F::Aqua); };
+        ASSERT_TRUE(fine(gate.form) || fine(gate.form2))
+            << "a pair with no way through at " << gate.z;
+        lanes.push_back({gate.z - 8, fine(gate.form) ? 2.0f : -2.0f});
+      }
+    }
+    std::sort(lanes.begin(), lanes.end());
+    engine::PlayerPrefs::SetInt(QXProgression::kLevelKey, static_cast<int>(i));
+    LoadCrest();
+    ASSERT_EQ(Manager().currentLvlPrefab->name(), ids[i]);
+    Manager().StartIt();
+    const bool won = RunUntil(
+        [&] {
+          const float z = Mover().transform().position().z;
+          float lane = 0;
+          for (const auto& [from, x] : lanes)
+            if (z >= from) lane = x;
+          if (Rules().c->isActiveAndEnabled()) {
+            engine::Vector3 local = Rules().transform().localPosition();
+            local.z = lane;
+            Rules().transform().setLocalPosition(local);
+          }
+          if (Rules().StartTapRoutine) Rules().TapMeterFrame(true, 0);
+          return Ui().CompleteUI->activeSelf() || Manager().failed();
+        },
+        90);
+    EXPECT_TRUE(won && Manager().won()) << "stopped at z " << Mover().transform().position().z;
+  }
 }
 
 }  // namespace
