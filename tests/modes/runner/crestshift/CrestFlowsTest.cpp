@@ -8,8 +8,10 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/DOTween.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiPath.h"
 #include "src/modes/runner/crestshift/QXBigBoss.h"
+#include "src/modes/runner/crestshift/screens/QXLevelManagerUI.h"
 #include "src/modes/runner/crestshift/screens/QXSpinMeterLevelComplete.h"
 #include "src/modes/runner/crestshift/screens/QXUnlockItemWithPercentage.h"
 #include "src/services/standins/ads/LocalAdMediation.h"
@@ -192,6 +194,39 @@ TEST_F(CrestRun, TheUnlockPanelFillsCollectsAndStepsAsideWhenAllAreCollected) {
   Ui().NextCallBack();
   game().Step(2);
   EXPECT_NE(ActiveScene(), QXGameManager::kSceneName);
+}
+
+}  // namespace
+}  // namespace Quakestride::cresttest
+
+namespace Quakestride::cresttest {
+namespace {
+
+TEST_F(CrestRun, TheLevelPathMarksDoneLevelsThePlayedOneAndTheRewards) {
+  struct Case {
+    int done;
+    int current;
+    int firstNumber;
+    std::vector<int> icons;  // the steps showing a reward
+  } cases[] = {{0, 0, 1, {2}}, {2, 2, 1, {2}},   {3, 3, 1, {}},   {5, 0, 6, {0, 4}},
+               {7, 2, 6, {4}}, {12, 2, 11, {3}}, {14, 4, 11, {}}, {20, 0, 21, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.done);
+    engine::PlayerPrefs::SetInt(QXProgression::kDoneKey, c.done);
+    LoadCrest();
+    auto* path = engine::UiPath::Find("StartUI/LevelPath")->GetComponent<QXLevelManagerUI>();
+    ASSERT_NE(path, nullptr);
+    for (int i = 0; i < QXLevelManagerUI::kSteps; ++i) {
+      engine::GameObject& b = *path->LevelBtn[static_cast<std::size_t>(i)];
+      auto child = [&](int k) { return b.transform().children()[static_cast<std::size_t>(k)]; };
+      EXPECT_EQ(child(1)->gameObject().activeSelf(), i == c.current) << i;
+      EXPECT_EQ(child(2)->gameObject().activeSelf(), i < c.current) << i;
+      EXPECT_EQ(child(3)->gameObject().GetComponent<engine::Text>()->text(),
+                std::to_string(c.firstNumber + i));
+      const bool icon = std::find(c.icons.begin(), c.icons.end(), i) != c.icons.end();
+      EXPECT_EQ(child(5)->gameObject().activeSelf(), icon) << i;
+    }
+  }
 }
 
 }  // namespace

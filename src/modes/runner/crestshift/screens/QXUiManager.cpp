@@ -8,6 +8,7 @@
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/ProcessSingleton.h"
 #include "src/modes/runner/crestshift/QXContext.h"
@@ -17,6 +18,7 @@
 #include "src/modes/runner/crestshift/screens/QXEndSceneUI.h"
 #include "src/modes/runner/crestshift/screens/QXHomeButton.h"
 #include "src/modes/runner/crestshift/screens/QXLevelFailUi.h"
+#include "src/modes/runner/crestshift/screens/QXLevelManagerUI.h"
 #include "src/modes/runner/crestshift/screens/QXLevelProgressInGame.h"
 #include "src/modes/runner/crestshift/screens/QXScreenParts.h"
 #include "src/modes/runner/crestshift/screens/QXSpinMeterLevelComplete.h"
@@ -99,6 +101,9 @@ engine::GameObject& QXUiManager::Build(engine::Transform* canvas) {
   engine::Button& defense =
       ShellUi::CaptionButton("btnWall_keep", &side.transform(), {300, 0}, {380, 120}, "DEFENSE");
   ui.btnWall_keep = defense.gameObject().handle<engine::GameObject>();
+  // The level path, shown with the start control.
+  engine::RectTransform::Of(QXLevelManagerUI::Build(&start.transform()))
+      .setAnchoredPosition({0, 1200});
 
   // The finish: the tap call and the meter.
   engine::GameObject& tap = ShellUi::Rect("TapFastPanel", r, {0, -520}, {900, 300});
