@@ -26,8 +26,8 @@ struct FormLook {
   float size;
 };
 
-const std::array<FormLook, QXCreature::kForms>& Looks() {
-  static const std::array<FormLook, QXCreature::kForms> looks{{
+std::array<FormLook, QXCreature::kForms> Looks() {
+  return {{
       {"FISH",
        "Fish",
        {Color::FromRGBA8(255, 150, 50), Color::FromRGBA8(255, 110, 70),
@@ -59,12 +59,10 @@ const std::array<FormLook, QXCreature::kForms>& Looks() {
         Color::FromRGBA8(160, 100, 250)},
        1.5f},
   }};
-  return looks;
 }
 
-const FormLook& LookOf(int form) {
-  const auto& looks = Looks();
-  return looks[static_cast<std::size_t>(form >= 0 && form < QXCreature::kForms ? form : 0)];
+FormLook LookOf(int form) {
+  return Looks()[static_cast<std::size_t>(form >= 0 && form < QXCreature::kForms ? form : 0)];
 }
 
 }  // namespace
@@ -78,7 +76,7 @@ Color QXCreature::FormColor(int form, int look) {
 }
 
 GameObject& QXCreature::Model(int form, int look, engine::Transform* parent) {
-  const FormLook& l = LookOf(form);
+  const FormLook l = LookOf(form);
   GameObject& mesh = GameObject::Create("Look" + std::to_string(look), parent);
   mesh.transform().setLocalScale({l.size, l.size, l.size});
   mesh.transform().setLocalPosition({0, 0.55f, 0});

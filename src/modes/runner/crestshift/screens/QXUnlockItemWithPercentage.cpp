@@ -20,13 +20,12 @@ namespace Quakestride {
 using engine::Color;
 using engine::PlayerPrefs;
 
-const std::vector<QXItemPack>& QXUnlockItemWithPercentage::Packs() {
-  static const std::vector<QXItemPack> packs{{"Dragon", Color::FromRGBA8(240, 90, 70)},
-                                             {"Dino", Color::FromRGBA8(120, 210, 90)},
-                                             {"Kraken", Color::FromRGBA8(170, 110, 250)},
-                                             {"Serpent", Color::FromRGBA8(80, 200, 230)},
-                                             {"Golem", Color::FromRGBA8(200, 170, 120)}};
-  return packs;
+std::vector<QXItemPack> QXUnlockItemWithPercentage::Packs() {
+  return {{"Dragon", Color::FromRGBA8(240, 90, 70)},
+          {"Dino", Color::FromRGBA8(120, 210, 90)},
+          {"Kraken", Color::FromRGBA8(170, 110, 250)},
+          {"Serpent", Color::FromRGBA8(80, 200, 230)},
+          {"Golem", Color::FromRGBA8(200, 170, 120)}};
 }
 
 int QXUnlockItemWithPercentage::GetUnlockPercentage() {
@@ -82,7 +81,7 @@ void QXUnlockItemWithPercentage::OnEnable() {
   if (opened_) return;
   opened_ = true;
   _nextPackIndex = PlayerPrefs::GetInt(NextPackIndexKey, 0);
-  const auto& packs = Packs();
+  const std::vector<QXItemPack> packs = Packs();
   if (_nextPackIndex < 0 || _nextPackIndex >= static_cast<int>(packs.size())) {
     // Every creature is collected: straight on.
     ShowButtons(false, false, false);

@@ -33,7 +33,7 @@ class QXUnlockItemWithPercentage : public engine::Behaviour {
   static constexpr int _increaseAmount = 20;
   static constexpr float _duration = 2;
 
-  static const std::vector<QXItemPack>& Packs();
+  static std::vector<QXItemPack> Packs();
   static engine::GameObject& Build(engine::Transform* parent);
 
   engine::Handle<engine::Text> txtUnlockPercentage, txtName;
