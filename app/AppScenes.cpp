@@ -9,6 +9,7 @@
 #include "src/modes/arena/brawl/screens/BrawlScreens.h"
 #include "src/modes/arena/breach/BreachSetup.h"
 #include "src/modes/arena/breach/ServiceBreachServices.h"
+#include "src/modes/runner/crestshift/CrestshiftSetup.h"
 #include "src/modes/runner/fishrun/FishRunSetup.h"
 #include "src/modes/runner/fishrun/ServiceFishRunServices.h"
 #include "src/modes/runner/tallyhorde/TallyhordeSetup.h"
@@ -64,6 +65,7 @@ void InstallGame(engine::Process& process, const GameOptions& options) {
   Quakestride::FishRunSetup::Register(scenes, modeServices,
                                       std::make_shared<Quakestride::ServiceFishRunServices>());
   TallyhordeSetup::Register(scenes, modeServices);
+  Quakestride::CrestshiftSetup::Register(scenes, modeServices);
   Longsight::SniperSetup::Register(scenes, modeServices,
                                    std::make_shared<Longsight::ServiceSniperServices>());
   Roadrush::ChaseSetup::Register(scenes);

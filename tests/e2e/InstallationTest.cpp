@@ -14,6 +14,7 @@
 #include "src/data/resources/WalletHooks.h"
 #include "src/modes/arena/brawl/ArenaContext.h"
 #include "src/modes/arena/breach/BreachContext.h"
+#include "src/modes/runner/crestshift/QXContext.h"
 #include "src/modes/runner/fishrun/RunnerContext.h"
 #include "src/modes/runner/tallyhorde/TallyhordeContext.h"
 #include "src/modes/runner/hatchswitch/SwapContext.h"
@@ -119,6 +120,9 @@ std::map<std::string, bool> Installed() {
       {"SwapContext.services",
        Beatlaw::SwapContext::Current().HasServices() &&
            typeid(Beatlaw::SwapContext::Current().services()) == typeid(GameModeServices)},
+      {"QXContext.services",
+       Quakestride::QXContext::Current().HasServices() &&
+           typeid(Quakestride::QXContext::Current().services()) == typeid(GameModeServices)},
       {"ArenaContext.keyFactory", Filled(arena.keyFactory)},
       {"ArenaContext.hideKeyBar", Filled(arena.hideKeyBar)},
       {"ArenaContext.removeMiniCrossPromo", Filled(arena.removeMiniCrossPromo)},

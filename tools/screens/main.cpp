@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "tools/screens/ContactSheet.h"
 #include "tools/screens/CreatureGallery.h"
+#include "tools/screens/CrestTour.h"
 #include "tools/screens/ScreenShooter.h"
 #include "tools/screens/ScreenTour.h"
 #include "tools/screens/ShootingTour.h"
@@ -26,8 +27,8 @@ int main(int argc, char** argv) {
   cli.add_option("--height", options.height, "picture height in pixels")->capture_default_str();
   cli.add_option(
       "--only", only,
-      "one part: home, panels, modes, brawl, breach, shooting, runner, crowd, swap, sniper or "
-      "creatures");
+      "one part: home, panels, modes, brawl, breach, shooting, runner, crest, crowd, swap, sniper "
+      "or creatures");
   CLI11_PARSE(cli, argc, argv);
   engine::log::Setup(spdlog::level::warn);
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
   if (only.empty() || only == "runner") tour.Runner();
   if (only.empty() || only == "crowd") tour.Crowd();
   if (only.empty() || only == "swap") tour.Swap();
+  screens::CrestTour crest(shooter);
+  if (only.empty() || only == "crest") crest.Crestshift(), crest.QXBoss();
   if (only.empty() || only == "sniper") tour.Sniper();
   if (only.empty() || only == "creatures") tour.Creatures();
   shooter.NewRun(0);  // ends the last run before the sheet is written

@@ -4,6 +4,7 @@
 
 #include "engine/core/Process.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -119,6 +120,9 @@ engine::GameObject& UiManager::Build(engine::Transform* canvas) {
   cards.onClick.AddListener([canvas = canvas->handle<engine::Transform>()] {
     if (canvas) SwipeMenu::Open(canvas.get());
   });
+  // The transform runner's button.
+  ShellUi::CaptionButton("WallKeepBtn1", &side.transform(), {0, -150}, {520, 110}, "TRANSFORM RUN")
+      .onClick.AddListener([] { engine::Process::Current().scenes().LoadScene("Crestshift"); });
   ui.SideButtons = side.handle<engine::GameObject>();
   ui.playerEvolvePanel = PlayerEvolve::Build(r).handle<engine::GameObject>();
 
