@@ -60,8 +60,13 @@ const SdlLibrary& SdlLibrary::Get() {
 }
 
 const SdlLibrary* SdlLibrary::IfLoaded() {
-  for (const char* name : kSdlNames)
-    if (dlopen(name, RTLD_NOW | RTLD_NOLOAD)) return &Get();
+  for (const char* name : kSdlNames) {
+    // Only asks whether it is there: the look's own reference is given back at once.
+    if (void* handle = dlopen(name, RTLD_NOW | RTLD_NOLOAD)) {
+      dlclose(handle);
+      return &Get();
+    }
+  }
   return nullptr;
 }
 
