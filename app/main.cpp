@@ -94,6 +94,9 @@ int RunGame(const Options& o) {
   p.assetsDir = o.assetsDir;
   p.headless = o.headless;
   p.seed = o.seed;
+  // Both files passed their damage check above, with the folder taken: the run trusts it.
+  p.checkedFiles = {dataDir / db::StorageCheck::kPlayerFile,
+                    dataDir / db::StorageCheck::kPrefsFile};
   engine::Process& process = engine::Process::Start(p);
   spdlog::info("deepfin {}: data {}, assets {}{}", DEEPFIN_VERSION, p.dataDir.string(),
                p.assetsDir.string(), o.headless ? ", headless" : "");

@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kOverlay = "LoadingOverlay";
 constexpr const char* kPlay = "StartPanelFight/btnPlay";
+// A first session lands in the Sniper's briefing after the overlay; its cross leads home.
+constexpr const char* kBriefingCross = "PanelObjective/btnCross";
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 20;
 // Game seconds from the start to the home hub: the overlay's 4 s and its closing.
@@ -48,7 +50,10 @@ int RunToHome(const fs::path& dataDir) {
   host.Start();
   int frames = 0;
   for (; frames < kMaxFrames; ++frames) {
-    if (frames > 0 && !host.Find(kOverlay) && host.Find(kPlay)) break;
+    if (frames > 0 && !host.Find(kOverlay)) {
+      if (host.Find(kPlay)) break;
+      if (host.Find(kBriefingCross)) host.Tap(kBriefingCross);
+    }
     host.Step();
   }
   host.End();

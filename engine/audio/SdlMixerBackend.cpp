@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ToneSynth.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
 namespace {
@@ -20,10 +21,10 @@ constexpr int kChannels = 32;
 struct SdlMixerBackend::Api {
 #define DEEPFIN_MIX_FUNCTIONS(X)                                                            \
   X(Mix_OpenAudio)                                                                          \
-  X(Mix_Init) X(Mix_AllocateChannels) X(Mix_HaltChannel) X(Mix_CloseAudio) X(Mix_Quit)      \
-      X(Mix_FreeChunk) X(Mix_LoadWAV) X(Mix_LoadWAV_RW) X(Mix_QuerySpec) X(Mix_PlayChannel) \
-          X(Mix_Volume) X(Mix_Pause) X(Mix_Resume) X(Mix_Playing) X(Mix_Paused)             \
-              X(Mix_MasterVolume)
+  X(Mix_Init)                                                                               \
+  X(Mix_AllocateChannels) X(Mix_HaltChannel) X(Mix_CloseAudio) X(Mix_Quit) X(Mix_FreeChunk) \
+      X(Mix_LoadWAV) X(Mix_LoadWAV_RW) X(Mix_QuerySpec) X(Mix_PlayChannel) X(Mix_Volume)    \
+          X(Mix_Pause) X(Mix_Resume) X(Mix_Playing) X(Mix_Paused) X(Mix_MasterVolume)
 #define DEEPFIN_MIX_MEMBER(f) decltype(&::f) f = nullptr;
   DEEPFIN_MIX_FUNCTIONS(DEEPFIN_MIX_MEMBER)
 #undef DEEPFIN_MIX_MEMBER
@@ -60,13 +61,13 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
     spdlog::warn("audio: the mixer library is missing; sounds are off");
     return nullptr;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    spdlog::warn("audio: no audio device ({}); sounds are off", SDL_GetError());
+  if (sdl::SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    spdlog::warn("audio: no audio device ({}); sounds are off", sdl::SDL_GetError());
     return nullptr;
   }
   if (api->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    spdlog::warn("audio: cannot open the mixer ({}); sounds are off", SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    spdlog::warn("audio: cannot open the mixer ({}); sounds are off", sdl::SDL_GetError());
+    sdl::SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   api->Mix_Init(MIX_INIT_OGG);
@@ -79,7 +80,7 @@ SdlMixerBackend::~SdlMixerBackend() {
   chunks_.clear();
   api_->Mix_CloseAudio();
   api_->Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  sdl::SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlMixerBackend::Prepare(AudioClip& clip) {
@@ -89,11 +90,12 @@ void SdlMixerBackend::Prepare(AudioClip& clip) {
     chunk = api_->Mix_LoadWAV(clip.file().string().c_str());
     if (!chunk)
       spdlog::warn("audio: cannot load {} ({}); using a placeholder tone", clip.file().string(),
-                   SDL_GetError());
+                   sdl::SDL_GetError());
   }
   if (!chunk) {
     auto wav = ToneSynth::Wav(clip.name());
-    chunk = api_->Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    chunk =
+        api_->Mix_LoadWAV_RW(sdl::SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   }
   if (!chunk) return;
   int freq = 0, channels = 0;

@@ -27,12 +27,20 @@ std::uint64_t SeedFrom(std::uint64_t seed) {
 }
 }  // namespace
 
+bool ProcessOptions::Checked(const std::filesystem::path& file) const {
+  std::error_code ec;
+  for (const auto& checked : checkedFiles)
+    if (std::filesystem::equivalent(checked, file, ec)) return true;
+  return false;
+}
+
 Process::Process(ProcessOptions options) : options_(std::move(options)) {
   std::error_code ec;
   std::filesystem::create_directories(options_.dataDir, ec);
   if (ec)
     spdlog::error("cannot create the data folder {}: {}", options_.dataDir.string(), ec.message());
-  prefs_ = std::make_unique<PrefStore>(options_.dataDir / "prefs.sqlite");
+  const std::filesystem::path prefsFile = options_.dataDir / "prefs.sqlite";
+  prefs_ = std::make_unique<PrefStore>(prefsFile, options_.Checked(prefsFile));
   platform_ = std::make_unique<class Platform>(options_.dataDir, options_.assetsDir,
                                                options_.appVersion, options_.systemLanguage);
   clock_ = std::make_unique<class Clock>(options_.headless, options_.wallClockStart);

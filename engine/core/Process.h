@@ -30,6 +30,10 @@ struct ProcessOptions {
   std::string appVersion = DEEPFIN_VERSION;
   std::string systemLanguage = "English";
   std::int64_t wallClockStart = 0;  // Unix seconds for the simulated wall clock; 0: real now
+  // Files of the data folder the program found sound (their damage check passed) just before the
+  // run, with the folder already taken for this run: the run does not check them again.
+  std::vector<std::filesystem::path> checkedFiles;
+  bool Checked(const std::filesystem::path& file) const;
 };
 
 // The process object: owns every process-wide singleton and cache of one run of the game, so that a

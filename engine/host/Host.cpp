@@ -17,6 +17,7 @@
 #include "engine/host/StopRequest.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
@@ -31,7 +32,7 @@ constexpr Uint32 kStopNoticePollMs = 50;
 
 Vector2 WindowSize(SDL_Window* w) {
   int x = 0, y = 0;
-  SDL_GetWindowSize(w, &x, &y);
+  sdl::SDL_GetWindowSize(w, &x, &y);
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
@@ -42,7 +43,7 @@ Host::Host(HostOptions options) : options_(std::move(options)) {}
 Host::~Host() {
   FinishRun();
   renderer_.reset();
-  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (videoStarted_) sdl::SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Host::HasDisplay(std::string* reason) {
@@ -52,11 +53,11 @@ bool Host::HasDisplay(std::string* reason) {
     if (reason) *reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (reason) *reason = SDL_GetError();
+  if (sdl::SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (reason) *reason = sdl::SDL_GetError();
     return false;
   }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  sdl::SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return true;
 }
 
@@ -66,8 +67,8 @@ bool Host::Open(std::string* error) {
   if (options_.headless) {
     p.Get<Screen>().SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
   } else {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      if (error) *error = std::string("cannot start video: ") + SDL_GetError();
+    if (sdl::SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      if (error) *error = std::string("cannot start video: ") + sdl::SDL_GetError();
       return false;
     }
     videoStarted_ = true;
@@ -79,7 +80,7 @@ bool Host::Open(std::string* error) {
     }
     Vector2 size = WindowSize(renderer_->window());
     p.Get<Screen>().FitWindow(static_cast<int>(size.x), static_cast<int>(size.y));
-    SDL_StartTextInput();
+    sdl::SDL_StartTextInput();
     if (options_.audio) p.Get<AudioSystem>().Install(SdlMixerBackend::Open());
   }
   if (options_.script) {
@@ -137,13 +138,13 @@ void Host::ShowStopNotice(const std::string& message) {
     renderer_->DrawNotice("The game has to stop", text);
     renderer_->Present();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (sdl::SDL_PollEvent(&e)) {
       const bool closing = e.type == SDL_QUIT || e.type == SDL_KEYDOWN ||
                            e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP ||
                            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
       if (closing) return;
     }
-    SDL_Delay(kStopNoticePollMs);
+    sdl::SDL_Delay(kStopNoticePollMs);
   }
 }
 
@@ -160,7 +161,7 @@ void Host::PollWindowEvents() {
   Vector2 win = WindowSize(renderer_->window());
   auto toScreen = [&](float x, float y) { return screen.WindowToScreen({x, y}, win); };
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  while (sdl::SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
         Quit(0);
@@ -293,7 +294,7 @@ int Host::Run() {
       auto spent = std::chrono::steady_clock::now() - start;
       auto budget = Application::Current().FrameBudget();
       if (spent < budget)
-        SDL_Delay(static_cast<Uint32>(
+        sdl::SDL_Delay(static_cast<Uint32>(
             std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
     }
   }

@@ -52,15 +52,19 @@ std::string One(SQLite::Database& db, const char* sql) {
 
 // A rollback journal, so that one commit of the player connection spans both files (SQLite's
 // commit across attached files is atomic only without WAL), and every write synced.
-void PrepareFile(SQLite::Database& db, const char* schema, const char* create) {
+// `check`: run the file's damage check (SQLite's quick check) too.
+void PrepareFile(SQLite::Database& db, const char* schema, const char* create, bool check) {
   const bool own = std::string(schema) == "main";
   const std::string mode =
       One(db, own ? "PRAGMA main.journal_mode=DELETE" : "PRAGMA prefs.journal_mode=DELETE");
   if (mode != "delete")
     throw SQLite::Exception("it is held in WAL mode by another program", SQLITE_BUSY);
   db.exec(own ? "PRAGMA main.synchronous=FULL" : "PRAGMA prefs.synchronous=FULL");
-  const std::string verdict = One(db, own ? "PRAGMA main.quick_check" : "PRAGMA prefs.quick_check");
-  if (verdict != "ok") throw SQLite::Exception("it fails its check: " + verdict, SQLITE_CORRUPT);
+  if (check) {
+    const std::string verdict =
+        One(db, own ? "PRAGMA main.quick_check" : "PRAGMA prefs.quick_check");
+    if (verdict != "ok") throw SQLite::Exception("it fails its check: " + verdict, SQLITE_CORRUPT);
+  }
   if (sqlite3_db_readonly(db.getHandle(), schema) == 1)
     throw SQLite::Exception("it is read-only", SQLITE_READONLY);
   db.exec(create);
@@ -77,6 +81,7 @@ struct PrefStore::Impl {
   FaultHandler handler;
   std::optional<std::pair<std::string, SQLite::Exception>> untold;  // a fault before the handler
   bool stopped = false;
+  bool checked = false;  // the file passed its damage check in this run
 
   SQLite::Database* Active() { return shared ? shared : own ? &*own : nullptr; }
   const Sql& Statements() const { return shared ? kAttachedSql : kOwnSql; }
@@ -122,7 +127,9 @@ struct PrefStore::Impl {
     if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
       throw SQLite::Exception("it is not a file", SQLITE_CANTOPEN);
     own.emplace(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
-    PrepareFile(*own, "main", kCreateOwn);
+    PrepareFile(*own, "main", kCreateOwn, !checked);
+    // Found sound now: the attach to the player's connection, moments later, does not check again.
+    checked = true;
     LoadFrom(*own, kOwnSql);
   }
 
@@ -193,8 +200,12 @@ struct PrefStore::Impl {
   }
 };
 
-PrefStore::PrefStore(const std::filesystem::path& file) : impl_(std::make_unique<Impl>()) {
+PrefStore::PrefStore(const std::filesystem::path& file) : PrefStore(file, false) {}
+
+PrefStore::PrefStore(const std::filesystem::path& file, bool checked)
+    : impl_(std::make_unique<Impl>()) {
   impl_->file = file;
+  impl_->checked = checked;
   impl_->Open();
 }
 
@@ -273,7 +284,7 @@ bool PrefStore::AttachTo(SQLite::Database& shared) {
     return false;
   }
   try {
-    PrepareFile(shared, "prefs", kCreateAttached);
+    PrepareFile(shared, "prefs", kCreateAttached, !impl_->checked);
     impl_->LoadFrom(shared, kAttachedSql);
   } catch (const SQLite::Exception& e) {
     try {

@@ -33,6 +33,9 @@ class PrefStore {
                                           const SQLite::Exception&)>;
 
   explicit PrefStore(const std::filesystem::path& file);
+  // `checked`: the caller found the file sound just before (its damage check passed), so the
+  // store does not check it again.
+  PrefStore(const std::filesystem::path& file, bool checked);
   ~PrefStore();
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Process.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/TextCache.h"
 
@@ -28,19 +29,20 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindow(int width, int height,
                                                        const std::string& title,
                                                        std::string* error) {
   std::unique_ptr<SdlRenderer> r(new SdlRenderer());
-  r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  r->window_ =
+      sdl::SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                            height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!r->window_) {
-    if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+    if (error) *error = std::string("cannot open a window: ") + sdl::SDL_GetError();
     return nullptr;
   }
-  r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+  r->renderer_ = sdl::SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!r->renderer_) r->renderer_ = sdl::SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!r->renderer_) {
-    if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
+    if (error) *error = std::string("cannot create a renderer: ") + sdl::SDL_GetError();
     return nullptr;
   }
-  SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+  sdl::SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   r->text_ = std::make_unique<TextCache>(r->renderer_);
   return r;
 }
@@ -48,18 +50,18 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindow(int width, int height,
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
                                                           std::string* error) {
   std::unique_ptr<SdlRenderer> r(new SdlRenderer());
-  r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
-                                               SDL_PIXELFORMAT_ARGB8888);
+  r->surface_ = sdl::SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
   if (!r->surface_) {
-    if (error) *error = std::string("cannot create the off-screen surface: ") + SDL_GetError();
+    if (error) *error = std::string("cannot create the off-screen surface: ") + sdl::SDL_GetError();
     return nullptr;
   }
-  r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
+  r->renderer_ = sdl::SDL_CreateSoftwareRenderer(r->surface_);
   if (!r->renderer_) {
-    if (error) *error = std::string("cannot create the software renderer: ") + SDL_GetError();
+    if (error) *error = std::string("cannot create the software renderer: ") + sdl::SDL_GetError();
     return nullptr;
   }
-  SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+  sdl::SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   r->text_ = std::make_unique<TextCache>(r->renderer_);
   r->shapes_ = std::make_unique<ShapeCache>(r->renderer_);
   return r;
@@ -68,20 +70,20 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
 SdlRenderer::~SdlRenderer() {
   shapes_.reset();
   text_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
-  if (window_) SDL_DestroyWindow(window_);
+  if (renderer_) sdl::SDL_DestroyRenderer(renderer_);
+  if (surface_) sdl::SDL_FreeSurface(surface_);
+  if (window_) sdl::SDL_DestroyWindow(window_);
 }
 
 int SdlRenderer::width() const {
   int w = 0, h = 0;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (renderer_) sdl::SDL_GetRendererOutputSize(renderer_, &w, &h);
   return w;
 }
 
 int SdlRenderer::height() const {
   int w = 0, h = 0;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (renderer_) sdl::SDL_GetRendererOutputSize(renderer_, &w, &h);
   return h;
 }
 
@@ -99,16 +101,16 @@ void SdlRenderer::Draw(const DrawList& list) {
   screen_ = Process::Running() ? Process::Current().Get<Screen>().size()
                                : Vector2{Screen::kReferenceWidth, Screen::kReferenceHeight};
   output_ = {static_cast<float>(std::max(1, width())), static_cast<float>(std::max(1, height()))};
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  sdl::SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_Color clear = ToSdl(list.clearColor);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(renderer_);
+  sdl::SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  sdl::SDL_RenderClear(renderer_);
   DrawWorld(list);
   for (const auto& c : list.ui) DrawUi(c);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  sdl::SDL_RenderSetClipRect(renderer_, nullptr);
   text_->EndFrame();
   if (shapes_) shapes_->EndFrame();
-  if (surface_) SDL_RenderFlush(renderer_);
+  if (surface_) sdl::SDL_RenderFlush(renderer_);
 }
 
 void SdlRenderer::DrawWorld(const DrawList& list) {
@@ -122,18 +124,19 @@ void SdlRenderer::DrawWorld(const DrawList& list) {
       verts.push_back({{px.x, px.y}, c, {0, 0}});
     }
   }
-  SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+  sdl::SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr,
+                          0);
 }
 
 void SdlRenderer::SetClip(const DrawList::Rect& clip) {
   if (clip.empty()) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    sdl::SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
   PixelRect r = ToPixelRect(clip);
   SDL_Rect rect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                 static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
-  SDL_RenderSetClipRect(renderer_, &rect);
+  sdl::SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void SdlRenderer::DrawUi(const DrawList::UiCommand& c) {
@@ -144,8 +147,8 @@ void SdlRenderer::DrawUi(const DrawList::UiCommand& c) {
     if (c.rect.empty() || col.a == 0) return;
     PixelRect r = ToPixelRect(c.rect);
     SDL_FRect fr{r.x, r.y, r.w, r.h};
-    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-    SDL_RenderFillRectF(renderer_, &fr);
+    sdl::SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    sdl::SDL_RenderFillRectF(renderer_, &fr);
   } else if (c.kind == Kind::Polygon) {
     if (c.polygon.size() < 3 || col.a == 0) return;
     std::vector<SDL_Vertex> verts;
@@ -169,8 +172,8 @@ void SdlRenderer::DrawUi(const DrawList::UiCommand& c) {
       }
     }
     if (!verts.empty())
-      SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr,
-                         0);
+      sdl::SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()),
+                              nullptr, 0);
   } else {
     DrawText(c);
   }
@@ -180,7 +183,8 @@ void SdlRenderer::DrawFan(const std::vector<SDL_Vertex>& verts, const std::vecto
   const int vertexCount = static_cast<int>(verts.size());
   const int indexCount = static_cast<int>(indices.size());
   if (shapes_ && shapes_->DrawFan(verts.data(), vertexCount, indices.data(), indexCount)) return;
-  SDL_RenderGeometry(renderer_, nullptr, verts.data(), vertexCount, indices.data(), indexCount);
+  sdl::SDL_RenderGeometry(renderer_, nullptr, verts.data(), vertexCount, indices.data(),
+                          indexCount);
 }
 
 void SdlRenderer::DrawText(const DrawList::UiCommand& c) {
@@ -200,16 +204,16 @@ void SdlRenderer::DrawText(const DrawList::UiCommand& c) {
   if (c.valign == DrawList::VAlign::Middle) y += (box.h - th) / 2;
   if (c.valign == DrawList::VAlign::Bottom) y += box.h - th;
   SDL_Color col = ToSdl(c.color);
-  SDL_SetTextureColorMod(t.texture, col.r, col.g, col.b);
-  SDL_SetTextureAlphaMod(t.texture, col.a);
+  sdl::SDL_SetTextureColorMod(t.texture, col.r, col.g, col.b);
+  sdl::SDL_SetTextureAlphaMod(t.texture, col.a);
   SDL_FRect dst{std::round(x), std::round(y), tw, th};
-  SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+  sdl::SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
 }
 
 void SdlRenderer::DrawNotice(const std::string& title, const std::string& text) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 12, 24, 44, 255);
-  SDL_RenderClear(renderer_);
+  sdl::SDL_RenderSetClipRect(renderer_, nullptr);
+  sdl::SDL_SetRenderDrawColor(renderer_, 12, 24, 44, 255);
+  sdl::SDL_RenderClear(renderer_);
   const int w = width();
   const int h = height();
   const int margin = std::max(8, w / 14);
@@ -220,11 +224,11 @@ void SdlRenderer::DrawNotice(const std::string& title, const std::string& text) 
   const auto line = [&](const std::string& s, int px, bool bold) {
     const TextCache::Texture t = text_->Get(s, px, bold, wrap, 0);
     if (!t.texture) return;
-    SDL_SetTextureColorMod(t.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t.texture, 255);
+    sdl::SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+    sdl::SDL_SetTextureAlphaMod(t.texture, 255);
     const SDL_Rect dst{margin, y, std::min(t.width, wrap), t.height};
     const SDL_Rect src{0, 0, dst.w, t.height};
-    SDL_RenderCopy(renderer_, t.texture, &src, &dst);
+    sdl::SDL_RenderCopy(renderer_, t.texture, &src, &dst);
     y += t.height + px;
   };
   line(title, titlePx, true);
@@ -232,16 +236,16 @@ void SdlRenderer::DrawNotice(const std::string& title, const std::string& text) 
 }
 
 void SdlRenderer::Present() {
-  if (window_) SDL_RenderPresent(renderer_);
+  if (window_) sdl::SDL_RenderPresent(renderer_);
 }
 
 SDL_Surface* SdlRenderer::ReadPixels() const {
   int w = width(), h = height();
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* shot = sdl::SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return nullptr;
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                           shot->pitch) != 0) {
-    SDL_FreeSurface(shot);
+  if (sdl::SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                shot->pitch) != 0) {
+    sdl::SDL_FreeSurface(shot);
     return nullptr;
   }
   return shot;
@@ -251,7 +255,7 @@ std::uint32_t SdlRenderer::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width() || y >= height()) return 0;
   SDL_Rect one{x, y, 1, 1};
   Uint32 argb = 0;
-  if (SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &argb, 4) != 0) return 0;
+  if (sdl::SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &argb, 4) != 0) return 0;
   return (argb << 8) | (argb >> 24);
 }
 
@@ -260,11 +264,11 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   SDL_Surface* shot = ReadPixels();
   if (!shot) {
-    spdlog::error("screenshot {}: cannot read the frame: {}", file.string(), SDL_GetError());
+    spdlog::error("screenshot {}: cannot read the frame: {}", file.string(), sdl::SDL_GetError());
     return false;
   }
   const bool written = WritePng(shot, file);
-  SDL_FreeSurface(shot);
+  sdl::SDL_FreeSurface(shot);
   if (!written) return false;
   spdlog::info("screenshot written: {}", file.string());
   return true;
@@ -280,7 +284,7 @@ bool SdlRenderer::WritePng(SDL_Surface* shot, const std::filesystem::path& file)
     return false;
   }
   if (save(shot, file.string().c_str()) != 0) {
-    spdlog::error("screenshot {}: {}", file.string(), SDL_GetError());
+    spdlog::error("screenshot {}: {}", file.string(), sdl::SDL_GetError());
     return false;
   }
   return true;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/SdlLibrary.h"
+
 namespace engine {
 namespace {
 
@@ -134,13 +136,13 @@ bool ShapeCache::DrawFan(const SDL_Vertex* vertices, int vertexCount, const int*
   }
   it->second.lastUsed = frame_;
   const SDL_Rect dst{origin.x, origin.y, width, height};
-  return SDL_RenderCopy(renderer_, it->second.texture.get(), nullptr, &dst) == 0;
+  return sdl::SDL_RenderCopy(renderer_, it->second.texture.get(), nullptr, &dst) == 0;
 }
 
 SDL_Texture* ShapeCache::Build(const SDL_Vertex* vertices, int vertexCount, const int* indices,
                                int indexCount, int width, int height, SDL_Point origin) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* texture = sdl::SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) return nullptr;
   // The same vertices moved by whole pixels to the texture's corner: the same fixed point steps.
   shifted_.assign(vertices, vertices + vertexCount);
@@ -149,31 +151,31 @@ SDL_Texture* ShapeCache::Build(const SDL_Vertex* vertices, int vertexCount, cons
     v.position.y -= static_cast<float>(origin.y);
   }
   SDL_Rect clip;
-  SDL_RenderGetClipRect(renderer_, &clip);
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  sdl::SDL_RenderGetClipRect(renderer_, &clip);
+  const bool clipped = sdl::SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_GetRenderDrawBlendMode(renderer_, &blend);
+  sdl::SDL_GetRenderDrawBlendMode(renderer_, &blend);
   Uint8 r = 0, g = 0, b = 0, a = 0;
-  SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  sdl::SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+  SDL_Texture* target = sdl::SDL_GetRenderTarget(renderer_);
 
   // Unblended into a clear texture: each covered pixel takes its triangle's colour and alpha,
   // what the blended path blits from its scratch surface.
-  bool ok = SDL_SetRenderTarget(renderer_, texture) == 0;
+  bool ok = sdl::SDL_SetRenderTarget(renderer_, texture) == 0;
   if (ok) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    ok = SDL_RenderGeometry(renderer_, nullptr, shifted_.data(), vertexCount, indices,
-                            indexCount) == 0;
-    SDL_SetRenderTarget(renderer_, target);
+    sdl::SDL_RenderSetClipRect(renderer_, nullptr);
+    sdl::SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    sdl::SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    sdl::SDL_RenderClear(renderer_);
+    ok = sdl::SDL_RenderGeometry(renderer_, nullptr, shifted_.data(), vertexCount, indices,
+                                 indexCount) == 0;
+    sdl::SDL_SetRenderTarget(renderer_, target);
   }
-  SDL_SetRenderDrawBlendMode(renderer_, blend);
-  SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  if (!ok || SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND) != 0) {
-    SDL_DestroyTexture(texture);
+  sdl::SDL_SetRenderDrawBlendMode(renderer_, blend);
+  sdl::SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+  sdl::SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  if (!ok || sdl::SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND) != 0) {
+    sdl::SDL_DestroyTexture(texture);
     return nullptr;
   }
   return texture;

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/SdlLibrary.h"
+
 namespace engine {
 
 // Flat-coloured polygons (rounded boxes, icon layers, radial fills) drawn by SDL's software
@@ -48,7 +50,7 @@ class ShapeCache {
 
  private:
   struct TextureDestroyer {
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    void operator()(SDL_Texture* t) const { sdl::SDL_DestroyTexture(t); }
   };
   struct Entry {
     std::unique_ptr<SDL_Texture, TextureDestroyer> texture;

@@ -6,24 +6,26 @@
 
 #include <algorithm>
 
+#include "engine/platform/SdlLibrary.h"
+
 namespace engine {
 
 void TextCache::FontCloser::operator()(TTF_Font* f) const {
-  if (TTF_WasInit()) TTF_CloseFont(f);
+  if (sdl::TTF_WasInit()) sdl::TTF_CloseFont(f);
 }
 void TextCache::TextureDestroyer::operator()(SDL_Texture* t) const {
-  SDL_DestroyTexture(t);
+  sdl::SDL_DestroyTexture(t);
 }
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
-  ttfReady_ = TTF_Init() == 0;
-  if (!ttfReady_) spdlog::error("text: SDL_ttf failed to start: {}", TTF_GetError());
+  ttfReady_ = sdl::TTF_Init() == 0;
+  if (!ttfReady_) spdlog::error("text: SDL_ttf failed to start: {}", sdl::TTF_GetError());
 }
 
 TextCache::~TextCache() {
   textures_.clear();
   fonts_.clear();
-  if (ttfReady_) TTF_Quit();
+  if (ttfReady_) sdl::TTF_Quit();
 }
 
 std::filesystem::path TextCache::FontFile(bool bold) {
@@ -42,10 +44,11 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   auto key = std::make_pair(pixelSize, bold);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second.get();
-  TTF_Font* font = TTF_OpenFont(FontFile(bold).string().c_str(), pixelSize);
+  TTF_Font* font = sdl::TTF_OpenFont(FontFile(bold).string().c_str(), pixelSize);
   if (!font && !warned_) {
     warned_ = true;
-    spdlog::error("text: cannot open the font {}: {}", FontFile(bold).string(), TTF_GetError());
+    spdlog::error("text: cannot open the font {}: {}", FontFile(bold).string(),
+                  sdl::TTF_GetError());
   }
   fonts_.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(font));
   return font;
@@ -67,23 +70,23 @@ TextCache::Texture TextCache::Get(const std::string& text, int pixelSize, bool b
   SDL_Color white{255, 255, 255, 255};
   SDL_Surface* surface = nullptr;
   if (wrapWidth > 0 || text.find('\n') != std::string::npos) {
-    TTF_SetFontWrappedAlign(font, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
-                                  : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                               : TTF_WRAPPED_ALIGN_LEFT);
-    surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
+    sdl::TTF_SetFontWrappedAlign(font, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                       : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                    : TTF_WRAPPED_ALIGN_LEFT);
+    surface = sdl::TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                  static_cast<Uint32>(wrapWidth));
   } else {
-    surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    surface = sdl::TTF_RenderUTF8_Blended(font, text.c_str(), white);
   }
   if (!surface) return {};
   Entry e;
-  e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+  e.texture.reset(sdl::SDL_CreateTextureFromSurface(renderer_, surface));
   e.width = surface->w;
   e.height = surface->h;
   e.lastUsed = frame_;
-  SDL_FreeSurface(surface);
+  sdl::SDL_FreeSurface(surface);
   if (!e.texture) return {};
-  SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+  sdl::SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
   Texture out{e.texture.get(), e.width, e.height};
   textures_.emplace(std::move(key), std::move(e));
   return out;
@@ -93,13 +96,13 @@ float TextCache::LineWidth(std::string_view line, int pixelSize, bool bold) {
   TTF_Font* font = ttfReady_ ? Font(std::clamp(pixelSize, 4, 400), bold) : nullptr;
   if (!font || line.empty()) return 0;
   int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h) != 0) return 0;
+  if (sdl::TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h) != 0) return 0;
   return static_cast<float>(w);
 }
 
 float TextCache::LineHeight(int pixelSize, bool bold) {
   TTF_Font* font = ttfReady_ ? Font(std::clamp(pixelSize, 4, 400), bold) : nullptr;
-  return font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(pixelSize);
+  return font ? static_cast<float>(sdl::TTF_FontLineSkip(font)) : static_cast<float>(pixelSize);
 }
 
 const TextLayout::Result& TextCache::Layout(const std::string& text, int pixelSize, bool bold,

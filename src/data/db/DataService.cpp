@@ -15,8 +15,8 @@
 #include "engine/core/Process.h"
 #include "engine/platform/Platform.h"
 #include "src/core/Log.h"
-#include "src/data/db/StorageFaults.h"
 #include "src/data/db/StatementCache.h"
+#include "src/data/db/StorageFaults.h"
 
 namespace fs = std::filesystem;
 
@@ -80,23 +80,24 @@ int RefuseCommitAfterFault(void*) {
 
 }  // namespace
 
-std::optional<std::string> DataService::Damage(const fs::path& file) {
+std::optional<std::string> DataService::HeaderDamage(const fs::path& file) {
   std::error_code ec;
   if (!fs::exists(file, ec)) return std::nullopt;
   if (!fs::is_regular_file(file, ec)) return "is not a file";
   char header[sizeof kSqliteHeader] = {};
-  {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;  // unreadable is a fault of the storage, said when opened
-    in.read(header, sizeof header);
-    if (in.gcount() == 0) return "is empty";
-    if (in.gcount() < static_cast<std::streamsize>(sizeof header) ||
-        std::memcmp(header, kSqliteHeader, sizeof header) != 0)
-      return "is not an SQLite file";
-  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;  // unreadable is a fault of the storage, said when opened
+  in.read(header, sizeof header);
+  if (in.gcount() == 0) return "is empty";
+  if (in.gcount() < static_cast<std::streamsize>(sizeof header) ||
+      std::memcmp(header, kSqliteHeader, sizeof header) != 0)
+    return "is not an SQLite file";
+  return std::nullopt;
+}
+
+std::optional<std::string> DataService::CheckDamage(SQLite::Database& file) {
   try {
-    SQLite::Database check(file.string(), SQLite::OPEN_READONLY, kBusyTimeoutMs);
-    SQLite::Statement s(check, "PRAGMA quick_check");
+    SQLite::Statement s(file, "PRAGMA quick_check");
     if (!s.executeStep()) return "gives no answer to its check";
     const std::string verdict = s.getColumn(0).getString();
     if (verdict != "ok") return "fails its check: " + verdict;
@@ -106,6 +107,27 @@ std::optional<std::string> DataService::Damage(const fs::path& file) {
       return std::string("is damaged: ") + e.what();
   }
   return std::nullopt;
+}
+
+std::optional<std::string> DataService::Damage(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return std::nullopt;
+  if (auto damage = HeaderDamage(file)) return damage;
+  try {
+    SQLite::Database check(file.string(), SQLite::OPEN_READONLY, kBusyTimeoutMs);
+    return CheckDamage(check);
+  } catch (const SQLite::Exception& e) {
+    const int code = e.getErrorCode() & 0xFF;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+      return std::string("is damaged: ") + e.what();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> DataService::Damage() {
+  if (dbPath != filepath) return std::nullopt;  // nothing on disk: an in-memory database
+  if (auto damage = HeaderDamage(filepath)) return damage;
+  return CheckDamage(connection());
 }
 
 bool DataService::CopyPackagedFile(const fs::path& source, const fs::path& target) {

@@ -40,6 +40,14 @@ class DataService {
   // Why the file at `file` is not a sound SQLite file (empty, not SQLite, failing its quick
   // check); nothing when it is sound, absent, or cannot be read for a reason of the storage.
   static std::optional<std::string> Damage(const std::filesystem::path& file);
+  // The part of Damage() read without SQLite: the file's kind and its header.
+  static std::optional<std::string> HeaderDamage(const std::filesystem::path& file);
+  // The part of Damage() that asks SQLite, on a connection already open to the file (the check
+  // then reads the file's schema once for the check and the connection's later use).
+  static std::optional<std::string> CheckDamage(SQLite::Database& file);
+  // Damage() of the file this service opened, on its own connection; nothing for an in-memory
+  // database.
+  std::optional<std::string> Damage();
 
   // How long a statement waits for a lock held by another connection before it fails.
   static constexpr int kBusyTimeoutMs = 2000;

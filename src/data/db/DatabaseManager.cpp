@@ -90,24 +90,33 @@ bool DatabaseManager::Init(bool replaceDBFile) {
   Log::L("Domin id -> " + std::to_string(engine::PlayerPrefs::GetInt(kDomainIdKey, 0)));
   const char* gameData = GetDomainType() == kDomainB ? kGameDataB : kGameDataA;
   const auto folder = engine::Process::Current().platform().PersistentDataPath();
-  // The game data is the package's: a damaged copy in the data folder is simply copied again.
-  if (const auto damage = DataService::Damage(folder / gameData)) {
-    spdlog::warn("[db] game data file {} {}; copying it again from the package",
-                 (folder / gameData).string(), *damage);
-    replaceDBFile = true;
-  }
+  // The game data is the package's: a damaged copy in the data folder is simply copied again. A
+  // file copied by this start passed its check when it was written; any other is checked on the
+  // connection the game then uses (so its schema is read once).
   dataServiceLocal = std::make_unique<DataService>(gameData, replaceDBFile);
+  if (!dataServiceLocal->Copied()) {
+    if (const auto damage = dataServiceLocal->Damage()) {
+      spdlog::warn("[db] game data file {} {}; copying it again from the package",
+                   (folder / gameData).string(), *damage);
+      replaceDBFile = true;
+      dataServiceLocal.reset();
+      dataServiceLocal = std::make_unique<DataService>(gameData, true);
+    }
+  }
   if (replaceDBFile && dataServiceLocal->CopyFailed()) {
     // The new game data did not arrive: forget the stored version so the next start tries again.
     engine::PlayerPrefs::DeleteKey(kDbVersionKey);
   }
   // The player's file is never replaced: a damaged one is kept as it is and the run stops.
-  if (const auto damage = DataService::Damage(folder / kPlayerFile)) {
+  dataService = std::make_unique<DataService>(kPlayerFile, false);
+  // Checked already when this start wrote it, or by the program just before the run.
+  const bool checked =
+      dataService->Copied() || engine::Process::Current().Options().Checked(folder / kPlayerFile);
+  if (const auto damage = checked ? std::nullopt : dataService->Damage()) {
     db::StorageFaults::Current().Report(
         "the player file " + (folder / kPlayerFile).string() + " " + *damage +
         ": it is kept as it is: restore a backup of it, or move it away to start a new game");
   }
-  dataService = std::make_unique<DataService>(kPlayerFile, false);
   // A player file from an older version gets the tables this version ships.
   if (!dataService->Copied()) {
     db::SchemaUpgrade::AddMissingTables(

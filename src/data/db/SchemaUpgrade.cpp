@@ -2,7 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <string>
 #include <system_error>
+#include <unordered_set>
 
 #include "src/data/db/StorageFaults.h"
 #include "src/data/db/Transaction.h"
@@ -16,22 +18,24 @@ struct Definition {
   std::vector<std::string> statements;  // the table's, then its indexes'
 };
 
-bool HasTable(SQLite::Database& file, const std::string& name) {
-  SQLite::Statement query(file,
-                          "SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ?");
-  query.bind(1, name);
-  return query.executeStep();
+// The names of the tables `file` has, read in one query.
+std::unordered_set<std::string> Tables(SQLite::Database& file) {
+  std::unordered_set<std::string> names;
+  SQLite::Statement query(file, "SELECT name FROM main.sqlite_master WHERE type = 'table'");
+  while (query.executeStep()) names.insert(query.getColumn(0).getString());
+  return names;
 }
 
 // The tables of the packaged file that `file` lacks, with their definitions.
 std::vector<Definition> Missing(SQLite::Database& file, SQLite::Database& package) {
   std::vector<Definition> missing;
+  const std::unordered_set<std::string> has = Tables(file);
   SQLite::Statement tables(package,
                            "SELECT name, sql FROM sqlite_master WHERE type = 'table' AND "
                            "name NOT LIKE 'sqlite_%' AND sql IS NOT NULL ORDER BY rowid");
   while (tables.executeStep()) {
     Definition d{tables.getColumn(0).getString(), {tables.getColumn(1).getString()}};
-    if (HasTable(file, d.table)) continue;
+    if (has.count(d.table) != 0) continue;
     SQLite::Statement indexes(package,
                               "SELECT sql FROM sqlite_master WHERE type = 'index' AND "
                               "tbl_name = ? AND sql IS NOT NULL ORDER BY rowid");

@@ -99,12 +99,16 @@ std::optional<std::string> StorageCheck::FileProblem(const fs::path& file,
   if (fs::is_directory(file, ec))
     return Line("the " + name, file, "a folder is in its place",
                 "move that folder away and start the game again");
-  if (const auto damage = DataService::Damage(file))
-    return Line("the " + name, file, "it " + *damage,
+  const auto damaged = [&](const std::string& damage) {
+    return Line("the " + name, file, "it " + damage,
                 "it is kept as it is: restore a backup of it, or move it away to start a new "
                 "game");
+  };
+  if (const auto damage = DataService::HeaderDamage(file)) return damaged(*damage);
   try {
+    // One connection checks the file and then tries a write, so its schema is read once.
     SQLite::Database db(file.string(), SQLite::OPEN_READWRITE, DataService::kBusyTimeoutMs);
+    if (const auto damage = DataService::CheckDamage(db)) return damaged(*damage);
     if (sqlite3_db_readonly(db.getHandle(), "main") == 1)
       return Line("cannot write the " + name, file, "it is read-only",
                   "make the data folder and its files writable and start the game again");

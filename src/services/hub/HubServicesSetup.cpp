@@ -1,10 +1,10 @@
 #include "src/services/hub/HubServicesSetup.h"
 
-#include <SDL.h>
 #include <spdlog/spdlog.h>
 
 #include <string>
 
+#include "engine/platform/SdlLibrary.h"
 #include "src/data/products/ProductHooks.h"
 #include "src/services/ads/MobileAdsManager.h"
 #include "src/services/analytics/FirebaseManager.h"
@@ -42,7 +42,7 @@ void FillHubHooks() {
   };
   hub.showBanner = [] { MobileAdsManager::GetInstance().ShowBanner(); };
   // The desktop's screen saver stands for the phone's sleep time-out.
-  hub.keepScreenOn = [] { SDL_DisableScreenSaver(); };
+  hub.keepScreenOn = [] { engine::sdl::KeepScreenOn(); };
   // initializeIap is the shop's: its coin purchase panel fills itself.
 }
 

@@ -1,9 +1,8 @@
 #include "src/shop/modes/GameModeServices.h"
 
-#include <SDL.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/scene/SceneManager.h"
 #include "src/data/resources/ResourcesData.h"
 #include "src/services/ads/MobileAdsManager.h"
@@ -125,5 +124,5 @@ void GameModeServices::GoHome() {
 
 void GameModeServices::RestoreScreenSleep() {
   // The desktop's screen saver stands for the phone's sleep time-out (see the hub's keep-on).
-  SDL_EnableScreenSaver();
+  engine::sdl::AllowScreenSaver();
 }
