@@ -21,11 +21,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "src/modes/arena/breach/BotShark.h"
 #include "src/modes/arena/breach/BotSpawner.h"
 #include "src/modes/arena/breach/CameraController.h"
 #include "src/modes/arena/breach/CameraFollowZ.h"
 #include "src/modes/arena/breach/CameraShake.h"
+#include "src/modes/arena/breach/ChaseZone.h"
+#include "src/modes/arena/breach/EatFA.h"
 #include "src/modes/arena/breach/FakeMatchMaking.h"
+#include "src/modes/arena/breach/FollowPlayerFA.h"
 #include "src/modes/arena/breach/GameManagerFA.h"
 #include "src/modes/arena/breach/HealthPickUp.h"
 #include "src/modes/arena/breach/LeaderBoardInGame.h"
@@ -34,6 +38,8 @@
 #include "src/modes/arena/breach/PlayerControllerFA.h"
 #include "src/modes/arena/breach/PlayerInfo.h"
 #include "src/modes/arena/breach/Shark.h"
+#include "src/modes/arena/breach/SharkMoveFA.h"
+#include "src/modes/arena/breach/SoundManagerFA.h"
 #include "src/modes/arena/breach/SpawnManager.h"
 #include "src/modes/arena/breach/Spawner.h"
 #include "src/modes/arena/breach/TimeCounter.h"
@@ -45,6 +51,7 @@
 #include "src/modes/arena/breach/screens/LeaderboardEntry.h"
 #include "src/modes/arena/breach/screens/PlayerProgressUI.h"
 #include "src/modes/arena/breach/screens/PlayerUI.h"
+#include "src/modes/arena/breach/survival/FollowPlayer.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shop/keys/CollectableKey.h"
 #include "src/shop/keys/KeyManagerUI.h"
@@ -156,6 +163,13 @@ void BuildSea(Transform* parent) {
     Mesh("Ripple", &jump.transform(), "Disc", Color::FromRGBA8(200, 240, 255, 255), {8, 0.3f, 12},
          {0, 3.6f, 0});
   }
+  // The top of the water: the shark breaks through it at a leap.
+  GameObject& water = GameObject::Create("Water", &sea.transform());
+  water.setTag("Water");
+  water.transform().setPosition({0, BreachBuilder::kSeaTop + 1, 0});
+  auto& waterBox = water.AddComponent<engine::BoxCollider>();
+  waterBox.setSize({20, 4, 2 * BreachBuilder::kSeaEnd + 20});
+  waterBox.setIsTrigger(true);
   // Above the surface: no bubbles before the camera while the shark is out of the water.
   GameObject& air = GameObject::Create("DisableBubble", &sea.transform());
   air.setTag(PlayerControllerFA::kNoBubbleTag);
@@ -356,7 +370,59 @@ void MakeHudClock(Transform* hud, TimeCounter& clock) {
                           .handle<engine::Text>();
 }
 
+GameObject& SceneShark(const std::string& name, Transform* parent, Vector3 at, float yaw,
+                       Color colour) {
+  GameObject& shark = GameObject::Create(name, parent);
+  shark.setTag("BotShark");
+  shark.transform().setPosition(at);
+  shark.transform().setEulerAngles({0, yaw, 0});
+  Mesh("Model", &shark.transform(), "Shark", colour, {3.2f, 3.2f, 3.2f})
+      .AddComponent<engine::Animator>();
+  Trigger(shark, 2.6f);
+  Kinematic(shark);
+  shark.AddComponent<BotShark>();
+  return shark;
+}
+
 }  // namespace
+
+GameObject& BreachBuilder::MakeCruiser(Transform* parent, Vector3 at) {
+  GameObject& shark = SceneShark("Cruiser", parent, at, 180, Color::FromRGBA8(95, 105, 125, 255));
+  auto& cruise = shark.AddComponent<SharkMoveFA>();
+  cruise.time = 7;
+  cruise.Yval = 6;
+  // Its mouth, ahead of it, swallows what it swims into.
+  GameObject& mouth = GameObject::Create("Mouth", &shark.transform());
+  mouth.transform().setLocalPosition({0, 0, 3});
+  Trigger(mouth, 1.8f);
+  Kinematic(mouth);
+  auto& eat = mouth.AddComponent<EatFA>();
+  eat.anim = shark.GetComponentInChildren<engine::Animator>()->handle<engine::Animator>();
+  return shark;
+}
+
+GameObject& BreachBuilder::MakeHunter(Transform* parent, Transform& prey, bool survival) {
+  // Its lair in the deep at the left end: a dark cave with red eyes. Coming in wakes it.
+  GameObject& lair = GameObject::Create("Lair", parent);
+  lair.transform().setPosition({0, kSeaBottom + 8, -kSeaEnd + 14});
+  Mesh("Cave", &lair.transform(), "Sphere", Color::FromRGBA8(25, 20, 30, 255), {8, 22, 34},
+       {-6, -2, -4});
+  GameObject& shark =
+      SceneShark("Hunter", &lair.transform(), lair.transform().position() + Vector3(0, -2, -8), 0,
+                 Color::FromRGBA8(60, 40, 50, 255));
+  for (float side : {-0.5f, 0.5f})
+    Mesh("Eye", &shark.transform(), "Sphere", Color::FromRGBA8(255, 40, 30, 255),
+         {0.35f, 0.35f, 0.35f}, {side, 0.35f, 1.1f});
+  Chaser* hunt = survival ? static_cast<Chaser*>(&shark.AddComponent<FollowPlayer>())
+                          : &shark.AddComponent<FollowPlayerFA>();
+  hunt->Player = prey.handle<Transform>();
+  auto& zone = lair.AddComponent<ChaseZone>();
+  zone.chaser = hunt->handle<Chaser>();
+  auto& box = lair.AddComponent<engine::BoxCollider>();
+  box.setSize({20, 16, 26});
+  box.setIsTrigger(true);
+  return shark;
+}
 
 void BreachBuilder::MakeSea(Transform* parent) {
   BuildSea(parent);
@@ -535,6 +601,11 @@ void BreachBuilder::Build(engine::Scene& scene, const Setup& setup) {
   botSpawner.botAmount = setup.botAmount;
   botSpawner.parentHolder = bots.transform().handle<Transform>();
   botSpawner.positions = {{0, 10, 25}, {0, -25, -60}, {0, 0, 80}, {0, -30, 40}};
+  // The bots' markers keep clear of the HUD's bars at the top and the bottom.
+  botSpawner.markerParent =
+      ShellUi::Rect("Markers", hud, {0, -165}, {1060, 990}).transform().handle<Transform>();
+  botSpawner.player = player.handle<GameObject>();
+  SoundManagerFA::Build();
 
   GameObject& spawnObj = GameObject::Create("SpawnManager");
   auto& spawns = spawnObj.AddComponent<SpawnManager>();
@@ -544,6 +615,10 @@ void BreachBuilder::Build(engine::Scene& scene, const Setup& setup) {
   };
   spawns.keyPrefab = &BreachBuilder::MakeKey;
   MakePickUps(nullptr, setup);
+  if (setup.sceneSharks) {
+    MakeCruiser(nullptr, {0, -18, 125});
+    MakeHunter(nullptr, player.transform(), false);
+  }
 
   KeyManagerUI::Build(hud);
 

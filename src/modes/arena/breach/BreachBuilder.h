@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -23,8 +25,9 @@ class BreachBuilder {
     int gameDuration = 30;
     int botAmount = 2;
     int birds = 8, clocks = 3, jellies = 4;
-    int healthPickUps = 2;  // hearts at fixed spots of the deep (at most 2)
-    int shoalFish = 60;     // fish a shoal brings
+    int healthPickUps = 2;    // hearts at fixed spots of the deep (at most 2)
+    int shoalFish = 60;       // fish a shoal brings
+    bool sceneSharks = true;  // the cruiser and the hunter in its lair
   };
 
   static void Build(engine::Scene& scene, const Setup& setup);
@@ -43,6 +46,12 @@ class BreachBuilder {
   static void MakeSea(engine::Transform* parent);
   static engine::GameObject& MakeCamera(engine::Transform& player);
   static FloatingJoystick& MakeJoystick(engine::Transform* hud);
+  // A shark cruising a leg back and forth, swallowing the prey in its way.
+  static engine::GameObject& MakeCruiser(engine::Transform* parent, engine::Vector3 at);
+  // The hunter in its lair at the deep's left end: coming in arms it, and its strike ends the
+  // hunted shark (the survival round's hunter also ends the round).
+  static engine::GameObject& MakeHunter(engine::Transform* parent, engine::Transform& prey,
+                                        bool survival);
   // The shoal template of the spawn manager.
   static engine::GameObject& MakeShoal(engine::Transform* parent, int fish);
 };

@@ -7,6 +7,7 @@
 #include "src/modes/arena/breach/CameraShake.h"
 #include "src/modes/arena/breach/GameConstants.h"
 #include "src/modes/arena/breach/PlayerControllerFA.h"
+#include "src/modes/arena/breach/SoundManagerFA.h"
 #include "src/modes/arena/breach/screens/PlayerUI.h"
 
 namespace Reefgulp {
@@ -31,6 +32,7 @@ void Player::TakeDamage() {
     if (auto* ui = c->ui()) ui->DamageUI();
   DecreaseHealth(1);
   if (auto* c = controller()) c->Shake(3, 4, 0, 1);
+  SoundManagerFA::PlayRandomAttack();
   StartCoroutine(HitFlash());
 }
 
@@ -66,6 +68,7 @@ void Player::HealthPickUp(engine::GameObject& other) {
   if (c) c->Attack();
   IncreaseHealth(1);
   if (c) c->Shake(2, 2, 0, 0.25f);
+  SoundManagerFA::Play(&SoundManagerFA::healthPickUpSFX);
   if (c)
     if (auto* ui = c->ui()) ui->PopScoreText(other.transform().position(), "Health +1", kGreen);
 }

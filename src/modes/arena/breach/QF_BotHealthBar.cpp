@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "src/modes/arena/breach/Eat.h"
 #include "src/modes/arena/breach/SharkMove.h"
+#include "src/modes/arena/breach/SoundManagerFA.h"
 
 namespace Reefgulp {
 
@@ -59,6 +60,8 @@ void QF_BotHealthBar::Die() {
     move->setEnabled(false);
   }
   for (auto* mouth : bot->GetComponentsInChildren<Eat>(true)) mouth->setEnabled(false);
+  if (auto* marker = indicator.get()) marker->SetActive(false);
+  SoundManagerFA::Play(&SoundManagerFA::SharkDeathSFX);
   // Every collider of the bot goes, its body's too: a dead bot meets nothing any more.
   for (auto* c : bot->GetComponentsInChildren<engine::Collider>(true)) c->setEnabled(false);
   bot->transform().setLocalEulerAngles({0, 0, 180});

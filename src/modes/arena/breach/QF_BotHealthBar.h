@@ -27,6 +27,7 @@ class QF_BotHealthBar : public engine::Behaviour {
   engine::Handle<engine::GameObject> healthbar;
   engine::Handle<engine::GameObject> playerObj;  // the bot
   engine::Handle<engine::GameObject> fill;       // a bar in the sea, scaled to the health left
+  engine::Handle<engine::GameObject> indicator;  // the bot's marker on the screen, if any
 
   void Start() override;
   void LateUpdate() override;

@@ -340,16 +340,16 @@ TEST_F(BreachRound, AJumpSpotThrowsTheSharkTwelveUpAndSteeringComesBackBelowIt) 
   box.setIsTrigger(true);
   spot.transform().setPosition({0, 20, 50});
   Step(2);
-  EXPECT_TRUE(p.jumping);
-  EXPECT_FALSE(p.controlActive);
+  EXPECT_TRUE(p.leap.jumping);
+  EXPECT_FALSE(p.leap.controlActive);
   float top = 0;
-  for (int i = 0; i < 120 && !p.controlActive; ++i) {
+  for (int i = 0; i < 120 && !p.leap.controlActive; ++i) {
     Step();
     top = std::max(top, p.transform().position().y);
   }
   EXPECT_NEAR(top, 32, 1.0f);  // 12 above the spot
-  EXPECT_TRUE(p.controlActive);
-  EXPECT_LT(p.transform().position().y, p.jumpDownLimit);
+  EXPECT_TRUE(p.leap.controlActive);
+  EXPECT_LT(p.transform().position().y, p.leap.jumpDownLimit);
 }
 
 }  // namespace

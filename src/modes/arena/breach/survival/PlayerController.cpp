@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/modes/arena/breach/CameraFollowZ.h"
@@ -23,6 +24,7 @@
 #include "src/modes/arena/breach/survival/GameManager.h"
 #include "src/modes/arena/breach/survival/QF_HealthBar.h"
 #include "src/modes/arena/breach/survival/QF_ScoreManager.h"
+#include "src/modes/arena/breach/survival/SoundManager.h"
 #include "src/shell/format/ShellUi.h"
 
 namespace Maulfin2 {
@@ -37,13 +39,16 @@ float Dt() {
 }  // namespace
 
 void PlayerController::Start() {
-  controlActive = true;
+  leap.controlActive = true;
   started = false;
   currentDragDistance = 0;
 }
 
 void PlayerController::Update() {
-  if (isDead || !controlActive) return;
+  if (isDead) return;
+  // A leap runs to its end, also once the round is over.
+  leap.Step(transform(), Zmovement, joySpeed, Dt());
+  if (!leap.controlActive || leap.jumping) return;
   GameManager* manager = GameManager::Instance();
   if (manager && manager->isGameOver) return;
   const auto& input = engine::Process::Current().Get<engine::Input>();
@@ -52,6 +57,7 @@ void PlayerController::Update() {
     mouseStartPos = mouseCurrentPos;
     if (!started) {
       started = canMove = true;
+      SoundManager::PlayShared(&SoundManager::PlayButton);
       if (manager) manager->StartGame();
       if (auto* hint = tutorial.get()) hint->SetActive(false);
       if (auto* bar = coinBar.get()) bar->SetActive(true);
@@ -103,6 +109,8 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
   if (!manager || manager->isGameOver) return;
   engine::GameObject& obj = other.gameObject();
   QF_HealthBar* hunger = QF_HealthBar::Instance();
+  if (obj.CompareTag("Wall")) TurnAtWall();
+  if (obj.CompareTag("Jump")) Jump();
   if (obj.CompareTag("Bot")) {
     BiteBot(other);
   } else if (obj.CompareTag("Jelly")) {
@@ -115,10 +123,12 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
     if (hunger) hunger->Heal(kFishFood);
     Scored(ScoreType::Fish, obj);
     engine::GameObject::Destroy(obj);
+    SoundManager::PlayRandomShared(&SoundManager::AttackSFX);
   } else if (obj.CompareTag("Min") && dynamic_cast<engine::BoxCollider*>(&other)) {
     Attack();
     if (hunger) hunger->Heal(kBirdFood);
     Scored(ScoreType::Min, obj);
+    SoundManager::PlayRandomShared(&SoundManager::AttackSFX);
     engine::GameObject::Destroy(obj);
   }
 }
@@ -127,6 +137,7 @@ void PlayerController::BiteBot(engine::Collider& other) {
   if (!botCanEat) return;
   auto* bot = other.gameObject().GetComponentInParent<Reefgulp::SharkMove>();
   if (!bot || bot->isDied) return;
+  SoundManager::PlayShared(&SoundManager::sharkHitSFX);
   bot->Attack();
   Attack();
   if (auto* hunger = QF_HealthBar::Instance()) hunger->Damage(kBiteCost);
@@ -139,7 +150,50 @@ void PlayerController::BiteBot(engine::Collider& other) {
   });
 }
 
+void PlayerController::Jump() {
+  if (!leap.Begin(transform().position().y)) return;
+  if (!playedAgain) {
+    playedAgain = true;
+    SoundManager::PlayScreamShared();
+  }
+  SoundManager::PlayShared(&SoundManager::SplashSFX);
+}
+
+void PlayerController::TurnAtWall() {
+  if (isFlipping) return;
+  isFlipping = true;
+  const auto self = handle<PlayerController>();
+  engine::DORotate(transform(), {0, 0, 0}, kWallTurnSeconds).OnComplete([self] {
+    if (auto* me = self.get())
+      me->StartCoroutine([](engine::Handle<PlayerController> s) -> engine::Routine {
+        co_await engine::WaitForSeconds(kWallTurnSeconds);
+        if (auto* p = s.get()) p->ResetInput();
+      }(self));
+  });
+}
+
+void PlayerController::PlayDefeatFX() {
+  SoundManager::PlayShared(&SoundManager::DefeatSFX);
+}
+
+void PlayerController::ResetInput() {
+  isFlipping = false;
+}
+
+void PlayerController::AtSurface(bool atSurface) {
+  if (auto* bubbles = waterBubble.get()) bubbles->SetActive(!atSurface);
+  if (auto* land = island.get()) land->SetActive(atSurface);
+}
+
+void PlayerController::OnTriggerStay(engine::Collider& other) {
+  if (other.gameObject().CompareTag("Water")) AtSurface(true);
+}
+
 void PlayerController::OnTriggerExit(engine::Collider& other) {
+  if (other.gameObject().CompareTag("Water")) {
+    GameManager* manager = GameManager::Instance();
+    if (!manager || !manager->isGameOver) AtSurface(false);
+  }
   if (isDead || botCanEat || !other.gameObject().CompareTag("Bot")) return;
   if (other.gameObject().GetComponentInParent<Reefgulp::SharkMove>()) botCanEat = true;
 }
@@ -170,6 +224,9 @@ void PlayerController::Scored(ScoreType type, engine::GameObject& at) {
 
 void PlayerController::Attack() {
   // The bite's look and sound play only once the round has started.
+  GameManager* manager = GameManager::Instance();
+  if (!manager || !manager->isGameStarted) return;
+  SoundManager::PlayRandomShared(&SoundManager::AttackSFX);
 }
 
 void PlayerController::Electricuted() {
@@ -193,6 +250,11 @@ void PlayerController::Die() {
     if (auto* follow = cam->gameObject().GetComponent<Reefgulp::CameraFollowZ>())
       follow->follow = false;
   transform().setLocalEulerAngles({0, 0, 180});
+  SoundManager::PlayShared(&SoundManager::DeathSFX);
+  StartCoroutine([](engine::Handle<PlayerController> self) -> engine::Routine {
+    co_await engine::WaitForSeconds(1.0f);
+    if (auto* me = self.get()) me->PlayDefeatFX();
+  }(handle<PlayerController>()));
   spdlog::info("[breach] the survival shark died");
 }
 

@@ -26,6 +26,7 @@
 #include "src/modes/arena/breach/survival/QF_BotSpawner.h"
 #include "src/modes/arena/breach/survival/QF_HealthBar.h"
 #include "src/modes/arena/breach/survival/QF_ScoreManager.h"
+#include "src/modes/arena/breach/survival/SoundManager.h"
 #include "src/modes/arena/breach/survival/botBehave.h"
 #include "src/modes/arena/shared/BackNForth.h"
 #include "src/modes/arena/shared/FastSwimAnim.h"
@@ -168,6 +169,19 @@ void MakeWalkers(Transform* parent, int count) {
   }
 }
 
+// The island on the horizon, seen only while the shark is at the surface.
+GameObject& MakeIsland() {
+  GameObject& island = GameObject::Create("Island");
+  island.transform().setPosition({-36, BreachBuilder::kSeaTop + 2, 30});
+  Mesh("Sand", &island.transform(), "Sphere", Color::FromRGBA8(230, 205, 140, 255), {3, 8, 60});
+  Mesh("Trunk", &island.transform(), "Cylinder", Color::FromRGBA8(130, 90, 50, 255), {1, 12, 1},
+       {0, 8, 6});
+  Mesh("Leaves", &island.transform(), "Sphere", Color::FromRGBA8(60, 160, 70, 255), {2, 3, 9},
+       {0, 14, 6});
+  island.SetActive(false);
+  return island;
+}
+
 }  // namespace
 
 void SurvivalBuilder::Build(engine::Scene& scene, const Setup& setup) {
@@ -183,7 +197,11 @@ void SurvivalBuilder::Build(engine::Scene& scene, const Setup& setup) {
   GameObject& shark = MakeShark(hud);
   auto& controller = *shark.GetComponent<PlayerController>();
   manager.player = controller.handle<PlayerController>();
-  BreachBuilder::MakeCamera(shark.transform());
+  GameObject& cam = BreachBuilder::MakeCamera(shark.transform());
+  if (Transform* bubbles = cam.transform().Find("Bubbles"))
+    controller.waterBubble = bubbles->gameObject().handle<GameObject>();
+  controller.island = MakeIsland().handle<GameObject>();
+  SoundManager::Build();
 
   // The round's HUD: the hunger bar, the score and the joystick, shown at tap-to-play.
   GameObject& panel = ShellUi::Fill("panelGame", hud);
@@ -255,6 +273,7 @@ void SurvivalBuilder::Build(engine::Scene& scene, const Setup& setup) {
   }
   prey.SetActive(false);
   manager.smallFish = prey.handle<GameObject>();
+  if (setup.hunter) BreachBuilder::MakeHunter(nullptr, shark.transform(), true);
 
   GameObject& bots = GameObject::Create("QF_BotSpawner");
   auto& botSpawner = bots.AddComponent<QF_BotSpawner>();

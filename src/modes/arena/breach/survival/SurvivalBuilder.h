@@ -22,6 +22,7 @@ class SurvivalBuilder {
     int birds = 8, jellies = 4;
     float hunger = 60;  // the bar's start, of 100
     bool fishGroups = true;
+    bool hunter = true;  // the hunting shark in its lair
   };
 
   static void Build(engine::Scene& scene, const Setup& setup);

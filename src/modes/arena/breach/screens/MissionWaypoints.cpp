@@ -1,0 +1,50 @@
+#include "src/modes/arena/breach/screens/MissionWaypoints.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Process.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Reefgulp {
+
+engine::Vector2 MissionWaypoints::Place(engine::Vector3 screen, bool behind, engine::Vector2 half,
+                                        engine::Rect area) {
+  engine::Vector2 p{screen.x, screen.y};
+  const float left = area.x + half.x, right = std::max(left, area.xMax() - half.x);
+  const float bottom = area.y + half.y, top = std::max(bottom, area.yMax() - half.y);
+  // Behind the eye the projection is mirrored: the target is on the other side.
+  if (behind) p.x = p.x < std::floor(area.center().x) ? right : left;
+  return {std::clamp(p.x, left, right), std::clamp(p.y, bottom, top)};
+}
+
+void MissionWaypoints::LateUpdate() {
+  engine::RectTransform* marker = img.get();
+  engine::Transform* goal = target.get();
+  engine::Camera* cam = engine::Camera::main();
+  if (!marker || !goal || !cam) return;
+  const engine::Vector3 at = goal->position() + offset;
+  const engine::Transform& eye = cam->transform();
+  const bool behind = engine::Vector3::Dot(at - eye.position(), eye.forward()) < 0;
+  engine::Transform* parent = marker->transform().parent();
+  const engine::Rect area =
+      parent
+          ? engine::RectTransform::Of(parent->gameObject()).screenRect()
+          : engine::Rect::MinMax({0, 0}, engine::Process::Current().Get<engine::Screen>().size());
+  const engine::Vector2 p =
+      Place(cam->WorldToScreenPoint(at), behind, marker->sizeDelta() * 0.5f, area);
+  // The marker is anchored at its parent's centre.
+  marker->setAnchoredPosition(p - area.center());
+  if (engine::Text* text = meter.get())
+    if (engine::GameObject* from = player.get())
+      text->setText(std::to_string(static_cast<int>(
+                        (from->transform().position() - goal->position()).magnitude())) +
+                    "m");
+}
+
+}  // namespace Reefgulp
