@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/TransformTweens.h"
+#include "src/modes/arena/breach/Burst.h"
 #include "src/modes/arena/breach/Chaser.h"
 #include "src/modes/arena/breach/SharkMoveFA.h"
 #include "src/modes/arena/breach/SoundManagerFA.h"
@@ -47,6 +48,7 @@ void BotShark::Die() {
     body->setUseGravity(true);
   }
   SoundManagerFA::Play(&SoundManagerFA::SharkDeathSFX);
+  Burst::Spawn(transform().position(), Burst::kDeath);
   for (auto* c : gameObject().GetComponentsInChildren<engine::Collider>(true)) c->setEnabled(false);
 }
 

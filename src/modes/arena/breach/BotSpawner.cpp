@@ -112,7 +112,7 @@ void BotSpawner::AddMarker(GameObject& bot, int i) {
   marker.img = engine::RectTransform::Of(markerObj).handle<engine::RectTransform>();
   marker.target = bot.transform().handle<engine::Transform>();
   marker.meter = meter.handle<engine::Text>();
-  marker.offset = {0, 4, 0};
+  marker.offset = {0, 7, 0};  // over its health bar
   marker.player = player;
   if (auto* bar = bot.GetComponentInChildren<QF_BotHealthBar>(true))
     bar->indicator = markerObj.handle<GameObject>();

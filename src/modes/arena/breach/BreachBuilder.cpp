@@ -52,6 +52,9 @@
 #include "src/modes/arena/breach/screens/PlayerProgressUI.h"
 #include "src/modes/arena/breach/screens/PlayerUI.h"
 #include "src/modes/arena/breach/survival/FollowPlayer.h"
+#include "src/modes/arena/breach/wanderers/MovementController.h"
+#include "src/modes/arena/breach/wanderers/NPC.h"
+#include "src/modes/arena/breach/wanderers/WaterBob.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shop/keys/CollectableKey.h"
 #include "src/shop/keys/KeyManagerUI.h"
@@ -139,12 +142,42 @@ void BuildSea(Transform* parent) {
   // The back of the sea, the sea floor and the surface with the sky above it.
   Mesh("Deep", &sea.transform(), "Box", Color::FromRGBA8(10, 60, 110, 255), {1, 140, 340},
        {-40, -35, 0});
-  Mesh("Floor", &sea.transform(), "Box", Color::FromRGBA8(200, 180, 120, 255), {34, 40, 340},
-       {-22, BreachBuilder::kSeaBottom - 22, 0});
+  // The floor reaches out in front of the shark's lane, so that a shark at the bottom swims over
+  // the sand rather than before it.
+  Mesh("Floor", &sea.transform(), "Box", Color::FromRGBA8(200, 180, 120, 255), {47, 40, 340},
+       {-15.5f, BreachBuilder::kSeaBottom - 23, 0});
   Mesh("Surface", &sea.transform(), "Box", Color::FromRGBA8(120, 200, 240, 255), {60, 0.6f, 340},
        {-10, BreachBuilder::kSeaTop + 3, 0});
   Mesh("Sky", &sea.transform(), "Box", Color::FromRGBA8(170, 220, 250, 255), {1, 40, 340},
        {-39, BreachBuilder::kSeaTop + 23, 0});
+  // Lighter water towards the surface, and the sun's rays slanting down through it.
+  const struct {
+    float y, height;
+    Color colour;
+  } bands[] = {{6, 14, Color::FromRGBA8(18, 85, 140, 255)},
+               {19, 12, Color::FromRGBA8(30, 115, 170, 255)},
+               {26.5f, 5, Color::FromRGBA8(55, 150, 200, 255)}};
+  for (const auto& band : bands)
+    Mesh("Shallows", &sea.transform(), "Box", band.colour, {1, band.height, 340},
+         {-39.5f, band.y, 0});
+  for (int i = 0; i < 9; ++i)
+    Mesh("SunRay", &sea.transform(), "Box", Color::FromRGBA8(170, 220, 255, 28), {0.5f, 80, 4},
+         {-38.5f, -4, -150 + 37.5f * static_cast<float>(i)})
+        .transform()
+        .setLocalEulerAngles({-14, 0, 0});
+  // Rocks and corals along the floor.
+  const Color corals[] = {Color::FromRGBA8(250, 110, 120, 255), Color::FromRGBA8(250, 170, 60, 255),
+                          Color::FromRGBA8(190, 90, 210, 255)};
+  for (int i = 0; i < 16; ++i) {
+    const float z = -150 + 20.0f * static_cast<float>(i) + 7.0f * static_cast<float>(i % 3);
+    const float s = 3.0f + static_cast<float>((i * 5) % 4);
+    Mesh("Rock", &sea.transform(), "Sphere", Color::FromRGBA8(110, 105, 100, 255),
+         {s * 1.4f, s, s * 1.8f}, {-14, BreachBuilder::kSeaBottom - 1.5f, z});
+    Mesh("Coral", &sea.transform(), "Cylinder", corals[i % 3], {1.2f, 3 + s, 1.2f},
+         {-10, BreachBuilder::kSeaBottom + s / 2, z + 6})
+        .transform()
+        .setLocalEulerAngles({0, 0, (i % 2 ? 12.0f : -10.0f)});
+  }
   auto& random = engine::Process::Current().random();
   for (int i = 0; i < 24; ++i) {
     const float z = -160 + i * 14.0f + random.Range(-4.0f, 4.0f);
@@ -177,6 +210,13 @@ void BuildSea(Transform* parent) {
   auto& airBox = air.AddComponent<engine::BoxCollider>();
   airBox.setSize({20, 20, 2 * BreachBuilder::kSeaEnd + 20});
   airBox.setIsTrigger(true);
+  // The far left end of the bay turns a shark cruising into it back.
+  GameObject& end = GameObject::Create("Wall", &sea.transform());
+  end.setTag("Wall");
+  end.transform().setPosition({0, -8, -BreachBuilder::kSeaEnd - 1});
+  auto& endBox = end.AddComponent<engine::BoxCollider>();
+  endBox.setSize({20, 100, 4});
+  endBox.setIsTrigger(true);
   // The walls the fish and bots turn back at.
   for (float side : {-1.0f, 1.0f}) {
     GameObject& wall = GameObject::Create("WallMaulfinS", &sea.transform());
@@ -227,6 +267,8 @@ GameObject& BuildCamera(Transform& player) {
   auto& follow = cam.AddComponent<CameraFollowZ>();
   follow.toFollow = player.handle<Transform>();
   follow.offset = 4;
+  follow.lowest = BreachBuilder::kSeaBottom + 26;
+  follow.highest = BreachBuilder::kSeaTop + 4;
   GameObject& light = GameObject::Create("Sun");
   light.transform().setEulerAngles({50, -60, 0});
   light.AddComponent<engine::Light>();
@@ -386,6 +428,50 @@ GameObject& SceneShark(const std::string& name, Transform* parent, Vector3 at, f
 
 }  // namespace
 
+void BreachBuilder::MakeSurfaceLife(Transform* parent) {
+  // Buoys bobbing on the water.
+  const float buoys[] = {-100, -35, 45, 110};
+  for (float z : buoys) {
+    GameObject& buoy = GameObject::Create("Buoy", parent);
+    buoy.transform().setPosition({-4, kSeaTop + 2.6f, z});
+    Mesh("Float", &buoy.transform(), "Sphere", Color::FromRGBA8(250, 80, 50, 255), {2, 2, 2});
+    Mesh("Band", &buoy.transform(), "Cylinder", Color::white(), {2.1f, 0.5f, 2.1f});
+    Mesh("Pole", &buoy.transform(), "Cylinder", Color::FromRGBA8(250, 220, 60, 255),
+         {0.3f, 2.4f, 0.3f}, {0, 2, 0});
+    auto& bob = buoy.AddComponent<WaterBob>();
+    bob.height = 0.4f;
+    bob.period = 2;
+  }
+  // A fishing boat going up and down the bay.
+  GameObject& boat = GameObject::Create("Boat", parent);
+  boat.transform().setPosition({-10, kSeaTop + 3.2f, 0});
+  Mesh("Hull", &boat.transform(), "Box", Color::FromRGBA8(240, 240, 235, 255), {4, 2.2f, 12});
+  Mesh("Stripe", &boat.transform(), "Box", Color::FromRGBA8(30, 90, 180, 255), {4.1f, 0.5f, 12.1f},
+       {0, -0.4f, 0});
+  Mesh("Cabin", &boat.transform(), "Box", Color::FromRGBA8(250, 200, 60, 255), {3, 2.4f, 4},
+       {0, 2.2f, -2});
+  Mesh("Mast", &boat.transform(), "Cylinder", Color::FromRGBA8(120, 80, 40, 255), {0.3f, 6, 0.3f},
+       {0, 4, 2.5f});
+  auto& mover = boat.AddComponent<MovementController>();
+  mover.destination = 120;
+  mover.speed = 6;
+}
+
+void BreachBuilder::MakeDeepLife(Transform* parent, int fish) {
+  // Small fish wandering in the blue behind the shark's lane.
+  const Color shades[] = {Color::FromRGBA8(60, 120, 170, 255), Color::FromRGBA8(80, 150, 160, 255),
+                          Color::FromRGBA8(110, 110, 180, 255)};
+  for (int i = 0; i < fish; ++i) {
+    GameObject& wanderer = GameObject::Create("Wanderer", parent);
+    wanderer.setTag("Fish");
+    Mesh("Model", &wanderer.transform(), "Fish", shades[i % 3], {1.3f, 1.3f, 1.3f});
+    auto& npc = wanderer.AddComponent<Maulfin2::NPC>();
+    npc.centre = {-24, -8, -60 + 40.0f * static_cast<float>(i % 4)};
+    npc.radius = 14;
+    npc.seed = 11u + static_cast<unsigned>(i) * 7919u;
+  }
+}
+
 GameObject& BreachBuilder::MakeCruiser(Transform* parent, Vector3 at) {
   GameObject& shark = SceneShark("Cruiser", parent, at, 180, Color::FromRGBA8(95, 105, 125, 255));
   auto& cruise = shark.AddComponent<SharkMoveFA>();
@@ -448,7 +534,9 @@ GameObject& BreachBuilder::MakeFish(Transform* parent) {
   fish.setTag("SmallFish");
   fish.setLayer(kPreyLayer);
   const float size = random.Range(1.0f, 1.6f);
-  Mesh("Model", &fish.transform(), "Fish", kFishColours[random.Range(0, 4)], {size, size, size})
+  // Drawn larger than it bites: a fish must read at a glance from the side.
+  const float shown = size * 1.7f;
+  Mesh("Model", &fish.transform(), "Fish", kFishColours[random.Range(0, 4)], {shown, shown, shown})
       .AddComponent<engine::Animator>();
   Trigger(fish, 1.2f);
   Kinematic(fish);
@@ -615,6 +703,8 @@ void BreachBuilder::Build(engine::Scene& scene, const Setup& setup) {
   };
   spawns.keyPrefab = &BreachBuilder::MakeKey;
   MakePickUps(nullptr, setup);
+  MakeSurfaceLife(nullptr);
+  MakeDeepLife(nullptr, 8);
   if (setup.sceneSharks) {
     MakeCruiser(nullptr, {0, -18, 125});
     MakeHunter(nullptr, player.transform(), false);

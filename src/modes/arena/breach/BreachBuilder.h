@@ -46,6 +46,10 @@ class BreachBuilder {
   static void MakeSea(engine::Transform* parent);
   static engine::GameObject& MakeCamera(engine::Transform& player);
   static FloatingJoystick& MakeJoystick(engine::Transform* hud);
+  // Buoys bobbing and a boat going up and down the bay, on the surface.
+  static void MakeSurfaceLife(engine::Transform* parent);
+  // Small fish ("Fish") wandering in the blue behind the shark's lane.
+  static void MakeDeepLife(engine::Transform* parent, int fish);
   // A shark cruising a leg back and forth, swallowing the prey in its way.
   static engine::GameObject& MakeCruiser(engine::Transform* parent, engine::Vector3 at);
   // The hunter in its lair at the deep's left end: coming in arms it, and its strike ends the

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "src/modes/arena/breach/Burst.h"
 #include "src/modes/arena/breach/CameraShake.h"
 #include "src/modes/arena/breach/GameConstants.h"
 #include "src/modes/arena/breach/PlayerControllerFA.h"
@@ -69,6 +70,7 @@ void Player::HealthPickUp(engine::GameObject& other) {
   IncreaseHealth(1);
   if (c) c->Shake(2, 2, 0, 0.25f);
   SoundManagerFA::Play(&SoundManagerFA::healthPickUpSFX);
+  Burst::Spawn(other.transform().position(), Burst::kHeal);
   if (c)
     if (auto* ui = c->ui()) ui->PopScoreText(other.transform().position(), "Health +1", kGreen);
 }

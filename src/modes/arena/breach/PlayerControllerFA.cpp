@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
+#include "src/modes/arena/breach/Burst.h"
 #include "src/modes/arena/breach/CameraFollowZ.h"
 #include "src/modes/arena/breach/CameraShake.h"
 #include "src/modes/arena/breach/GameManagerFA.h"
@@ -22,6 +23,7 @@
 #include "src/modes/arena/breach/Shark.h"
 #include "src/modes/arena/breach/SoundManagerFA.h"
 #include "src/modes/arena/breach/TimeCounter.h"
+#include "src/modes/arena/breach/WallTurn.h"
 #include "src/modes/arena/breach/screens/FloatingJoystick.h"
 #include "src/modes/arena/breach/screens/PlayerUI.h"
 
@@ -99,7 +101,8 @@ void PlayerControllerFA::WarningStopped() {
 
 void PlayerControllerFA::Update() {
   if (isDead) return;
-  leap.Step(transform(), Zmovement, joySpeed, Dt());
+  if (leap.Step(transform(), Zmovement, joySpeed, Dt()))
+    Burst::Spawn(transform().position(), Burst::kSplash);  // back under the water
   if (!leap.controlActive || leap.jumping) return;
   GameManagerFA* manager = Manager();
   if (manager && manager->isGameOver) return;
@@ -116,6 +119,7 @@ void PlayerControllerFA::Update() {
 void PlayerControllerFA::Leap() {
   if (!leap.Begin(transform().position().y)) return;
   SoundManagerFA::Play(&SoundManagerFA::splash);
+  Burst::Spawn(transform().position(), Burst::kSplash);
 }
 
 void PlayerControllerFA::StartSequence() {
@@ -191,7 +195,21 @@ void PlayerControllerFA::OnTriggerEnter(engine::Collider& other) {
   if (!manager || !manager->running() || isDead) return;
   GameObject& obj = other.gameObject();
   if (obj.CompareTag("Jump")) Leap();
+  if (obj.CompareTag("Water") && !jumped) {
+    jumped = true;
+    Burst::Spawn(transform().position(), Burst::kSplash);
+  }
+  if (obj.CompareTag("Wall") && !isFlipping) {
+    isFlipping = true;
+    WallTurn::Start(*this, [self = handle<PlayerControllerFA>()] {
+      if (auto* p = self.get()) {
+        p->moveDirection = {};
+        p->isFlipping = false;
+      }
+    });
+  }
   if (obj.CompareTag("Jelly")) {
+    Burst::Spawn(obj.transform().position(), Burst::kBite);
     Electricuted();
     Attack();
     Shake(2, 3, 0, 0.5f);
@@ -207,6 +225,7 @@ void PlayerControllerFA::OnTriggerEnter(engine::Collider& other) {
 
 void PlayerControllerFA::EatFish(GameObject& fish) {
   Attack();
+  Burst::Spawn(fish.transform().position(), Burst::kBite);
   Pop(fish.transform().position(), "+1", 0);
   count += 1;
   if (auto* text = coinText.get()) text->setText(std::to_string(static_cast<int>(count)));
@@ -274,6 +293,7 @@ void PlayerControllerFA::Evolve(int k) {
     if (auto* anim = now->animator.get()) anim->SetTrigger("Attack");
   }
   SoundManagerFA::Play(&SoundManagerFA::evolveSFX);
+  Burst::Spawn(transform().position(), Burst::kEvolve);
   speed += 0.5f;
   if (shocks_ > 0) speedBeforeShock_ += 0.5f;  // the shock gives back the evolved speed
   level += 1;
@@ -331,6 +351,7 @@ void PlayerControllerFA::Die() {
     if (auto* follow = cam->gameObject().GetComponent<CameraFollowZ>()) follow->follow = false;
   transform().setLocalEulerAngles({0, 0, 180});
   SoundManagerFA::Play(&SoundManagerFA::DeathSFX);
+  Burst::Spawn(transform().position(), Burst::kDeath);
   spdlog::info("[breach] the player's shark died");
   StartCoroutine(CheckResult());
 }

@@ -65,8 +65,10 @@ class PlayerControllerFA : public engine::Behaviour {
   // The leap out of the water at a "Jump" spot: up 12 units, then a fall under gravity back
   // below the spot, where steering comes back.
   SharkLeap leap{SharkLeap::Fall::Gravity};
-  bool jumped = false;  // the first splash into the water has been shown
-  int FoodCount = 0;    // fish eaten
+  bool jumped = false;            // the first splash into the water has been shown
+  bool isFlipping = false;        // the turn at a "Wall" runs
+  engine::Vector3 moveDirection;  // the drag steering's heading, reset by a wall turn
+  int FoodCount = 0;              // fish eaten
   engine::Handle<TimeCounter> timeCounter;
   // The bubbles drifting before the main camera, hidden while the shark is in a "DisableBubble"
   // volume (out of the water).

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
+#include "src/modes/arena/breach/Burst.h"
 #include "src/modes/arena/breach/Eat.h"
 #include "src/modes/arena/breach/SharkMove.h"
 #include "src/modes/arena/breach/SoundManagerFA.h"
@@ -62,6 +63,7 @@ void QF_BotHealthBar::Die() {
   for (auto* mouth : bot->GetComponentsInChildren<Eat>(true)) mouth->setEnabled(false);
   if (auto* marker = indicator.get()) marker->SetActive(false);
   SoundManagerFA::Play(&SoundManagerFA::SharkDeathSFX);
+  Burst::Spawn(bot->transform().position(), Burst::kDeath);
   // Every collider of the bot goes, its body's too: a dead bot meets nothing any more.
   for (auto* c : bot->GetComponentsInChildren<engine::Collider>(true)) c->setEnabled(false);
   bot->transform().setLocalEulerAngles({0, 0, 180});

@@ -44,7 +44,7 @@ class BreachSurvival : public Reefgulp::breachtest::BreachRun {
     SurvivalBuilder::Setup s;
     s.botAmount = 0;
     s.shoalFish = 0;
-    s.victims = s.walkers = s.birds = s.jellies = 0;
+    s.victims = s.walkers = s.birds = s.jellies = s.roamers = 0;
     s.fishGroups = false;
     s.hunter = false;
     return s;

@@ -14,12 +14,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Clock.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/modes/arena/breach/Burst.h"
 #include "src/modes/arena/breach/CameraFollowZ.h"
 #include "src/modes/arena/breach/QF_BotHealthBar.h"
 #include "src/modes/arena/breach/SharkMove.h"
+#include "src/modes/arena/breach/WallTurn.h"
 #include "src/modes/arena/breach/screens/FloatingJoystick.h"
 #include "src/modes/arena/breach/survival/GameManager.h"
 #include "src/modes/arena/breach/survival/QF_HealthBar.h"
@@ -47,7 +48,8 @@ void PlayerController::Start() {
 void PlayerController::Update() {
   if (isDead) return;
   // A leap runs to its end, also once the round is over.
-  leap.Step(transform(), Zmovement, joySpeed, Dt());
+  if (leap.Step(transform(), Zmovement, joySpeed, Dt()))
+    Reefgulp::Burst::Spawn(transform().position(), Reefgulp::Burst::kSplash);
   if (!leap.controlActive || leap.jumping) return;
   GameManager* manager = GameManager::Instance();
   if (manager && manager->isGameOver) return;
@@ -138,6 +140,7 @@ void PlayerController::BiteBot(engine::Collider& other) {
   auto* bot = other.gameObject().GetComponentInParent<Reefgulp::SharkMove>();
   if (!bot || bot->isDied) return;
   SoundManager::PlayShared(&SoundManager::sharkHitSFX);
+  Reefgulp::Burst::Spawn(other.transform().position(), Reefgulp::Burst::kBite);
   bot->Attack();
   Attack();
   if (auto* hunger = QF_HealthBar::Instance()) hunger->Damage(kBiteCost);
@@ -157,18 +160,14 @@ void PlayerController::Jump() {
     SoundManager::PlayScreamShared();
   }
   SoundManager::PlayShared(&SoundManager::SplashSFX);
+  Reefgulp::Burst::Spawn(transform().position(), Reefgulp::Burst::kSplash);
 }
 
 void PlayerController::TurnAtWall() {
   if (isFlipping) return;
   isFlipping = true;
-  const auto self = handle<PlayerController>();
-  engine::DORotate(transform(), {0, 0, 0}, kWallTurnSeconds).OnComplete([self] {
-    if (auto* me = self.get())
-      me->StartCoroutine([](engine::Handle<PlayerController> s) -> engine::Routine {
-        co_await engine::WaitForSeconds(kWallTurnSeconds);
-        if (auto* p = s.get()) p->ResetInput();
-      }(self));
+  Reefgulp::WallTurn::Start(*this, [self = handle<PlayerController>()] {
+    if (auto* me = self.get()) me->ResetInput();
   });
 }
 
@@ -199,6 +198,7 @@ void PlayerController::OnTriggerExit(engine::Collider& other) {
 }
 
 void PlayerController::Scored(ScoreType type, engine::GameObject& at) {
+  Reefgulp::Burst::Spawn(at.transform().position(), Reefgulp::Burst::kBite);
   QF_ScoreManager* score = QF_ScoreManager::Instance();
   if (!score) return;
   score->UpdateScore(type);
@@ -251,6 +251,7 @@ void PlayerController::Die() {
       follow->follow = false;
   transform().setLocalEulerAngles({0, 0, 180});
   SoundManager::PlayShared(&SoundManager::DeathSFX);
+  Reefgulp::Burst::Spawn(transform().position(), Reefgulp::Burst::kDeath);
   StartCoroutine([](engine::Handle<PlayerController> self) -> engine::Routine {
     co_await engine::WaitForSeconds(1.0f);
     if (auto* me = self.get()) me->PlayDefeatFX();

@@ -30,7 +30,6 @@ class PlayerController : public engine::Behaviour {
   static constexpr float kFishFood = 3, kBirdFood = 10, kBiteCost = 5, kStingCost = 5;
   static constexpr float kBiteOnBot = 20;
   static constexpr float kShockSpeed = 0.2f, kShockSeconds = 2.0f;
-  static constexpr float kWallTurnSeconds = 0.5f;
 
   float speed = 0.7f;
   float joySpeed = 25;

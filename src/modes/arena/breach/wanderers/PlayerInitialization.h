@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace Maulfin2 {
+
+// Dresses the survival shark as the player's own creature: SetPlayer puts the selected creature's
+// model (else the first owned one) into `playerContainer`, twice its size; WeaponSetActive shows
+// or hides the model's part named "weapon" (in any case).
+class PlayerInitialization : public engine::Behaviour {
+ public:
+  engine::Handle<engine::Transform> playerContainer;
+  engine::Handle<engine::GameObject> playerObj, weaponObj;
+  int productId = 2808;
+
+  // True when a model was put in; without an owned creature the container keeps what it holds.
+  bool SetPlayer();
+  void WeaponSetActive(bool active);
+};
+
+}  // namespace Maulfin2
