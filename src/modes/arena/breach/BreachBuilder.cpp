@@ -491,8 +491,8 @@ GameObject& BreachBuilder::MakeHunter(Transform* parent, Transform& prey, bool s
   // Its lair in the deep at the left end: a dark cave with red eyes. Coming in wakes it.
   GameObject& lair = GameObject::Create("Lair", parent);
   lair.transform().setPosition({0, kSeaBottom + 8, -kSeaEnd + 14});
-  Mesh("Cave", &lair.transform(), "Sphere", Color::FromRGBA8(25, 20, 30, 255), {8, 22, 34},
-       {-6, -2, -4});
+  Mesh("Cave", &lair.transform(), "Sphere", Color::FromRGBA8(45, 38, 48, 255), {6, 15, 26},
+       {-7, -4, -6});
   GameObject& shark =
       SceneShark("Hunter", &lair.transform(), lair.transform().position() + Vector3(0, -2, -8), 0,
                  Color::FromRGBA8(60, 40, 50, 255));
