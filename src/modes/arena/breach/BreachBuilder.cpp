@@ -189,6 +189,7 @@ void BuildSea(Transform* parent) {
   for (float z : {-120.0f, -60.0f, 0.0f, 60.0f, 120.0f}) {
     GameObject& jump = GameObject::Create("Jump", &sea.transform());
     jump.setTag("Jump");
+    jump.setLayer(BreachBuilder::kZoneLayer);
     jump.transform().setPosition({0, BreachBuilder::kSeaTop - 1, z});
     auto& box = jump.AddComponent<engine::BoxCollider>();
     box.setSize({10, 2, 14});
@@ -198,6 +199,7 @@ void BuildSea(Transform* parent) {
   }
   // The top of the water: the shark breaks through it at a leap.
   GameObject& water = GameObject::Create("Water", &sea.transform());
+  water.setLayer(BreachBuilder::kZoneLayer);
   water.setTag("Water");
   water.transform().setPosition({0, BreachBuilder::kSeaTop + 1, 0});
   auto& waterBox = water.AddComponent<engine::BoxCollider>();
@@ -206,12 +208,14 @@ void BuildSea(Transform* parent) {
   // Above the surface: no bubbles before the camera while the shark is out of the water.
   GameObject& air = GameObject::Create("DisableBubble", &sea.transform());
   air.setTag(PlayerControllerFA::kNoBubbleTag);
+  air.setLayer(BreachBuilder::kZoneLayer);
   air.transform().setPosition({0, BreachBuilder::kSeaTop + 11, 0});
   auto& airBox = air.AddComponent<engine::BoxCollider>();
   airBox.setSize({20, 20, 2 * BreachBuilder::kSeaEnd + 20});
   airBox.setIsTrigger(true);
   // The far left end of the bay turns a shark cruising into it back.
   GameObject& end = GameObject::Create("Wall", &sea.transform());
+  end.setLayer(BreachBuilder::kZoneLayer);
   end.setTag("Wall");
   end.transform().setPosition({0, -8, -BreachBuilder::kSeaEnd - 1});
   auto& endBox = end.AddComponent<engine::BoxCollider>();
@@ -490,6 +494,7 @@ GameObject& BreachBuilder::MakeCruiser(Transform* parent, Vector3 at) {
 GameObject& BreachBuilder::MakeHunter(Transform* parent, Transform& prey, bool survival) {
   // Its lair in the deep at the left end: a dark cave with red eyes. Coming in wakes it.
   GameObject& lair = GameObject::Create("Lair", parent);
+  lair.setLayer(kZoneLayer);
   lair.transform().setPosition({0, kSeaBottom + 8, -kSeaEnd + 14});
   Mesh("Cave", &lair.transform(), "Sphere", Color::FromRGBA8(45, 38, 48, 255), {6, 15, 26},
        {-7, -4, -6});
@@ -526,6 +531,10 @@ void BreachBuilder::SetUpLayers() {
   auto& world = engine::PhysicsWorld::Current();
   world.SetLayerName(kPreyLayer, "BreachPrey");
   world.IgnoreLayerCollision(kPreyLayer, kPreyLayer);
+  // The sharks' zones (leaps, the surface, the lair, the bay's end) are nothing to the prey.
+  world.SetLayerName(kZoneLayer, "BreachZones");
+  world.IgnoreLayerCollision(kZoneLayer, kPreyLayer);
+  world.IgnoreLayerCollision(kZoneLayer, kZoneLayer);
 }
 
 GameObject& BreachBuilder::MakeFish(Transform* parent) {

@@ -18,6 +18,7 @@ class FloatingJoystick;
 class BreachBuilder {
  public:
   static constexpr int kPreyLayer = 12;
+  static constexpr int kZoneLayer = 13;  // triggers only the sharks meet
   static constexpr float kSeaTop = 28, kSeaBottom = -45, kSeaEnd = 149;
 
   // Scene values of the round.

@@ -16,6 +16,17 @@ bool botBehaveFish::RoundRunning() {
   return (evolution && !evolution->isGameOver) || (survival && survival->running());
 }
 
+bool botBehaveFish::Running() {
+  if (!evolution_)
+    if (auto* m = Reefgulp::GameManagerFA::Instance())
+      evolution_ = m->handle<Reefgulp::GameManagerFA>();
+  if (!survival_)
+    if (auto* m = GameManager::Instance()) survival_ = m->handle<GameManager>();
+  const auto* evolution = evolution_.get();
+  const auto* survival = survival_.get();
+  return (evolution && !evolution->isGameOver) || (survival && survival->running());
+}
+
 void botBehaveFish::Start() {
   for (auto* anim : gameObject().GetComponentsInChildren<engine::Animator>()) anim->setSpeed(5);
   direction = transform().forward();
@@ -24,7 +35,7 @@ void botBehaveFish::Start() {
 }
 
 void botBehaveFish::Update() {
-  if (!RoundRunning()) return;
+  if (!Running()) return;
   const float dt = engine::Process::Current().clock().deltaTime();
   auto& t = transform();
   t.setPosition(t.position() + direction * (speed * dt) + directionupDown * (updowSpeed * dt));
@@ -35,7 +46,7 @@ engine::Routine botBehaveFish::changeDirupDown() {
     co_await engine::WaitForSeconds(kSwingSeconds);
     directionupDown = directionupDown * -1.0f;
     // A sea whose round has ended swings no more.
-    if (!RoundRunning()) co_return;
+    if (!Running()) co_return;
   }
 }
 

@@ -23,10 +23,17 @@ engine::Vector2 MissionWaypoints::Place(engine::Vector3 screen, bool behind, eng
   return {std::clamp(p.x, left, right), std::clamp(p.y, bottom, top)};
 }
 
+engine::Camera* MissionWaypoints::Eye() {
+  // The main camera, looked up once: it lives as long as the marker's scene.
+  if (!eye_)
+    if (engine::Camera* main = engine::Camera::main()) eye_ = main->handle<engine::Camera>();
+  return eye_.get();
+}
+
 void MissionWaypoints::LateUpdate() {
   engine::RectTransform* marker = img.get();
   engine::Transform* goal = target.get();
-  engine::Camera* cam = engine::Camera::main();
+  engine::Camera* cam = Eye();
   if (!marker || !goal || !cam) return;
   const engine::Vector3 at = goal->position() + offset;
   const engine::Transform& eye = cam->transform();
@@ -40,11 +47,14 @@ void MissionWaypoints::LateUpdate() {
       Place(cam->WorldToScreenPoint(at), behind, marker->sizeDelta() * 0.5f, area);
   // The marker is anchored at its parent's centre.
   marker->setAnchoredPosition(p - area.center());
-  if (engine::Text* text = meter.get())
-    if (engine::GameObject* from = player.get())
-      text->setText(std::to_string(static_cast<int>(
-                        (from->transform().position() - goal->position()).magnitude())) +
-                    "m");
+  engine::Text* text = meter.get();
+  engine::GameObject* from = player.get();
+  if (!text || !from) return;
+  const int metres =
+      static_cast<int>((from->transform().position() - goal->position()).magnitude());
+  if (metres == shownMetres_) return;
+  shownMetres_ = metres;
+  text->setText(std::to_string(metres) + "m");
 }
 
 }  // namespace Reefgulp

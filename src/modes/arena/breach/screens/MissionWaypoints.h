@@ -7,6 +7,7 @@
 #include "engine/ui/Rect.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class RectTransform;
 class Text;
@@ -34,6 +35,11 @@ class MissionWaypoints : public engine::Behaviour {
   // or right edge, opposite to its projected side.
   static engine::Vector2 Place(engine::Vector3 screen, bool behind, engine::Vector2 half,
                                engine::Rect area);
+
+ private:
+  engine::Camera* Eye();
+  engine::Handle<engine::Camera> eye_;
+  int shownMetres_ = -1;
 };
 
 }  // namespace Reefgulp
