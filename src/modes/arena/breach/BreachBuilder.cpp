@@ -1,6 +1,8 @@
 #include "src/modes/arena/breach/BreachBuilder.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
@@ -27,6 +29,7 @@
 #include "src/modes/arena/breach/CameraFollowZ.h"
 #include "src/modes/arena/breach/CameraShake.h"
 #include "src/modes/arena/breach/ChaseZone.h"
+#include "src/modes/arena/breach/DistanceCompare.h"
 #include "src/modes/arena/breach/EatFA.h"
 #include "src/modes/arena/breach/FakeMatchMaking.h"
 #include "src/modes/arena/breach/FollowPlayerFA.h"
@@ -43,6 +46,7 @@
 #include "src/modes/arena/breach/SpawnManager.h"
 #include "src/modes/arena/breach/Spawner.h"
 #include "src/modes/arena/breach/TimeCounter.h"
+#include "src/modes/arena/breach/WpPatrol.h"
 #include "src/modes/arena/breach/botBehaveFish.h"
 #include "src/modes/arena/breach/screens/FA_EvolveBar.h"
 #include "src/modes/arena/breach/screens/FloatingJoystick.h"
@@ -130,6 +134,12 @@ GameObject& MakePlayer(GameObject& managerObj, TimeCounter& clock) {
     form.SetActive(i == 0);
     controller.sharks.push_back(shark.handle<Shark>());
   }
+  // The mouth, ahead of the shark: what swallows the golden fish.
+  GameObject& mouth = GameObject::Create("Mouth", &player.transform());
+  mouth.setTag("PlayerShark");
+  mouth.transform().setLocalPosition({0, 0, 2.4f});
+  Trigger(mouth, 1.5f);
+  Kinematic(mouth);
   player.AddComponent<Player>();
   player.AddComponent<PlayerCollision>();
   player.AddComponent<PlayerInfo>();
@@ -251,6 +261,28 @@ void MakePickUps(Transform* parent, const BreachBuilder::Setup& setup) {
   const Vector3 hearts[] = {{0, -30, -100}, {0, -30, 100}};
   for (int i = 0; i < std::min(setup.healthPickUps, 2); ++i)
     BreachBuilder::MakeHealthPickUp(&holder.transform()).transform().setPosition(hearts[i]);
+}
+
+// A pointer beside the shark towards the nearest heart in reach.
+void MakeHeartPointer(GameObject& player) {
+  GameObject& holder = GameObject::Create("HeartPointer", &player.transform());
+  holder.transform().setLocalPosition({0, 3.2f, 0});
+  auto& pointer = holder.AddComponent<DistanceCompare>();
+  GameObject& arrow = GameObject::Create("Arrow", &holder.transform());
+  Mesh("Tip", &arrow.transform(), "Cone", Color::FromRGBA8(255, 80, 110, 230), {0.6f, 1.4f, 0.6f},
+       {0, 0, 1.6f})
+      .transform()
+      .setLocalEulerAngles({90, 0, 0});
+  arrow.SetActive(false);
+  pointer.s = arrow.handle<GameObject>();
+  // Every heart of the scene carries a goal.
+  if (GameObject* hearts = GameObject::Find("PickUps"))
+    for (Transform* child : hearts->transform().children())
+      if (child->gameObject().CompareTag(HealthPickUp::kTag)) {
+        GameObject& goal = GameObject::Create("Goal", child);
+        goal.setTag("Finrise");
+        pointer.CloseTarget.push_back(goal.handle<GameObject>());
+      }
 }
 
 GameObject& BuildCamera(Transform& player) {
@@ -473,6 +505,37 @@ void BreachBuilder::MakeDeepLife(Transform* parent, int fish) {
     npc.centre = {-24, -8, -60 + 40.0f * static_cast<float>(i % 4)};
     npc.radius = 14;
     npc.seed = 11u + static_cast<unsigned>(i) * 7919u;
+  }
+}
+
+void BreachBuilder::MakeReefRound(Transform* parent, int fish) {
+  // A round of waypoints through the middle water.
+  const Vector3 points[] = {{0, -10, -60}, {0, 5, -20},  {0, -5, 30},
+                            {0, -25, 60},  {0, -30, 10}, {0, -20, -40}};
+  std::vector<engine::Handle<GameObject>> waypoints;
+  for (size_t i = 0; i < std::size(points); ++i) {
+    GameObject& wp = GameObject::Create("Reef-" + std::to_string(i), parent);
+    wp.setTag("Reef");
+    wp.setLayer(kZoneLayer);
+    wp.transform().setPosition(points[i]);
+    auto& box = wp.AddComponent<engine::BoxCollider>();
+    box.setSize({10, 8, 8});
+    box.setIsTrigger(true);
+    waypoints.push_back(wp.handle<GameObject>());
+  }
+  // Golden fish swimming the round; the shark may swallow one (a bite, nothing more).
+  for (int i = 0; i < fish; ++i) {
+    GameObject& gold = GameObject::Create("GoldFish", parent);
+    gold.setTag("GoldFish");
+    gold.transform().setPosition(points[static_cast<size_t>(i * 3) % std::size(points)] +
+                                 Vector3(0, 6, 0));
+    Mesh("Model", &gold.transform(), "Fish", Color::FromRGBA8(255, 200, 30, 255),
+         {2.4f, 2.4f, 2.4f});
+    Trigger(gold, 1.4f);
+    auto& rb = gold.AddComponent<engine::Rigidbody>();
+    rb.setUseGravity(false);
+    auto& patrol = gold.AddComponent<WpPatrol>();
+    patrol.waypoints = waypoints;
   }
 }
 
@@ -712,8 +775,10 @@ void BreachBuilder::Build(engine::Scene& scene, const Setup& setup) {
   };
   spawns.keyPrefab = &BreachBuilder::MakeKey;
   MakePickUps(nullptr, setup);
+  MakeHeartPointer(player);
   MakeSurfaceLife(nullptr);
   MakeDeepLife(nullptr, 8);
+  MakeReefRound(nullptr, 2);
   if (setup.sceneSharks) {
     MakeCruiser(nullptr, {0, -18, 125});
     MakeHunter(nullptr, player.transform(), false);

@@ -51,6 +51,8 @@ class BreachBuilder {
   static void MakeSurfaceLife(engine::Transform* parent);
   // Small fish ("Fish") wandering in the blue behind the shark's lane.
   static void MakeDeepLife(engine::Transform* parent, int fish);
+  // A round of numbered waypoints ("Reef-0" ...) in the middle water, swum by golden fish.
+  static void MakeReefRound(engine::Transform* parent, int fish);
   // A shark cruising a leg back and forth, swallowing the prey in its way.
   static engine::GameObject& MakeCruiser(engine::Transform* parent, engine::Vector3 at);
   // The hunter in its lair at the deep's left end: coming in arms it, and its strike ends the

@@ -10,9 +10,11 @@
 #include "engine/ui/Text.h"
 #include "src/modes/arena/breach/BotShark.h"
 #include "src/modes/arena/breach/BotSpawner.h"
+#include "src/modes/arena/breach/DistanceCompare.h"
 #include "src/modes/arena/breach/FollowPlayerFA.h"
 #include "src/modes/arena/breach/QF_BotHealthBar.h"
 #include "src/modes/arena/breach/SharkMoveFA.h"
+#include "src/modes/arena/breach/WpPatrol.h"
 #include "src/modes/arena/breach/screens/MissionWaypoints.h"
 #include "tests/modes/arena/breach/BreachRun.h"
 
@@ -173,6 +175,85 @@ TEST_F(BreachSceneSharks, EachBotHasAMarkerWithItsDistanceThatGoesWithItsDeath) 
   EXPECT_TRUE(marker->activeSelf());
   bar->TakeDamage(200, nullptr);
   EXPECT_FALSE(marker->activeSelf());
+}
+
+}  // namespace
+}  // namespace Reefgulp
+
+namespace Reefgulp {
+namespace {
+
+TEST(BreachWaypoints, AWaypointsNumberComesFromItsNameAfterTheTag) {
+  const struct {
+    const char* name;
+    int n;
+  } cases[] = {{"Reef-0", 0},   {"Reef-12", 12}, {"Reef-", -1},
+               {"Reef-2a", -1}, {"Rock-1", -1},  {"Reef", -1}};
+  for (const auto& c : cases) EXPECT_EQ(WpPatrol::NumberOf(c.name, "Reef"), c.n) << c.name;
+}
+
+TEST_F(BreachSceneSharks, AGoldenFishSwimsTheReefRoundAndTheSharksMouthSwallowsIt) {
+  StartRound(Quiet());
+  BreachBuilder::MakeReefRound(nullptr, 1);
+  GameObject& gold = *GameObject::Find("GoldFish");
+  auto& patrol = *gold.GetComponent<WpPatrol>();
+  Advance(2.1f);
+  ASSERT_TRUE(patrol.StartingPoint);
+  const int first = patrol.CurrentWpNumber;
+  EXPECT_EQ(patrol.StartingPoint->name(), "Reef-" + std::to_string(first));
+  // The round goes on from number to number, back to 0 after the last.
+  std::vector<int> seen{first};
+  for (int i = 0; i < 30 * 60 && seen.size() < 8; ++i) {
+    Step();
+    if (patrol.CurrentWpNumber != seen.back()) seen.push_back(patrol.CurrentWpNumber);
+  }
+  ASSERT_GE(seen.size(), 8u);
+  for (size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], (seen[i - 1] + 1) % 6);
+  Touch();
+  const auto goldHandle = gold.handle<GameObject>();
+  Player().transform().setPosition(gold.transform().position() - Vector3(0, 0, 2.4f));
+  Player().transform().setEulerAngles({});
+  Step(2);
+  EXPECT_FALSE(goldHandle.get());
+  EXPECT_EQ(Player().count, 0);  // no points
+}
+
+}  // namespace
+}  // namespace Reefgulp
+
+namespace Reefgulp {
+namespace {
+
+TEST_F(BreachSceneSharks, ThePointerShowsTheNearestHeartInReachAndForgetsAReachedOne) {
+  BreachBuilder::Setup setup = Quiet();
+  setup.healthPickUps = 2;  // at (0, -30, -100) and (0, -30, 100)
+  StartRound(setup);
+  auto& pointer = *GameObject::Find("Player/HeartPointer")->GetComponent<DistanceCompare>();
+  ASSERT_EQ(pointer.CloseTarget.size(), 2u);
+  GameObject* arrow = pointer.s.get();
+  Step();
+  EXPECT_FALSE(arrow->activeSelf());  // both 80 and more away
+  // A farther goal last in the list: the pointer still takes the nearest.
+  GameObject& farther = GameObject::Create("Goal");
+  farther.setTag("Finrise");
+  farther.transform().setPosition({0, -30 + 3.2f, 15});
+  pointer.CloseTarget.push_back(farther.handle<GameObject>());
+  Player().transform().setPosition({0, -30, 60});
+  Step();
+  ASSERT_TRUE(arrow->activeSelf());
+  EXPECT_NE(pointer.closestTarget.get(), &farther);
+  EXPECT_NEAR(pointer.closestDistance, 40 - 0.0f, 3.5f);  // the one at +100, from the pointer
+  EXPECT_GT(pointer.transform().forward().z, 0.9f);       // pointing along +z
+  Player().transform().setPosition({0, -30, -55});
+  Step();
+  EXPECT_LT(pointer.transform().forward().z, -0.9f);  // now the other one
+  Player().transform().setPosition({0, -33, -100});
+  Step(2);
+  EXPECT_EQ(pointer.CloseTarget.size(), 2u);  // the heart reached is gone from the list
+  engine::GameObject::Destroy(farther);
+  Player().transform().setPosition({0, -30, -70});
+  Step();
+  EXPECT_FALSE(arrow->activeSelf());  // the reached heart is not pointed at again
 }
 
 }  // namespace
