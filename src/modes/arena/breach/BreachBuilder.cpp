@@ -1,6 +1,7 @@
 #include "src/modes/arena/breach/BreachBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -94,6 +95,29 @@ void Kinematic(GameObject& obj) {
   rb.setUseGravity(false);
 }
 
+}  // namespace
+
+void BreachBuilder::MakeShockLook(GameObject& shark, GameObject& visual,
+                                  engine::Handle<GameObject>& skeleton,
+                                  engine::Handle<GameObject>& sparks) {
+  GameObject& bones = Mesh("Skeleton", &visual.transform(), "Shark",
+                           Color::FromRGBA8(190, 240, 255, 200), {3, 3, 3});
+  bones.SetActive(false);
+  skeleton = bones.handle<GameObject>();
+  GameObject& spark = GameObject::Create("ElectricFX", &shark.transform());
+  for (int i = 0; i < 6; ++i) {
+    const float a = static_cast<float>(i) * 1.047f;
+    Mesh("Spark", &spark.transform(), "Box", Color::FromRGBA8(255, 240, 90, 255),
+         {0.2f, 1.6f, 0.2f}, {0, 2.6f * std::sin(a), 2.6f * std::cos(a)})
+        .transform()
+        .setLocalEulerAngles({a * 57.3f, 0, 0});
+  }
+  spark.SetActive(false);
+  sparks = spark.handle<GameObject>();
+}
+
+namespace {
+
 // The player's forms: a bigger, stronger creature each time.
 struct FormLook {
   const char* shape;
@@ -140,6 +164,7 @@ GameObject& MakePlayer(GameObject& managerObj, TimeCounter& clock) {
   mouth.transform().setLocalPosition({0, 0, 2.4f});
   Trigger(mouth, 1.5f);
   Kinematic(mouth);
+  BreachBuilder::MakeShockLook(player, visual, controller.skeleton, controller.electricFX);
   player.AddComponent<Player>();
   player.AddComponent<PlayerCollision>();
   player.AddComponent<PlayerInfo>();
@@ -304,7 +329,7 @@ GameObject& BuildCamera(Transform& player) {
   follow.toFollow = player.handle<Transform>();
   follow.offset = 4;
   follow.lowest = BreachBuilder::kSeaBottom + 26;
-  follow.highest = BreachBuilder::kSeaTop + 4;
+  follow.highest = BreachBuilder::kSeaTop + 16;  // a leap stays in view
   GameObject& light = GameObject::Create("Sun");
   light.transform().setEulerAngles({50, -60, 0});
   light.AddComponent<engine::Light>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -51,6 +52,10 @@ class BreachBuilder {
   static void MakeSurfaceLife(engine::Transform* parent);
   // Small fish ("Fish") wandering in the blue behind the shark's lane.
   static void MakeDeepLife(engine::Transform* parent, int fish);
+  // The shock's x-ray skeleton (under the shark's visual) and its sparks, both off.
+  static void MakeShockLook(engine::GameObject& shark, engine::GameObject& visual,
+                            engine::Handle<engine::GameObject>& skeleton,
+                            engine::Handle<engine::GameObject>& sparks);
   // A round of numbered waypoints ("Reef-0" ...) in the middle water, swum by golden fish.
   static void MakeReefRound(engine::Transform* parent, int fish);
   // A shark cruising a leg back and forth, swallowing the prey in its way.

@@ -21,6 +21,7 @@
 #include "src/modes/arena/breach/Player.h"
 #include "src/modes/arena/breach/PlayerInfo.h"
 #include "src/modes/arena/breach/Shark.h"
+#include "src/modes/arena/breach/ShockFlicker.h"
 #include "src/modes/arena/breach/SoundManagerFA.h"
 #include "src/modes/arena/breach/TimeCounter.h"
 #include "src/modes/arena/breach/WallTurn.h"
@@ -332,13 +333,19 @@ void PlayerControllerFA::Electricuted() {
   if (shocks_ == 0) speedBeforeShock_ = speed;
   ++shocks_;
   speed = kShockSpeed;
+  if (auto* form = currentSahrk.get())
+    ShockFlicker::Start(*this, form->gameObject().handle<GameObject>(), skeleton, kFlickerStep);
+  Show(electricFX, true);
   StartCoroutine(Shock(speedBeforeShock_));
 }
 
 engine::Routine PlayerControllerFA::Shock(float /*restoreSpeed*/) {
   co_await engine::WaitForSeconds(kShockSeconds);
   // Overlapping shocks end together with the last one.
-  if (--shocks_ == 0) speed = speedBeforeShock_;
+  if (--shocks_ == 0) {
+    speed = speedBeforeShock_;
+    Show(electricFX, false);
+  }
 }
 
 void PlayerControllerFA::Die() {

@@ -74,6 +74,9 @@ class PlayerControllerFA : public engine::Behaviour {
   // volume (out of the water).
   engine::Handle<engine::GameObject> bubbleEffect;
   engine::Handle<CameraShake> cameraShake;  // on the main camera
+  // The x-ray look of the shock: the skeleton flickers with the form shown, the sparks stay on.
+  engine::Handle<engine::GameObject> skeleton, electricFX;
+  static constexpr float kFlickerStep = 0.13f;
   // Raised with FoodCount after each fish.
   std::vector<std::function<void(int)>> onScoreUpdate;
   int numberOfFishToEvolve = 30;

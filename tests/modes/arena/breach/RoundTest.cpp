@@ -15,6 +15,7 @@
 #include "src/modes/arena/breach/CameraShake.h"
 #include "src/modes/arena/breach/Player.h"
 #include "src/modes/arena/breach/Shark.h"
+#include "src/modes/arena/breach/ShockFlicker.h"
 #include "src/modes/arena/breach/SpawnManager.h"
 #include "src/modes/arena/breach/screens/FloatingJoystick.h"
 #include "tests/modes/arena/breach/BreachRun.h"
@@ -376,6 +377,32 @@ TEST_F(BreachRound, ABoardKeyLiesInTheSeaFromTheThirdRoundOn) {
     EXPECT_EQ(bar->transform().GetChild(0)->gameObject().activeSelf(), key) << played;
     engine::Process::End();
   }
+}
+
+}  // namespace
+}  // namespace Reefgulp
+
+namespace Reefgulp {
+namespace {
+
+TEST_F(BreachRound, AShockFlickersTheSkeletonElevenStepsAndTheSparksLastTwoSeconds) {
+  const bool modelShown[] = {false, true, false, true, false, true, true, false, true, false, true};
+  for (int i = 0; i < ShockFlicker::kSteps; ++i)
+    EXPECT_EQ(ShockFlicker::ModelShownAt(i), modelShown[i]) << i;
+  StartRound(Quiet());
+  Touch();
+  PlayerControllerFA& p = Player();
+  engine::GameObject& form = p.currentSahrk->gameObject();
+  Feed(&BreachBuilder::MakeJelly);
+  EXPECT_FALSE(form.activeSelf());
+  EXPECT_TRUE(p.skeleton->activeSelf());
+  EXPECT_TRUE(p.electricFX->activeSelf());
+  Advance(1.5f);  // ten steps of 0.13 s
+  EXPECT_TRUE(form.activeSelf());
+  EXPECT_FALSE(p.skeleton->activeSelf());
+  EXPECT_TRUE(p.electricFX->activeSelf());
+  Advance(0.6f);
+  EXPECT_FALSE(p.electricFX->activeSelf());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "src/modes/arena/breach/CameraFollowZ.h"
 #include "src/modes/arena/breach/QF_BotHealthBar.h"
 #include "src/modes/arena/breach/SharkMove.h"
+#include "src/modes/arena/breach/ShockFlicker.h"
 #include "src/modes/arena/breach/WallTurn.h"
 #include "src/modes/arena/breach/screens/FloatingJoystick.h"
 #include "src/modes/arena/breach/survival/GameManager.h"
@@ -233,13 +234,18 @@ void PlayerController::Electricuted() {
   if (shocks_ == 0) speedBeforeShock_ = speed;
   ++shocks_;
   speed = kShockSpeed;
+  Reefgulp::ShockFlicker::Start(*this, mainPalyerObj, skeleton, kFlickerStep);
+  if (auto* sparks = electricFX.get()) sparks->SetActive(true);
   StartCoroutine(Shock());
 }
 
 engine::Routine PlayerController::Shock() {
   co_await engine::WaitForSeconds(kShockSeconds);
   // The speed before the first of overlapping shocks comes back with the last one.
-  if (--shocks_ == 0) speed = speedBeforeShock_;
+  if (--shocks_ == 0) {
+    speed = speedBeforeShock_;
+    if (auto* sparks = electricFX.get()) sparks->SetActive(false);
+  }
 }
 
 void PlayerController::Die() {

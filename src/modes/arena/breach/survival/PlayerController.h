@@ -47,6 +47,9 @@ class PlayerController : public engine::Behaviour {
   // Switched by the water volume: the bubbles before the lens under water, the island on the
   // horizon at the surface.
   engine::Handle<engine::GameObject> waterBubble, island;
+  // The shock's x-ray look: the model and the skeleton flicker, the sparks stay on.
+  engine::Handle<engine::GameObject> mainPalyerObj, skeleton, electricFX;
+  static constexpr float kFlickerStep = 0.1f;
   engine::Handle<Reefgulp::FloatingJoystick> fj;
   engine::Handle<engine::GameObject> tutorial, coinBar;
   engine::Handle<engine::Text> coinText;

@@ -238,10 +238,16 @@ void SurvivalBuilder::Build(engine::Scene& scene, const Setup& setup) {
   manager.player = controller.handle<PlayerController>();
   // The shark is the player's own creature when one is owned.
   auto& dress = shark.AddComponent<PlayerInitialization>();
-  dress.playerContainer = shark.transform().Find("Visual")->handle<Transform>();
-  if (dress.SetPlayer())
-    if (Transform* plain = shark.transform().Find("Visual/Model"))
-      plain->gameObject().SetActive(false);
+  GameObject& visual = shark.transform().Find("Visual")->gameObject();
+  dress.playerContainer = visual.transform().handle<Transform>();
+  controller.mainPalyerObj = visual.transform().Find("Model")->gameObject().handle<GameObject>();
+  dress.dressOnStart = true;
+  dress.modelScale = 3.3f;  // as big as the bots' creatures
+  dress.plainModel = controller.mainPalyerObj;
+  dress.onDressed = [c = controller.handle<PlayerController>()](GameObject& model) {
+    if (auto* shark = c.get()) shark->mainPalyerObj = model.handle<GameObject>();
+  };
+  BreachBuilder::MakeShockLook(shark, visual, controller.skeleton, controller.electricFX);
   GameObject& cam = BreachBuilder::MakeCamera(shark.transform());
   if (Transform* bubbles = cam.transform().Find("Bubbles"))
     controller.waterBubble = bubbles->gameObject().handle<GameObject>();

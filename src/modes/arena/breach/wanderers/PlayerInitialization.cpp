@@ -10,6 +10,13 @@
 
 namespace Maulfin2 {
 
+void PlayerInitialization::Start() {
+  if (!dressOnStart || !SetPlayer()) return;
+  if (auto* plain = plainModel.get()) plain->SetActive(false);
+  if (onDressed)
+    if (auto* model = playerObj.get()) onDressed(*model);
+}
+
 bool PlayerInitialization::SetPlayer() {
   engine::Transform* container = playerContainer.get();
   if (!container) return false;
@@ -22,7 +29,7 @@ bool PlayerInitialization::SetPlayer() {
   model->transform().SetParent(container, false);
   model->transform().setLocalPosition({});
   model->transform().setLocalEulerAngles({});
-  model->transform().setLocalScale({2, 2, 2});
+  model->transform().setLocalScale({modelScale, modelScale, modelScale});
   playerObj = model->handle<engine::GameObject>();
   return true;
 }
