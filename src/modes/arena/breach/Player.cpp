@@ -7,7 +7,9 @@
 #include "src/modes/arena/breach/Burst.h"
 #include "src/modes/arena/breach/CameraShake.h"
 #include "src/modes/arena/breach/GameConstants.h"
+#include "src/modes/arena/breach/MaterialFlash.h"
 #include "src/modes/arena/breach/PlayerControllerFA.h"
+#include "src/modes/arena/breach/Shark.h"
 #include "src/modes/arena/breach/SoundManagerFA.h"
 #include "src/modes/arena/breach/screens/PlayerUI.h"
 
@@ -34,6 +36,9 @@ void Player::TakeDamage() {
   DecreaseHealth(1);
   if (auto* c = controller()) c->Shake(3, 4, 0, 1);
   SoundManagerFA::PlayRandomAttack();
+  if (auto* c = controller())
+    if (auto* form = c->currentSahrk.get())
+      MaterialFlash::Start(*this, form->gameObject().handle<engine::GameObject>(), kFlashStep);
   StartCoroutine(HitFlash());
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "src/modes/arena/breach/Burst.h"
 #include "src/modes/arena/breach/Eat.h"
+#include "src/modes/arena/breach/MaterialFlash.h"
 #include "src/modes/arena/breach/SharkMove.h"
 #include "src/modes/arena/breach/SoundManagerFA.h"
 
@@ -26,7 +27,14 @@ void QF_BotHealthBar::TakeDamage(float damageAmount,
   if (dead_) return;
   healthValue -= damageAmount;
   ShowFill();
-  if (healthValue > 0) return;
+  if (healthValue > 0) {
+    // The bot's model (its first child) flashes red.
+    if (auto* bot = playerObj.get(); bot && bot->transform().childCount() > 0)
+      MaterialFlash::Start(*this,
+                           bot->transform().GetChild(0)->gameObject().handle<engine::GameObject>(),
+                           kFlashStep);
+    return;
+  }
   Die();
   if (onDiedCallBack)
     if (auto* bot = playerObj.get()) onDiedCallBack(bot->transform());

@@ -17,6 +17,7 @@ namespace Reefgulp {
 // it stops, rolls over, stops biting and colliding, sinks and is gone 2.5 s after the roll.
 class QF_BotHealthBar : public engine::Behaviour {
  public:
+  static constexpr float kFlashStep = 0.15f;
   static constexpr float kFullHealth = 100.0f;
   static constexpr float kRollSeconds = 0.3f;
   static constexpr float kGoneAfterRoll = 2.5f;

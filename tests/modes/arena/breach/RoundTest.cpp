@@ -10,9 +10,11 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/MeshView.h"
 #include "engine/ui/Text.h"
 #include "src/modes/arena/breach/BreachBuilder.h"
 #include "src/modes/arena/breach/CameraShake.h"
+#include "src/modes/arena/breach/MaterialFlash.h"
 #include "src/modes/arena/breach/Player.h"
 #include "src/modes/arena/breach/Shark.h"
 #include "src/modes/arena/breach/ShockFlicker.h"
@@ -403,6 +405,28 @@ TEST_F(BreachRound, AShockFlickersTheSkeletonElevenStepsAndTheSparksLastTwoSecon
   EXPECT_TRUE(p.electricFX->activeSelf());
   Advance(0.6f);
   EXPECT_FALSE(p.electricFX->activeSelf());
+}
+
+}  // namespace
+}  // namespace Reefgulp
+
+namespace Reefgulp {
+namespace {
+
+TEST_F(BreachRound, ABiteFlashesTheFormRedTwiceAndGivesItsColourBack) {
+  StartRound(Quiet());
+  Touch();
+  auto* mesh = Player().currentSahrk->gameObject().GetComponent<engine::MeshView>();
+  ASSERT_NE(mesh, nullptr);
+  const engine::Color own = mesh->color;
+  Player().health()->TakeDamage();
+  EXPECT_EQ(mesh->color, MaterialFlash::kHit);
+  Advance(0.2f);
+  EXPECT_EQ(mesh->color, own);
+  Advance(0.15f);
+  EXPECT_EQ(mesh->color, MaterialFlash::kHit);
+  Advance(0.2f);
+  EXPECT_EQ(mesh->color, own);
 }
 
 }  // namespace

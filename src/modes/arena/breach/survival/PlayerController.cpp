@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "src/modes/arena/breach/Burst.h"
 #include "src/modes/arena/breach/CameraFollowZ.h"
+#include "src/modes/arena/breach/MaterialFlash.h"
 #include "src/modes/arena/breach/QF_BotHealthBar.h"
 #include "src/modes/arena/breach/SharkMove.h"
 #include "src/modes/arena/breach/ShockFlicker.h"
@@ -145,6 +146,7 @@ void PlayerController::BiteBot(engine::Collider& other) {
   bot->Attack();
   Attack();
   if (auto* hunger = QF_HealthBar::Instance()) hunger->Damage(kBiteCost);
+  Reefgulp::MaterialFlash::Start(*this, mainPalyerObj, kTakeDamageStep);
   botCanEat = false;
   auto* bar = bot->gameObject().GetComponentInChildren<Reefgulp::QF_BotHealthBar>(true);
   if (!bar) return;

@@ -50,6 +50,7 @@ class PlayerController : public engine::Behaviour {
   // The shock's x-ray look: the model and the skeleton flicker, the sparks stay on.
   engine::Handle<engine::GameObject> mainPalyerObj, skeleton, electricFX;
   static constexpr float kFlickerStep = 0.1f;
+  static constexpr float kTakeDamageStep = 0.25f;  // the bite's red flashes
   engine::Handle<Reefgulp::FloatingJoystick> fj;
   engine::Handle<engine::GameObject> tutorial, coinBar;
   engine::Handle<engine::Text> coinText;
