@@ -63,7 +63,12 @@ engine::GameObject* WpPatrol::Waypoint(int n) const {
 
 void WpPatrol::Update() {
   if (!IsMoving) return;
-  engine::GameObject* next = Waypoint(CurrentWpNumber);
+  if (heading_ != CurrentWpNumber || !next_) {
+    heading_ = CurrentWpNumber;
+    engine::GameObject* wp = Waypoint(CurrentWpNumber);
+    next_ = wp ? wp->handle<engine::GameObject>() : engine::Handle<engine::GameObject>();
+  }
+  engine::GameObject* next = next_.get();
   if (!next) return;
   const float dt = engine::Process::Current().clock().deltaTime();
   auto& t = transform();

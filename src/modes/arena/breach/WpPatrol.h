@@ -44,6 +44,8 @@ class WpPatrol : public engine::Behaviour {
  private:
   engine::GameObject* Waypoint(int n) const;
   engine::Handle<engine::Rigidbody> rb_;
+  engine::Handle<engine::GameObject> next_;  // the waypoint of heading_
+  int heading_ = -1;
 };
 
 }  // namespace Reefgulp

@@ -17,11 +17,13 @@ bool botBehaveFish::RoundRunning() {
 }
 
 bool botBehaveFish::Running() {
-  if (!evolution_)
+  // The managers are built with their scene, before any fish: looked up until one is found.
+  if (!looked_) {
     if (auto* m = Reefgulp::GameManagerFA::Instance())
       evolution_ = m->handle<Reefgulp::GameManagerFA>();
-  if (!survival_)
     if (auto* m = GameManager::Instance()) survival_ = m->handle<GameManager>();
+    looked_ = evolution_ || survival_;
+  }
   const auto* evolution = evolution_.get();
   const auto* survival = survival_.get();
   return (evolution && !evolution->isGameOver) || (survival && survival->running());

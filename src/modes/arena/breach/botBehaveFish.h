@@ -44,6 +44,7 @@ class botBehaveFish : public engine::Behaviour {
   engine::Routine TurnBack();
   engine::Handle<Reefgulp::GameManagerFA> evolution_;
   engine::Handle<GameManager> survival_;
+  bool looked_ = false;
 };
 
 }  // namespace Maulfin2

@@ -38,11 +38,15 @@ void MissionWaypoints::LateUpdate() {
   const engine::Vector3 at = goal->position() + offset;
   const engine::Transform& eye = cam->transform();
   const bool behind = engine::Vector3::Dot(at - eye.position(), eye.forward()) < 0;
-  engine::Transform* parent = marker->transform().parent();
-  const engine::Rect area =
-      parent
-          ? engine::RectTransform::Of(parent->gameObject()).screenRect()
-          : engine::Rect::MinMax({0, 0}, engine::Process::Current().Get<engine::Screen>().size());
+  // The area is measured again only when the screen's size changes.
+  const engine::Vector2 screen = engine::Process::Current().Get<engine::Screen>().size();
+  if (screen.x != screenSeen_.x || screen.y != screenSeen_.y) {
+    screenSeen_ = screen;
+    engine::Transform* parent = marker->transform().parent();
+    area_ = parent ? engine::RectTransform::Of(parent->gameObject()).screenRect()
+                   : engine::Rect::MinMax({0, 0}, screen);
+  }
+  const engine::Rect area = area_;
   const engine::Vector2 p =
       Place(cam->WorldToScreenPoint(at), behind, marker->sizeDelta() * 0.5f, area);
   // The marker is anchored at its parent's centre.

@@ -40,6 +40,8 @@ class MissionWaypoints : public engine::Behaviour {
   engine::Camera* Eye();
   engine::Handle<engine::Camera> eye_;
   int shownMetres_ = -1;
+  engine::Vector2 screenSeen_{-1, -1};
+  engine::Rect area_;
 };
 
 }  // namespace Reefgulp
