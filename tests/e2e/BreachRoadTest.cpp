@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kCoins = 1;  // resources.resid of the coins
 constexpr long long kStartingCoins = 1800;
+constexpr long long kHunterRoundScore = 2;  // the fish eaten on the way to the lair
 
 struct Outcome {
   long long coins = -1;
@@ -66,6 +67,19 @@ TEST(BreachRoad, ARoundLostToTheBotsPaysTheLossPanelOnceAndItsHomeButtonGoesHome
                                            "05-loss-panel.png", "07-home-again.png"});
   // The round's score was 1 fish: paid once as the panel opened.
   EXPECT_EQ(out.coins, kStartingCoins + 1);
+  EXPECT_EQ(out.wins, 0);
+  EXPECT_EQ(out.played, 1);
+  EXPECT_EQ(out.games, 10991001);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BreachRoad, ARoundLostToTheHunterInItsLairPaysTheLossPanelOnceAndGoesHome) {
+  const Outcome out = Play("breach-hunter", {"02-at-the-lair.png", "03-caught.png",
+                                             "04-loss-panel.png", "05-home-again.png"});
+  EXPECT_EQ(out.coins, kStartingCoins + kHunterRoundScore);
   EXPECT_EQ(out.wins, 0);
   EXPECT_EQ(out.played, 1);
   EXPECT_EQ(out.games, 10991001);

@@ -132,6 +132,19 @@ void ScreenTour::Breach() {
     shooter_.Advance(3.5f);
     shooter_.Take("mode-Breach-loss.png", "Breach: the loss panel", "Modes");
   }
+  // The hunter coming out of its lair at the deep's left end.
+  {
+    engine::TestHost& host = shooter_.NewRun(kStartUp);
+    host.Tap("btnMaulfin");
+    shooter_.Advance(3.0f);
+    host.Tap("BreachCanvas/target");
+    shooter_.Advance(0.5f);
+    if (engine::GameObject* player = host.Find("Player")) {
+      player->transform().setPosition({0, -40, -128});
+      shooter_.Advance(2.8f);
+      shooter_.Take("mode-Breach-hunter.png", "Breach: the hunter out of its lair", "Modes");
+    }
+  }
   // The survival round, which no road of the game reaches: its scene, the hunt and its end panel.
   engine::TestHost& host = shooter_.NewRun(kStartUp);
   engine::Process::Current().scenes().LoadScene(Maulfin2::SurvivalBuilder::kScene);
@@ -139,7 +152,7 @@ void ScreenTour::Breach() {
   shooter_.Take("mode-BreachSurvival.png", "Breach survival: tap to play", "Modes");
   host.Tap("TapToPlay");
   shooter_.Advance(0.5f);
-  host.DragAt({540, 960}, {860, 1100}, 3.0f);
+  host.DragAt({540, 960}, {860, 880}, 3.0f);
   shooter_.Advance(4.0f);
   shooter_.Take("mode-BreachSurvival-hunt.png", "Breach survival: the hunt", "Modes");
   if (auto* bar = Maulfin2::QF_HealthBar::Instance()) bar->current = 0.1f;

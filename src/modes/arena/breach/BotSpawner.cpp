@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <iterator>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
@@ -9,12 +11,17 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshView.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "src/modes/arena/breach/Eat.h"
 #include "src/modes/arena/breach/GameConstants.h"
 #include "src/modes/arena/breach/LeaderBoardInGame.h"
 #include "src/modes/arena/breach/PlayerInfo.h"
 #include "src/modes/arena/breach/QF_BotHealthBar.h"
 #include "src/modes/arena/breach/SharkMove.h"
+#include "src/modes/arena/breach/screens/MissionWaypoints.h"
+#include "src/shell/format/ShellUi.h"
 #include "src/shell/models/AnimPreFabsList.h"
 
 namespace Reefgulp {
@@ -81,7 +88,35 @@ void Mouth(GameObject& bot) {
   mouth.AddComponent<Eat>();
 }
 
+const Color kMarkerColours[] = {
+    Color::FromRGBA8(255, 90, 60, 255), Color::FromRGBA8(80, 200, 255, 255),
+    Color::FromRGBA8(255, 210, 40, 255), Color::FromRGBA8(200, 120, 255, 255)};
+
 }  // namespace
+
+void BotSpawner::AddMarker(GameObject& bot, int i) {
+  engine::Transform* parent = markerParent.get();
+  if (!parent) return;
+  const auto& colours = AnimPreFabsList::Ensure().indicatorColors;
+  const Color colour = static_cast<size_t>(i) < colours.size()
+                           ? colours[static_cast<size_t>(i)]
+                           : kMarkerColours[static_cast<size_t>(i) % std::size(kMarkerColours)];
+  // A tag in the bot's colour with the distance on it.
+  GameObject& markerObj = ShellUi::Rect("Marker_" + bot.name(), parent, {0, 0}, {120, 52});
+  Color faded = colour;
+  faded.a = 0.85f;
+  ShellUi::AddImage(markerObj, faded).setRaycastTarget(false);
+  engine::Text& meter = ShellUi::Label("meter", &markerObj.transform(), {0, 0}, {116, 48}, "", 32);
+  meter.setColor(Color::FromRGBA8(20, 20, 30, 255));
+  auto& marker = markerObj.AddComponent<MissionWaypoints>();
+  marker.img = engine::RectTransform::Of(markerObj).handle<engine::RectTransform>();
+  marker.target = bot.transform().handle<engine::Transform>();
+  marker.meter = meter.handle<engine::Text>();
+  marker.offset = {0, 7, 0};  // over its health bar
+  marker.player = player;
+  if (auto* bar = bot.GetComponentInChildren<QF_BotHealthBar>(true))
+    bar->indicator = markerObj.handle<GameObject>();
+}
 
 GameObject& BotSpawner::MakeBot(const std::string& name, engine::Transform* parent, Vector3 at) {
   GameObject& bot = GameObject::Create(name, parent);
@@ -115,6 +150,7 @@ void BotSpawner::Start() {
     namesList.erase(namesList.begin() + pick);
     GameObject& bot = MakeBot(name, parentHolder.get(), positions[static_cast<size_t>(i)]);
     bots_.push_back(bot.handle<GameObject>());
+    AddMarker(bot, i);
     if (auto* board = LeaderBoardInGame::Instance())
       board->playersList.push_back(bot.GetComponent<PlayerInfo>()->handle<PlayerInfo>());
   }

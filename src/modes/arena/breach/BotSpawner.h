@@ -25,6 +25,9 @@ class BotSpawner : public engine::Behaviour {
   engine::Handle<engine::Transform> parentHolder;
   std::vector<engine::Vector3> positions;
   std::vector<std::string> namesList;  // the names still to draw this round
+  // A full-screen rect of the HUD: each bot's marker with its distance goes there (none without).
+  engine::Handle<engine::Transform> markerParent;
+  engine::Handle<engine::GameObject> player;  // the markers' distances are measured from it
 
   void Start() override;
   const std::vector<engine::Handle<engine::GameObject>>& bots() const { return bots_; }
@@ -35,6 +38,7 @@ class BotSpawner : public engine::Behaviour {
                                      engine::Vector3 at);
 
  private:
+  void AddMarker(engine::GameObject& bot, int i);
   std::vector<engine::Handle<engine::GameObject>> bots_;
 };
 

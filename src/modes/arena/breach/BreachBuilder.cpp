@@ -1,6 +1,9 @@
 #include "src/modes/arena/breach/BreachBuilder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
@@ -21,11 +24,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "src/modes/arena/breach/BotShark.h"
 #include "src/modes/arena/breach/BotSpawner.h"
 #include "src/modes/arena/breach/CameraController.h"
 #include "src/modes/arena/breach/CameraFollowZ.h"
 #include "src/modes/arena/breach/CameraShake.h"
+#include "src/modes/arena/breach/ChaseZone.h"
+#include "src/modes/arena/breach/DistanceCompare.h"
+#include "src/modes/arena/breach/EatFA.h"
 #include "src/modes/arena/breach/FakeMatchMaking.h"
+#include "src/modes/arena/breach/FollowPlayerFA.h"
 #include "src/modes/arena/breach/GameManagerFA.h"
 #include "src/modes/arena/breach/HealthPickUp.h"
 #include "src/modes/arena/breach/LeaderBoardInGame.h"
@@ -34,9 +42,12 @@
 #include "src/modes/arena/breach/PlayerControllerFA.h"
 #include "src/modes/arena/breach/PlayerInfo.h"
 #include "src/modes/arena/breach/Shark.h"
+#include "src/modes/arena/breach/SharkMoveFA.h"
+#include "src/modes/arena/breach/SoundManagerFA.h"
 #include "src/modes/arena/breach/SpawnManager.h"
 #include "src/modes/arena/breach/Spawner.h"
 #include "src/modes/arena/breach/TimeCounter.h"
+#include "src/modes/arena/breach/WpPatrol.h"
 #include "src/modes/arena/breach/botBehaveFish.h"
 #include "src/modes/arena/breach/screens/FA_EvolveBar.h"
 #include "src/modes/arena/breach/screens/FloatingJoystick.h"
@@ -45,6 +56,10 @@
 #include "src/modes/arena/breach/screens/LeaderboardEntry.h"
 #include "src/modes/arena/breach/screens/PlayerProgressUI.h"
 #include "src/modes/arena/breach/screens/PlayerUI.h"
+#include "src/modes/arena/breach/survival/FollowPlayer.h"
+#include "src/modes/arena/breach/wanderers/MovementController.h"
+#include "src/modes/arena/breach/wanderers/NPC.h"
+#include "src/modes/arena/breach/wanderers/WaterBob.h"
 #include "src/shell/format/ShellUi.h"
 #include "src/shop/keys/CollectableKey.h"
 #include "src/shop/keys/KeyManagerUI.h"
@@ -79,6 +94,29 @@ void Kinematic(GameObject& obj) {
   rb.setIsKinematic(true);
   rb.setUseGravity(false);
 }
+
+}  // namespace
+
+void BreachBuilder::MakeShockLook(GameObject& shark, GameObject& visual,
+                                  engine::Handle<GameObject>& skeleton,
+                                  engine::Handle<GameObject>& sparks) {
+  GameObject& bones = Mesh("Skeleton", &visual.transform(), "Shark",
+                           Color::FromRGBA8(190, 240, 255, 200), {3, 3, 3});
+  bones.SetActive(false);
+  skeleton = bones.handle<GameObject>();
+  GameObject& spark = GameObject::Create("ElectricFX", &shark.transform());
+  for (int i = 0; i < 6; ++i) {
+    const float a = static_cast<float>(i) * 1.047f;
+    Mesh("Spark", &spark.transform(), "Box", Color::FromRGBA8(255, 240, 90, 255),
+         {0.2f, 1.6f, 0.2f}, {0, 2.6f * std::sin(a), 2.6f * std::cos(a)})
+        .transform()
+        .setLocalEulerAngles({a * 57.3f, 0, 0});
+  }
+  spark.SetActive(false);
+  sparks = spark.handle<GameObject>();
+}
+
+namespace {
 
 // The player's forms: a bigger, stronger creature each time.
 struct FormLook {
@@ -120,6 +158,13 @@ GameObject& MakePlayer(GameObject& managerObj, TimeCounter& clock) {
     form.SetActive(i == 0);
     controller.sharks.push_back(shark.handle<Shark>());
   }
+  // The mouth, ahead of the shark: what swallows the golden fish.
+  GameObject& mouth = GameObject::Create("Mouth", &player.transform());
+  mouth.setTag("PlayerShark");
+  mouth.transform().setLocalPosition({0, 0, 2.4f});
+  Trigger(mouth, 1.5f);
+  Kinematic(mouth);
+  BreachBuilder::MakeShockLook(player, visual, controller.skeleton, controller.electricFX);
   player.AddComponent<Player>();
   player.AddComponent<PlayerCollision>();
   player.AddComponent<PlayerInfo>();
@@ -132,12 +177,42 @@ void BuildSea(Transform* parent) {
   // The back of the sea, the sea floor and the surface with the sky above it.
   Mesh("Deep", &sea.transform(), "Box", Color::FromRGBA8(10, 60, 110, 255), {1, 140, 340},
        {-40, -35, 0});
-  Mesh("Floor", &sea.transform(), "Box", Color::FromRGBA8(200, 180, 120, 255), {34, 40, 340},
-       {-22, BreachBuilder::kSeaBottom - 22, 0});
+  // The floor reaches out in front of the shark's lane, so that a shark at the bottom swims over
+  // the sand rather than before it.
+  Mesh("Floor", &sea.transform(), "Box", Color::FromRGBA8(200, 180, 120, 255), {47, 40, 340},
+       {-15.5f, BreachBuilder::kSeaBottom - 23, 0});
   Mesh("Surface", &sea.transform(), "Box", Color::FromRGBA8(120, 200, 240, 255), {60, 0.6f, 340},
        {-10, BreachBuilder::kSeaTop + 3, 0});
   Mesh("Sky", &sea.transform(), "Box", Color::FromRGBA8(170, 220, 250, 255), {1, 40, 340},
        {-39, BreachBuilder::kSeaTop + 23, 0});
+  // Lighter water towards the surface, and the sun's rays slanting down through it.
+  const struct {
+    float y, height;
+    Color colour;
+  } bands[] = {{6, 14, Color::FromRGBA8(18, 85, 140, 255)},
+               {19, 12, Color::FromRGBA8(30, 115, 170, 255)},
+               {26.5f, 5, Color::FromRGBA8(55, 150, 200, 255)}};
+  for (const auto& band : bands)
+    Mesh("Shallows", &sea.transform(), "Box", band.colour, {1, band.height, 340},
+         {-39.5f, band.y, 0});
+  for (int i = 0; i < 9; ++i)
+    Mesh("SunRay", &sea.transform(), "Box", Color::FromRGBA8(170, 220, 255, 28), {0.5f, 80, 4},
+         {-38.5f, -4, -150 + 37.5f * static_cast<float>(i)})
+        .transform()
+        .setLocalEulerAngles({-14, 0, 0});
+  // Rocks and corals along the floor.
+  const Color corals[] = {Color::FromRGBA8(250, 110, 120, 255), Color::FromRGBA8(250, 170, 60, 255),
+                          Color::FromRGBA8(190, 90, 210, 255)};
+  for (int i = 0; i < 16; ++i) {
+    const float z = -150 + 20.0f * static_cast<float>(i) + 7.0f * static_cast<float>(i % 3);
+    const float s = 3.0f + static_cast<float>((i * 5) % 4);
+    Mesh("Rock", &sea.transform(), "Sphere", Color::FromRGBA8(110, 105, 100, 255),
+         {s * 1.4f, s, s * 1.8f}, {-14, BreachBuilder::kSeaBottom - 1.5f, z});
+    Mesh("Coral", &sea.transform(), "Cylinder", corals[i % 3], {1.2f, 3 + s, 1.2f},
+         {-10, BreachBuilder::kSeaBottom + s / 2, z + 6})
+        .transform()
+        .setLocalEulerAngles({0, 0, (i % 2 ? 12.0f : -10.0f)});
+  }
   auto& random = engine::Process::Current().random();
   for (int i = 0; i < 24; ++i) {
     const float z = -160 + i * 14.0f + random.Range(-4.0f, 4.0f);
@@ -149,6 +224,7 @@ void BuildSea(Transform* parent) {
   for (float z : {-120.0f, -60.0f, 0.0f, 60.0f, 120.0f}) {
     GameObject& jump = GameObject::Create("Jump", &sea.transform());
     jump.setTag("Jump");
+    jump.setLayer(BreachBuilder::kZoneLayer);
     jump.transform().setPosition({0, BreachBuilder::kSeaTop - 1, z});
     auto& box = jump.AddComponent<engine::BoxCollider>();
     box.setSize({10, 2, 14});
@@ -156,13 +232,30 @@ void BuildSea(Transform* parent) {
     Mesh("Ripple", &jump.transform(), "Disc", Color::FromRGBA8(200, 240, 255, 255), {8, 0.3f, 12},
          {0, 3.6f, 0});
   }
+  // The top of the water: the shark breaks through it at a leap.
+  GameObject& water = GameObject::Create("Water", &sea.transform());
+  water.setLayer(BreachBuilder::kZoneLayer);
+  water.setTag("Water");
+  water.transform().setPosition({0, BreachBuilder::kSeaTop + 1, 0});
+  auto& waterBox = water.AddComponent<engine::BoxCollider>();
+  waterBox.setSize({20, 4, 2 * BreachBuilder::kSeaEnd + 20});
+  waterBox.setIsTrigger(true);
   // Above the surface: no bubbles before the camera while the shark is out of the water.
   GameObject& air = GameObject::Create("DisableBubble", &sea.transform());
   air.setTag(PlayerControllerFA::kNoBubbleTag);
+  air.setLayer(BreachBuilder::kZoneLayer);
   air.transform().setPosition({0, BreachBuilder::kSeaTop + 11, 0});
   auto& airBox = air.AddComponent<engine::BoxCollider>();
   airBox.setSize({20, 20, 2 * BreachBuilder::kSeaEnd + 20});
   airBox.setIsTrigger(true);
+  // The far left end of the bay turns a shark cruising into it back.
+  GameObject& end = GameObject::Create("Wall", &sea.transform());
+  end.setLayer(BreachBuilder::kZoneLayer);
+  end.setTag("Wall");
+  end.transform().setPosition({0, -8, -BreachBuilder::kSeaEnd - 1});
+  auto& endBox = end.AddComponent<engine::BoxCollider>();
+  endBox.setSize({20, 100, 4});
+  endBox.setIsTrigger(true);
   // The walls the fish and bots turn back at.
   for (float side : {-1.0f, 1.0f}) {
     GameObject& wall = GameObject::Create("WallMaulfinS", &sea.transform());
@@ -195,6 +288,28 @@ void MakePickUps(Transform* parent, const BreachBuilder::Setup& setup) {
     BreachBuilder::MakeHealthPickUp(&holder.transform()).transform().setPosition(hearts[i]);
 }
 
+// A pointer beside the shark towards the nearest heart in reach.
+void MakeHeartPointer(GameObject& player) {
+  GameObject& holder = GameObject::Create("HeartPointer", &player.transform());
+  holder.transform().setLocalPosition({0, 3.2f, 0});
+  auto& pointer = holder.AddComponent<DistanceCompare>();
+  GameObject& arrow = GameObject::Create("Arrow", &holder.transform());
+  Mesh("Tip", &arrow.transform(), "Cone", Color::FromRGBA8(255, 80, 110, 230), {0.6f, 1.4f, 0.6f},
+       {0, 0, 1.6f})
+      .transform()
+      .setLocalEulerAngles({90, 0, 0});
+  arrow.SetActive(false);
+  pointer.s = arrow.handle<GameObject>();
+  // Every heart of the scene carries a goal.
+  if (GameObject* hearts = GameObject::Find("PickUps"))
+    for (Transform* child : hearts->transform().children())
+      if (child->gameObject().CompareTag(HealthPickUp::kTag)) {
+        GameObject& goal = GameObject::Create("Goal", child);
+        goal.setTag("Finrise");
+        pointer.CloseTarget.push_back(goal.handle<GameObject>());
+      }
+}
+
 GameObject& BuildCamera(Transform& player) {
   GameObject& cam = GameObject::Create("Main Camera");
   cam.setTag("MainCamera");
@@ -213,6 +328,8 @@ GameObject& BuildCamera(Transform& player) {
   auto& follow = cam.AddComponent<CameraFollowZ>();
   follow.toFollow = player.handle<Transform>();
   follow.offset = 4;
+  follow.lowest = BreachBuilder::kSeaBottom + 26;
+  follow.highest = BreachBuilder::kSeaTop + 16;  // a leap stays in view
   GameObject& light = GameObject::Create("Sun");
   light.transform().setEulerAngles({50, -60, 0});
   light.AddComponent<engine::Light>();
@@ -356,7 +473,135 @@ void MakeHudClock(Transform* hud, TimeCounter& clock) {
                           .handle<engine::Text>();
 }
 
+GameObject& SceneShark(const std::string& name, Transform* parent, Vector3 at, float yaw,
+                       Color colour) {
+  GameObject& shark = GameObject::Create(name, parent);
+  shark.setTag("BotShark");
+  shark.transform().setPosition(at);
+  shark.transform().setEulerAngles({0, yaw, 0});
+  Mesh("Model", &shark.transform(), "Shark", colour, {3.2f, 3.2f, 3.2f})
+      .AddComponent<engine::Animator>();
+  Trigger(shark, 2.6f);
+  Kinematic(shark);
+  shark.AddComponent<BotShark>();
+  return shark;
+}
+
 }  // namespace
+
+void BreachBuilder::MakeSurfaceLife(Transform* parent) {
+  // Buoys bobbing on the water.
+  const float buoys[] = {-100, -35, 45, 110};
+  for (float z : buoys) {
+    GameObject& buoy = GameObject::Create("Buoy", parent);
+    buoy.transform().setPosition({-4, kSeaTop + 2.6f, z});
+    Mesh("Float", &buoy.transform(), "Sphere", Color::FromRGBA8(250, 80, 50, 255), {2, 2, 2});
+    Mesh("Band", &buoy.transform(), "Cylinder", Color::white(), {2.1f, 0.5f, 2.1f});
+    Mesh("Pole", &buoy.transform(), "Cylinder", Color::FromRGBA8(250, 220, 60, 255),
+         {0.3f, 2.4f, 0.3f}, {0, 2, 0});
+    auto& bob = buoy.AddComponent<WaterBob>();
+    bob.height = 0.4f;
+    bob.period = 2;
+  }
+  // A fishing boat going up and down the bay.
+  GameObject& boat = GameObject::Create("Boat", parent);
+  boat.transform().setPosition({-10, kSeaTop + 3.2f, 0});
+  Mesh("Hull", &boat.transform(), "Box", Color::FromRGBA8(240, 240, 235, 255), {4, 2.2f, 12});
+  Mesh("Stripe", &boat.transform(), "Box", Color::FromRGBA8(30, 90, 180, 255), {4.1f, 0.5f, 12.1f},
+       {0, -0.4f, 0});
+  Mesh("Cabin", &boat.transform(), "Box", Color::FromRGBA8(250, 200, 60, 255), {3, 2.4f, 4},
+       {0, 2.2f, -2});
+  Mesh("Mast", &boat.transform(), "Cylinder", Color::FromRGBA8(120, 80, 40, 255), {0.3f, 6, 0.3f},
+       {0, 4, 2.5f});
+  auto& mover = boat.AddComponent<MovementController>();
+  mover.destination = 120;
+  mover.speed = 6;
+}
+
+void BreachBuilder::MakeDeepLife(Transform* parent, int fish) {
+  // Small fish wandering in the blue behind the shark's lane.
+  const Color shades[] = {Color::FromRGBA8(60, 120, 170, 255), Color::FromRGBA8(80, 150, 160, 255),
+                          Color::FromRGBA8(110, 110, 180, 255)};
+  for (int i = 0; i < fish; ++i) {
+    GameObject& wanderer = GameObject::Create("Wanderer", parent);
+    wanderer.setTag("Fish");
+    Mesh("Model", &wanderer.transform(), "Fish", shades[i % 3], {1.3f, 1.3f, 1.3f});
+    auto& npc = wanderer.AddComponent<Maulfin2::NPC>();
+    npc.centre = {-24, -8, -60 + 40.0f * static_cast<float>(i % 4)};
+    npc.radius = 14;
+    npc.seed = 11u + static_cast<unsigned>(i) * 7919u;
+  }
+}
+
+void BreachBuilder::MakeReefRound(Transform* parent, int fish) {
+  // A round of waypoints through the middle water.
+  const Vector3 points[] = {{0, -10, -60}, {0, 5, -20},  {0, -5, 30},
+                            {0, -25, 60},  {0, -30, 10}, {0, -20, -40}};
+  std::vector<engine::Handle<GameObject>> waypoints;
+  for (size_t i = 0; i < std::size(points); ++i) {
+    GameObject& wp = GameObject::Create("Reef-" + std::to_string(i), parent);
+    wp.setTag("Reef");
+    wp.setLayer(kZoneLayer);
+    wp.transform().setPosition(points[i]);
+    auto& box = wp.AddComponent<engine::BoxCollider>();
+    box.setSize({10, 8, 8});
+    box.setIsTrigger(true);
+    waypoints.push_back(wp.handle<GameObject>());
+  }
+  // Golden fish swimming the round; the shark may swallow one (a bite, nothing more).
+  for (int i = 0; i < fish; ++i) {
+    GameObject& gold = GameObject::Create("GoldFish", parent);
+    gold.setTag("GoldFish");
+    gold.transform().setPosition(points[static_cast<size_t>(i * 3) % std::size(points)] +
+                                 Vector3(0, 6, 0));
+    Mesh("Model", &gold.transform(), "Fish", Color::FromRGBA8(255, 200, 30, 255),
+         {2.4f, 2.4f, 2.4f});
+    Trigger(gold, 1.4f);
+    auto& rb = gold.AddComponent<engine::Rigidbody>();
+    rb.setUseGravity(false);
+    auto& patrol = gold.AddComponent<WpPatrol>();
+    patrol.waypoints = waypoints;
+  }
+}
+
+GameObject& BreachBuilder::MakeCruiser(Transform* parent, Vector3 at) {
+  GameObject& shark = SceneShark("Cruiser", parent, at, 180, Color::FromRGBA8(95, 105, 125, 255));
+  auto& cruise = shark.AddComponent<SharkMoveFA>();
+  cruise.time = 7;
+  cruise.Yval = 6;
+  // Its mouth, ahead of it, swallows what it swims into.
+  GameObject& mouth = GameObject::Create("Mouth", &shark.transform());
+  mouth.transform().setLocalPosition({0, 0, 3});
+  Trigger(mouth, 1.8f);
+  Kinematic(mouth);
+  auto& eat = mouth.AddComponent<EatFA>();
+  eat.anim = shark.GetComponentInChildren<engine::Animator>()->handle<engine::Animator>();
+  return shark;
+}
+
+GameObject& BreachBuilder::MakeHunter(Transform* parent, Transform& prey, bool survival) {
+  // Its lair in the deep at the left end: a dark cave with red eyes. Coming in wakes it.
+  GameObject& lair = GameObject::Create("Lair", parent);
+  lair.setLayer(kZoneLayer);
+  lair.transform().setPosition({0, kSeaBottom + 8, -kSeaEnd + 14});
+  Mesh("Cave", &lair.transform(), "Sphere", Color::FromRGBA8(45, 38, 48, 255), {6, 15, 26},
+       {-7, -4, -6});
+  GameObject& shark =
+      SceneShark("Hunter", &lair.transform(), lair.transform().position() + Vector3(0, -2, -8), 0,
+                 Color::FromRGBA8(60, 40, 50, 255));
+  for (float side : {-0.5f, 0.5f})
+    Mesh("Eye", &shark.transform(), "Sphere", Color::FromRGBA8(255, 40, 30, 255),
+         {0.35f, 0.35f, 0.35f}, {side, 0.35f, 1.1f});
+  Chaser* hunt = survival ? static_cast<Chaser*>(&shark.AddComponent<FollowPlayer>())
+                          : &shark.AddComponent<FollowPlayerFA>();
+  hunt->Player = prey.handle<Transform>();
+  auto& zone = lair.AddComponent<ChaseZone>();
+  zone.chaser = hunt->handle<Chaser>();
+  auto& box = lair.AddComponent<engine::BoxCollider>();
+  box.setSize({20, 16, 26});
+  box.setIsTrigger(true);
+  return shark;
+}
 
 void BreachBuilder::MakeSea(Transform* parent) {
   BuildSea(parent);
@@ -374,6 +619,10 @@ void BreachBuilder::SetUpLayers() {
   auto& world = engine::PhysicsWorld::Current();
   world.SetLayerName(kPreyLayer, "BreachPrey");
   world.IgnoreLayerCollision(kPreyLayer, kPreyLayer);
+  // The sharks' zones (leaps, the surface, the lair, the bay's end) are nothing to the prey.
+  world.SetLayerName(kZoneLayer, "BreachZones");
+  world.IgnoreLayerCollision(kZoneLayer, kPreyLayer);
+  world.IgnoreLayerCollision(kZoneLayer, kZoneLayer);
 }
 
 GameObject& BreachBuilder::MakeFish(Transform* parent) {
@@ -382,7 +631,9 @@ GameObject& BreachBuilder::MakeFish(Transform* parent) {
   fish.setTag("SmallFish");
   fish.setLayer(kPreyLayer);
   const float size = random.Range(1.0f, 1.6f);
-  Mesh("Model", &fish.transform(), "Fish", kFishColours[random.Range(0, 4)], {size, size, size})
+  // Drawn larger than it bites: a fish must read at a glance from the side.
+  const float shown = size * 1.7f;
+  Mesh("Model", &fish.transform(), "Fish", kFishColours[random.Range(0, 4)], {shown, shown, shown})
       .AddComponent<engine::Animator>();
   Trigger(fish, 1.2f);
   Kinematic(fish);
@@ -535,6 +786,11 @@ void BreachBuilder::Build(engine::Scene& scene, const Setup& setup) {
   botSpawner.botAmount = setup.botAmount;
   botSpawner.parentHolder = bots.transform().handle<Transform>();
   botSpawner.positions = {{0, 10, 25}, {0, -25, -60}, {0, 0, 80}, {0, -30, 40}};
+  // The bots' markers keep clear of the HUD's bars at the top and the bottom.
+  botSpawner.markerParent =
+      ShellUi::Rect("Markers", hud, {0, -165}, {1060, 990}).transform().handle<Transform>();
+  botSpawner.player = player.handle<GameObject>();
+  SoundManagerFA::Build();
 
   GameObject& spawnObj = GameObject::Create("SpawnManager");
   auto& spawns = spawnObj.AddComponent<SpawnManager>();
@@ -544,6 +800,14 @@ void BreachBuilder::Build(engine::Scene& scene, const Setup& setup) {
   };
   spawns.keyPrefab = &BreachBuilder::MakeKey;
   MakePickUps(nullptr, setup);
+  MakeHeartPointer(player);
+  MakeSurfaceLife(nullptr);
+  MakeDeepLife(nullptr, 8);
+  MakeReefRound(nullptr, 2);
+  if (setup.sceneSharks) {
+    MakeCruiser(nullptr, {0, -18, 125});
+    MakeHunter(nullptr, player.transform(), false);
+  }
 
   KeyManagerUI::Build(hud);
 

@@ -1,5 +1,7 @@
 #include "src/modes/arena/breach/CameraFollowZ.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 
 namespace Reefgulp {
@@ -14,7 +16,8 @@ void CameraFollowZ::LateUpdate() {
   if (!follow || !t) return;
   const engine::Vector3 own = transform().position();
   const engine::Vector3 followed = t->position();
-  const engine::Vector3 a{own.x, followed.y + offset, followed.z - camDistance.z};
+  const engine::Vector3 a{own.x, std::clamp(followed.y + offset, lowest, highest),
+                          followed.z - camDistance.z};
   transform().setPosition(a + (own - a) * 0.01f);
 }
 

@@ -18,6 +18,8 @@ class CameraFollowZ : public engine::Behaviour {
   engine::Handle<engine::Transform> toFollow;
   engine::Vector3 camDistance;
   float offset = 0;
+  // The heights the camera keeps between, so that the sea floor or the sky never fills the view.
+  float lowest = -1e9f, highest = 1e9f;
   bool follow = true;
 
   void Start() override;

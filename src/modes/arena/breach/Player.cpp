@@ -4,9 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "src/modes/arena/breach/Burst.h"
 #include "src/modes/arena/breach/CameraShake.h"
 #include "src/modes/arena/breach/GameConstants.h"
+#include "src/modes/arena/breach/MaterialFlash.h"
 #include "src/modes/arena/breach/PlayerControllerFA.h"
+#include "src/modes/arena/breach/Shark.h"
+#include "src/modes/arena/breach/SoundManagerFA.h"
 #include "src/modes/arena/breach/screens/PlayerUI.h"
 
 namespace Reefgulp {
@@ -31,6 +35,10 @@ void Player::TakeDamage() {
     if (auto* ui = c->ui()) ui->DamageUI();
   DecreaseHealth(1);
   if (auto* c = controller()) c->Shake(3, 4, 0, 1);
+  SoundManagerFA::PlayRandomAttack();
+  if (auto* c = controller())
+    if (auto* form = c->currentSahrk.get())
+      MaterialFlash::Start(*this, form->gameObject().handle<engine::GameObject>(), kFlashStep);
   StartCoroutine(HitFlash());
 }
 
@@ -66,6 +74,8 @@ void Player::HealthPickUp(engine::GameObject& other) {
   if (c) c->Attack();
   IncreaseHealth(1);
   if (c) c->Shake(2, 2, 0, 0.25f);
+  SoundManagerFA::Play(&SoundManagerFA::healthPickUpSFX);
+  Burst::Spawn(other.transform().position(), Burst::kHeal);
   if (c)
     if (auto* ui = c->ui()) ui->PopScoreText(other.transform().position(), "Health +1", kGreen);
 }

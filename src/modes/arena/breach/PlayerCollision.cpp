@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "src/modes/arena/breach/Burst.h"
 #include "src/modes/arena/breach/GameManagerFA.h"
 #include "src/modes/arena/breach/HealthPickUp.h"
 #include "src/modes/arena/breach/Player.h"
@@ -31,6 +32,7 @@ void PlayerCollision::OnTriggerEnter(engine::Collider& other) {
   auto* controller = gameObject().GetComponent<PlayerControllerFA>();
   if (!bot || bot->isDied || !controller || controller->isDead) return;
   controller->Attack();
+  Burst::Spawn(other.transform().position(), Burst::kBite);
   bot->Attack();
   if (auto* info = bot->gameObject().GetComponent<PlayerInfo>()) botName = info->playerName;
   auto* player = gameObject().GetComponent<Player>();

@@ -14,13 +14,17 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
+#include "src/modes/arena/breach/Burst.h"
 #include "src/modes/arena/breach/CameraFollowZ.h"
 #include "src/modes/arena/breach/CameraShake.h"
 #include "src/modes/arena/breach/GameManagerFA.h"
 #include "src/modes/arena/breach/Player.h"
 #include "src/modes/arena/breach/PlayerInfo.h"
 #include "src/modes/arena/breach/Shark.h"
+#include "src/modes/arena/breach/ShockFlicker.h"
+#include "src/modes/arena/breach/SoundManagerFA.h"
 #include "src/modes/arena/breach/TimeCounter.h"
+#include "src/modes/arena/breach/WallTurn.h"
 #include "src/modes/arena/breach/screens/FloatingJoystick.h"
 #include "src/modes/arena/breach/screens/PlayerUI.h"
 
@@ -63,7 +67,7 @@ Player* PlayerControllerFA::health() const {
 }
 
 void PlayerControllerFA::Start() {
-  controlActive = true;
+  leap.controlActive = true;
   started = false;
   Show(evolvedComplatePopUp, false);
   if (auto* clock = timeCounter.get()) {
@@ -84,16 +88,23 @@ void PlayerControllerFA::Start() {
 void PlayerControllerFA::TimerEnded() {
   // A shark that has died has lost, whatever the clock does in the second before the loss.
   if (isDead) return;
+  SoundManagerFA::Play(&SoundManagerFA::VictorySFX);
   if (auto* m = Manager()) m->GameOver(ResultType::Win);
 }
 
-void PlayerControllerFA::WarningStarted() {}
-void PlayerControllerFA::WarningStopped() {}
+void PlayerControllerFA::WarningStarted() {
+  SoundManagerFA::Play(&SoundManagerFA::timeWarning);
+}
+
+void PlayerControllerFA::WarningStopped() {
+  if (auto* sound = SoundManagerFA::Instance()) sound->StopSFX();
+}
 
 void PlayerControllerFA::Update() {
   if (isDead) return;
-  LeapStep(Dt());
-  if (!controlActive || jumping) return;
+  if (leap.Step(transform(), Zmovement, joySpeed, Dt()))
+    Burst::Spawn(transform().position(), Burst::kSplash);  // back under the water
+  if (!leap.controlActive || leap.jumping) return;
   GameManagerFA* manager = Manager();
   if (manager && manager->isGameOver) return;
   const auto& input = engine::Process::Current().Get<engine::Input>();
@@ -107,45 +118,15 @@ void PlayerControllerFA::Update() {
 }
 
 void PlayerControllerFA::Leap() {
-  if (played) return;
-  played = true;
-  const float y = transform().position().y;
-  jumpUpLimit = y + kJumpHeight;
-  jumpDownLimit = y - kLandBelow;
-  controlActive = false;
-  jumping = true;
-  fallSpeed_ = 0;
-}
-
-void PlayerControllerFA::LeapStep(float dt) {
-  auto& t = transform();
-  Vector3 p = t.position();
-  const float drift = Zmovement >= 0.1f ? 1.0f : (Zmovement <= 0 ? -1.0f : 0.0f);
-  if (jumping) {
-    p.y += joySpeed * dt;
-    p.z += drift * joySpeed * 0.25f * dt;
-  } else if (falling) {
-    fallSpeed_ += kGravity * dt;
-    p.y -= fallSpeed_ * dt;
-    p.z += drift * joySpeed * 0.2f * dt;
-  }
-  if (jumping || falling) t.setPosition(p);
-  if (p.y < jumpDownLimit && !jumping) {
-    played = false;
-    if (!controlActive) {
-      controlActive = true;
-      falling = false;
-    }
-  }
-  if (jumping && p.y >= jumpUpLimit) {
-    jumping = false;
-    falling = true;
-  }
+  if (!leap.Begin(transform().position().y)) return;
+  SoundManagerFA::Play(&SoundManagerFA::splash);
+  Burst::Spawn(transform().position(), Burst::kSplash);
 }
 
 void PlayerControllerFA::StartSequence() {
   started = true;
   canMove = true;
+  SoundManagerFA::Play(&SoundManagerFA::PlayButton);
   Show(coinBar, true);
   Show(target, false);
   if (auto* title = titleText.get()) {
@@ -215,7 +196,21 @@ void PlayerControllerFA::OnTriggerEnter(engine::Collider& other) {
   if (!manager || !manager->running() || isDead) return;
   GameObject& obj = other.gameObject();
   if (obj.CompareTag("Jump")) Leap();
+  if (obj.CompareTag("Water") && !jumped) {
+    jumped = true;
+    Burst::Spawn(transform().position(), Burst::kSplash);
+  }
+  if (obj.CompareTag("Wall") && !isFlipping) {
+    isFlipping = true;
+    WallTurn::Start(*this, [self = handle<PlayerControllerFA>()] {
+      if (auto* p = self.get()) {
+        p->moveDirection = {};
+        p->isFlipping = false;
+      }
+    });
+  }
   if (obj.CompareTag("Jelly")) {
+    Burst::Spawn(obj.transform().position(), Burst::kBite);
     Electricuted();
     Attack();
     Shake(2, 3, 0, 0.5f);
@@ -231,6 +226,7 @@ void PlayerControllerFA::OnTriggerEnter(engine::Collider& other) {
 
 void PlayerControllerFA::EatFish(GameObject& fish) {
   Attack();
+  Burst::Spawn(fish.transform().position(), Burst::kBite);
   Pop(fish.transform().position(), "+1", 0);
   count += 1;
   if (auto* text = coinText.get()) text->setText(std::to_string(static_cast<int>(count)));
@@ -255,6 +251,7 @@ void PlayerControllerFA::EatBird(GameObject& bird) {
 }
 
 void PlayerControllerFA::TakeClock(GameObject& clock) {
+  SoundManagerFA::Play(&SoundManagerFA::powerClock);
   Attack();
   Pop(clock.transform().position(), "Time +" + std::to_string(kClockBonus), 1);
   if (auto* counter = timeCounter.get()) counter->IncreaseTime(kClockBonus);
@@ -296,6 +293,8 @@ void PlayerControllerFA::Evolve(int k) {
     now->gameObject().SetActive(true);
     if (auto* anim = now->animator.get()) anim->SetTrigger("Attack");
   }
+  SoundManagerFA::Play(&SoundManagerFA::evolveSFX);
+  Burst::Spawn(transform().position(), Burst::kEvolve);
   speed += 0.5f;
   if (shocks_ > 0) speedBeforeShock_ += 0.5f;  // the shock gives back the evolved speed
   level += 1;
@@ -319,6 +318,7 @@ engine::Routine PlayerControllerFA::WinAfterFinalForm() {
   co_await engine::WaitForSeconds(kFinalWinDelay);
   if (isDead) co_return;
   hasEvolved = true;
+  if (!Manager() || Manager()->running()) SoundManagerFA::Play(&SoundManagerFA::VictorySFX);
   if (auto* text = completeText.get()) text->gameObject().SetActive(true);
   if (auto* m = Manager()) m->GameOver(ResultType::Win);
 }
@@ -326,19 +326,26 @@ engine::Routine PlayerControllerFA::WinAfterFinalForm() {
 void PlayerControllerFA::Attack() {
   if (auto* form = currentSahrk.get())
     if (auto* anim = form->animator.get()) anim->SetTrigger(hasEvolved ? "EvolveAttack" : "Attack");
+  SoundManagerFA::PlayRandomAttack();
 }
 
 void PlayerControllerFA::Electricuted() {
   if (shocks_ == 0) speedBeforeShock_ = speed;
   ++shocks_;
   speed = kShockSpeed;
+  if (auto* form = currentSahrk.get())
+    ShockFlicker::Start(*this, form->gameObject().handle<GameObject>(), skeleton, kFlickerStep);
+  Show(electricFX, true);
   StartCoroutine(Shock(speedBeforeShock_));
 }
 
 engine::Routine PlayerControllerFA::Shock(float /*restoreSpeed*/) {
   co_await engine::WaitForSeconds(kShockSeconds);
   // Overlapping shocks end together with the last one.
-  if (--shocks_ == 0) speed = speedBeforeShock_;
+  if (--shocks_ == 0) {
+    speed = speedBeforeShock_;
+    Show(electricFX, false);
+  }
 }
 
 void PlayerControllerFA::Die() {
@@ -350,12 +357,15 @@ void PlayerControllerFA::Die() {
   if (auto* cam = engine::Camera::main())
     if (auto* follow = cam->gameObject().GetComponent<CameraFollowZ>()) follow->follow = false;
   transform().setLocalEulerAngles({0, 0, 180});
+  SoundManagerFA::Play(&SoundManagerFA::DeathSFX);
+  Burst::Spawn(transform().position(), Burst::kDeath);
   spdlog::info("[breach] the player's shark died");
   StartCoroutine(CheckResult());
 }
 
 engine::Routine PlayerControllerFA::CheckResult() {
   co_await engine::WaitForSeconds(kDeathResultDelay);
+  SoundManagerFA::Play(&SoundManagerFA::DefeatSFX);
   if (auto* m = Manager()) m->GameOver(ResultType::Lose);
 }
 

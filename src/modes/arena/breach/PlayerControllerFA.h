@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "src/modes/arena/breach/SharkLeap.h"
 
 namespace engine {
 class Animator;
@@ -41,7 +42,6 @@ class PlayerControllerFA : public engine::Behaviour {
   static constexpr float kFinalWinDelay = 5.0f;
   static constexpr float kDeathResultDelay = 1.0f;
   static constexpr int kClockBonus = 5;
-  static constexpr float kJumpHeight = 12, kLandBelow = 0.5f, kGravity = 9.81f;
 
   engine::Handle<engine::Transform> visual;  // scaled as the shark grows
   engine::Handle<engine::GameObject> hitMaterialShown;
@@ -61,17 +61,22 @@ class PlayerControllerFA : public engine::Behaviour {
   float count = 0;                    // the score: fish 1, bird 5
   float Zmovement = 0, Ymovement = 0;
   float joySpeed = 25.0f;
-  bool controlActive = true, started = false, canMove = false;
+  bool started = false, canMove = false;
   // The leap out of the water at a "Jump" spot: up 12 units, then a fall under gravity back
   // below the spot, where steering comes back.
-  bool jumping = false, falling = false, played = false;
-  float jumpUpLimit = 42, jumpDownLimit = 27;
-  int FoodCount = 0;  // fish eaten
+  SharkLeap leap{SharkLeap::Fall::Gravity};
+  bool jumped = false;            // the first splash into the water has been shown
+  bool isFlipping = false;        // the turn at a "Wall" runs
+  engine::Vector3 moveDirection;  // the drag steering's heading, reset by a wall turn
+  int FoodCount = 0;              // fish eaten
   engine::Handle<TimeCounter> timeCounter;
   // The bubbles drifting before the main camera, hidden while the shark is in a "DisableBubble"
   // volume (out of the water).
   engine::Handle<engine::GameObject> bubbleEffect;
   engine::Handle<CameraShake> cameraShake;  // on the main camera
+  // The x-ray look of the shock: the skeleton flickers with the form shown, the sparks stay on.
+  engine::Handle<engine::GameObject> skeleton, electricFX;
+  static constexpr float kFlickerStep = 0.13f;
   // Raised with FoodCount after each fish.
   std::vector<std::function<void(int)>> onScoreUpdate;
   int numberOfFishToEvolve = 30;
@@ -103,7 +108,6 @@ class PlayerControllerFA : public engine::Behaviour {
  private:
   void StartSequence();
   void Leap();
-  void LeapStep(float dt);
   void Steer(bool pressedNow);
   void Clamp();
   void CheckForEvolve();
@@ -117,7 +121,6 @@ class PlayerControllerFA : public engine::Behaviour {
   void WarningStopped();
 
   int form_ = 0;
-  float fallSpeed_ = 0;
   int shocks_ = 0;
   float speedBeforeShock_ = 0;
 };

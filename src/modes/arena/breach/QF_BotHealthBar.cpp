@@ -9,8 +9,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
+#include "src/modes/arena/breach/Burst.h"
 #include "src/modes/arena/breach/Eat.h"
+#include "src/modes/arena/breach/MaterialFlash.h"
 #include "src/modes/arena/breach/SharkMove.h"
+#include "src/modes/arena/breach/SoundManagerFA.h"
 
 namespace Reefgulp {
 
@@ -24,7 +27,14 @@ void QF_BotHealthBar::TakeDamage(float damageAmount,
   if (dead_) return;
   healthValue -= damageAmount;
   ShowFill();
-  if (healthValue > 0) return;
+  if (healthValue > 0) {
+    // The bot's model (its first child) flashes red.
+    if (auto* bot = playerObj.get(); bot && bot->transform().childCount() > 0)
+      MaterialFlash::Start(*this,
+                           bot->transform().GetChild(0)->gameObject().handle<engine::GameObject>(),
+                           kFlashStep);
+    return;
+  }
   Die();
   if (onDiedCallBack)
     if (auto* bot = playerObj.get()) onDiedCallBack(bot->transform());
@@ -59,6 +69,9 @@ void QF_BotHealthBar::Die() {
     move->setEnabled(false);
   }
   for (auto* mouth : bot->GetComponentsInChildren<Eat>(true)) mouth->setEnabled(false);
+  if (auto* marker = indicator.get()) marker->SetActive(false);
+  SoundManagerFA::Play(&SoundManagerFA::SharkDeathSFX);
+  Burst::Spawn(bot->transform().position(), Burst::kDeath);
   // Every collider of the bot goes, its body's too: a dead bot meets nothing any more.
   for (auto* c : bot->GetComponentsInChildren<engine::Collider>(true)) c->setEnabled(false);
   bot->transform().setLocalEulerAngles({0, 0, 180});

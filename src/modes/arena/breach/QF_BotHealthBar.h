@@ -17,6 +17,7 @@ namespace Reefgulp {
 // it stops, rolls over, stops biting and colliding, sinks and is gone 2.5 s after the roll.
 class QF_BotHealthBar : public engine::Behaviour {
  public:
+  static constexpr float kFlashStep = 0.15f;
   static constexpr float kFullHealth = 100.0f;
   static constexpr float kRollSeconds = 0.3f;
   static constexpr float kGoneAfterRoll = 2.5f;
@@ -27,6 +28,7 @@ class QF_BotHealthBar : public engine::Behaviour {
   engine::Handle<engine::GameObject> healthbar;
   engine::Handle<engine::GameObject> playerObj;  // the bot
   engine::Handle<engine::GameObject> fill;       // a bar in the sea, scaled to the health left
+  engine::Handle<engine::GameObject> indicator;  // the bot's marker on the screen, if any
 
   void Start() override;
   void LateUpdate() override;

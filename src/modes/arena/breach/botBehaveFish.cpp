@@ -16,6 +16,19 @@ bool botBehaveFish::RoundRunning() {
   return (evolution && !evolution->isGameOver) || (survival && survival->running());
 }
 
+bool botBehaveFish::Running() {
+  // The managers are built with their scene, before any fish: looked up until one is found.
+  if (!looked_) {
+    if (auto* m = Reefgulp::GameManagerFA::Instance())
+      evolution_ = m->handle<Reefgulp::GameManagerFA>();
+    if (auto* m = GameManager::Instance()) survival_ = m->handle<GameManager>();
+    looked_ = evolution_ || survival_;
+  }
+  const auto* evolution = evolution_.get();
+  const auto* survival = survival_.get();
+  return (evolution && !evolution->isGameOver) || (survival && survival->running());
+}
+
 void botBehaveFish::Start() {
   for (auto* anim : gameObject().GetComponentsInChildren<engine::Animator>()) anim->setSpeed(5);
   direction = transform().forward();
@@ -24,7 +37,7 @@ void botBehaveFish::Start() {
 }
 
 void botBehaveFish::Update() {
-  if (!RoundRunning()) return;
+  if (!Running()) return;
   const float dt = engine::Process::Current().clock().deltaTime();
   auto& t = transform();
   t.setPosition(t.position() + direction * (speed * dt) + directionupDown * (updowSpeed * dt));
@@ -35,7 +48,7 @@ engine::Routine botBehaveFish::changeDirupDown() {
     co_await engine::WaitForSeconds(kSwingSeconds);
     directionupDown = directionupDown * -1.0f;
     // A sea whose round has ended swings no more.
-    if (!RoundRunning()) co_return;
+    if (!Running()) co_return;
   }
 }
 

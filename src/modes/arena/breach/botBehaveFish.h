@@ -1,9 +1,16 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 
+namespace Reefgulp {
+class GameManagerFA;
+}
+
 namespace Maulfin2 {
+
+class GameManager;
 
 // A prey fish of the Breach seas: it swims straight on with an up-and-down swing reversed every
 // 2 s, while a Breach round runs, and turns back at a wall ("WallMaulfinS"), ready to turn again
@@ -30,8 +37,14 @@ class botBehaveFish : public engine::Behaviour {
   static bool RoundRunning();
 
  private:
+  // The same test through the managers found at the start (a fish asks every frame; the
+  // managers live as long as their scene, longer than any fish of it).
+  bool Running();
   engine::Routine changeDirupDown();
   engine::Routine TurnBack();
+  engine::Handle<Reefgulp::GameManagerFA> evolution_;
+  engine::Handle<GameManager> survival_;
+  bool looked_ = false;
 };
 
 }  // namespace Maulfin2

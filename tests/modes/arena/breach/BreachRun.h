@@ -86,6 +86,7 @@ class BreachRun : public ::testing::Test {
     s.botAmount = 0;
     s.birds = s.clocks = s.jellies = s.healthPickUps = 0;
     s.shoalFish = 0;
+    s.sceneSharks = false;
     return s;
   }
 

@@ -10,11 +10,14 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/MeshView.h"
 #include "engine/ui/Text.h"
 #include "src/modes/arena/breach/BreachBuilder.h"
 #include "src/modes/arena/breach/CameraShake.h"
+#include "src/modes/arena/breach/MaterialFlash.h"
 #include "src/modes/arena/breach/Player.h"
 #include "src/modes/arena/breach/Shark.h"
+#include "src/modes/arena/breach/ShockFlicker.h"
 #include "src/modes/arena/breach/SpawnManager.h"
 #include "src/modes/arena/breach/screens/FloatingJoystick.h"
 #include "tests/modes/arena/breach/BreachRun.h"
@@ -340,16 +343,16 @@ TEST_F(BreachRound, AJumpSpotThrowsTheSharkTwelveUpAndSteeringComesBackBelowIt) 
   box.setIsTrigger(true);
   spot.transform().setPosition({0, 20, 50});
   Step(2);
-  EXPECT_TRUE(p.jumping);
-  EXPECT_FALSE(p.controlActive);
+  EXPECT_TRUE(p.leap.jumping);
+  EXPECT_FALSE(p.leap.controlActive);
   float top = 0;
-  for (int i = 0; i < 120 && !p.controlActive; ++i) {
+  for (int i = 0; i < 120 && !p.leap.controlActive; ++i) {
     Step();
     top = std::max(top, p.transform().position().y);
   }
   EXPECT_NEAR(top, 32, 1.0f);  // 12 above the spot
-  EXPECT_TRUE(p.controlActive);
-  EXPECT_LT(p.transform().position().y, p.jumpDownLimit);
+  EXPECT_TRUE(p.leap.controlActive);
+  EXPECT_LT(p.transform().position().y, p.leap.jumpDownLimit);
 }
 
 }  // namespace
@@ -376,6 +379,54 @@ TEST_F(BreachRound, ABoardKeyLiesInTheSeaFromTheThirdRoundOn) {
     EXPECT_EQ(bar->transform().GetChild(0)->gameObject().activeSelf(), key) << played;
     engine::Process::End();
   }
+}
+
+}  // namespace
+}  // namespace Reefgulp
+
+namespace Reefgulp {
+namespace {
+
+TEST_F(BreachRound, AShockFlickersTheSkeletonElevenStepsAndTheSparksLastTwoSeconds) {
+  const bool modelShown[] = {false, true, false, true, false, true, true, false, true, false, true};
+  for (int i = 0; i < ShockFlicker::kSteps; ++i)
+    EXPECT_EQ(ShockFlicker::ModelShownAt(i), modelShown[i]) << i;
+  StartRound(Quiet());
+  Touch();
+  PlayerControllerFA& p = Player();
+  engine::GameObject& form = p.currentSahrk->gameObject();
+  Feed(&BreachBuilder::MakeJelly);
+  EXPECT_FALSE(form.activeSelf());
+  EXPECT_TRUE(p.skeleton->activeSelf());
+  EXPECT_TRUE(p.electricFX->activeSelf());
+  Advance(1.5f);  // ten steps of 0.13 s
+  EXPECT_TRUE(form.activeSelf());
+  EXPECT_FALSE(p.skeleton->activeSelf());
+  EXPECT_TRUE(p.electricFX->activeSelf());
+  Advance(0.6f);
+  EXPECT_FALSE(p.electricFX->activeSelf());
+}
+
+}  // namespace
+}  // namespace Reefgulp
+
+namespace Reefgulp {
+namespace {
+
+TEST_F(BreachRound, ABiteFlashesTheFormRedTwiceAndGivesItsColourBack) {
+  StartRound(Quiet());
+  Touch();
+  auto* mesh = Player().currentSahrk->gameObject().GetComponent<engine::MeshView>();
+  ASSERT_NE(mesh, nullptr);
+  const engine::Color own = mesh->color;
+  Player().health()->TakeDamage();
+  EXPECT_EQ(mesh->color, MaterialFlash::kHit);
+  Advance(0.2f);
+  EXPECT_EQ(mesh->color, own);
+  Advance(0.15f);
+  EXPECT_EQ(mesh->color, MaterialFlash::kHit);
+  Advance(0.2f);
+  EXPECT_EQ(mesh->color, own);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // the bots, the victims' fright and the end, counted once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
@@ -41,8 +44,9 @@ class BreachSurvival : public Reefgulp::breachtest::BreachRun {
     SurvivalBuilder::Setup s;
     s.botAmount = 0;
     s.shoalFish = 0;
-    s.victims = s.walkers = s.birds = s.jellies = 0;
+    s.victims = s.walkers = s.birds = s.jellies = s.roamers = 0;
     s.fishGroups = false;
+    s.hunter = false;
     return s;
   }
   GameManager& Round() { return *GameManager::Instance(); }
@@ -244,6 +248,101 @@ TEST_F(BreachSurvival, ABirdFleesTheSharkFastForTwoSeconds) {
   Advance(2.1f);
   EXPECT_FALSE(bird->panic);
   EXPECT_FLOAT_EQ(bird->speed, botBehave::kSpeed);
+}
+
+TEST_F(BreachSurvival, ALeapRisesTwelveSinksSteadilyAndOnlyTheFirstMakesTheBeachScream) {
+  StartSurvival(Empty());
+  Begin();
+  PlayerController& p = Shark();
+  engine::GameObject& spot = engine::GameObject::Create("Jump");
+  spot.setTag("Jump");
+  auto& box = spot.AddComponent<engine::BoxCollider>();
+  box.setSize({4, 2, 4});
+  box.setIsTrigger(true);
+  spot.transform().setPosition({0, 10, 40});
+  p.transform().setPosition({0, 10, 40});
+  Step(2);
+  ASSERT_TRUE(p.leap.jumping);
+  EXPECT_TRUE(p.playedAgain);
+  float top = 0, lastY = 0, fallStep = 0;
+  for (int i = 0; i < 200 && !p.leap.controlActive; ++i) {
+    lastY = p.transform().position().y;
+    Step();
+    top = std::max(top, p.transform().position().y);
+    if (p.leap.falling) fallStep = lastY - p.transform().position().y;
+  }
+  EXPECT_NEAR(top, 22, 1.0f);  // 12 above the spot
+  EXPECT_NEAR(fallStep, Reefgulp::SharkLeap::kSinkRate * p.joySpeed * Reefgulp::breachtest::kFrame,
+              1e-3f);  // a steady sink, no gravity
+  EXPECT_TRUE(p.leap.controlActive);
+  EXPECT_LT(p.transform().position().y, 9.5f + 0.01f);
+}
+
+TEST_F(BreachSurvival, AtTheSurfaceTheIslandShowsAndTheBubblesGoUntilTheRoundIsOver) {
+  StartSurvival(Empty());
+  Begin();
+  PlayerController& p = Shark();
+  engine::GameObject* island = p.island.get();
+  engine::GameObject* bubbles = p.waterBubble.get();
+  ASSERT_TRUE(island && bubbles);
+  EXPECT_FALSE(island->activeSelf());
+  EXPECT_TRUE(bubbles->activeSelf());
+  const engine::Vector3 deep = p.transform().position();
+  p.transform().setPosition({0, Reefgulp::BreachBuilder::kSeaTop + 1, deep.z});
+  Step(2);
+  EXPECT_TRUE(island->activeSelf());
+  EXPECT_FALSE(bubbles->activeSelf());
+  p.transform().setPosition(deep);
+  Step(2);
+  EXPECT_FALSE(island->activeSelf());
+  EXPECT_TRUE(bubbles->activeSelf());
+  p.transform().setPosition({0, Reefgulp::BreachBuilder::kSeaTop + 1, deep.z});
+  Step(2);
+  Round().GameOver();
+  p.transform().setPosition(deep);
+  Step(2);
+  EXPECT_TRUE(island->activeSelf());  // the round's end keeps the surface view
+}
+
+TEST_F(BreachSurvival, AWallTurnsTheSharkRoundOnceUntilItsTurnIsDone) {
+  StartSurvival(Empty());
+  Begin();
+  PlayerController& p = Shark();
+  p.transform().setEulerAngles({0, 180, 0});
+  engine::GameObject& wall = engine::GameObject::Create("Wall");
+  wall.setTag("Wall");
+  auto& box = wall.AddComponent<engine::BoxCollider>();
+  box.setSize({10, 10, 4});
+  box.setIsTrigger(true);
+  wall.transform().setPosition(p.transform().position());
+  Step(2);
+  EXPECT_TRUE(p.isFlipping);
+  Advance(0.6f);
+  EXPECT_NEAR(p.transform().forward().z, 1, 1e-3f);  // facing +z again
+  EXPECT_TRUE(p.isFlipping);
+  Advance(0.5f);
+  EXPECT_FALSE(p.isFlipping);
+}
+
+TEST_F(BreachSurvival, TheHunterEndsTheRoundWithoutCountingItAndTheSceneStartsAgain) {
+  SurvivalBuilder::Setup setup = Empty();
+  setup.hunter = true;
+  StartSurvival(setup);
+  Begin();
+  auto* hunter = engine::GameObject::Find("Hunter");
+  ASSERT_NE(hunter, nullptr);
+  Shark().transform().setPosition(engine::GameObject::Find("Lair")->transform().position());
+  Advance(2.6f);
+  for (int i = 0; i < 120 && !Shark().isDead; ++i) Step();
+  EXPECT_TRUE(Shark().isDead);
+  EXPECT_TRUE(Round().isGameOver);
+  EXPECT_EQ(PlayerPrefs::GetInt("totalVictory", 0), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("TotalGameCount", 1), 1);
+  const auto before = Round().handle<GameManager>();
+  Advance(3.2f);
+  EXPECT_FALSE(before.get());  // a fresh scene
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  EXPECT_FALSE(GameManager::Instance()->isGameOver);
 }
 
 TEST(BreachSurvivalPanel, TheScoreIsPaidRoundedHalvesToEven) {

@@ -16,13 +16,18 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/modes/arena/breach/Burst.h"
 #include "src/modes/arena/breach/CameraFollowZ.h"
+#include "src/modes/arena/breach/MaterialFlash.h"
 #include "src/modes/arena/breach/QF_BotHealthBar.h"
 #include "src/modes/arena/breach/SharkMove.h"
+#include "src/modes/arena/breach/ShockFlicker.h"
+#include "src/modes/arena/breach/WallTurn.h"
 #include "src/modes/arena/breach/screens/FloatingJoystick.h"
 #include "src/modes/arena/breach/survival/GameManager.h"
 #include "src/modes/arena/breach/survival/QF_HealthBar.h"
 #include "src/modes/arena/breach/survival/QF_ScoreManager.h"
+#include "src/modes/arena/breach/survival/SoundManager.h"
 #include "src/shell/format/ShellUi.h"
 
 namespace Maulfin2 {
@@ -37,13 +42,17 @@ float Dt() {
 }  // namespace
 
 void PlayerController::Start() {
-  controlActive = true;
+  leap.controlActive = true;
   started = false;
   currentDragDistance = 0;
 }
 
 void PlayerController::Update() {
-  if (isDead || !controlActive) return;
+  if (isDead) return;
+  // A leap runs to its end, also once the round is over.
+  if (leap.Step(transform(), Zmovement, joySpeed, Dt()))
+    Reefgulp::Burst::Spawn(transform().position(), Reefgulp::Burst::kSplash);
+  if (!leap.controlActive || leap.jumping) return;
   GameManager* manager = GameManager::Instance();
   if (manager && manager->isGameOver) return;
   const auto& input = engine::Process::Current().Get<engine::Input>();
@@ -52,6 +61,7 @@ void PlayerController::Update() {
     mouseStartPos = mouseCurrentPos;
     if (!started) {
       started = canMove = true;
+      SoundManager::PlayShared(&SoundManager::PlayButton);
       if (manager) manager->StartGame();
       if (auto* hint = tutorial.get()) hint->SetActive(false);
       if (auto* bar = coinBar.get()) bar->SetActive(true);
@@ -103,6 +113,8 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
   if (!manager || manager->isGameOver) return;
   engine::GameObject& obj = other.gameObject();
   QF_HealthBar* hunger = QF_HealthBar::Instance();
+  if (obj.CompareTag("Wall")) TurnAtWall();
+  if (obj.CompareTag("Jump")) Jump();
   if (obj.CompareTag("Bot")) {
     BiteBot(other);
   } else if (obj.CompareTag("Jelly")) {
@@ -115,10 +127,12 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
     if (hunger) hunger->Heal(kFishFood);
     Scored(ScoreType::Fish, obj);
     engine::GameObject::Destroy(obj);
+    SoundManager::PlayRandomShared(&SoundManager::AttackSFX);
   } else if (obj.CompareTag("Min") && dynamic_cast<engine::BoxCollider*>(&other)) {
     Attack();
     if (hunger) hunger->Heal(kBirdFood);
     Scored(ScoreType::Min, obj);
+    SoundManager::PlayRandomShared(&SoundManager::AttackSFX);
     engine::GameObject::Destroy(obj);
   }
 }
@@ -127,9 +141,12 @@ void PlayerController::BiteBot(engine::Collider& other) {
   if (!botCanEat) return;
   auto* bot = other.gameObject().GetComponentInParent<Reefgulp::SharkMove>();
   if (!bot || bot->isDied) return;
+  SoundManager::PlayShared(&SoundManager::sharkHitSFX);
+  Reefgulp::Burst::Spawn(other.transform().position(), Reefgulp::Burst::kBite);
   bot->Attack();
   Attack();
   if (auto* hunger = QF_HealthBar::Instance()) hunger->Damage(kBiteCost);
+  Reefgulp::MaterialFlash::Start(*this, mainPalyerObj, kTakeDamageStep);
   botCanEat = false;
   auto* bar = bot->gameObject().GetComponentInChildren<Reefgulp::QF_BotHealthBar>(true);
   if (!bar) return;
@@ -139,12 +156,52 @@ void PlayerController::BiteBot(engine::Collider& other) {
   });
 }
 
+void PlayerController::Jump() {
+  if (!leap.Begin(transform().position().y)) return;
+  if (!playedAgain) {
+    playedAgain = true;
+    SoundManager::PlayScreamShared();
+  }
+  SoundManager::PlayShared(&SoundManager::SplashSFX);
+  Reefgulp::Burst::Spawn(transform().position(), Reefgulp::Burst::kSplash);
+}
+
+void PlayerController::TurnAtWall() {
+  if (isFlipping) return;
+  isFlipping = true;
+  Reefgulp::WallTurn::Start(*this, [self = handle<PlayerController>()] {
+    if (auto* me = self.get()) me->ResetInput();
+  });
+}
+
+void PlayerController::PlayDefeatFX() {
+  SoundManager::PlayShared(&SoundManager::DefeatSFX);
+}
+
+void PlayerController::ResetInput() {
+  isFlipping = false;
+}
+
+void PlayerController::AtSurface(bool atSurface) {
+  if (auto* bubbles = waterBubble.get()) bubbles->SetActive(!atSurface);
+  if (auto* land = island.get()) land->SetActive(atSurface);
+}
+
+void PlayerController::OnTriggerStay(engine::Collider& other) {
+  if (other.gameObject().CompareTag("Water")) AtSurface(true);
+}
+
 void PlayerController::OnTriggerExit(engine::Collider& other) {
+  if (other.gameObject().CompareTag("Water")) {
+    GameManager* manager = GameManager::Instance();
+    if (!manager || !manager->isGameOver) AtSurface(false);
+  }
   if (isDead || botCanEat || !other.gameObject().CompareTag("Bot")) return;
   if (other.gameObject().GetComponentInParent<Reefgulp::SharkMove>()) botCanEat = true;
 }
 
 void PlayerController::Scored(ScoreType type, engine::GameObject& at) {
+  Reefgulp::Burst::Spawn(at.transform().position(), Reefgulp::Burst::kBite);
   QF_ScoreManager* score = QF_ScoreManager::Instance();
   if (!score) return;
   score->UpdateScore(type);
@@ -170,19 +227,27 @@ void PlayerController::Scored(ScoreType type, engine::GameObject& at) {
 
 void PlayerController::Attack() {
   // The bite's look and sound play only once the round has started.
+  GameManager* manager = GameManager::Instance();
+  if (!manager || !manager->isGameStarted) return;
+  SoundManager::PlayRandomShared(&SoundManager::AttackSFX);
 }
 
 void PlayerController::Electricuted() {
   if (shocks_ == 0) speedBeforeShock_ = speed;
   ++shocks_;
   speed = kShockSpeed;
+  Reefgulp::ShockFlicker::Start(*this, mainPalyerObj, skeleton, kFlickerStep);
+  if (auto* sparks = electricFX.get()) sparks->SetActive(true);
   StartCoroutine(Shock());
 }
 
 engine::Routine PlayerController::Shock() {
   co_await engine::WaitForSeconds(kShockSeconds);
   // The speed before the first of overlapping shocks comes back with the last one.
-  if (--shocks_ == 0) speed = speedBeforeShock_;
+  if (--shocks_ == 0) {
+    speed = speedBeforeShock_;
+    if (auto* sparks = electricFX.get()) sparks->SetActive(false);
+  }
 }
 
 void PlayerController::Die() {
@@ -193,6 +258,12 @@ void PlayerController::Die() {
     if (auto* follow = cam->gameObject().GetComponent<Reefgulp::CameraFollowZ>())
       follow->follow = false;
   transform().setLocalEulerAngles({0, 0, 180});
+  SoundManager::PlayShared(&SoundManager::DeathSFX);
+  Reefgulp::Burst::Spawn(transform().position(), Reefgulp::Burst::kDeath);
+  StartCoroutine([](engine::Handle<PlayerController> self) -> engine::Routine {
+    co_await engine::WaitForSeconds(1.0f);
+    if (auto* me = self.get()) me->PlayDefeatFX();
+  }(handle<PlayerController>()));
   spdlog::info("[breach] the survival shark died");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "src/modes/arena/breach/SharkLeap.h"
 
 namespace engine {
 class GameObject;
@@ -36,8 +37,20 @@ class PlayerController : public engine::Behaviour {
   float Zmovement = 0, Ymovement = 0;
   engine::Vector2 mouseCurrentPos, mouseStartPos;
   float currentDragDistance = 0;
-  bool controlActive = true, isDead = false, started = false, canMove = false;
+  bool isDead = false, started = false, canMove = false;
   bool botCanEat = true;
+  // The leap at a "Jump" spot: up 12, then a steady sink back under the water. The first leap of
+  // the scene makes the beach scream.
+  Reefgulp::SharkLeap leap{Reefgulp::SharkLeap::Fall::Steady};
+  bool playedAgain = false;
+  bool isFlipping = false;  // the turn at a "Wall" runs
+  // Switched by the water volume: the bubbles before the lens under water, the island on the
+  // horizon at the surface.
+  engine::Handle<engine::GameObject> waterBubble, island;
+  // The shock's x-ray look: the model and the skeleton flicker, the sparks stay on.
+  engine::Handle<engine::GameObject> mainPalyerObj, skeleton, electricFX;
+  static constexpr float kFlickerStep = 0.1f;
+  static constexpr float kTakeDamageStep = 0.25f;  // the bite's red flashes
   engine::Handle<Reefgulp::FloatingJoystick> fj;
   engine::Handle<engine::GameObject> tutorial, coinBar;
   engine::Handle<engine::Text> coinText;
@@ -48,16 +61,22 @@ class PlayerController : public engine::Behaviour {
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  void OnTriggerStay(engine::Collider& other) override;
 
   void Attack();
   void Die();
   void Electricuted();
+  void ResetInput();
+  void PlayDefeatFX();
 
  private:
   void Cruise();
   void Steer();
   void Clamp();
   void BiteBot(engine::Collider& other);
+  void Jump();
+  void TurnAtWall();
+  void AtSurface(bool atSurface);
   void Scored(ScoreType type, engine::GameObject& at);
   engine::Routine Shock();
   int shocks_ = 0;

@@ -11,6 +11,7 @@
 #include "src/core/ProcessSingleton.h"
 #include "src/modes/arena/breach/survival/GameManager.h"
 #include "src/modes/arena/breach/survival/PlayerController.h"
+#include "src/modes/arena/breach/survival/SoundManager.h"
 
 namespace Maulfin2 {
 
@@ -52,7 +53,12 @@ void QF_HealthBar::Update() {
     spdlog::info("DEAD");
     Died();
   }
-  if (auto* warning = starveImage.get()) warning->SetActive(GetCurrentFill() < kStarveFill);
+  if (auto* warning = starveImage.get()) {
+    const bool starving = GetCurrentFill() < kStarveFill;
+    if (starving && !warning->activeSelf())
+      SoundManager::PlayShared(&SoundManager::criticalHealthSFX);
+    warning->SetActive(starving);
+  }
 }
 
 void QF_HealthBar::Died() {

@@ -26,7 +26,11 @@
 #include "src/modes/arena/breach/survival/QF_BotSpawner.h"
 #include "src/modes/arena/breach/survival/QF_HealthBar.h"
 #include "src/modes/arena/breach/survival/QF_ScoreManager.h"
+#include "src/modes/arena/breach/survival/SoundManager.h"
 #include "src/modes/arena/breach/survival/botBehave.h"
+#include "src/modes/arena/breach/wanderers/NPCMovement.h"
+#include "src/modes/arena/breach/wanderers/PlayerInitialization.h"
+#include "src/modes/arena/breach/wanderers/WeaponToggler.h"
 #include "src/modes/arena/shared/BackNForth.h"
 #include "src/modes/arena/shared/FastSwimAnim.h"
 #include "src/modes/arena/shared/Panic.h"
@@ -168,6 +172,55 @@ void MakeWalkers(Transform* parent, int count) {
   }
 }
 
+// Fish ("Fish") roaming the whole bay in the shark's plane; the bot sharks watch them pass.
+void MakeRoamers(Transform* parent, int count) {
+  for (int i = 0; i < count; ++i) {
+    GameObject& roamer = GameObject::Create("Roamer", parent);
+    roamer.setTag("Fish");
+    roamer.transform().setPosition({0, -20.0f + 10.0f * static_cast<float>(i), 0});
+    Mesh("Model", &roamer.transform(), "Fish", Color::FromRGBA8(90, 160, 200, 255),
+         {1.4f, 1.4f, 1.4f});
+    Sensor(roamer, 1.2f, true);
+    roamer.AddComponent<NPCMovement>().seed = 5u + static_cast<unsigned>(i) * 104729u;
+  }
+}
+
+// The officer walking the beach sideways, his gun holstered.
+void MakeOfficer(Transform* parent) {
+  GameObject& officer = GameObject::Create("Officer", parent);
+  officer.setTag("NPC");
+  officer.transform().setPosition({0, BreachBuilder::kSeaTop + 1.5f, 20});
+  officer.transform().setEulerAngles({0, -90, 0});  // his right is +z
+  Mesh("Body", &officer.transform(), "Cylinder", Color::FromRGBA8(40, 60, 140, 255),
+       {1.2f, 2, 1.2f});
+  Mesh("Cap", &officer.transform(), "Cylinder", Color::FromRGBA8(20, 30, 80, 255),
+       {1.1f, 0.3f, 1.1f}, {0, 1.9f, 0});
+  Mesh("Head", &officer.transform(), "Sphere", Color::FromRGBA8(245, 200, 170, 255), {1, 1, 1},
+       {0, 1.5f, 0});
+  GameObject& gun = Mesh("Weapon", &officer.transform(), "Box", Color::FromRGBA8(30, 30, 30, 255),
+                         {0.3f, 0.4f, 1}, {0.8f, 0.4f, 0.5f});
+  Sensor(officer, 1.6f, false);
+  auto& npc = officer.AddComponent<Reefgulp::NPC>();
+  npc.type = Reefgulp::NPC::VictimType::Police;
+  npc.normalSpeed = 2.5f;
+  auto& holster = officer.AddComponent<Reefgulp::WeaponToggler>();
+  holster.WeaponsOff = true;
+  holster.weapon = gun.handle<GameObject>();
+}
+
+// The island on the horizon, seen only while the shark is at the surface.
+GameObject& MakeIsland() {
+  GameObject& island = GameObject::Create("Island");
+  island.transform().setPosition({-36, BreachBuilder::kSeaTop + 2, 30});
+  Mesh("Sand", &island.transform(), "Sphere", Color::FromRGBA8(230, 205, 140, 255), {3, 8, 60});
+  Mesh("Trunk", &island.transform(), "Cylinder", Color::FromRGBA8(130, 90, 50, 255), {1, 12, 1},
+       {0, 8, 6});
+  Mesh("Leaves", &island.transform(), "Sphere", Color::FromRGBA8(60, 160, 70, 255), {2, 3, 9},
+       {0, 14, 6});
+  island.SetActive(false);
+  return island;
+}
+
 }  // namespace
 
 void SurvivalBuilder::Build(engine::Scene& scene, const Setup& setup) {
@@ -183,7 +236,23 @@ void SurvivalBuilder::Build(engine::Scene& scene, const Setup& setup) {
   GameObject& shark = MakeShark(hud);
   auto& controller = *shark.GetComponent<PlayerController>();
   manager.player = controller.handle<PlayerController>();
-  BreachBuilder::MakeCamera(shark.transform());
+  // The shark is the player's own creature when one is owned.
+  auto& dress = shark.AddComponent<PlayerInitialization>();
+  GameObject& visual = shark.transform().Find("Visual")->gameObject();
+  dress.playerContainer = visual.transform().handle<Transform>();
+  controller.mainPalyerObj = visual.transform().Find("Model")->gameObject().handle<GameObject>();
+  dress.dressOnStart = true;
+  dress.modelScale = 3.3f;  // as big as the bots' creatures
+  dress.plainModel = controller.mainPalyerObj;
+  dress.onDressed = [c = controller.handle<PlayerController>()](GameObject& model) {
+    if (auto* shark = c.get()) shark->mainPalyerObj = model.handle<GameObject>();
+  };
+  BreachBuilder::MakeShockLook(shark, visual, controller.skeleton, controller.electricFX);
+  GameObject& cam = BreachBuilder::MakeCamera(shark.transform());
+  if (Transform* bubbles = cam.transform().Find("Bubbles"))
+    controller.waterBubble = bubbles->gameObject().handle<GameObject>();
+  controller.island = MakeIsland().handle<GameObject>();
+  SoundManager::Build();
 
   // The round's HUD: the hunger bar, the score and the joystick, shown at tap-to-play.
   GameObject& panel = ShellUi::Fill("panelGame", hud);
@@ -239,6 +308,9 @@ void SurvivalBuilder::Build(engine::Scene& scene, const Setup& setup) {
         .setPosition({0, random.Range(-35.0f, 20.0f), random.Range(-130.0f, 130.0f)});
   MakeVictims(&prey.transform(), setup.victims);
   MakeWalkers(&prey.transform(), setup.walkers);
+  if (setup.victims > 0) MakeOfficer(&prey.transform());
+  MakeRoamers(&prey.transform(), setup.roamers);
+  BreachBuilder::MakeSurfaceLife(nullptr);
   if (setup.fishGroups) {
     // More fish keep coming in small groups for as long as the shark lasts.
     auto& groups = prey.AddComponent<fishSpawner>();
@@ -255,6 +327,7 @@ void SurvivalBuilder::Build(engine::Scene& scene, const Setup& setup) {
   }
   prey.SetActive(false);
   manager.smallFish = prey.handle<GameObject>();
+  if (setup.hunter) BreachBuilder::MakeHunter(nullptr, shark.transform(), true);
 
   GameObject& bots = GameObject::Create("QF_BotSpawner");
   auto& botSpawner = bots.AddComponent<QF_BotSpawner>();

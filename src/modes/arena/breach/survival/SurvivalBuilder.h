@@ -19,9 +19,11 @@ class SurvivalBuilder {
     int shoalFish = 60;
     int victims = 6;
     int walkers = 2;  // bathers walking in the shallows (at most 2)
+    int roamers = 3;  // fish roaming the bay that the bots watch
     int birds = 8, jellies = 4;
     float hunger = 60;  // the bar's start, of 100
     bool fishGroups = true;
+    bool hunter = true;  // the hunting shark in its lair
   };
 
   static void Build(engine::Scene& scene, const Setup& setup);

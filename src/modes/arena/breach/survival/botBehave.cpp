@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/time/Clock.h"
 #include "src/modes/arena/breach/survival/GameManager.h"
+#include "src/modes/arena/breach/survival/SoundManager.h"
 
 namespace Maulfin2 {
 
@@ -44,6 +45,20 @@ void botBehave::OnTriggerEnter(engine::Collider& other) {
   if (auto* icon = panicUi.get()) icon->SetActive(true);
   panic = true;
   StartCoroutine(PanicTime());
+  switch (type) {
+    case botType::male:
+      SoundManager::PlayRandomShared(&SoundManager::ScreamMaleFXs);
+      break;
+    case botType::female:
+      SoundManager::PlayRandomShared(&SoundManager::ScreamFemaleFXs);
+      break;
+    case botType::scuba:
+      SoundManager::PlayRandomShared(&SoundManager::panicScubaSFXs);
+      break;
+    case botType::bird:
+      SoundManager::PlayRandomShared(&SoundManager::panicBirdSFXs);
+      break;
+  }
 }
 
 engine::Routine botBehave::PanicTime() {
