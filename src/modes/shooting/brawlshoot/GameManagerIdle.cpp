@@ -18,6 +18,7 @@
 #include "src/modes/shooting/brawlshoot/LeaderBoardScore.h"
 #include "src/modes/shooting/brawlshoot/UIManagerIdle.h"
 #include "src/modes/shooting/brawlshoot/playerControllerStillfire.h"
+#include "src/shop/reward/LevelCompleteListener.h"
 
 namespace Stillfire {
 
@@ -66,10 +67,21 @@ std::vector<engine::GameObject*> GameManagerIdle::MatchEnemies() const {
 }
 
 void GameManagerIdle::OnDestroy() {
+  if (subscribed_) LevelCompleteListener::Remove(this);
   core::SceneInstance<GameManagerIdle>::Clear(*this);
 }
 
+void GameManagerIdle::CountWonLevel() {
+  if (won_) engine::PlayerPrefs::SetInt(kLevelKey, engine::PlayerPrefs::GetInt(kLevelKey, 0) + 1);
+}
+
 void GameManagerIdle::Start() {
+  // A won match counts its level in the victory panel's grant, with the coins it pays: a stop in
+  // between keeps both or neither.
+  LevelCompleteListener::Add(this, [self = handle<GameManagerIdle>()] {
+    if (GameManagerIdle* manager = self.get()) manager->CountWonLevel();
+  });
+  subscribed_ = true;
   const int n = engine::PlayerPrefs::GetInt(kLevelKey, 0);
   if (n <= kProgressionLevels)
     BrawlShootContext::Current().services().SendProgressionOnce(
@@ -138,7 +150,6 @@ void GameManagerIdle::sendGameEndData(bool win) {
   const int t = engine::PlayerPrefs::GetInt(kTotalGameCountKey, 1);
   if (t <= kReportedGames)
     services.SendUserActivity((win ? "BattleWin_" : "Battleloose_") + std::to_string(t));
-  if (win) engine::PlayerPrefs::SetInt(kLevelKey, engine::PlayerPrefs::GetInt(kLevelKey, 0) + 1);
   UpdateTotalGameCount();
 }
 

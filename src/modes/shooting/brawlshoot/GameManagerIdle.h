@@ -59,8 +59,10 @@ class GameManagerIdle : public engine::Behaviour {
   void End(bool win);
   bool PlayerDead() const;
   void SendPlayerProgressionData();
+  void CountWonLevel();
   engine::Routine GameOver(bool win);
 
+  bool subscribed_ = false;
   bool outcomeSet_ = false;
   bool won_ = false;
 };

@@ -325,7 +325,6 @@ TEST_F(BrawlShootRun, AWonMatchReportsItsStartAndEndInOrder) {
   EXPECT_NE(std::find(vault.begin(), vault.end(), "BrawlShooterComplete_0"), vault.end());
   const auto events = game.AnalyticsEvents();
   EXPECT_NE(std::find(events.begin(), events.end(), "BrawlShooterComplete_0"), events.end());
-  EXPECT_EQ(engine::PlayerPrefs::GetInt(GameManagerIdle::kLevelKey, 0), 1);
   EXPECT_EQ(engine::PlayerPrefs::GetInt(GameManagerIdle::kTotalGameCountKey, 0), 4);
 }
 

@@ -63,7 +63,8 @@ TEST_F(BrawlShootRun, TheTimeOutWinsAndPaysTenPerKillOnce) {
   game.Advance(16);
   ASSERT_TRUE(Manager().outcomeSet());
   EXPECT_TRUE(Manager().won());
-  EXPECT_EQ(engine::PlayerPrefs::GetInt(GameManagerIdle::kLevelKey, 0), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(GameManagerIdle::kLevelKey, 0), 0)
+      << "the level counts with the coins the victory panel pays, not before";
   EXPECT_EQ(engine::PlayerPrefs::GetInt(GameManagerIdle::kTotalGameCountKey, 1), games + 1);
   ASSERT_TRUE(game.WaitFor("LevelCompletePanel/SpinMeter/NextButton", 4)) << game.lastError();
   ASSERT_TRUE(game.Tap("LevelCompletePanel/SpinMeter/NextButton")) << game.lastError();
