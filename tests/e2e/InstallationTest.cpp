@@ -16,8 +16,8 @@
 #include "src/modes/arena/breach/BreachContext.h"
 #include "src/modes/runner/crestshift/QXContext.h"
 #include "src/modes/runner/fishrun/RunnerContext.h"
-#include "src/modes/runner/tallyhorde/TallyhordeContext.h"
 #include "src/modes/runner/hatchswitch/SwapContext.h"
+#include "src/modes/runner/tallyhorde/TallyhordeContext.h"
 #include "src/modes/shooting/brawlshoot/BrawlShootContext.h"
 #include "src/modes/shooting/carchase/ChaseSetup.h"
 #include "src/modes/shooting/sharkdefense/DefenseContext.h"
@@ -129,7 +129,6 @@ std::map<std::string, bool> Installed() {
       {"SubmarineContext.services",
        Dunetrail::SubmarineContext::Current().HasServices() &&
            typeid(Dunetrail::SubmarineContext::Current().services()) == typeid(GameModeServices)},
-      {"SubmarineContext.blastMine", Filled(Dunetrail::SubmarineContext::Current().blastMine)},
       {"DefenseContext.services",
        wall_keep::DefenseContext::Current().HasServices() &&
            typeid(wall_keep::DefenseContext::Current().services()) == typeid(GameModeServices)},

@@ -205,6 +205,11 @@ void Animal::Die() {
   FXManager::DestroyAfter(gameObject(), kDestroyAfterDeath);
 }
 
+void Animal::TakeBlast() {
+  MineEffect();
+  TakeDamage(kMineDamage);
+}
+
 void Animal::MineEffect() {
   isMineEffect = true;
   engine::DOKill(transform());

@@ -4,6 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "src/modes/shooting/shared/BlastTarget.h"
 #include "src/modes/shooting/sniper/AnimalData.h"
 #include "src/modes/shooting/sniper/AnimalState.h"
 #include "src/modes/shooting/sniper/EnemyStates.h"
@@ -22,7 +23,7 @@ class AnimalCanvas;
 // and dies of one hit or of a mine's blast. The hunted kill that reaches the quota wins. A target
 // given health above 0 survives a hit wounded and charges the lookout, biting the player within
 // reach while the attempt lasts.
-class Animal : public AnimalData, public TargetReactions {
+class Animal : public AnimalData, public TargetReactions, public BlastTarget {
  public:
   static constexpr float kDestroyAfterDeath = 10;
   static constexpr float kMineDamage = 10;
@@ -52,6 +53,10 @@ class Animal : public AnimalData, public TargetReactions {
   const AnimalState* state() const { return state_.get(); }
   AnimalState* state() { return state_.get(); }
   void setShootWaitTime(float seconds);
+
+  // BlastTarget: thrown away by the blast, then its damage.
+  bool IsDown() const override { return isDied(); }
+  void TakeBlast() override;
 
   // TargetReactions.
   void ShowMissed() override;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshView.h"
 #include "engine/tween/TransformTweens.h"
+#include "src/modes/shooting/shared/DestroyAfter.h"
 #include "src/modes/shooting/sniper/BulletController.h"
 #include "src/modes/shooting/sniper/MasterManager.h"
 
@@ -63,10 +64,7 @@ GameObject& FXManager::Bullet(const std::string& weaponId, const engine::Transfo
 }
 
 void FXManager::DestroyAfter(GameObject& obj, float seconds) {
-  auto ref = obj.handle<GameObject>();
-  engine::DOValue(0, 1, seconds, [](float) {}).OnComplete([ref] {
-    if (ref) GameObject::Destroy(*ref);
-  });
+  Longsight::DestroyAfter(obj, seconds);
 }
 
 }  // namespace Longsight

@@ -14,13 +14,14 @@
 #include "src/core/ProcessSingleton.h"
 #include "src/core/TagManager.h"
 #include "src/data/products/DBProductInfo.h"
+#include "src/modes/shooting/shared/Mine.h"
 #include "src/modes/shooting/sniper/Animal.h"
+#include "src/modes/shooting/sniper/BulletController.h"
 #include "src/modes/shooting/sniper/Constants.h"
 #include "src/modes/shooting/sniper/GameManager.h"
 #include "src/modes/shooting/sniper/LevelSetup.h"
 #include "src/modes/shooting/sniper/LevelTable.h"
 #include "src/modes/shooting/sniper/MasterManager.h"
-#include "src/modes/shooting/sniper/Mine.h"
 #include "src/modes/shooting/sniper/MissStagger.h"
 #include "src/modes/shooting/sniper/SniperContext.h"
 #include "src/shell/models/AnimPreFabsList.h"
@@ -54,6 +55,16 @@ std::optional<int> StoredLevel() {
   if (!engine::PlayerPrefs::HasKey(Constants::LSLevel)) return std::nullopt;
   return engine::PlayerPrefs::GetInt(Constants::LSLevel, 0);
 }
+// A Sniper mine draws its blast from the Sniper's own random source, and a shot's blast shakes the
+// bullet's cameras while the bullet is still there.
+void ArmMine(Mine& mine) {
+  mine.pickExplosion = [](int count) { return SniperContext::Current().random().Range(0, count); };
+  mine.onDetonated = [] {
+    if (engine::GameObject* bullet = engine::GameObject::Find("Bullet"))
+      if (auto* controller = bullet->GetComponent<BulletController>()) controller->ShakeCam();
+  };
+}
+
 }  // namespace
 
 LevelManager* LevelManager::Instance() {
@@ -159,6 +170,7 @@ void LevelManager::LoadMines() {
   const int environment = hub ? hub->randomEnvNo : 0;
   for (const MinePlacement& place : LevelSetup::MinePlacements(environment)) {
     engine::GameObject& mine = Mine::Build(nullptr);
+    ArmMine(*mine.GetComponent<Mine>());
     mine.transform().setPosition(place.position);
     mine.transform().setEulerAngles(place.rotation);
     mine.transform().setLocalScale(engine::Vector3::one() * place.scale);

@@ -3,8 +3,13 @@
 #include "src/modes/shooting/sniper/GameManager.h"
 #include "src/modes/shooting/sniper/LevelManager.h"
 #include "src/modes/shooting/sniper/MasterManager.h"
+#include "src/modes/shooting/sniper/SniperContext.h"
 
 namespace Longsight {
+
+Tovrik::ModeServices& MineReward::Services() const {
+  return SniperContext::Current().services();
+}
 
 void MineReward::OnCompleteAd(bool success) {
   if (!success) return;

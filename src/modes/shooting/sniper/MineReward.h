@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/modes/shooting/sniper/AdReward.h"
+#include "src/modes/shooting/shared/AdReward.h"
 
 namespace Longsight {
 
@@ -8,6 +8,9 @@ namespace Longsight {
 class MineReward : public AdReward {
  public:
   void OnCompleteAd(bool success) override;
+
+ protected:
+  Tovrik::ModeServices& Services() const override;
 };
 
 }  // namespace Longsight

@@ -1,27 +1,20 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "src/modes/shooting/shared/AdReward.h"
 
-namespace engine {
-class Button;
-}  // namespace engine
 class PlayerHelper;
 
 // The rewarded-ad button of the Submarine chase: shown while the remote switch "BombEnabled" is
-// on; a watched ad calls in the helper submarine, which blows the enemy up.
-class DunetrailReward : public engine::Behaviour {
+// on; a watched ad calls in the helper submarine, which blows the enemy up with its mine.
+class DunetrailReward : public Longsight::AdReward {
  public:
-  static constexpr const char* kPlacement = "BombRewarded";
-
-  engine::Handle<engine::Button> button;
   engine::Handle<PlayerHelper> playerHelper;
 
-  void OnCompleteAd(bool success);
-  void OnClick();
+  void OnCompleteAd(bool success) override;
 
-  void Start() override;
-
- private:
-  bool pending_ = false;
+ protected:
+  Tovrik::ModeServices& Services() const override;
+  // One helper per chase, and none once the chase is decided.
+  bool CanOffer() const override;
 };

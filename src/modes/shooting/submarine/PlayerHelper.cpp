@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TransformTweens.h"
+#include "src/modes/shooting/shared/Mine.h"
 #include "src/modes/shooting/submarine/GameManager.h"
-#include "src/modes/shooting/submarine/SubmarineContext.h"
 #include "src/modes/shooting/submarine/UIManager.h"
 
 namespace {
@@ -20,6 +20,8 @@ void Collect(engine::Transform& t, std::vector<engine::Transform*>& out) {
 }  // namespace
 
 void PlayerHelper::Attack() {
+  if (called_) return;
+  called_ = true;
   StartCoroutine(EnumAttack());
 }
 
@@ -35,9 +37,9 @@ engine::Routine PlayerHelper::EnumAttack() {
           if (!p) return;
           if (engine::Transform* h = p->helperSubmarine.get())
             engine::DOLocalMoveX(*h, 10, 5).SetTarget(*h);
-          engine::GameObject* m = p->mine.get();
+          Longsight::Mine* m = p->mine.get();
           if (!m) return;
-          m->SetActive(true);
+          m->gameObject().SetActive(true);
           engine::DOLocalMoveY(m->transform(), -0.5f, 0.25f)
               .SetTarget(m->transform())
               .OnComplete([self] {
@@ -52,10 +54,7 @@ engine::Routine PlayerHelper::EnumAttack() {
 }
 
 engine::Routine PlayerHelper::ExplodeBot() {
-  if (engine::GameObject* m = mine.get()) {
-    auto& blast = Dunetrail::SubmarineContext::Current().blastMine;
-    if (blast) blast(*m);
-  }
+  if (Longsight::Mine* m = mine.get()) m->Blast();
   co_await engine::WaitForSeconds(0.2f);
   engine::Transform* wreck = botSubmarine.get();
   if (!wreck) co_return;

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "src/services/ports/ModeServices.h"
-
-namespace engine {
-class GameObject;
-}  // namespace engine
 
 namespace Dunetrail {
 
@@ -22,10 +17,6 @@ class SubmarineContext {
   Tovrik::ModeServices& services() const;
   void SetServices(std::shared_ptr<Tovrik::ModeServices> services);
   bool HasServices() const { return services_ != nullptr; }
-
-  // Sets off the helper submarine's mine (the Sniper's mine blast once it is installed); by
-  // default the mine object's first child, its flash, shows.
-  std::function<void(engine::GameObject& mine)> blastMine;
 
  private:
   std::shared_ptr<Tovrik::ModeServices> services_;

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "src/modes/shooting/shared/Mine.h"
 #include "src/modes/shooting/submarine/BotController.h"
 #include "src/modes/shooting/submarine/BotManager.h"
 #include "src/modes/shooting/submarine/CameraController.h"
@@ -300,13 +301,14 @@ PlayerHelper& BuildHelper(Player& player, Player& enemy) {
   GameObject& sub = GameObject::Create("HelperSubmarine", &root.transform());
   sub.transform().setLocalPosition({-10, 0, 0});
   Hull(&sub.transform(), Color::FromRGBA8(60, 200, 140), Color::FromRGBA8(30, 60, 60));
-  GameObject& mine = Mesh("Mine", &root.transform(), "Sphere", Color::FromRGBA8(30, 30, 35),
-                          {0.45f, 0.45f, 0.45f});
-  Effect("Flash", &mine.transform(), Color::FromRGBA8(255, 160, 40), 6.0f, {});
+  // The helper's mine is dropped, not shot: the gun's rays pass through it.
+  GameObject& mine = Longsight::Mine::Build(&root.transform());
+  mine.transform().setLocalScale(engine::Vector3::one() * 0.45f);
+  if (auto* collider = mine.GetComponent<engine::SphereCollider>()) collider->setEnabled(false);
   mine.SetActive(false);
   auto& helper = root.AddComponent<PlayerHelper>();
   helper.helperSubmarine = sub.transform().handle<Transform>();
-  helper.mine = mine.handle<GameObject>();
+  helper.mine = mine.GetComponent<Longsight::Mine>()->handle<Longsight::Mine>();
   helper.bot = enemy.gameObject().handle<GameObject>();
   helper.botSubmarine = enemy.transform().GetChild(0)->handle<Transform>();
   root.SetActive(false);
@@ -342,7 +344,6 @@ void BuildScreens(UIManager& ui, Shooter& gun, PlayerHelper& helper, BotManager&
   engine::Button& bomb =
       ShellUi::CaptionButton("btnHelper", &menu.transform(), {0, -760}, {520, 130}, "Helper (ad)");
   auto& reward = bomb.gameObject().AddComponent<DunetrailReward>();
-  reward.button = bomb.handle<engine::Button>();
   reward.playerHelper = helper.handle<PlayerHelper>();
 
   // The lose panel: home (an interstitial first when one is ready) and restart; the result banner

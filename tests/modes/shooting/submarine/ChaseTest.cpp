@@ -6,10 +6,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Image.h"
 #include "modes/shooting/submarine/SubmarineRun.h"
+#include "src/modes/shooting/shared/Mine.h"
 #include "src/modes/shooting/submarine/DunetrailReward.h"
 #include "src/modes/shooting/submarine/GameCanvas.h"
 #include "src/modes/shooting/submarine/PlayerHelper.h"
@@ -247,6 +249,48 @@ TEST_F(SubmarineRun, TheHelperOfAWatchedAdWinsTheChaseEightSecondsLater) {
   EXPECT_EQ(Manager().resultType, ResultType::SUCCEED);
   EXPECT_FALSE(Enemy().gameObject().activeSelf());
   EXPECT_TRUE(WinShown());
+}
+
+// The helper's mine is a real mine: when it lands it goes off (its model hidden, the blast spawned
+// below it), the enemy's hull flies apart in rigid pieces 0.2 s later, and the chase is won.
+// A second ad for the same chase calls no second helper.
+TEST_F(SubmarineRun, TheHelpersMineBlowsTheEnemyUp) {
+  Open(R"({"BombEnabled": 1, "SubmarinePlayerHealth": 50})");
+  game.ads()->ScriptShow(e2e::GameRun::RewardedAdUnit(), Tovrik::LocalAdMediation::Show::Rewarded);
+  auto* reward = engine::GameObject::Find("SubmarineCanvas/MenuCanvas/btnHelper")
+                     ->GetComponent<DunetrailReward>();
+  ASSERT_TRUE(game.Tap("MenuCanvas/btnHelper")) << game.lastError();
+  PlayerHelper& helper = *reward->playerHelper;
+  ASSERT_TRUE(game.WaitUntil([&] { return helper.gameObject().activeSelf(); }, 4.0f));
+  ASSERT_TRUE(helper.mine);
+  Longsight::Mine& mine = *helper.mine;
+  EXPECT_FALSE(mine.gameObject().activeSelf()) << "the mine waits under the helper";
+  engine::Transform& hull = *helper.botSubmarine;
+  ASSERT_TRUE(game.WaitUntil([&] { return mine.detonated; }, 6.0f)) << "the mine never went off";
+  EXPECT_FALSE(mine.Model->activeSelf());
+  EXPECT_FALSE(Manager().isGameOver);
+  EXPECT_EQ(hull.gameObject().GetComponent<engine::Rigidbody>(), nullptr);
+  game.Advance(0.4f);
+  EXPECT_NE(hull.gameObject().GetComponent<engine::Rigidbody>(), nullptr) << "the hull flies apart";
+  EXPECT_NE(engine::GameObject::Find("Explosion"), nullptr) << "the mine's blast";
+
+  reward->OnCompleteAd(true);  // another watched ad in the same chase
+  ASSERT_TRUE(game.WaitUntil([this] { return Manager().isGameOver; }, 4.0f));
+  EXPECT_EQ(Manager().resultType, ResultType::SUCCEED);
+  EXPECT_FALSE(Enemy().gameObject().activeSelf());
+  EXPECT_TRUE(helper.called());
+}
+
+// A watched ad that ends after the chase is decided calls no helper.
+TEST_F(SubmarineRun, AnAdEndingAfterTheChaseIsDecidedCallsNoHelper) {
+  Open(R"({"BombEnabled": 1, "SubmarinePlayerHealth": 50})");
+  auto* reward = engine::GameObject::Find("SubmarineCanvas/MenuCanvas/btnHelper")
+                     ->GetComponent<DunetrailReward>();
+  Manager().GameOver(ResultType::FAILED);
+  reward->OnCompleteAd(true);
+  game.Advance(1.0f);
+  EXPECT_FALSE(reward->playerHelper->called());
+  EXPECT_FALSE(reward->playerHelper->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -1,14 +1,12 @@
-#include "src/modes/shooting/sniper/Mine.h"
+#include "src/modes/shooting/shared/Mine.h"
 
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshView.h"
-#include "src/modes/shooting/sniper/BulletController.h"
-#include "src/modes/shooting/sniper/Explosion.h"
-#include "src/modes/shooting/sniper/FXManager.h"
-#include "src/modes/shooting/sniper/SniperContext.h"
+#include "src/modes/shooting/shared/DestroyAfter.h"
+#include "src/modes/shooting/shared/Explosion.h"
 
 namespace Longsight {
 
@@ -61,16 +59,15 @@ GameObject& Mine::Build(engine::Transform* parent) {
 
 void Mine::Detonate(bool) {
   Blast();
-  // The shot's bullet camera feels the blast, when the bullet is still there.
-  if (GameObject* bullet = GameObject::Find("Bullet"))
-    if (auto* controller = bullet->GetComponent<BulletController>()) controller->ShakeCam();
+  if (onDetonated) onDetonated();
 }
 
 void Mine::SpawnExplosion(float delay, const engine::Vector3& euler) {
   if (explosionPrefab.empty()) return;
   const engine::Vector3 at = transform().position() - kBlastBelow;
-  const int pick =
-      SniperContext::Current().random().Range(0, static_cast<int>(explosionPrefab.size()));
+  const int count = static_cast<int>(explosionPrefab.size());
+  const int drawn = pickExplosion ? pickExplosion(count) : 0;
+  const int pick = drawn >= 0 && drawn < count ? drawn : 0;
   Template prefab = explosionPrefab[static_cast<std::size_t>(pick)];
   // The blast outlives the mine's object, so it is timed by the scene's hub of effects.
   auto spawn = [prefab, at, euler] {
@@ -92,7 +89,7 @@ void Mine::Blast() {
   if (transform().childCount() > 1) transform().GetChild(1)->gameObject().SetActive(false);
   if (auto* collider = gameObject().GetComponent<engine::SphereCollider>())
     collider->setEnabled(false);
-  FXManager::DestroyAfter(gameObject(), kRemoveAfterBlast);
+  DestroyAfter(gameObject(), kRemoveAfterBlast);
 }
 
 void Mine::EnableRadius() {
@@ -117,7 +114,7 @@ void Mine::LateDetonation() {
     blast.transform().setPosition(transform().position());
   }
   if (auto* model = Model.get()) model->SetActive(false);
-  FXManager::DestroyAfter(gameObject(), kRemoveAfterBlast);
+  DestroyAfter(gameObject(), kRemoveAfterBlast);
 }
 
 }  // namespace Longsight

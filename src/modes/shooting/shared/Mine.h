@@ -14,8 +14,9 @@ class Transform;
 
 namespace Longsight {
 
-// A sea mine of a Sniper mission: a shot sets it off, and its blast throws the creatures near it
-// away and kills them.
+// A sea mine: a shot (the Sniper) or the helper submarine's drop (the Submarine) sets it off, and
+// its blast throws the creatures near it away and kills them. The mode that places it may pick the
+// blast's template and react to a shot's detonation through the two hooks.
 class Mine : public engine::Behaviour {
  public:
   using Template = std::function<engine::GameObject&(engine::Transform* parent)>;
@@ -27,6 +28,10 @@ class Mine : public engine::Behaviour {
   float timeToDetonate = 6;
   ObjectRef radius;
   bool detonated = false;
+  // Picks one of `count` explosion templates (0 to count - 1); unset, the first.
+  std::function<int(int count)> pickExplosion;
+  // Runs after a shot's detonation has set off the blast.
+  std::function<void()> onDetonated;
 
   // A spiked mine on a chain, with its blast, under the parent (null: the scene root).
   static engine::GameObject& Build(engine::Transform* parent);

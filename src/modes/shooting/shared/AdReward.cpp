@@ -1,9 +1,9 @@
-#include "src/modes/shooting/sniper/AdReward.h"
+#include "src/modes/shooting/shared/AdReward.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "src/core/TagManager.h"
-#include "src/modes/shooting/sniper/SniperContext.h"
+#include "src/services/ports/ModeServices.h"
 
 namespace Longsight {
 
@@ -18,12 +18,13 @@ void AdReward::Start() {
 }
 
 void AdReward::RewardCallBack() {
+  if (!CanOffer()) return;
   ShowRewardedAd();
   gameObject().SetActive(false);
 }
 
 void AdReward::ShowRewardedAd() {
-  SniperContext::Current().services().ShowRewarded(
+  Services().ShowRewarded(
       [self = handle<AdReward>()](bool success) {
         if (self) self->OnCompleteAd(success);
       },

@@ -1,4 +1,4 @@
-#include "src/modes/shooting/sniper/Explosion.h"
+#include "src/modes/shooting/shared/Explosion.h"
 
 #include <algorithm>
 #include <vector>
@@ -9,9 +9,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshView.h"
 #include "engine/tween/TransformTweens.h"
-#include "src/modes/shooting/sniper/Animal.h"
-#include "src/modes/shooting/sniper/DamageReceiver.h"
-#include "src/modes/shooting/sniper/FXManager.h"
+#include "src/modes/shooting/shared/BlastTarget.h"
+#include "src/modes/shooting/shared/DamageReceiver.h"
+#include "src/modes/shooting/shared/DestroyAfter.h"
 
 namespace Longsight {
 
@@ -25,7 +25,7 @@ engine::GameObject& Explosion::Build(engine::Transform* parent) {
   core.transform().setLocalScale(engine::Vector3::one() * 2.5f);
   core.AddComponent<engine::MeshView>("Sphere", engine::Color::FromRGBA8(255, 240, 160, 255));
   engine::DOScale(blast.transform(), 3, 0.8f);
-  FXManager::DestroyAfter(blast, 3);
+  DestroyAfter(blast, 3);
   return blast;
 }
 
@@ -44,22 +44,22 @@ void Explosion::Explode() {
   const engine::Vector3 centre = transform().position();
   const std::vector<engine::Collider*> hits =
       engine::Physics::OverlapSphere(centre, explosionRadius);
-  std::vector<engine::Handle<Animal>> targets;
+  std::vector<engine::Handle<engine::Component>> targets;
   std::vector<engine::Rigidbody*> bodies;
   for (engine::Collider* collider : hits) {
     if (causeDamage && collider->gameObject().tag() == "Player")
-      if (Animal* animal = collider->gameObject().GetComponentInParent<Animal>())
-        targets.push_back(animal->handle<Animal>());
+      if (auto* target = collider->gameObject().GetComponentInParent<BlastTarget>())
+        if (auto* owner = dynamic_cast<engine::Component*>(target))
+          targets.push_back(owner->handle<engine::Component>());
     if (causeDamage && shooterAISupport) SendDamage(collider->gameObject(), centre);
     if (engine::Rigidbody* body = collider->attachedRigidbody();
         body && std::find(bodies.begin(), bodies.end(), body) == bodies.end())
       bodies.push_back(body);
   }
-  for (auto& target : targets) {
-    Animal* animal = target.get();
-    if (!animal || animal->isDied()) continue;  // one blast kills a creature once
-    animal->MineEffect();
-    animal->TakeDamage(Animal::kMineDamage);
+  for (auto& ref : targets) {
+    auto* target = dynamic_cast<BlastTarget*>(ref.get());
+    if (!target || target->IsDown()) continue;  // one blast kills a creature once
+    target->TakeBlast();
   }
   for (engine::Rigidbody* body : bodies)
     body->AddExplosionForce(explosionForce, centre, explosionRadius, 1);
