@@ -186,6 +186,7 @@ void PanelShop::Close() {
     manager->fogOn = true;
     manager->SpawnNewHand();
   }
+  if (UiManager* ui = UiManager::Instance()) ui->AnimateSideButtons();
   engine::GameObject::Destroy(gameObject());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/modes/runner/fishrun/StorageManager.h"
+#include "src/modes/runner/fishrun/screens/UiManager.h"
 #include "src/shell/format/ShellUi.h"
 
 namespace Quakestride {
@@ -76,7 +77,9 @@ SwipeMenu& SwipeMenu::Open(engine::Transform* canvas) {
   menu.startButton = start.handle<engine::Button>();
   ShellUi::CaptionButton("btnCross", r, {420, 820}, {140, 120}, "X")
       .onClick.AddListener([obj = root.handle<engine::GameObject>()] {
-        if (obj) engine::GameObject::Destroy(*obj);
+        if (!obj) return;
+        engine::GameObject::Destroy(*obj);
+        if (UiManager* ui = UiManager::Instance()) ui->AnimateSideButtons();
       });
   menu._currentLevel = engine::PlayerPrefs::GetInt(StorageManager::kShownLevelKey, 0) + 1;
   menu.levelNoText->setText("Level - " + std::to_string(menu._currentLevel));

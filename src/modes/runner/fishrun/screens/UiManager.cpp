@@ -1,8 +1,11 @@
 #include "src/modes/runner/fishrun/screens/UiManager.h"
 
+#include <spdlog/spdlog.h>
+
 #include <array>
 
 #include "engine/core/Process.h"
+#include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TransformTweens.h"
@@ -14,11 +17,13 @@
 #include "src/modes/runner/fishrun/GameManager.h"
 #include "src/modes/runner/fishrun/HelasthBar.h"
 #include "src/modes/runner/fishrun/RunnerContext.h"
+#include "src/modes/runner/fishrun/SoundManager.h"
 #include "src/modes/runner/fishrun/StorageManager.h"
 #include "src/modes/runner/fishrun/screens/PanelShop.h"
 #include "src/modes/runner/fishrun/screens/PlayerEvolve.h"
 #include "src/modes/runner/fishrun/screens/SwipeMenu.h"
 #include "src/shell/format/ShellUi.h"
+#include "src/shop/board/PGBoard.h"
 
 namespace Quakestride {
 
@@ -27,6 +32,31 @@ namespace {
 constexpr std::array<const char*, 4> kPraise{"WOW", "AWESOME", "NICE", "PERFECT"};
 const engine::Color kPanel{0.02f, 0.1f, 0.2f, 0.7f};
 const engine::Color kGold = engine::Color::FromRGBA8(255, 214, 70);
+
+// The side buttons' columns by the screen's edges, above the evolution offer (which reaches up to
+// y 310) and clear of the start control at the bottom; home and the transform run in between.
+constexpr float kColumnX = 390;
+constexpr float kRowY[3] = {700, 570, 440};
+constexpr engine::Vector2 kSideSize{250, 110};
+
+using SideAction = void (UiManager::*)();
+
+// A side button: the slide out, its sound (none for a null clip), then its action.
+engine::Handle<engine::GameObject> SideButton(UiManager& ui, engine::Transform* parent,
+                                              const std::string& name, engine::Vector2 position,
+                                              const std::string& caption,
+                                              SoundManager::Clip SoundManager::*clip,
+                                              SideAction action) {
+  engine::Button& button = ShellUi::CaptionButton(name, parent, position, kSideSize, caption);
+  button.onClick.AddListener([h = ui.handle<UiManager>(), clip, action] {
+    UiManager* self = h.get();
+    if (!self) return;
+    self->ResetSideButtonsTr();
+    if (clip) SoundManager::Play(clip);
+    (self->*action)();
+  });
+  return button.gameObject().handle<engine::GameObject>();
+}
 
 engine::Handle<HelasthBar> Bar(const std::string& name, engine::Transform* parent,
                                engine::Vector2 position, engine::Color color,
@@ -103,26 +133,27 @@ engine::GameObject& UiManager::Build(engine::Transform* canvas) {
   });
   ui.StartUI = start.gameObject().handle<engine::GameObject>();
 
-  // The side buttons: home.
-  engine::GameObject& side = ShellUi::Rect("SideButtons", r, {0, 560}, {1080, 150});
-  engine::Button& home =
-      ShellUi::CaptionButton("btnHome", &side.transform(), {-380, 0}, {260, 120}, "HOME");
-  home.onClick.AddListener([] {
+  // The side buttons, and home and the transform run between their columns.
+  ui.canvas_ = canvas->handle<engine::Transform>();
+  engine::GameObject& side = ShellUi::Fill("SideButtons", r);
+  engine::Transform* s = &side.transform();
+  ui.btnCreature = SideButton(ui, s, "btnCreature", {-kColumnX, kRowY[0]}, "CARDS",
+                              &SoundManager::miniGameBtn, &UiManager::OpenCards);
+  ui.btnWall_keep = SideButton(ui, s, "btnWall_keep", {-kColumnX, kRowY[1]}, "DEFENCE",
+                               &SoundManager::miniGameBtn, &UiManager::WallKeepBtn);
+  ui.Tallyhorde = SideButton(ui, s, "Tallyhorde", {-kColumnX, kRowY[2]}, "CROWD RUN",
+                             &SoundManager::miniGameBtn, &UiManager::TallyhordeBtn);
+  ui.btnPgBoard = SideButton(ui, s, "btnPgBoard", {kColumnX, kRowY[0]}, "KEYS", nullptr,
+                             &UiManager::OpenPgBoard);
+  ui.btnShop = SideButton(ui, s, "btnShop", {kColumnX, kRowY[1]}, "SHOP", &SoundManager::shopBtnSFX,
+                          &UiManager::OpenShop);
+  ShellUi::CaptionButton("btnHome", s, {0, kRowY[0]}, {220, 110}, "HOME").onClick.AddListener([] {
     if (RunnerContext::Current().HasServices()) RunnerContext::Current().services().GoHome();
   });
-  engine::Button& shop =
-      ShellUi::CaptionButton("btnShop", &side.transform(), {380, 0}, {260, 120}, "SHOP");
-  shop.onClick.AddListener([canvas = canvas->handle<engine::Transform>()] {
-    if (canvas) PanelShop::Open(canvas.get());
-  });
-  engine::Button& cards =
-      ShellUi::CaptionButton("btnCreature", &side.transform(), {0, 0}, {260, 120}, "CARDS");
-  cards.onClick.AddListener([canvas = canvas->handle<engine::Transform>()] {
-    if (canvas) SwipeMenu::Open(canvas.get());
-  });
-  // The transform runner's button.
-  ShellUi::CaptionButton("WallKeepBtn1", &side.transform(), {0, -150}, {520, 110}, "TRANSFORM RUN")
-      .onClick.AddListener([] { engine::Process::Current().scenes().LoadScene("Crestshift"); });
+  ShellUi::CaptionButton("WallKeepBtn1", s, {0, kRowY[1]}, {330, 110}, "TRANSFORM RUN")
+      .onClick.AddListener([h = ui.handle<UiManager>()] {
+        if (h) h->WallKeepBtn1();
+      });
   ui.SideButtons = side.handle<engine::GameObject>();
   ui.playerEvolvePanel = PlayerEvolve::Build(r).handle<engine::GameObject>();
 
@@ -164,12 +195,81 @@ void UiManager::Awake() {
   coinListener_ = RunnerContext::Current().onCoinAdded.Add([h = handle<UiManager>()] {
     if (h) h->RefreshCurrency();
   });
+  // The key-chest board's close brings the side buttons back.
+  auto& boardListeners = PGBoard::onOpenClose();
+  boardListener_ = static_cast<int>(boardListeners.size());
+  boardListeners.push_back([h = handle<UiManager>()](bool open) {
+    if (h && !open) h->AnimateSideButtons();
+  });
   RefreshCurrency();
+  AnimateSideButtons();
 }
 
 void UiManager::OnDestroy() {
   RunnerContext::Current().onCoinAdded.Remove(coinListener_);
+  auto& boardListeners = PGBoard::onOpenClose();
+  if (boardListener_ >= 0 && boardListener_ < static_cast<int>(boardListeners.size()))
+    boardListeners[static_cast<std::size_t>(boardListener_)] = nullptr;
   core::SceneInstance<UiManager>::Clear(*this);
+}
+
+std::array<UiManager::Slide, 5> UiManager::Slides() const {
+  return {Slide{btnCreature, -kColumnX, -kColumnX - kSlideOut, 0.5f},
+          Slide{btnWall_keep, -kColumnX, -kColumnX - kSlideOut, 0.75f},
+          Slide{Tallyhorde, -kColumnX, -kColumnX - kSlideOut, 1.0f},
+          Slide{btnPgBoard, kColumnX, kColumnX + kSlideOut, 0.5f},
+          Slide{btnShop, kColumnX, kColumnX + kSlideOut, 0.7f}};
+}
+
+void UiManager::AnimateSideButtons() {
+  SlideTo(true);
+}
+
+void UiManager::ResetSideButtonsTr() {
+  SlideTo(false);
+}
+
+void UiManager::SlideTo(bool in) {
+  // Nothing slides on a screen without the hand cards' button (the "Boss" scene's).
+  if (!btnCreature) return;
+  for (const Slide& slide : Slides()) {
+    engine::GameObject* button = slide.button.get();
+    if (!button) continue;
+    auto* rect = button->GetComponent<engine::RectTransform>();
+    if (!rect) continue;
+    engine::DOKill(*rect);
+    engine::DOFloat(
+        *rect, [rect] { return rect->anchoredPosition().x; },
+        [rect](float x) { rect->setAnchoredX(x); }, in ? slide.inX : slide.outX, slide.duration);
+  }
+}
+
+void UiManager::TallyhordeBtn() {
+  const int pick =
+      engine::Process::Current().random().Range(0, static_cast<int>(kCrowdScenes.size()));
+  spdlog::info("[runner] crowd runner level {}", pick);
+  engine::Process::Current().scenes().LoadScene(kCrowdScenes[static_cast<std::size_t>(pick)]);
+}
+
+void UiManager::WallKeepBtn() {
+  engine::Process::Current().scenes().LoadScene(kDefenseScene);
+}
+
+void UiManager::WallKeepBtn1() {
+  engine::Process::Current().scenes().LoadScene(kTransformScene);
+}
+
+void UiManager::OpenShop() {
+  if (canvas_) PanelShop::Open(canvas_.get());
+}
+
+void UiManager::OpenCards() {
+  if (canvas_) SwipeMenu::Open(canvas_.get());
+}
+
+void UiManager::OpenPgBoard() {
+  if (canvas_ && RunnerContext::Current().HasServices())
+    RunnerContext::Current().services().LoadPgBoard(canvas_.get());
 }
 
 void UiManager::Update() {
