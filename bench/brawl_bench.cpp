@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "engine/core/Process.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -40,15 +41,8 @@ void BM_BrawlRound(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(dataDir);
-    engine::ProcessOptions options;
-    options.dataDir = dataDir;
-    options.assetsDir = DEEPFIN_ASSETS_DIR;
-    options.seed = 42;
-    options.wallClockStart = 1709294400;
-    engine::Process& process = engine::Process::Start(options);
+    engine::Process& process = bench::StartBenchGame(dataDir);
     process.Get<engine::Input>();
-    Tovrik::TelemetrySettings::Current().host.clear();
-    ResourcesData::sharedManager().AmountOfResources(1);  // the player database, opened
     // Bots at the player's level: they turn away from the player instead of fighting, so all of
     // them swim the whole round.
     Tidebrawl::ArenaContext::Current().SetRoster(

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/BenchGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/scene/SceneManager.h"
@@ -37,14 +38,7 @@ void BM_CrowdRunnerLevel(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(dataDir);
-    engine::ProcessOptions options;
-    options.dataDir = dataDir;
-    options.assetsDir = DEEPFIN_ASSETS_DIR;
-    options.seed = 42;
-    options.wallClockStart = 1709294400;
-    engine::Process& process = engine::Process::Start(options);
-    Tovrik::TelemetrySettings::Current().host.clear();
-    ResourcesData::sharedManager().AmountOfResources(1);  // the player database, opened
+    engine::Process& process = bench::StartBenchGame(dataDir);
     TallyhordeContext::Current().SetServices(std::make_shared<GameModeServices>());
     process.scenes().Register(kScene, 120,
                               [](engine::Scene& scene) { TallyhordeScene::Build(scene, kScene); });

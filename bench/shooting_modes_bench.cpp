@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchGame.h"
 #include "engine/core/Process.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
@@ -41,16 +42,9 @@ struct Totals {
 
 engine::Process& StartRun(const std::filesystem::path& dataDir) {
   std::filesystem::remove_all(dataDir);
-  engine::ProcessOptions options;
-  options.dataDir = dataDir;
-  options.assetsDir = DEEPFIN_ASSETS_DIR;
-  options.seed = 42;
-  options.wallClockStart = 1709294400;
-  engine::Process& process = engine::Process::Start(options);
+  engine::Process& process = bench::StartBenchGame(dataDir);
   process.Get<engine::Input>();
   process.Get<engine::EventSystem>();
-  Tovrik::TelemetrySettings::Current().host.clear();
-  ResourcesData::sharedManager().AmountOfResources(1);  // the player database, opened
   return process;
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/BenchGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Process.h"
 #include "engine/input/Input.h"
@@ -51,15 +52,8 @@ void BM_SniperMission(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(dataDir);
-    engine::ProcessOptions options;
-    options.dataDir = dataDir;
-    options.assetsDir = DEEPFIN_ASSETS_DIR;
-    options.seed = 42;
-    options.wallClockStart = 1709294400;
-    engine::Process& process = engine::Process::Start(options);
+    engine::Process& process = bench::StartBenchGame(dataDir);
     process.Get<engine::Input>();
-    Tovrik::TelemetrySettings::Current().host.clear();
-    ResourcesData::sharedManager().AmountOfResources(1);  // the player database, opened
     Longsight::SniperSetup::Register(process.scenes(), std::make_shared<GameModeServices>(),
                                      std::make_shared<Longsight::ServiceSniperServices>());
     process.scenes().LoadSceneNow(Longsight::SniperSetup::kSceneName);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/BenchGame.h"
 #include "engine/core/Process.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
@@ -35,15 +36,8 @@ void BM_SwapLevel(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(dataDir);
-    engine::ProcessOptions options;
-    options.dataDir = dataDir;
-    options.assetsDir = DEEPFIN_ASSETS_DIR;
-    options.seed = 42;
-    options.wallClockStart = 1709294400;
-    engine::Process& process = engine::Process::Start(options);
+    engine::Process& process = bench::StartBenchGame(dataDir);
     auto& input = process.Get<engine::Input>();
-    Tovrik::TelemetrySettings::Current().host.clear();
-    ResourcesData::sharedManager().AmountOfResources(1);  // the player database, opened
     Beatlaw::HatchSwitchSetup::Register(process.scenes(), std::make_shared<GameModeServices>());
     process.scenes().LoadSceneNow(Beatlaw::GM::kSceneName);
     process.loop().Step(kFrameSeconds);
